@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time (seconds, default 60).
+# Exits non-zero when a target finds a crash, a leak or undefined behaviour.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+"$here/scripts/install-deps.sh"
+build="$here/build-fuzz"
+CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWO_FUZZ=ON >/dev/null
+cmake --build "$build"
+for target in "$build"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="$here/fuzz/seeds/${name#fuzz_}"
+  echo "fuzzing $name for ${seconds}s"
+  args=("$corpus")
+  [ -d "$seeds" ] && args+=("$seeds")
+  "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build/" -print_final_stats=1 "${args[@]}" 2>"$build/$name.log" \
+    || { tail -n 60 "$build/$name.log"; exit 1; }
+  grep -E 'stat::number_of_executed_units' "$build/$name.log" || true
+done
+echo "fuzzing found nothing"
