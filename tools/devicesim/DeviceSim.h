@@ -1,0 +1,127 @@
+#pragma once
+// The simulated device: an SNMPv1 agent on UDP with a typed, ordered MIB store per model, for
+// tests (started in-process) and for the kwo-devicesim executable.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/snmp/Asn.h"
+
+namespace devicesim {
+
+enum class Access { ReadOnly, ReadWrite };
+
+// Thread-safe typed ordered MIB store. Internally locked: the agent thread reads it while a
+// test changes it.
+class MibStore {
+public:
+    // Hook for SETs at or under a prefix (row creation, side effects, validation). Returns an
+    // SNMPv1 error status (snmp::error::*). Called for each binding once with apply == false
+    // while the whole request is validated, then again with apply == true to apply it. A
+    // handler that accepts an object does its own storing when applying.
+    using SetHandler =
+        std::function<int32_t(MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool apply)>;
+    // Produces a value at read time (a live counter, sysUpTime). Runs with the store locked: it
+    // must not call back into the store.
+    using Producer = std::function<snmp::AsnValue()>;
+
+    MibStore();
+    ~MibStore();
+    MibStore(const MibStore&) = delete;
+    MibStore& operator=(const MibStore&) = delete;
+
+    // Defines or replaces an object.
+    void Set(const snmp::Oid& name, snmp::AsnValue value, Access access = Access::ReadWrite);
+    // Defines an object whose value is produced at each read; its type is `type`.
+    void SetLive(const snmp::Oid& name, uint8_t type, Producer producer,
+                 Access access = Access::ReadOnly);
+    bool Remove(const snmp::Oid& name);
+    // Removes every object at or under `prefix`; answers how many.
+    size_t RemoveSubtree(const snmp::Oid& prefix);
+    std::optional<snmp::AsnValue> Get(const snmp::Oid& name) const;
+    std::optional<Access> AccessOf(const snmp::Oid& name) const;
+    // The first object after `name` in OID order.
+    std::optional<snmp::VarBind> Next(const snmp::Oid& name) const;
+    size_t Size() const;
+
+    // The handler with the longest prefix at or above `name` wins.
+    void OnSet(const snmp::Oid& prefix, SetHandler handler);
+    // The handler responsible for `name`, or an empty function.
+    SetHandler HandlerFor(const snmp::Oid& name) const;
+
+private:
+    struct Entry {
+        snmp::AsnValue value;
+        Access access = Access::ReadWrite;
+        Producer producer;
+    };
+    snmp::AsnValue ValueOf(const Entry& entry) const;
+
+    mutable std::mutex mutex_;
+    std::map<snmp::Oid, Entry> objects_;
+    std::map<snmp::Oid, SetHandler> handlers_;
+};
+
+// Misbehaviour on demand, for tests of time-outs, retries and error handling.
+struct Faults {
+    bool noAnswer = false;          // drop every request
+    bool answerRetryOnly = false;   // drop the first datagram of each request id, answer a repeat
+    std::chrono::milliseconds delay{0};  // answer this late
+    int32_t errorStatus = 0;        // != 0: answer every request with this status ...
+    int32_t errorIndex = 1;         // ... and this index
+    std::optional<uint8_t> wrongType;  // answer with every value's type tag replaced by this
+};
+
+struct ReceivedRequest {
+    std::string community;
+    uint8_t pduType = 0;
+    int32_t requestId = 0;
+    std::vector<snmp::VarBind> bindings;
+};
+
+// One device served on UDP by a thread of its own.
+class Agent {
+public:
+    // Throws std::invalid_argument for an unknown model text or an address that is not an IPv4
+    // address; std::runtime_error when the socket cannot be bound. Port 0 binds an ephemeral
+    // port.
+    explicit Agent(const std::string& model, const std::string& address = "127.0.0.1",
+                   uint16_t port = 0, const std::string& readCommunity = "public",
+                   const std::string& writeCommunity = "private");
+    ~Agent();  // stops its thread
+    Agent(const Agent&) = delete;
+    Agent& operator=(const Agent&) = delete;
+
+    uint16_t Port() const;
+    const std::string& Address() const;
+    const std::string& Model() const;
+    MibStore& Mib();
+
+    void SetFaults(const Faults& faults);
+
+    // The requests received (well-formed, any community), oldest first; bounded to the last
+    // MaxLogEntries.
+    std::vector<ReceivedRequest> Log() const;
+    void ClearLog();
+    static constexpr size_t MaxLogEntries = 10000;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Test convenience: ".1.3.6.1.2.1.1.1.0" (leading dot optional) -> Oid. Throws
+// std::invalid_argument for anything else.
+snmp::Oid ParseOid(const std::string& dotted);
+
+// The model texts an Agent accepts ("KWO_L_DC", ...).
+std::vector<std::string> KnownModels();
+
+}  // namespace devicesim
