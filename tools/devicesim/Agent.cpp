@@ -1,0 +1,230 @@
+// One simulated device on UDP: a thread that blocks in recvfrom, answers each request at once
+// from the MIB store, and applies the faults that a test asked for.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/snmp/Ber.h"
+#include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/FaultInjection.h"
+#include "tools/devicesim/Models.h"
+#include "tools/devicesim/RequestHandler.h"
+
+namespace devicesim {
+
+namespace {
+
+// The largest payload of one UDP datagram over IPv4.
+constexpr size_t MaxDatagram = 65507;
+
+bool IsRequest(uint8_t pduType)
+{
+    return pduType == snmp::pdu::GetRequest || pduType == snmp::pdu::GetNextRequest ||
+           pduType == snmp::pdu::SetRequest;
+}
+
+}  // namespace
+
+struct Agent::Impl {
+    std::string model;
+    std::string address;
+    uint16_t port = 0;
+    std::string readCommunity;
+    std::string writeCommunity;
+    MibStore mib;
+
+    int socket = -1;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+
+    // Guards the faults, the log and the retry filter against the test thread.
+    mutable std::mutex mutex;
+    std::condition_variable stopped;  // wakes a delayed answer when the agent stops
+    Faults faults;
+    std::deque<ReceivedRequest> log;
+    RetryFilter retries;
+
+    void Serve();
+    void Receive(const uint8_t* data, size_t size, const sockaddr_in& from);
+    void Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to);
+};
+
+void Agent::Impl::Serve()
+{
+    std::vector<uint8_t> buffer(65536);
+    while (!stopping.load(std::memory_order_relaxed)) {
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        ssize_t size = recvfrom(socket, buffer.data(), buffer.size(), 0,
+                                reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (stopping.load(std::memory_order_relaxed))
+            break;
+        if (size < 0 || fromLength != sizeof from)
+            continue;
+        Receive(buffer.data(), static_cast<size_t>(size), from);
+    }
+}
+
+void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& from)
+{
+    auto message = snmp::DecodeMessage(data, size);
+    if (!message || message->version != 0 || !IsRequest(message->pduType))
+        return;
+    const snmp::Pdu& request = message->pdu;
+
+    Faults current;
+    bool firstSighting = false;
+    {
+        std::lock_guard lock(mutex);
+        if (log.size() >= MaxLogEntries)
+            log.pop_front();
+        log.push_back({message->community, message->pduType, request.requestId, request.bindings});
+        current = faults;
+        if (current.answerRetryOnly) {
+            uint64_t key = (uint64_t{ntohs(from.sin_port)} << 32) |
+                           static_cast<uint32_t>(request.requestId);
+            firstSighting = retries.FirstSighting(key);
+        }
+    }
+    if (current.noAnswer || firstSighting)
+        return;
+
+    Permission permission = PermissionOf(message->community, readCommunity, writeCommunity);
+    if (permission == Permission::None)
+        return;
+
+    snmp::Pdu answer;
+    if (current.errorStatus != snmp::error::NoError)
+        answer = ErrorAnswer(request, current.errorStatus, current.errorIndex);
+    else
+        answer = HandleRequest(mib, request, message->pduType, permission);
+    if (current.wrongType)
+        for (snmp::VarBind& binding : answer.bindings)
+            binding.value = Retype(binding.value, *current.wrongType);
+
+    if (current.delay.count() > 0) {
+        std::unique_lock lock(mutex);
+        if (stopped.wait_for(lock, current.delay, [this] { return stopping.load(); }))
+            return;
+    }
+    Send(*message, std::move(answer), from);
+}
+
+void Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to)
+{
+    snmp::Message response;
+    response.version = 0;
+    response.community = request.community;
+    response.pduType = snmp::pdu::GetResponse;
+    response.pdu = std::move(answer);
+    std::string datagram;
+    try {
+        datagram = snmp::EncodeMessage(response);
+        if (datagram.size() > MaxDatagram) {
+            // The answer does not fit one datagram: tooBig, index 0, the request's bindings.
+            response.pdu = ErrorAnswer(request.pdu, snmp::error::TooBig, 0);
+            datagram = snmp::EncodeMessage(response);
+        }
+    } catch (const std::exception&) {
+        return;  // a value the codec cannot encode (an injected fault): no answer
+    }
+    if (datagram.size() > MaxDatagram)
+        return;
+    sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+           sizeof to);
+}
+
+Agent::Agent(const std::string& model, const std::string& address, uint16_t port,
+             const std::string& readCommunity, const std::string& writeCommunity)
+    : impl_(std::make_unique<Impl>())
+{
+    const ModelInfo* info = FindModel(model);
+    if (!info)
+        throw std::invalid_argument("unknown model '" + model + "'");
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(port);
+    if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1)
+        throw std::invalid_argument("not an IPv4 address: '" + address + "'");
+
+    impl_->model = model;
+    impl_->address = address;
+    impl_->readCommunity = readCommunity;
+    impl_->writeCommunity = writeCommunity;
+    InstallModules(impl_->mib, *info);
+
+    impl_->socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (impl_->socket < 0)
+        throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+    socklen_t length = sizeof local;
+    if (bind(impl_->socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        getsockname(impl_->socket, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        std::string reason = std::strerror(errno);
+        close(impl_->socket);
+        throw std::runtime_error("cannot bind " + address + ":" + std::to_string(port) + ": " +
+                                 reason);
+    }
+    impl_->port = ntohs(local.sin_port);
+    impl_->thread = std::thread([impl = impl_.get()] { impl->Serve(); });
+}
+
+Agent::~Agent()
+{
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->stopped.notify_all();
+    // Shutting the socket down wakes the blocked recvfrom; an empty datagram to ourselves is a
+    // second way, for kernels that do not wake it.
+    shutdown(impl_->socket, SHUT_RDWR);
+    sockaddr_in self{};
+    self.sin_family = AF_INET;
+    self.sin_port = htons(impl_->port);
+    inet_pton(AF_INET, impl_->address.c_str(), &self.sin_addr);
+    if (self.sin_addr.s_addr == htonl(INADDR_ANY))
+        self.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int nudge = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (nudge >= 0) {
+        sendto(nudge, "", 0, 0, reinterpret_cast<sockaddr*>(&self), sizeof self);
+        close(nudge);
+    }
+    impl_->thread.join();
+    close(impl_->socket);
+}
+
+uint16_t Agent::Port() const { return impl_->port; }
+const std::string& Agent::Address() const { return impl_->address; }
+const std::string& Agent::Model() const { return impl_->model; }
+MibStore& Agent::Mib() { return impl_->mib; }
+
+void Agent::SetFaults(const Faults& faults)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults = faults;
+    impl_->retries.Clear();
+}
+
+std::vector<ReceivedRequest> Agent::Log() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return {impl_->log.begin(), impl_->log.end()};
+}
+
+void Agent::ClearLog()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->log.clear();
+}
+
+}  // namespace devicesim
