@@ -109,6 +109,8 @@ struct Message {
     uint8_t pduType = pdu::GetRequest;  // selects `pdu` or, for pdu::Trap, `trap`
     Pdu pdu;
     TrapPdu trap;
+
+    bool operator==(const Message&) const = default;
 };
 
 }  // namespace snmp

@@ -1,0 +1,175 @@
+#include "platform/snmp/SnmpMgr.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <random>
+
+#include "platform/Time.h"
+#include "platform/snmp/Ber.h"
+
+namespace snmp {
+
+struct Session {
+    int socket = -1;
+    in_addr agent{};
+    std::string community;
+    int timeoutMs = 0;
+    int retries = 0;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Large enough for any UDP datagram over IPv4.
+constexpr size_t ReceiveBufferSize = 65536;
+
+std::atomic<uint16_t> agentPort{161};
+
+uint32_t RandomSeed()
+{
+    std::random_device device;
+    return device() ^ static_cast<uint32_t>(Clock::now().time_since_epoch().count());
+}
+
+// Positive and never zero, so that an answer's id can always be told from an unset one.
+int32_t NextRequestId()
+{
+    static std::atomic<uint32_t> counter{RandomSeed()};
+    for (;;) {
+        const uint32_t id = counter.fetch_add(1, std::memory_order_relaxed) & 0x7FFFFFFFu;
+        if (id != 0)
+            return static_cast<int32_t>(id);
+    }
+}
+
+bool IsRequestType(uint8_t pduType)
+{
+    return pduType == pdu::GetRequest || pduType == pdu::GetNextRequest || pduType == pdu::SetRequest;
+}
+
+// Takes the datagrams that have arrived; true when one of them is the awaited answer.
+bool TakeAnswer(const Session& session, const sockaddr_in& agent, int32_t requestId, uint8_t* buffer,
+                Message& answer)
+{
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t received = recvfrom(session.socket, buffer, ReceiveBufferSize, MSG_DONTWAIT,
+                                          reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (received < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;  // nothing more queued (or an error: keep waiting until the deadline)
+        }
+        if (fromLength < sizeof from || from.sin_family != AF_INET ||
+            from.sin_addr.s_addr != agent.sin_addr.s_addr || from.sin_port != agent.sin_port)
+            continue;
+        std::optional<Message> decoded = DecodeMessage(buffer, static_cast<size_t>(received));
+        if (!decoded || decoded->version != 0 || decoded->pduType != pdu::GetResponse ||
+            decoded->pdu.requestId != requestId)
+            continue;
+        answer = std::move(*decoded);
+        return true;
+    }
+}
+
+// Waits until `deadline` for the answer; stray datagrams do not move the deadline.
+bool AwaitAnswer(const Session& session, const sockaddr_in& agent, int32_t requestId, Clock::time_point deadline,
+                 uint8_t* buffer, Message& answer)
+{
+    for (;;) {
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return false;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        pollfd ready{session.socket, POLLIN, 0};
+        const int result = ppoll(&ready, 1, &wait, nullptr);
+        if (result < 0 && errno != EINTR)
+            return false;
+        if (result > 0 && TakeAnswer(session, agent, requestId, buffer, answer))
+            return true;
+    }
+}
+
+}  // namespace
+
+void SetAgentPort(uint16_t port) { agentPort.store(port); }
+
+uint16_t AgentPort() { return agentPort.load(); }
+
+Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& community, int timeoutMs, int retries)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, agentAddress.c_str(), &address) != 1)
+        return nullptr;
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return nullptr;
+    auto* session = new Session;
+    session->socket = fd;
+    session->agent = address;
+    session->community = community;
+    session->timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
+    session->retries = retries > 0 ? retries : 0;
+    return session;
+}
+
+bool SnmpMgrRequest(Session* session, uint8_t pduType, std::vector<VarBind>& bindings, int32_t& errorStatus,
+                    int32_t& errorIndex)
+{
+    if (session == nullptr || !IsRequestType(pduType))
+        return false;
+
+    Message request;
+    request.community = session->community;
+    request.pduType = pduType;
+    request.pdu.type = pduType;
+    request.pdu.requestId = NextRequestId();
+    // Lend the caller's bindings to the message for encoding instead of copying them.
+    request.pdu.bindings.swap(bindings);
+    const std::string datagram = EncodeMessage(request);
+    request.pdu.bindings.swap(bindings);
+    if (datagram.empty())
+        return false;
+
+    sockaddr_in agent{};
+    agent.sin_family = AF_INET;
+    agent.sin_addr = session->agent;
+    agent.sin_port = htons(AgentPort());
+
+    uint8_t buffer[ReceiveBufferSize];
+    Message answer;
+    const auto timeout = platform::Scaled(std::chrono::milliseconds(session->timeoutMs));
+    for (int attempt = 0; attempt <= session->retries; ++attempt) {
+        // A failed send is treated like a lost datagram: the attempt still waits its time-out.
+        (void)sendto(session->socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&agent),
+                     sizeof agent);
+        if (AwaitAnswer(*session, agent, request.pdu.requestId, Clock::now() + timeout, buffer, answer)) {
+            bindings = std::move(answer.pdu.bindings);
+            errorStatus = answer.pdu.errorStatus;
+            errorIndex = answer.pdu.errorIndex;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SnmpMgrClose(Session* session)
+{
+    if (session == nullptr)
+        return false;
+    const bool closed = ::close(session->socket) == 0;
+    delete session;
+    return closed;
+}
+
+}  // namespace snmp
