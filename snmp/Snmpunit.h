@@ -1,0 +1,160 @@
+#pragma once
+// The one road to a device: SNMPv1 GET, GET-NEXT and SET of lists of OID texts over a manager
+// session opened for each request, the value and OID texts of the answers, the default agent,
+// and the SNMPGet and SNMPTable helpers that every dialog reads through.
+//
+// Failures are reported as result codes, never shown; the caller picks the message.
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/snmp/Asn.h"
+#include "platform/snmp/Enterprise.h"
+
+// ---- Private MIB roots -------------------------------------------------------------------------
+
+// Appended to ".1.3.6.1.4.1." to form private OIDs. Both are 13 characters long (a four-digit
+// enterprise number and ".1300.8.x"); the interface-group rewrite relies on that width.
+inline const std::string PrivateMibRoot = std::string(snmp::EnterpriseNumber) + ".1300.8.1";
+inline const std::string PrivateMibRoot2 = std::string(snmp::EnterpriseNumber) + ".1300.8.2";
+
+// ---- Lists, raw copies, result codes -----------------------------------------------------------
+
+// An ordered list of texts (OID texts or value texts).
+using TextList = std::vector<std::string>;
+
+// A raw copy of one answer value: its bytes with their length, or none.
+using RawCopy = std::optional<std::string>;
+
+// SNMPGet and SNMPTable hold one raw slot per OID, and no more than this many.
+inline constexpr size_t RawSlotCount = 64;
+using RawSlots = std::array<RawCopy, RawSlotCount>;
+
+using SnmpResult = uint8_t;
+inline constexpr SnmpResult SnmpResultOk = 0;
+inline constexpr SnmpResult SnmpResultEndOfTable = 1;
+inline constexpr SnmpResult SnmpResultException = 253;
+inline constexpr SnmpResult SnmpResultAgentError = 254;
+inline constexpr SnmpResult SnmpResultFailed = 255;
+
+// ---- Default agent -----------------------------------------------------------------------------
+
+// The agent that requests use when they name none. Written by the UI thread, read by workers;
+// every read hands out a consistent copy.
+struct SnmpAgentTexts {
+    std::string agentIP;
+    std::string readCommunity;
+    std::string writeCommunity;
+};
+
+SnmpAgentTexts SnmpDefaultAgent();
+void SetSnmpDefaultAgent(const SnmpAgentTexts& agent);
+
+std::string SnmpAgentIP();
+std::string SnmpReadCommunity();
+std::string SnmpWriteCommunity();
+void SetSnmpAgentIP(const std::string& agentIP);
+void SetSnmpReadCommunity(const std::string& community);
+void SetSnmpWriteCommunity(const std::string& community);
+
+// The error status of the last GET or GET-NEXT answer that carried one; never cleared.
+extern std::atomic<int32_t> SnmpLastErrorStatus;
+
+// ---- Value and OID texts -----------------------------------------------------------------------
+
+// ".1.3.6" form, each sub-identifier as a signed 32-bit number (4294967295 -> "-1"); "" for none.
+std::string OidToText(const snmp::Oid& oid);
+
+// The binding's OID text and value text; always 0.
+int VarBindToText(const snmp::VarBind& binding, std::string& oidText, std::string& valueText);
+
+// The binding's value bytes by type (numbers in the machine's byte order), or none.
+void CopyVarBindValue(const snmp::VarBind& binding, RawCopy& slot);
+
+// ---- GET and GET-NEXT --------------------------------------------------------------------------
+
+// One GET (0xA0) or GET-NEXT (0xA1) of every text in `oids`. An empty agent text means the
+// default agent with its read community. On success `oids` and `values` hold the answer and,
+// when `rawSlots` is given, slot i the raw copy of binding i; on failure both lists stay as
+// they were. More OIDs than raw slots is refused with 255 before anything is sent.
+SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
+                       const std::string& agent, const std::string& community);
+
+SnmpResult SnmpGetList(TextList& oids, TextList& values, std::span<RawCopy> rawSlots = {});
+SnmpResult SnmpGetNextList(TextList& oids, TextList& values, std::span<RawCopy> rawSlots = {});
+SnmpResult SnmpGetListFrom(TextList& oids, TextList& values, std::span<RawCopy> rawSlots, const std::string& agent,
+                           const std::string& community);
+
+// GET of one OID; `value` is the answer's value text, "" on any failure.
+SnmpResult SnmpGetValue(const std::string& oidText, std::string& value);
+SnmpResult SnmpGetValueFrom(const std::string& oidText, std::string& value, const std::string& agent,
+                            const std::string& community);
+
+// ---- SET ---------------------------------------------------------------------------------------
+
+// One item of a SET. AsnType is 2 INTEGER, 4 OCTET STRING, 0x40 IpAddress or 0x42 Gauge32.
+// An OCTET STRING with an empty ValueText sends the first RawLength bytes of RawBytes.
+struct SSnmpOidTypeValue {
+    uint8_t AsnType = 0;
+    std::string OidText;
+    std::string ValueText;
+    std::optional<std::string> RawBytes;
+    int32_t RawLength = 0;
+};
+
+// One SET of all items, in order. An empty agent text means the default agent with its write
+// community. An INTEGER or Gauge32 text that does not convert raises platform::EConvertError
+// before anything is sent.
+SnmpResult SnmpSetList(std::span<const SSnmpOidTypeValue> items);
+SnmpResult SnmpSetListFrom(std::span<const SSnmpOidTypeValue> items, const std::string& agent,
+                           const std::string& community);
+
+// ---- SNMPGet -----------------------------------------------------------------------------------
+
+// Up to 64 OIDs fetched with one GET or GET-NEXT on the default agent, read back by position.
+class SNMPGet {
+public:
+    TextList OidList;
+    TextList ValueList;
+    RawSlots RawValues;
+
+    void AddOid(const std::string& oidText);
+    // A class-library error inside the request gives 253.
+    SnmpResult Get();
+    SnmpResult GetNext();
+    std::string Value(int position) const;
+    std::string Oid(int position) const;
+    // The raw copy at `position`, or nullptr when there is none.
+    const std::string* RawValue(int position) const;
+    void Clear();
+
+private:
+    void FreeRawValues();
+};
+
+// ---- SNMPTable ---------------------------------------------------------------------------------
+
+// A GET-NEXT walk of one table, one row per Next(), over the columns given as {n, c1, ..., cn}.
+class SNMPTable {
+public:
+    std::string Base;
+    std::vector<int32_t> Columns;
+    int32_t ColumnCount = 0;
+    TextList ValueList;
+    TextList OidList;
+    RawSlots RawValues;
+
+    SNMPTable(const std::string& base, const std::vector<int32_t>& columnList);
+
+    // 0: a row was read; 1: the walk has left the table; otherwise a request result code.
+    SnmpResult Next();
+    std::string Value(int position) const;
+    std::string Oid(int position) const;
+    const std::string* RawValue(int position) const;
+};
