@@ -1,0 +1,139 @@
+// SNMPTable walks over a small table served by the simulated device.
+
+#include <gtest/gtest.h>
+
+#include "AgentFixture.h"
+
+using snmp::AsnValue;
+
+class TableTest : public AgentTest {
+protected:
+    // Rows 1..rows of columns 2, 4 and 5 under `entry` (its text ends with a dot); the value of
+    // column c in row r is c * 100 + r.
+    void ServeTable(const std::string& entry, int rows)
+    {
+        for (int row = 1; row <= rows; ++row)
+            for (const int column : {2, 4, 5})
+                Serve(entry + std::to_string(column) + "." + std::to_string(row),
+                      AsnValue::MakeInteger(column * 100 + row));
+    }
+
+    // The result codes of Next() until the first non-zero one.
+    std::vector<int> Walk(SNMPTable& table, std::vector<std::string>* rows = nullptr)
+    {
+        std::vector<int> results;
+        for (int step = 0; step < 10; ++step) {
+            results.push_back(table.Next());
+            if (results.back() != SnmpResultOk)
+                break;
+            if (rows)
+                rows->push_back(table.Value(0) + "/" + table.Value(1));
+        }
+        return results;
+    }
+
+    const std::string Entry = PrivateOid(".96.1.");
+};
+
+TEST_F(TableTest, WalksEveryRowThenLeavesTheTable)
+{
+    const struct {
+        int rows;
+        std::vector<int> results;
+        std::vector<std::string> values;
+    } cases[] = {
+        {3, {0, 0, 0, 1}, {"401/501", "402/502", "403/503"}},
+        {1, {0, 1}, {"401/501"}},
+        {0, {1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        agent.Mib().RemoveSubtree(devicesim::ParseOid(PrivateOid(".96")));
+        ServeTable(Entry, c.rows);
+        Serve(PrivateOid(".96.2.0"), AsnValue::MakeInteger(9));  // what follows the table
+
+        SNMPTable table(Entry, {2, 4, 5});
+        std::vector<std::string> values;
+        EXPECT_EQ(Walk(table, &values), c.results);
+        EXPECT_EQ(values, c.values);
+    }
+}
+
+TEST_F(TableTest, RowIndexIsTheRestOfTheReturnedOid)
+{
+    ServeTable(Entry, 2);
+    SNMPTable table(Entry, {1, 5});
+    ASSERT_EQ(table.Next(), SnmpResultOk);
+    ASSERT_EQ(table.Next(), SnmpResultOk);
+    EXPECT_EQ(table.Oid(0), Entry + "5.2");
+    EXPECT_EQ(table.Oid(1), "");
+    EXPECT_EQ(table.Value(1), "");
+    EXPECT_NE(table.RawValue(0), nullptr);
+    EXPECT_EQ(table.RawValue(64), nullptr);
+}
+
+TEST_F(TableTest, BaseWithoutTheTrailingDotGivesNoRows)
+{
+    ServeTable(Entry, 3);
+    SNMPTable table(Entry.substr(0, Entry.size() - 1), {2, 4, 5});
+    EXPECT_EQ(table.Next(), SnmpResultEndOfTable);
+}
+
+TEST_F(TableTest, TableAtTheEndOfTheViewEndsWithNoSuchName)
+{
+    const std::string last = ".1.3.6.1.9.99.1.";  // nothing of the device follows it
+    ServeTable(last, 2);
+    SnmpLastErrorStatus = 0;
+    SNMPTable table(last, {2, 4, 5});
+    EXPECT_EQ(Walk(table), (std::vector<int>{0, 0, SnmpResultAgentError}));
+    EXPECT_EQ(SnmpLastErrorStatus.load(), snmp::error::NoSuchName);
+    EXPECT_TRUE(table.ValueList.empty());
+}
+
+TEST_F(TableTest, StepThatTimesOutCanBeRepeated)
+{
+    ServeTable(Entry, 3);
+    SNMPTable table(Entry, {2, 4, 5});
+    ASSERT_EQ(table.Next(), SnmpResultOk);
+    const TextList afterFirstRow = table.OidList;
+
+    Silence(true);
+    EXPECT_EQ(table.Next(), SnmpResultFailed);
+    EXPECT_EQ(table.OidList, afterFirstRow);
+    EXPECT_TRUE(table.ValueList.empty());
+    EXPECT_EQ(table.RawValue(0), nullptr);
+
+    Silence(false);
+    ASSERT_EQ(table.Next(), SnmpResultOk);
+    EXPECT_EQ(table.Value(0), "402");
+}
+
+TEST_F(TableTest, MoreColumnsThanRawSlotsAreRefusedUnsent)
+{
+    std::vector<int32_t> columns{static_cast<int32_t>(RawSlotCount + 1)};
+    for (size_t i = 0; i <= RawSlotCount; ++i)
+        columns.push_back(4);
+    SNMPTable table(Entry, columns);
+    EXPECT_EQ(table.Next(), SnmpResultFailed);
+    EXPECT_TRUE(Received().empty());
+}
+
+TEST_F(TableTest, ColumnListIsReadNoFurtherThanItGoes)
+{
+    const struct {
+        std::vector<int32_t> list;
+        std::vector<int32_t> columns;
+    } cases[] = {
+        {{3, 2, 5, 15}, {2, 5, 15}},
+        {{5, 2}, {2}},
+        {{1, 2, 5}, {2}},
+        {{-1, 2}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        SNMPTable table(Entry, c.list);
+        EXPECT_EQ(table.Columns, c.columns);
+        EXPECT_EQ(table.ColumnCount, static_cast<int32_t>(c.columns.size()));
+        EXPECT_EQ(table.OidList.size(), c.columns.size());
+    }
+}
