@@ -124,6 +124,40 @@ TEST(BerKnownBytes, TrapPdu)
     EXPECT_EQ(Hex(EncodeMessage(*decoded)), Hex(wire));
 }
 
+TEST(BerKnownBytes, TrapAsNetSnmpWritesIt)
+{
+    // Captured from: snmptrap -v1 -c public HOST .1.3.6.1.4.1.5432 10.0.0.1 6 17 1234
+    //   .1.3.6.1.2.1.2.2.1.1.3 i 3  E.9 c 4294967295  E.10 a 1.2.3.4  E.11 x A5FF
+    //   E.12 o E.1  E.13 t 99  E.14 u 4000000000      (E = .1.3.6.1.4.1.5432)
+    const std::string wire = Bytes(
+        "30 81 a7 02 01 00 04 06 70 75 62 6c 69 63 a4 81 99 06 07 2b 06 01 04 01 aa 38 40 04 0a 00 00 01"
+        " 02 01 06 02 01 11 43 02 04 d2 30 7e 30 0f 06 0a 2b 06 01 02 01 02 02 01 01 03 02 01 03"
+        " 30 11 06 08 2b 06 01 04 01 aa 38 09 41 05 00 ff ff ff ff 30 10 06 08 2b 06 01 04 01 aa 38 0a"
+        " 40 04 01 02 03 04 30 0e 06 08 2b 06 01 04 01 aa 38 0b 04 02 a5 ff 30 14 06 08 2b 06 01 04 01"
+        " aa 38 0c 06 08 2b 06 01 04 01 aa 38 01 30 0d 06 08 2b 06 01 04 01 aa 38 0d 43 01 63"
+        " 30 11 06 08 2b 06 01 04 01 aa 38 0e 42 05 00 ee 6b 28 00");
+    const auto decoded = DecodeMessage(wire);
+    ASSERT_TRUE(decoded);
+    const TrapPdu& trap = decoded->trap;
+    EXPECT_EQ(trap.enterprise, (Oid{1, 3, 6, 1, 4, 1, 5432}));
+    EXPECT_EQ(trap.genericTrap, 6);
+    EXPECT_EQ(trap.specificTrap, 17);
+    EXPECT_EQ(trap.timeStamp, 1234u);
+    const auto e = [](uint32_t last) { return Oid{1, 3, 6, 1, 4, 1, 5432, last}; };
+    const std::vector<VarBind> expected{
+        {{1, 3, 6, 1, 2, 1, 2, 2, 1, 1, 3}, AsnValue::MakeInteger(3)},
+        {e(9), AsnValue::MakeUnsigned(asn::Counter32, 4294967295u)},
+        {e(10), AsnValue::MakeOctets("\x01\x02\x03\x04", asn::IpAddress)},
+        {e(11), AsnValue::MakeOctets("\xa5\xff")},
+        {e(12), AsnValue::MakeOid(e(1))},
+        {e(13), AsnValue::MakeUnsigned(asn::TimeTicks, 99)},
+        {e(14), AsnValue::MakeUnsigned(asn::Gauge32, 4000000000u)},
+    };
+    EXPECT_EQ(trap.bindings, expected);
+    // Our encoder writes the same minimal forms.
+    EXPECT_EQ(Hex(EncodeMessage(*decoded)), Hex(wire));
+}
+
 TEST(BerKnownBytes, DecoderAcceptsLenientButUnambiguousForms)
 {
     const struct {

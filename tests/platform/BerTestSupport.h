@@ -2,6 +2,8 @@
 // Small helpers for the codec tests: hex text to bytes and back.
 
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace snmp::test {
@@ -23,6 +25,24 @@ inline std::string Bytes(const std::string& hex)
         }
     }
     return out;
+}
+
+// One element with a definite length of the right size around `contents`.
+inline std::string Tlv(uint8_t tag, const std::string& contents)
+{
+    std::string out(1, static_cast<char>(tag));
+    const size_t n = contents.size();
+    if (n < 0x80) {
+        out.push_back(static_cast<char>(n));
+    } else if (n < 0x100) {
+        out += "\x81";
+        out.push_back(static_cast<char>(n));
+    } else {
+        out += "\x82";
+        out.push_back(static_cast<char>(n >> 8));
+        out.push_back(static_cast<char>(n));
+    }
+    return out + contents;
 }
 
 inline std::string Hex(const std::string& bytes)
