@@ -1,0 +1,143 @@
+// Fault injection of the simulated device, as a manager sees it on the wire.
+
+#include <gtest/gtest.h>
+
+#include "tests/devicesim/SnmpTestClient.h"
+#include "tools/devicesim/DeviceSim.h"
+
+using devicesim::Faults;
+using devicesim::ParseOid;
+using devicesim::testing::SnmpTestClient;
+using snmp::AsnValue;
+using namespace std::chrono_literals;
+
+namespace {
+
+const snmp::Oid SysName = ParseOid("1.3.6.1.2.1.1.5.0");
+const snmp::Oid SysServices = ParseOid("1.3.6.1.2.1.1.7.0");
+
+class SimFaultsTest : public ::testing::Test {
+protected:
+    devicesim::Agent agent{"KWO_M_AC"};
+    SnmpTestClient client{"127.0.0.1", agent.Port()};
+
+    snmp::Message GetSysName(int32_t requestId)
+    {
+        return SnmpTestClient::MakeRequest(snmp::pdu::GetRequest, requestId,
+                                           {{SysName, AsnValue::MakeNull()}}, "public");
+    }
+};
+
+TEST_F(SimFaultsTest, NoAnswerDropsEveryRequestUntilCleared)
+{
+    {
+        Faults faults;
+        faults.noAnswer = true;
+        agent.SetFaults(faults);
+    }
+    EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {SysName}, "public", 200ms));
+    EXPECT_FALSE(client.Set({{SysName, AsnValue::MakeOctets("x")}}, "private", 200ms));
+    EXPECT_EQ(agent.Log().size(), 2u);
+    EXPECT_EQ(*agent.Mib().Get(SysName), AsnValue::MakeOctets("KWO_M_AC"));
+
+    agent.SetFaults({});
+    EXPECT_TRUE(client.Request(snmp::pdu::GetRequest, {SysName}));
+}
+
+TEST_F(SimFaultsTest, AnswerRetryOnlyAnswersTheRepeatOfEachRequest)
+{
+    {
+        Faults faults;
+        faults.answerRetryOnly = true;
+        agent.SetFaults(faults);
+    }
+    for (int32_t requestId : {41, 42}) {
+        client.Send(GetSysName(requestId));
+        EXPECT_FALSE(client.Receive(150ms)) << requestId << ": the first datagram is dropped";
+        client.Send(GetSysName(requestId));
+        auto answer = client.Receive();
+        ASSERT_TRUE(answer) << requestId;
+        EXPECT_EQ(answer->pdu.requestId, requestId);
+    }
+}
+
+TEST_F(SimFaultsTest, DelayAnswersLate)
+{
+    {
+        Faults faults;
+        faults.delay = 400ms;
+        agent.SetFaults(faults);
+    }
+    client.Send(GetSysName(7));
+    EXPECT_FALSE(client.Receive(100ms));
+    auto answer = client.Receive(3000ms);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->pdu.requestId, 7);
+}
+
+TEST(SimFaultsStopTest, AnAgentStopsWithoutWaitingOutADelayedAnswer)
+{
+    auto agent = std::make_unique<devicesim::Agent>("KWO_S_DC");
+    {
+        Faults faults;
+        faults.delay = 60s;
+        agent->SetFaults(faults);
+    }
+    SnmpTestClient client("127.0.0.1", agent->Port());
+    client.Send(SnmpTestClient::MakeRequest(snmp::pdu::GetRequest, 1,
+                                            {{SysName, AsnValue::MakeNull()}}, "public"));
+    while (agent->Log().empty())
+        std::this_thread::sleep_for(1ms);
+    agent.reset();  // a hang here would show as the test's time-out
+    EXPECT_FALSE(client.Receive(100ms));
+}
+
+TEST_F(SimFaultsTest, AnErrorStatusAnswersEveryRequestWithItAndAppliesNothing)
+{
+    {
+        Faults faults;
+        faults.errorStatus = snmp::error::GenErr;
+        faults.errorIndex = 3;
+        agent.SetFaults(faults);
+    }
+    auto get = client.Request(snmp::pdu::GetRequest, {SysName, SysServices});
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->errorStatus, snmp::error::GenErr);
+    EXPECT_EQ(get->errorIndex, 3);
+    EXPECT_EQ(get->bindings.size(), 2u);
+
+    auto set = client.Set({{SysName, AsnValue::MakeOctets("x")}});
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->errorStatus, snmp::error::GenErr);
+    EXPECT_EQ(*agent.Mib().Get(SysName), AsnValue::MakeOctets("KWO_M_AC"));
+
+    EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {SysName}, "wrong", 150ms))
+        << "a foreign community still gets nothing";
+}
+
+TEST_F(SimFaultsTest, WrongTypeReplacesTheTypeOfEveryValue)
+{
+    {
+        Faults faults;
+        faults.wrongType = snmp::asn::OctetString;
+        agent.SetFaults(faults);
+    }
+    auto answer = client.Request(snmp::pdu::GetRequest, {SysName, SysServices});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorStatus, snmp::error::NoError);
+    EXPECT_EQ(answer->bindings.at(0).value, AsnValue::MakeOctets("KWO_M_AC"));
+    EXPECT_EQ(answer->bindings.at(1).value, AsnValue::MakeOctets("127"));
+
+    {
+        Faults faults;
+        faults.wrongType = snmp::asn::Integer;
+        agent.SetFaults(faults);
+    }
+    answer = client.Request(snmp::pdu::GetNextRequest, {ParseOid("1.3.6.1.2.1.1.5")});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->bindings.at(0).name, SysName);
+    EXPECT_EQ(answer->bindings.at(0).value.type, snmp::asn::Integer);
+    EXPECT_EQ(agent.Mib().Get(SysName)->type, snmp::asn::OctetString) << "the store keeps its type";
+}
+
+}  // namespace
