@@ -1,0 +1,14 @@
+#pragma once
+// The connection check with which device handlers begin: make the current agent the default
+// agent and see whether it answers a GET of sysDescr.0. The message for a lost connection is
+// shown by CheckAgentConnection (snmp/ui/AgentConnection.h); this half shows nothing.
+
+#include <cstdint>
+#include <string>
+
+// sysDescr.0, which the connection check and the reachability poller ask for.
+inline const std::string SysDescrOid = ".1.3.6.1.2.1.1.1.0";
+
+// Copies the current agent into the default agent (whatever the outcome), GETs sysDescr.0 and
+// sets AgentReachable to 1 when it answered, else 0. Returns AgentReachable.
+int32_t ProbeCurrentAgent();

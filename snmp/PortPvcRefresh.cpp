@@ -1,0 +1,101 @@
+#include "snmp/PortPvcRefresh.h"
+
+#include <algorithm>
+
+#include "snmp/AgentState.h"
+#include "snmp/ConnectionCheck.h"
+#include "snmp/PortPvcWalk.h"
+
+namespace {
+
+// Closes the view however the refresh ends.
+class ViewCloser {
+public:
+    explicit ViewCloser(PortPvcRefreshView& view) : view_(view) {}
+    ~ViewCloser()
+    {
+        try {
+            view_.Close();
+        } catch (...) {
+            // Nothing can be reported from here; the refresh's own outcome stands.
+        }
+    }
+    ViewCloser(const ViewCloser&) = delete;
+    ViewCloser& operator=(const ViewCloser&) = delete;
+
+private:
+    PortPvcRefreshView& view_;
+};
+
+// `from` + numerator div denominator, kept within [from, to]. The progress formulas divide by
+// the port count, which may be 0 or smaller than the device's real one.
+int Phase(int from, int to, int64_t numerator, int64_t denominator)
+{
+    if (denominator <= 0)
+        return from;
+    return static_cast<int>(std::clamp<int64_t>(from + numerator / denominator, from, to));
+}
+
+}  // namespace
+
+SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
+{
+    if (ProbeCurrentAgent() != 1)
+        view.ConnectionLost();
+
+    view.Open();
+    ViewCloser closer(view);
+
+    for (int i = 0; i < SearchedSlotCount(); ++i)
+        InitPortPvcSlot(cache.Slots[static_cast<size_t>(i)]);
+
+    const int64_t ports = PortCount();
+    SnmpResult result;
+
+    AtmLayerCursor atm;
+    while ((result = WalkAtmLayerStep(atm)) == SnmpResultOk) {
+        if (atm.PortNumber >= 1 && atm.PortNumber <= SearchedSlotCount()) {
+            PortPvcSlot& slot = cache.Slots[static_cast<size_t>(atm.PortNumber - 1)];
+            SetSlotAtmIfIndex(slot, atm.AtmIfIndex);
+            SetSlotPortNumber(slot, atm.PortNumber);
+        }
+        // PortNumber div (PortCount div 4): at most 4.
+        view.Progress(Phase(0, 4, int64_t{atm.PortNumber} * 4, ports));
+    }
+    if (result != SnmpResultEndOfTable)
+        return result;
+
+    PvcWalkCursor pvc;
+    int64_t rows = 0;
+    while ((result = WalkPvcStep(pvc)) == SnmpResultOk) {
+        if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
+            AddSlotPvc(*slot, pvc);
+        view.Progress(Phase(4, 36, ++rows * 32, ports * 8));
+    }
+    if (result != SnmpResultEndOfTable)
+        return result;
+    view.Progress(36);
+
+    IndexValueCursor eoa;
+    rows = 0;
+    while ((result = WalkEoaStep(eoa)) == SnmpResultOk) {
+        if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
+            entry->EoaIfIndex = eoa.Index;
+        view.Progress(Phase(36, 68, ++rows * 32, ports * 8));
+    }
+    if (result != SnmpResultEndOfTable)
+        return result;
+    view.Progress(69);
+
+    IndexValueCursor bridge;
+    rows = 0;
+    while ((result = WalkBridgePortStep(bridge)) == SnmpResultOk) {
+        if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))
+            entry->BridgePort = bridge.Index;
+        view.Progress(Phase(68, 100, ++rows * 32, ports * 8));
+    }
+    if (result != SnmpResultEndOfTable)
+        return result;
+    view.Progress(100);
+    return SnmpResultOk;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Refills the port/PVC cache from the current agent with four GET-NEXT walks: the ATM layer
+// (which ATM interface belongs to which port), the PVC table (one more GET per PVC for its
+// encapsulation and mode), the EOA table and the bridge ports.
+//
+// The refresh shows its progress through a view; the waiting dialog is the program's view
+// (snmp/ui/PortPvcCacheRefresh.h), tests and benchmarks pass their own.
+
+#include "snmp/PortPvcCache.h"
+#include "snmp/Snmpunit.h"
+
+class PortPvcRefreshView {
+public:
+    virtual ~PortPvcRefreshView() = default;
+    // The connection check found the agent silent; the refresh goes on.
+    virtual void ConnectionLost() {}
+    // Progress 0; the view shows itself.
+    virtual void Open() {}
+    // Progress from 0 to 100 after each row.
+    virtual void Progress(int /*percent*/) {}
+    // The refresh has ended: success, failure or an error raised inside it.
+    virtual void Close() {}
+};
+
+// Clears slots 0 to PortCount - 1 and refills them. 0 on success; otherwise the result code of
+// the walk step that failed (254 or 255), with the slots holding what was filled so far.
+// Dirty is left as it was. A number that does not convert raises platform::EConvertError
+// after the view has been closed.
+SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view);

@@ -1,0 +1,54 @@
+// Port lists, least significant bit first, never touched beyond their octets.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "snmp/PortList.h"
+
+namespace {
+
+TEST(PortListTest, PositionsAreLeastSignificantBitFirst)
+{
+    std::string list;
+    PortListSet(list, 1);
+    PortListSet(list, 2);
+    PortListSet(list, 9);
+    EXPECT_EQ(list, std::string("\x03\x01", 2));
+
+    PortListClear(list, 2);
+    EXPECT_EQ(list, std::string("\x01\x01", 2));
+
+    PortListSet(list, 8);
+    EXPECT_EQ(static_cast<uint8_t>(list[0]), 0x81);
+    EXPECT_TRUE(PortListHas(list, 8));
+    EXPECT_FALSE(PortListHas(list, 7));
+}
+
+TEST(PortListTest, PositionsOutsideTheListAreNeverReadOrWritten)
+{
+    std::string list("\xFF", 1);
+    EXPECT_FALSE(PortListHas(list, 9));
+    EXPECT_FALSE(PortListHas(list, 0));
+    EXPECT_FALSE(PortListHas(list, -7));
+    PortListClear(list, 9);
+    PortListClear(list, 0);
+    EXPECT_EQ(list, std::string("\xFF", 1));
+    PortListSet(list, 0);
+    EXPECT_EQ(list.size(), 1u);
+
+    // Setting a position beyond the list grows it with clear octets.
+    PortListSet(list, 24);
+    EXPECT_EQ(list, std::string("\xFF\x00\x80", 3));
+}
+
+TEST(PortListTest, MaskTableSetsAndClearsTheSamePositions)
+{
+    for (int n = 1; n <= 8; ++n) {
+        const int k = (n - 1) % 8;
+        EXPECT_EQ(PortBitMaskTable[7 - k], 1 << k) << n;
+        EXPECT_EQ(PortBitMaskTable[15 - k], static_cast<uint8_t>(~(1 << k))) << n;
+    }
+}
+
+}  // namespace
