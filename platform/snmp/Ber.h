@@ -17,10 +17,16 @@ namespace snmp {
 // Longest OID accepted or produced (sub-identifiers).
 inline constexpr size_t MaxOidLength = 128;
 
-// Encodes a whole message (request, response or trap as `pduType` says).
+// Encodes a whole message (request, response or trap as `pduType` says; `pduType`, not
+// `pdu.type`, is the tag written). Gives "" for a message that has no valid encoding: an
+// unknown PDU or value type, an IpAddress or trap agent address that is not 4 octets, an OID
+// that BER cannot carry (one sub-identifier, a first arc above 2, a second arc of 40 or more
+// under arcs 0 and 1) or longer than MaxOidLength. An empty OID is written with no contents.
 std::string EncodeMessage(const Message& message);
 
-// Decodes one datagram. Trailing bytes after the message make it malformed.
+// Decodes one datagram. Trailing bytes after the message make it malformed. Unsigned values
+// are read as unsigned big-endian octets (an agent that forgets the 0x00 pad before a high bit
+// is still understood); lengths in long form may carry leading zero octets.
 std::optional<Message> DecodeMessage(const uint8_t* data, size_t size);
 inline std::optional<Message> DecodeMessage(const std::string& datagram)
 {

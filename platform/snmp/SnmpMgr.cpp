@@ -109,6 +109,8 @@ uint16_t AgentPort() { return agentPort.load(); }
 Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& community, int timeoutMs, int retries)
 {
     in_addr address{};
+    if (agentAddress.find('\0') != std::string::npos)  // inet_pton would see only the text before it
+        return nullptr;
     if (inet_pton(AF_INET, agentAddress.c_str(), &address) != 1)
         return nullptr;
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);

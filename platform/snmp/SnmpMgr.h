@@ -25,8 +25,10 @@ uint16_t AgentPort();
 // opened (the address does not convert, no socket).
 Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& community, int timeoutMs, int retries);
 
-// Dotted decimal with a leading dot. Empty components (two dots in a row, a trailing dot) are
-// skipped; anything else that is not a dotted decimal sub-identifier of 32 bits fails.
+// Dotted decimal with a leading dot (the dot may be left out). Empty components (two dots in a
+// row, a trailing dot) are skipped; anything else that is not a dotted decimal sub-identifier
+// of 32 bits fails, and so does a text with no sub-identifier or more than MaxOidLength.
+// On failure `oid` is left as it was.
 bool SnmpMgrStrToOid(const std::string& text, Oid& oid);
 
 // Sends one request of `pduType` (pdu::GetRequest, pdu::GetNextRequest or pdu::SetRequest).

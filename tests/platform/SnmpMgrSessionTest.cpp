@@ -222,6 +222,7 @@ TEST(SnmpMgrOpen, RefusesAddressesThatAreNotDottedIpv4)
     for (const char* text : {"", "localhost", "1.2.3", "256.1.1.1", "1.2.3.4 ", " 1.2.3.4", "1.2.3.4.5", "::1",
                              "1.2.3.-4"})
         EXPECT_EQ(SnmpMgrOpen(text, "public", 2000, 1), nullptr) << text;
+    EXPECT_EQ(SnmpMgrOpen(std::string("127.0.0.1\0junk", 14), "public", 2000, 1), nullptr);
     Session* session = SnmpMgrOpen("192.0.2.1", "", 2000, 1);
     EXPECT_NE(session, nullptr);
     EXPECT_TRUE(SnmpMgrClose(session));
