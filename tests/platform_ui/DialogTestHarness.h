@@ -1,0 +1,48 @@
+#pragma once
+// What every dialog test stands on: a Qt application on the offscreen platform, the recorder
+// in place of the user, and the platform clock shortened so that one-second steps and the
+// 2000 ms SNMP time-out of a silent agent take a few milliseconds.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/Time.h"
+#include "platform/ui/UserDialogRecorder.h"
+
+// The process's one QApplication, made on first use.
+inline QApplication& TestApplication()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kwo-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    QApplication::setApplicationName("KWO");
+    return app;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    // One hundredth of the program's waits: the SNMP time-out of 2000 ms becomes 20 ms.
+    static constexpr double TimeScale = 0.01;
+
+    DialogTest() { TestApplication(); }
+    void SetUp() override { platform::SetTimeScale(TimeScale); }
+    void TearDown() override { platform::SetTimeScale(1.0); }
+
+    // The control of `form` named `name`; fails the test when there is none of that type.
+    template <typename Control>
+    Control* Find(const QWidget& form, const char* name)
+    {
+        auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << "no control named " << name;
+        return control;
+    }
+
+    platform::ui::UserDialogRecorder user;
+};
