@@ -1,6 +1,9 @@
 // Sessions against a scripted responder on loopback.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/Time.h"
 #include "platform/snmp/Ber.h"
 #include "platform/snmp/SnmpMgr.h"
@@ -140,8 +143,12 @@ TEST_F(SnmpMgrSession, SilentAgentGetsTheRequestOncePerAttempt)
     EXPECT_EQ(bindings, before);
     EXPECT_EQ(status, -1);
 
-    // The retry is the same datagram: the same id.
-    const auto requests = responder.Requests();
+    // The retry is the same datagram: the same id. The responder may still be taking it in.
+    auto requests = responder.Requests();
+    for (int i = 0; i < 200 && requests.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        requests = responder.Requests();
+    }
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].pdu.requestId, requests[1].pdu.requestId);
 }
