@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <utility>
+
 #include "platform/snmp/Ber.h"
 #include "tests/devicesim/SnmpTestClient.h"
 #include "tools/devicesim/DeviceSim.h"
@@ -165,8 +168,15 @@ TEST_F(SimAgentTest, ASetHandlerValidatesEveryBindingBeforeAnyIsApplied)
 {
     // A table whose rows are created by a SET of their status column (1..6 valid, 4 creates).
     const Oid table = ParseOid("1.3.6.1.4.1.5432.99.1");
+    // The handler runs on the agent's thread.
+    std::mutex callsMutex;
     std::vector<std::pair<Oid, bool>> calls;
-    agent.Mib().OnSet(table, [&calls](MibStore& mib, const Oid& name, const AsnValue& value, bool apply) {
+    auto takeCalls = [&] {
+        std::lock_guard lock(callsMutex);
+        return std::exchange(calls, {});
+    };
+    agent.Mib().OnSet(table, [&](MibStore& mib, const Oid& name, const AsnValue& value, bool apply) {
+        std::lock_guard lock(callsMutex);
         calls.emplace_back(name, apply);
         if (value.type != snmp::asn::Integer || value.number < 1 || value.number > 6)
             return error::BadValue;
@@ -183,13 +193,13 @@ TEST_F(SimAgentTest, ASetHandlerValidatesEveryBindingBeforeAnyIsApplied)
     EXPECT_EQ(refused->errorStatus, error::BadValue);
     EXPECT_EQ(refused->errorIndex, 2);
     EXPECT_FALSE(agent.Mib().Get(row1));
-    EXPECT_EQ(calls, (std::vector<std::pair<Oid, bool>>{{row1, false}, {row2, false}}));
+    EXPECT_EQ(takeCalls(), (std::vector<std::pair<Oid, bool>>{{row1, false}, {row2, false}}));
 
-    calls.clear();
     auto created = client.Set({{row1, AsnValue::MakeInteger(4)}, {row2, AsnValue::MakeInteger(4)}});
     ASSERT_TRUE(created);
     EXPECT_EQ(created->errorStatus, error::NoError);
-    EXPECT_EQ(calls, (std::vector<std::pair<Oid, bool>>{{row1, false}, {row2, false}, {row1, true}, {row2, true}}));
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::pair<Oid, bool>>{{row1, false}, {row2, false}, {row1, true}, {row2, true}}));
     EXPECT_EQ(agent.Mib().Get(row2), AsnValue::MakeInteger(1));
 }
 
