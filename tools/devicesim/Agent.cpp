@@ -90,11 +90,8 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
             log.pop_front();
         log.push_back({message->community, message->pduType, request.requestId, request.bindings});
         current = faults;
-        if (current.answerRetryOnly) {
-            uint64_t key = (uint64_t{ntohs(from.sin_port)} << 32) |
-                           static_cast<uint32_t>(request.requestId);
-            firstSighting = retries.FirstSighting(key);
-        }
+        if (current.answerRetryOnly)
+            firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
     }
     if (current.noAnswer || firstSighting)
         return;

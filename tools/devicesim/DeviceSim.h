@@ -25,7 +25,10 @@ public:
     // Hook for SETs at or under a prefix (row creation, side effects, validation). Returns an
     // SNMPv1 error status (snmp::error::*). Called for each binding once with apply == false
     // while the whole request is validated, then again with apply == true to apply it. A
-    // handler that accepts an object does its own storing when applying.
+    // handler that accepts an object does its own storing when applying. It is asked only
+    // after the store's own checks: an existing object that is read-only or holds another type
+    // fails before its handler sees it; a missing object goes to its handler (row creation),
+    // and without a handler is noSuchName. Runs on the agent's thread with the store unlocked.
     using SetHandler =
         std::function<int32_t(MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool apply)>;
     // Produces a value at read time (a live counter, sysUpTime). Runs with the store locked: it
@@ -70,13 +73,17 @@ private:
 };
 
 // Misbehaviour on demand, for tests of time-outs, retries and error handling.
+// The faults apply to requests that are otherwise answered; a foreign community still gets
+// nothing.
 struct Faults {
     bool noAnswer = false;          // drop every request
     bool answerRetryOnly = false;   // drop the first datagram of each request id, answer a repeat
     std::chrono::milliseconds delay{0};  // answer this late
     int32_t errorStatus = 0;        // != 0: answer every request with this status ...
     int32_t errorIndex = 1;         // ... and this index
-    std::optional<uint8_t> wrongType;  // answer with every value's type tag replaced by this
+    // Answer with every value's type tag replaced by this, its content carried over in the new
+    // type's form (a number, octets, an OID) so that the answer still decodes.
+    std::optional<uint8_t> wrongType;
 };
 
 struct ReceivedRequest {
@@ -106,8 +113,8 @@ public:
 
     void SetFaults(const Faults& faults);
 
-    // The requests received (well-formed, any community), oldest first; bounded to the last
-    // MaxLogEntries.
+    // The well-formed SNMPv1 requests received, whatever their community and whether or not a
+    // fault dropped them, oldest first; bounded to the last MaxLogEntries.
     std::vector<ReceivedRequest> Log() const;
     void ClearLog();
     static constexpr size_t MaxLogEntries = 10000;
