@@ -14,10 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -228,7 +228,14 @@ TEST_F(SnmpdTest, GetsTheSystemScalars)
     EXPECT_EQ(get.Oid(0), SysDescr);
     // net-snmp names itself under its own enterprise number.
     EXPECT_TRUE(get.Value(1).starts_with(".iso.org.dod.internet.private.enterprises.8072.")) << get.Value(1);
-    EXPECT_TRUE(std::regex_match(get.Value(2), std::regex(R"(\d+-Days \d+-Hr \d+-Min \d+-Sec)"))) << get.Value(2);
+    unsigned days = 0, hours = 0, minutes = 0, seconds = 0;
+    char end = 0;
+    EXPECT_EQ(std::sscanf(get.Value(2).c_str(), "%u-Days %u-Hr %u-Min %u-Sec%c", &days, &hours, &minutes, &seconds, &end),
+              4)
+        << get.Value(2);
+    EXPECT_LT(hours, 24u);
+    EXPECT_LT(minutes, 60u);
+    EXPECT_LT(seconds, 60u);
     ASSERT_NE(get.RawValue(2), nullptr);
     EXPECT_EQ(get.RawValue(2)->size(), 4u);
 }
