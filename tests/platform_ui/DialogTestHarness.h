@@ -1,7 +1,7 @@
 #pragma once
 // What every dialog test stands on: a Qt application on the offscreen platform, the recorder
-// in place of the user, and the platform clock shortened so that one-second steps and the
-// 2000 ms SNMP time-out of a silent agent take a few milliseconds.
+// in place of the user, and the platform clock shortened: one-second steps take 100 ms, and a
+// test of a silent agent shortens the 2000 ms SNMP time-out to 20 ms.
 
 #include <gtest/gtest.h>
 
@@ -28,12 +28,18 @@ inline QApplication& TestApplication()
 
 class DialogTest : public ::testing::Test {
 protected:
-    // One hundredth of the program's waits: the SNMP time-out of 2000 ms becomes 20 ms.
-    static constexpr double TimeScale = 0.01;
+    // A tenth of the program's waits, which still leaves an answering agent on a busy machine
+    // 200 ms per try.
+    static constexpr double TimeScale = 0.1;
+    // For an agent that never answers: the 2000 ms time-out becomes 20 ms.
+    static constexpr double SilentAgentTimeScale = 0.01;
 
     DialogTest() { TestApplication(); }
     void SetUp() override { platform::SetTimeScale(TimeScale); }
     void TearDown() override { platform::SetTimeScale(1.0); }
+
+    // Call before talking to an agent that will not answer.
+    void ExpectSilentAgent() { platform::SetTimeScale(SilentAgentTimeScale); }
 
     // The control of `form` named `name`; fails the test when there is none of that type.
     template <typename Control>

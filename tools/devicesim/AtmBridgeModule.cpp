@@ -42,9 +42,24 @@ const snmp::Oid& PvcMode()
     static const snmp::Oid oid = Private(".1.4.1.13");
     return oid;
 }
+const snmp::Oid& AtmLayerRowStatus()
+{
+    static const snmp::Oid oid = Private(".1.2.1.10");
+    return oid;
+}
 const snmp::Oid& EoaLowerIfIndex()
 {
     static const snmp::Oid oid = Private(".4.1.1.2");
+    return oid;
+}
+const snmp::Oid& EoaRowStatus()
+{
+    static const snmp::Oid oid = Private(".4.1.1.8");
+    return oid;
+}
+const snmp::Oid& AtmVclRowStatus()
+{
+    static const snmp::Oid oid = ParseOid(".1.3.6.1.2.1.37.1.7.1.13");
     return oid;
 }
 const snmp::Oid& AtmVccAal5EncapsType()
@@ -57,6 +72,11 @@ const snmp::Oid& Dot1dBasePortIfIndex()
     static const snmp::Oid oid = ParseOid(".1.3.6.1.2.1.17.1.4.1.2");
     return oid;
 }
+
+constexpr int32_t RowActive = 1;
+
+// The uplinks' bridge ports come after the highest any PVC may take (48 ports of 8 PVCs).
+constexpr uint32_t FirstUplinkBridgePort = 48 * 8 + 1;
 
 uint32_t AtmIfIndexOf(const ModelInfo& model, int32_t port)
 {
@@ -76,16 +96,18 @@ std::vector<SimulatedPvc> DefaultPvcs()
 void InstallAtmBridge(MibStore& mib, const ModelInfo& model)
 {
     const uint32_t lineBase = 5 + Offset(model);
-    for (int32_t port = 1; port <= model.dslPorts; ++port)
+    for (int32_t port = 1; port <= model.dslPorts; ++port) {
         mib.Set(Row(AtmLayerLowerIfIndex(), {AtmIfIndexOf(model, port)}),
                 AsnValue::MakeInteger(static_cast<int32_t>(lineBase) + port - 1), Access::ReadOnly);
+        mib.Set(Row(AtmLayerRowStatus(), {AtmIfIndexOf(model, port)}), AsnValue::MakeInteger(RowActive));
+    }
     SetPvcs(mib, model, DefaultPvcs());
 }
 
 void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedPvc>& pvcs)
 {
-    for (const snmp::Oid* column : {&PvcAal5IfIndex(), &PvcMode(), &AtmVccAal5EncapsType(), &EoaLowerIfIndex(),
-                                    &Dot1dBasePortIfIndex()})
+    for (const snmp::Oid* column : {&PvcAal5IfIndex(), &PvcMode(), &AtmVccAal5EncapsType(), &AtmVclRowStatus(),
+                                    &EoaLowerIfIndex(), &EoaRowStatus(), &Dot1dBasePortIfIndex()})
         mib.RemoveSubtree(*column);
 
     const uint32_t aal5Base = 197 + Offset(model);
@@ -99,14 +121,17 @@ void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedP
         mib.Set(Row(PvcMode(), {atm, pvc.vpi, pvc.vci}),
                 AsnValue::MakeOctets(std::string(1, static_cast<char>(pvc.modeOctet)), snmp::asn::Bits));
         mib.Set(Row(AtmVccAal5EncapsType(), {atm, pvc.vpi, pvc.vci}), AsnValue::MakeInteger(pvc.encapsType));
-        mib.Set(Row(EoaLowerIfIndex(), {eoa}), AsnValue::MakeInteger(static_cast<int32_t>(aal5)));
+        mib.Set(Row(AtmVclRowStatus(), {atm, pvc.vpi, pvc.vci}), AsnValue::MakeInteger(RowActive));
+        mib.Set(Row(EoaLowerIfIndex(), {eoa}), AsnValue::MakeUnsigned(snmp::asn::Gauge32, aal5));
+        mib.Set(Row(EoaRowStatus(), {eoa}), AsnValue::MakeInteger(RowActive));
         mib.Set(Row(Dot1dBasePortIfIndex(), {k + 1}), AsnValue::MakeInteger(static_cast<int32_t>(eoa)),
                 Access::ReadOnly);
         ++k;
     }
     const int32_t uplinks = IsThreeUplink(model) ? 3 : 2;
     for (int32_t uplink = 1; uplink <= uplinks; ++uplink)
-        mib.Set(Row(Dot1dBasePortIfIndex(), {k + static_cast<uint32_t>(uplink)}), AsnValue::MakeInteger(uplink),
+        mib.Set(Row(Dot1dBasePortIfIndex(), {FirstUplinkBridgePort + static_cast<uint32_t>(uplink - 1)}),
+                AsnValue::MakeInteger(uplink),
                 Access::ReadOnly);
 }
 

@@ -6,8 +6,9 @@
 // Interfaces are numbered as the devices number them: DSL port p (1-based) has line
 // 5 + p - 1 and ATM interface 149 + p - 1, one more on the three-uplink models; the k-th PVC
 // (0-based, in the order given) has AAL5 interface 197 + k, EOA interface 582 + k (again one
-// more on three-uplink models) and bridge port k + 1. The uplinks' bridge ports (interfaces 1,
-// 2 and, on three-uplink models, 3) follow the PVCs'.
+// more on three-uplink models) and bridge port k + 1. The uplinks' bridge ports, 385 and on
+// (interfaces 1, 2 and, on three-uplink models, 3), follow the PVCs'. Each ATM interface, PVC
+// and EOA interface has an active row status beside it.
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,19 @@
+#pragma once
+// The port/PVC cache refresh as the program runs it: behind the waiting dialog, after the
+// connection check with its message, and the protocol every reader of the cache follows.
+
+#include <QString>
+
+#include "snmp/PortPvcCache.h"
+#include "snmp/Snmpunit.h"
+
+// Refills the cache (snmp/PortPvcRefresh.h) showing its progress in the waiting dialog and
+// repainting the other windows between rows; "Connection lost!" when the agent is silent. The
+// waiting dialog is closed however the refresh ends, an error raised inside it included.
+SnmpResult RefreshPortPvcCache(TPortPvcCache& cache);
+
+// What every reader does before it reads the cache: while it is dirty, refresh it; when that
+// fails show `failureText` and answer false (the reader stops), else check its validity.
+// True when the reader may read.
+bool PreparePortPvcCacheForReading(TPortPvcCache& cache,
+                                   const QString& failureText = QStringLiteral("Get snmp information failed."));
