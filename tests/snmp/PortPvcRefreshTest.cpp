@@ -196,8 +196,11 @@ TEST_F(PortPvcRefreshTest, APvcOnAPortAbovePortCountIsSkippedWithItsEoaAndBridge
     EXPECT_EQ(last->PvcMode, 2);
     EXPECT_EQ(last->EoaIfIndex, 584);
     EXPECT_EQ(last->BridgePort, 3);
+    EXPECT_EQ(FindSlotByAtmIfIndex(cache, 165), nullptr);
+    int32_t cached = 0;
     for (const PortPvcSlot& slot : cache.Slots)
-        EXPECT_EQ(slot.Entries[0].Vpi == 0 && slot.Entries[0].Vci == 35 && slot.AtmIfIndex == 165, false);
+        cached += CountSlotPvcs(slot);
+    EXPECT_EQ(cached, 2);
 }
 
 TEST_F(PortPvcRefreshTest, TheBridgePortWalkEndsAtTheFirstUplinkEvenWithPvcPortsAfterIt)
@@ -220,15 +223,18 @@ TEST_F(PortPvcRefreshTest, ADeviceWhoseNumberingDiffersEndsTheWalkInsteadOfLoopi
         int32_t value;
         int32_t firstBridgePort;  // of port 1's 0/35, on bridge port 1
         int32_t thirdBridgePort;  // of port 2's 0/35, on bridge port 3
+        bool port3Known;          // port 3's ATM interface was read
     };
     const Case cases[] = {
         // Bridge port 2 on the interface of bridge port 1: the next cursor would not move.
-        {".1.3.6.1.2.1.17.1.4.1.2.2", 582, 1, 0},
+        {".1.3.6.1.2.1.17.1.4.1.2.2", 582, 1, 0, true},
         // An interface below the EOA base gives a cursor below 1.
-        {".1.3.6.1.2.1.17.1.4.1.2.1", 100, 0, 0},
+        {".1.3.6.1.2.1.17.1.4.1.2.1", 100, 0, 0, true},
         // An EOA row under the first one's index would not move the EOA cursor: that walk stops
         // after its first row, and the bridge ports of the later PVCs find no EOA interface.
-        {".1.3.6.1.4.1.5432.1300.8.1.4.1.1.2.582.1", 197, 1, 0},
+        {".1.3.6.1.4.1.5432.1300.8.1.4.1.1.2.582.1", 197, 1, 0, true},
+        // The same in the ATM layer table: its walk stops after port 2.
+        {".1.3.6.1.4.1.5432.1300.8.1.1.2.1.1.150.1", 6, 1, 3, false},
     };
     for (const Case& c : cases) {
         Device device("KWO_L_DC");
@@ -238,6 +244,7 @@ TEST_F(PortPvcRefreshTest, ADeviceWhoseNumberingDiffersEndsTheWalkInsteadOfLoopi
         ASSERT_EQ(RefreshPortPvcCache(fresh, freshView), SnmpResultOk) << c.oid;
         EXPECT_EQ(FindPvcEntry(fresh, 1, 0, 35)->BridgePort, c.firstBridgePort) << c.oid;
         EXPECT_EQ(FindPvcEntry(fresh, 2, 0, 35)->BridgePort, c.thirdBridgePort) << c.oid;
+        EXPECT_EQ(fresh.Slots[2].AtmIfIndex == 151, c.port3Known) << c.oid;
         EXPECT_EQ(freshView.progress.back(), 100) << c.oid;
     }
 }
