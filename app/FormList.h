@@ -1,0 +1,19 @@
+#pragma once
+// Every form of the program, created once at start-up in a fixed order, the main window
+// first. Each area adds its forms at their place in the list as it builds them.
+
+#include <vector>
+
+struct FormCreation {
+    const char* className;
+    void (*create)();  // creates the form and stores it in its global
+};
+
+// The forms that exist, in creation order.
+const std::vector<FormCreation>& FormCreationOrder();
+
+// Creates every form of the list, in order. An error raised by a constructor leaves at once.
+void CreateForms();
+
+// Deletes the main window and with it every other form; its workers end first.
+void DestroyForms();

@@ -1,0 +1,45 @@
+#include "mainwindow/AgentAddressCheck.h"
+
+#include "platform/ClassLibrary.h"
+
+namespace {
+
+// Splits `text` at its first "."; false when there is none.
+bool SplitAtDot(const std::string& text, std::string& head, std::string& rest)
+{
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos)
+        return false;
+    head = text.substr(0, dot);
+    rest = text.substr(dot + 1);
+    return true;
+}
+
+}  // namespace
+
+std::string AgentAddressError(const std::string& text)
+{
+    const std::string tooShortOrOdd = "Failed! IP Address is wrong";
+    const std::string wrong = "Failed. IP Address is wrong";
+    if (text.empty())
+        return "Failed! IP Address is empty";
+    if (text.size() < 7 || text.size() > 15)
+        return tooShortOrOdd;
+
+    std::string part1, part2, part3, part4, rest1, rest2;
+    if (!SplitAtDot(text, part1, rest1) || rest1.find('.') == std::string::npos)
+        return tooShortOrOdd;
+    SplitAtDot(rest1, part2, rest2);
+    if (rest2.find('.') == std::string::npos)
+        return tooShortOrOdd;
+    SplitAtDot(rest2, part3, part4);
+    if (part4.find('.') != std::string::npos)
+        return wrong;
+
+    for (const std::string* part : {&part1, &part2, &part3, &part4}) {
+        const int32_t value = platform::StrToInt(*part);
+        if (value < 0 || value > 255)
+            return wrong;
+    }
+    return {};
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The agent file: an INI file beside the executable, named after it with ".INI", section
+// "AgentList", keys "AgentCount" and, per agent n from 1, "IPAddress%d",
+// "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d".
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/AgentInfo.h"
+
+// The executable's path with its extension (if any) replaced by ".INI".
+std::string AgentFilePathFor(const std::string& executablePath);
+
+// The agents the file lists, in order; a missing file or key gives the defaults
+// (mainwindow/AgentDefaults.h), a count of 0 or less none.
+std::vector<AgentRecord> ReadAgentFile(const std::string& path);
+
+// Writes the count and the four keys of every agent into the file, keeping whatever else it
+// holds (keys above the new count stay). Raises platform::ClassLibraryError
+// "Unable to write to <path>" and leaves the file as it was when it cannot be written.
+void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents);

@@ -1,0 +1,22 @@
+#pragma once
+// Which device model a sysObjectID.0 value names.
+
+#include <cstdint>
+#include <string>
+
+// sysObjectID.0, which the model detector asks for.
+inline const std::string SysObjectIdOid = ".1.3.6.1.2.1.1.2.0";
+// sysContact.0, which the SNMP reply test asks for.
+inline const std::string SysContactOid = ".1.3.6.1.2.1.1.4.0";
+
+inline constexpr const char* UnknownModel = "UNKNOWN";
+
+struct DetectedModel {
+    std::string model;
+    int32_t portCount = 0;
+};
+
+// The model of a sysObjectID.0 value text in the manager's symbolic form
+// (".iso.org.dod.internet.private.enterprises.<enterprise>.1300.N"); "UNKNOWN" with 0 ports for
+// any value the program does not know.
+DetectedModel ModelOfObjectId(const std::string& valueText);

@@ -1,0 +1,51 @@
+#include "mainwindow/PollingDslamThreadUnit.h"
+
+#include "mainwindow/ModelDetection.h"
+#include "snmp/AgentState.h"
+#include "snmp/Snmpunit.h"
+
+TPollingDslamThread* ModelDetector = nullptr;
+
+TPollingDslamThread::TPollingDslamThread(QObject* uiContext, std::function<void()> detectionDone)
+    : TWorkerThread(uiContext), detectionDone_(std::move(detectionDone))
+{
+    start();
+}
+
+void TPollingDslamThread::RequestDetection()
+{
+    {
+        std::lock_guard lock(mutex_);
+        requestPending_ = true;
+    }
+    wake_.notify_all();
+}
+
+int TPollingDslamThread::Detections() const
+{
+    std::lock_guard lock(mutex_);
+    return detections_;
+}
+
+bool TPollingDslamThread::WaitForRequest()
+{
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return requestPending_ || terminated_; });
+    requestPending_ = false;
+    return !terminated_;
+}
+
+void TPollingDslamThread::Execute()
+{
+    while (WaitForRequest()) {
+        SNMPGet get;
+        get.AddOid(SysObjectIdOid);
+        const DetectedModel detected =
+            get.Get() == SnmpResultOk ? ModelOfObjectId(get.Value(0)) : DetectedModel{UnknownModel, 0};
+        SetCurrentDevice(detected.model, detected.portCount);
+        if (!Synchronize(detectionDone_))
+            return;
+        std::lock_guard lock(mutex_);
+        ++detections_;
+    }
+}

@@ -1,0 +1,431 @@
+#include "mainwindow/VEQEMSUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "mainwindow/ABOUTUnit.h"
+#include "mainwindow/AgentFile.h"
+#include "mainwindow/AgentImages.h"
+#include "mainwindow/AgentListView.h"
+#include "mainwindow/ExitDlg.h"
+#include "mainwindow/LoginDlg.h"
+#include "mainwindow/ModelDetection.h"
+#include "mainwindow/PollingDslamThreadUnit.h"
+#include "mainwindow/PollingThreadUnit.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortIndex.h"
+#include "snmp/PortPvcCache.h"
+
+QString ResourcePath;
+int32_t OpenedFromPortPopup = 0;
+int32_t SelectedPort = 0;
+TVEQ410EMSForm* VEQ410EMSForm = nullptr;
+
+namespace {
+
+// The design values that the layout keeps.
+constexpr int AgentListWidth = 113;
+constexpr int AlarmListHeight = 425;
+constexpr int SwitchButtonPanelHeight = 25;
+
+// The client area tells the window when it has been resized, so that the panes follow.
+class TClientArea final : public QWidget {
+public:
+    TClientArea(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+}  // namespace
+
+QString ResourcePathFor(const QString& workingDirectory)
+{
+    QString path = workingDirectory;
+    if (!path.endsWith('/'))
+        path += '/';
+    if (workingDirectory.contains("trunk"))
+        path += "Resource/Vantrel/";
+    return path;
+}
+
+TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
+    : QMainWindow(owner),
+      agentFile_(agentFile.isEmpty()
+                     ? QString::fromStdString(AgentFilePathFor(QCoreApplication::applicationFilePath().toStdString()))
+                     : agentFile)
+{
+    VEQ410EMSForm = this;
+    setObjectName("VEQ410EMSForm");
+    resize(1036, 780);
+    CreateControls();
+    CreateMenus();
+
+    ResourcePath = ResourcePathFor(QDir::currentPath());
+    PortPvcCache = TPortPvcCache{};  // empty and marked for reload
+
+    StatusMonitorPanel->show();
+    SwitchStatusListView->hide();
+    SwitchButtonPanel->hide();
+    SwitchStatusButton->hide();
+    DSLAMStatusButton->hide();
+
+    AlarmListView->setHeaderLabels({"Alarm and Trap Information"});
+    AlarmListView->setColumnWidth(0, 880);
+    auto* ready = new QTreeWidgetItem(AlarmListView, {"Alarm and Trap log ready"});
+    ready->setIcon(0, detectImageList[0]);
+
+    SetCurrentDevice(UnknownModel, 0);
+
+    // The picture of an unknown device. Until the pictures are installed the pane stays plain.
+    const QPixmap picture(ResourcePath + "DSLAM7.bmp");
+    if (!picture.isNull()) {
+        MonitorStatusImage->setPixmap(picture);
+        MonitorStatusImage->resize(picture.size());
+    }
+
+    setWindowTitle("KWO");
+    const QIcon icon(ResourcePath + "KWO.ico");
+    if (!icon.availableSizes().isEmpty()) {
+        setWindowIcon(icon);
+        QApplication::setWindowIcon(icon);
+    }
+
+    MenuItem("MainMenuDatabaseLineProfileConfiguration")->setText(QStringLiteral("&") + "KWO" + " line profile configuration");
+    GateThreeUplinkItems(UnknownModel);
+    for (const char* name : {"MainMenuRemoteCPEManagement", "N11", "MainMenuDatabaseManagament", "N12"})
+        MenuItem(name)->setVisible(false);
+
+    AgentInfoList.Clear();
+    LoadAgents();
+    SetDeviceMenus(false);
+
+    // The LED poller and the trap receiver join these when the status monitor and the alarm
+    // list are built.
+    pollingThread_ = std::make_unique<TPollingThread>(
+        false, this, [this](const AgentRecord& agent, int32_t image) { UpdateAgentIcon(agent, image); });
+    ReachabilityPoller = pollingThread_.get();
+    dslamThread_ = std::make_unique<TPollingDslamThread>(this, [this] {
+        platform::ui::RunHandler([this] { StatusMonitorRefresh(); });
+    });
+    ModelDetector = dslamThread_.get();
+}
+
+TVEQ410EMSForm::~TVEQ410EMSForm()
+{
+    // The workers may be waiting for a step on this window; they end before it goes.
+    pollingThread_->Terminate();
+    dslamThread_->Terminate();
+    ReachabilityPoller = nullptr;
+    ModelDetector = nullptr;
+    if (VEQ410EMSForm == this)
+        VEQ410EMSForm = nullptr;
+}
+
+void TVEQ410EMSForm::CreateControls()
+{
+    ClientArea = new TClientArea(this, [this] { FormResize(); });
+    ClientArea->setObjectName("ClientArea");
+    setCentralWidget(ClientArea);
+    setStyleSheet("QMainWindow { background: #a0a0a0; }");
+
+    StatusBar = statusBar();
+    StatusBar->setObjectName("StatusBar");
+    StatusBar->setSizeGripEnabled(false);
+    const std::array<std::pair<const char*, int>, 6> panels{{{"IP address", 100},
+                                                             {"Description", 160},
+                                                             {"Connection", 130},
+                                                             {"Time", 100},
+                                                             {"Select an agent image to start", 350},
+                                                             {"None of port selected", 1}}};
+    for (size_t i = 0; i < panels.size(); ++i) {
+        auto* panel = new QLabel(panels[i].first);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        panel->setFixedWidth(panels[i].second);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar->addWidget(panel);
+        StatusPanels[i] = panel;
+    }
+
+    AgentImageList = {AgentImage(true), AgentImage(false)};
+    for (size_t i = 0; i < detectImageList.size(); ++i)
+        detectImageList[i] = DetectImage(static_cast<int>(i));
+
+    AgentList = new TAgentListView(ClientArea);
+    AgentList->setObjectName("AgentList");
+    AgentList->setViewMode(QListView::IconMode);
+    AgentList->setIconSize(QSize(32, 32));
+    AgentList->setMovement(QListView::Static);
+    AgentList->setResizeMode(QListView::Adjust);
+    AgentList->setWordWrap(true);
+    AgentList->setStyleSheet("QListWidget { background: #d4d4d4; }");
+    AgentList->OnSelectItem = [this] { platform::ui::RunHandler([this] { AgentListSelectItem(); }); };
+    AgentList->OnMouseDown = [this](Qt::MouseButton button) {
+        platform::ui::RunHandler([this, button] { AgentListMouseDown(button); });
+    };
+    AgentList->OnClick = [this] { platform::ui::RunHandler([this] { AgentListClick(); }); };
+    AgentList->OnDblClick = [this] { platform::ui::RunHandler([this] { AgentListDblClick(); }); };
+
+    AlarmListView = new QTreeWidget(ClientArea);
+    AlarmListView->setObjectName("AlarmListView");
+    AlarmListView->setRootIsDecorated(false);
+    AlarmListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    AlarmListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AlarmListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AlarmListView->setIconSize(QSize(16, 16));
+    AlarmListView->setStyleSheet("QTreeWidget::item { border-bottom: 1px solid #c0c0c0; }");
+    AlarmListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AlarmListView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AlarmListViewPopupMenu->popup(AlarmListView->viewport()->mapToGlobal(at)); });
+
+    StatusMonitorPanel = new QFrame(ClientArea);
+    StatusMonitorPanel->setObjectName("StatusMonitorPanel");
+    StatusMonitorPanel->setStyleSheet("QFrame#StatusMonitorPanel { background: #808080; }");
+    MonitorStatusImage = new QLabel(StatusMonitorPanel);
+    MonitorStatusImage->setObjectName("MonitorStatusImage");
+    SwitchStatusListView = new QTreeWidget(StatusMonitorPanel);
+    SwitchStatusListView->setObjectName("SwitchStatusListView");
+    // The status monitor's pop-up opens only while the device menus are on.
+    for (QWidget* widget : {static_cast<QWidget*>(StatusMonitorPanel), static_cast<QWidget*>(MonitorStatusImage)}) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint& at) {
+            if (AutoPopup(NotPortPopupMenu))
+                NotPortPopupMenu->popup(widget->mapToGlobal(at));
+        });
+    }
+
+    SwitchButtonPanel = new QFrame(ClientArea);
+    SwitchButtonPanel->setObjectName("SwitchButtonPanel");
+    SwitchButtonPanel->resize(0, SwitchButtonPanelHeight);
+    DSLAMStatusButton = new QPushButton("DSLAM Status", SwitchButtonPanel);
+    DSLAMStatusButton->setObjectName("DSLAMStatusButton");
+    DSLAMStatusButton->setEnabled(false);
+    SwitchStatusButton = new QPushButton("Switch Status", SwitchButtonPanel);
+    SwitchStatusButton->setObjectName("SwitchStatusButton");
+    SwitchStatusButton->setEnabled(false);
+
+    AgentList->setGeometry(0, 0, AgentListWidth, 0);
+    AlarmListView->setGeometry(0, 0, 0, AlarmListHeight);
+
+    SystemClockTimer = new QTimer(this);
+    SystemClockTimer->setObjectName("SystemClockTimer");
+    SystemClockTimer->setInterval(1000);
+    connect(SystemClockTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { SystemClockTimerTimer(); }));
+    PollingThreadTimer = new QTimer(this);
+    PollingThreadTimer->setObjectName("PollingThreadTimer");
+    PollingThreadTimer->setInterval(30000);
+    connect(PollingThreadTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { PollingThreadTimerTimer(); }));
+    PollingLedThreadTimer = new QTimer(this);
+    PollingLedThreadTimer->setObjectName("PollingLedThreadTimer");
+    PollingLedThreadTimer->setInterval(30000);
+    connect(PollingLedThreadTimer, &QTimer::timeout, this,
+            platform::ui::Guarded([this] { PollingLedThreadTimerTimer(); }));
+    PaintMouseOverPortTimer = new QTimer(this);
+    PaintMouseOverPortTimer->setObjectName("PaintMouseOverPortTimer");
+    PaintMouseOverPortTimer->setInterval(200);
+    for (QTimer* timer : {SystemClockTimer, PollingThreadTimer, PollingLedThreadTimer, PaintMouseOverPortTimer})
+        timer->start();
+}
+
+void TVEQ410EMSForm::FormResize()
+{
+    const int width = ClientArea->width();
+    const int height = ClientArea->height();  // the client area less the status bar
+    AgentList->setGeometry(AgentList->x(), AgentList->y(), AgentListWidth, height);
+    const int alarmHeight = AlarmListHeight;
+    AlarmListView->setGeometry(AgentListWidth, AgentList->height() - alarmHeight, width - AgentListWidth, alarmHeight);
+    const int paneWidth = AlarmListView->width();
+    StatusMonitorPanel->setGeometry(AgentListWidth, 0, paneWidth, height - alarmHeight);
+    SwitchStatusListView->setGeometry(0, SwitchStatusButton->height(), paneWidth,
+                                      height - alarmHeight - SwitchStatusButton->height());
+    SwitchButtonPanel->setGeometry(AgentListWidth, 0, paneWidth, SwitchButtonPanelHeight);
+    DSLAMStatusButton->setGeometry(0, 0, paneWidth / 2, SwitchButtonPanelHeight);
+    SwitchStatusButton->setGeometry(DSLAMStatusButton->width(), 0, paneWidth / 2, SwitchButtonPanelHeight);
+}
+
+void TVEQ410EMSForm::LoadAgents()
+{
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString())) {
+        AgentInfoList.Append(agent);
+        AppendAgentRow(*agent);
+    }
+}
+
+void TVEQ410EMSForm::AppendAgentRow(const TAgentInfo& agent)
+{
+    auto* row = new QListWidgetItem(AgentImageList[1], QString::fromStdString(agent.Caption()), AgentList);
+    row->setData(AgentImageRole, 1);
+}
+
+QString TVEQ410EMSForm::PanelText(int panel) const { return StatusPanels.at(static_cast<size_t>(panel))->text(); }
+
+void TVEQ410EMSForm::SetPanelText(int panel, const QString& text)
+{
+    StatusPanels.at(static_cast<size_t>(panel))->setText(text);
+}
+
+void TVEQ410EMSForm::closeEvent(QCloseEvent* event)
+{
+    platform::ui::ShowModal(*ExitEMSDlg);
+    if (ExitConfirmed == 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void TVEQ410EMSForm::SystemClockTimerTimer()
+{
+    SetPanelText(3, QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+}
+
+void TVEQ410EMSForm::PollingThreadTimerTimer() { pollingThread_->Resume(); }
+
+// ---- Agents ------------------------------------------------------------------------------------
+
+void TVEQ410EMSForm::MainMenuAddanAgentClick() { platform::ui::ShowModal(*AddAgentDlg); }
+
+void TVEQ410EMSForm::MainMenuDeleteanAgentClick()
+{
+    const int row = AgentList->SelectedRow();
+    if (row < 0) {
+        platform::ui::ShowMessage("Please select an agent to delete.");
+        return;
+    }
+    if (!platform::ui::AskYesNo("Are you sure you want to delete this agent?"))
+        return;
+    delete AgentList->takeItem(row);
+    AgentInfoList.RemoveAt(row);
+}
+
+void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
+{
+    WriteAgentFile(agentFile_.toStdString(), AgentInfoList.Snapshot());
+    platform::ui::ShowMessage("Agent information saved.");
+}
+
+void TVEQ410EMSForm::MainMenuHelpClick() { platform::ui::ShowModal(*AboutBox); }
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+void TVEQ410EMSForm::AgentListSelectItem()
+{
+    if (AgentList->SelectedRow() < 0) {
+        AgentList->SetPopupMenu(UnselectedAgentListPopupMenu);
+        return;
+    }
+    AgentList->SetPopupMenu(SelectedAgentListPopupMenu);
+    SetPanelText(0, QString::fromStdString(CurrentAgentIP()));
+    CheckPortPvcCacheAgent(PortPvcCache);
+    RememberPortPvcCacheAgent(PortPvcCache);
+}
+
+void TVEQ410EMSForm::AgentListMouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton)
+        return;
+    const AgentRecord agent = AgentInfoList.At(AgentList->SelectedRow());
+    if (!agent)
+        return;
+    SetPanelText(0, QString::fromStdString(agent->IPAddress));
+    SetPanelText(1, QString::fromStdString(agent->Description));
+    bool enabled = false;
+    if (agent->Online.load() == 1) {
+        SetPanelText(2, "Connected");
+        enabled = CurrentDeviceModel() != UnknownModel;
+    } else {
+        SetPanelText(2, "Connection lost");
+    }
+    SetDeviceMenus(enabled);
+    SetCurrentAgent({agent->IPAddress, agent->ReadCommunity, agent->WriteCommunity});
+    UseCurrentAgentAsDefault();
+}
+
+void TVEQ410EMSForm::AgentListClick()
+{
+    if (AgentList->SelectedRow() < 0)
+        return;
+    PortPvcCache.Dirty = 1;
+    dslamThread_->RequestDetection();
+}
+
+void TVEQ410EMSForm::AgentListDblClick() { AgentListClick(); }
+
+void TVEQ410EMSForm::UpdateAgentIcon(const AgentRecord& agent, int32_t agentImage)
+{
+    // The agent's present row: rows before it may have gone while it was probed.
+    const int row = AgentInfoList.IndexOf(agent);
+    if (row < 0 || row >= AgentList->count())
+        return;
+    QListWidgetItem* item = AgentList->item(row);
+    item->setIcon(AgentImageList[agentImage == 0 ? 0 : 1]);
+    item->setData(AgentImageRole, agentImage);
+    if (row != AgentList->SelectedRow())
+        return;
+    if (agentImage == 0) {
+        SetPanelText(2, "Connected");
+        SetDeviceMenus(CurrentDeviceModel() != UnknownModel);
+    } else {
+        SetPanelText(2, "Connection lost");
+        SetDeviceMenus(false);
+    }
+}
+
+// ---- Model detection ---------------------------------------------------------------------------
+
+// What the window needs of a new model so far: the base set, the model's menu items, the
+// status bar, the device menus and the current agent. The front panel is drawn by the status
+// monitor.
+void TVEQ410EMSForm::StatusMonitorRefresh()
+{
+    const std::string model = CurrentDeviceModel();
+    IfIndexBaseTable.Fill(model);
+    GateThreeUplinkItems(model);
+    const int row = AgentList->SelectedRow();
+    if (row >= 0) {
+        if (model == UnknownModel) {
+            SetDeviceMenus(false);
+            return;
+        }
+        const AgentRecord agent = AgentInfoList.At(row);
+        if (!agent)
+            return;
+        SetPanelText(0, QString::fromStdString(agent->IPAddress));
+        SetPanelText(1, QString::fromStdString(agent->Description));
+        const bool online = agent->Online.load() != 0;
+        SetPanelText(2, online ? "Connected" : "Connection lost");
+        SetDeviceMenus(online);
+        SetCurrentAgent({agent->IPAddress, agent->ReadCommunity, agent->WriteCommunity});
+        UseCurrentAgentAsDefault();
+    } else {
+        if (model == UnknownModel)
+            return;
+        SetPanelText(0, "Agent IP");
+        SetPanelText(1, "Agent description");
+        SetPanelText(2, "Connection lost");
+        SetDeviceMenus(false);
+    }
+    update();
+}

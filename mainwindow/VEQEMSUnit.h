@@ -1,0 +1,140 @@
+#pragma once
+// The main window: the agent list on the left, the status monitor (the device's front panel)
+// at the top right, the alarm and trap log below it, the status bar, the menus, and the
+// workers that find out which agents answer and which model the selected one is.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+#include <QString>
+
+#include "mainwindow/AgentInfo.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class TAgentListView;
+class TPollingDslamThread;
+class TPollingThread;
+
+// The folder of the device pictures, LED bitmaps and icon: the working directory at start-up,
+// ending with "/". Set by the main window's constructor.
+extern QString ResourcePath;
+// The resource folder for a working directory: the directory itself, or its
+// "Resource/Vantrel/" folder when the directory's path contains "trunk".
+QString ResourcePathFor(const QString& workingDirectory);
+
+// Whether the last port dialog was opened from a pop-up menu (1) or from the main menu (0).
+extern int32_t OpenedFromPortPopup;
+// The port last picked on the status monitor: DSL ports from 0, then the Ethernet uplinks.
+extern int32_t SelectedPort;
+
+// The row data of an agent's icon: which image of AgentImageList it shows.
+inline constexpr int AgentImageRole = Qt::UserRole + 1;
+
+class TVEQ410EMSForm final : public QMainWindow {
+public:
+    // `agentFile` is the agent file to read and save; by default the one beside the executable.
+    explicit TVEQ410EMSForm(QWidget* owner = nullptr, const QString& agentFile = {});
+    ~TVEQ410EMSForm() override;
+
+    // ---- Controls --------------------------------------------------------------------------
+    QWidget* ClientArea;
+    QStatusBar* StatusBar;
+    std::array<QLabel*, 6> StatusPanels;
+    TAgentListView* AgentList;
+    QTreeWidget* AlarmListView;
+    QFrame* StatusMonitorPanel;
+    QLabel* MonitorStatusImage;
+    QTreeWidget* SwitchStatusListView;
+    QFrame* SwitchButtonPanel;
+    QPushButton* DSLAMStatusButton;
+    QPushButton* SwitchStatusButton;
+    QMenuBar* MainMenu;
+    QMenu* SelectedAgentListPopupMenu;
+    QMenu* UnselectedAgentListPopupMenu;
+    QMenu* PortPopupMenu;
+    QMenu* NotPortPopupMenu;
+    QMenu* EthernetPopupMenu;
+    QMenu* AlarmListViewPopupMenu;
+    std::array<QIcon, 2> AgentImageList;  // 0 the agent answers, 1 it does not (or not probed yet)
+    std::array<QIcon, 5> detectImageList;
+    QTimer* SystemClockTimer;
+    QTimer* PollingThreadTimer;
+    QTimer* PollingLedThreadTimer;
+    QTimer* PaintMouseOverPortTimer;
+
+    // The menu item (or sub-menu entry) of that name, or nullptr.
+    QAction* MenuItem(const QString& name) const;
+    // The sub-menu of that name, or nullptr.
+    QMenu* SubMenu(const QString& name) const;
+
+    // The device menus and the three status-monitor pop-ups, switched together.
+    std::array<QAction*, 6> DeviceMenus() const;
+    // The fourteen items that only the three-uplink models enable, in the order they are set.
+    const std::array<QAction*, 14>& ThreeUplinkItems() const { return threeUplinkItems_; }
+    // Whether a status-monitor pop-up opens on a right click.
+    static bool AutoPopup(const QMenu* menu);
+
+    QString PanelText(int panel) const;
+    void SetPanelText(int panel, const QString& text);
+
+    // A row for an agent appended to AgentInfoList: its caption and image 1.
+    void AppendAgentRow(const TAgentInfo& agent);
+    // Enables (or disables) the device menus and switches the pop-ups' automatic pop-up.
+    void SetDeviceMenus(bool enabled);
+    // Enables the fourteen three-uplink items exactly for a three-uplink model.
+    void GateThreeUplinkItems(const std::string& model);
+
+    // Brings the window in line with the model just detected.
+    void StatusMonitorRefresh();
+
+    // ---- Handlers --------------------------------------------------------------------------
+    void FormResize();
+    void FormDestroy() {}
+    void SystemClockTimerTimer();
+    void PollingThreadTimerTimer();
+    void PollingLedThreadTimerTimer() {}
+
+    void AgentListSelectItem();
+    void AgentListMouseDown(Qt::MouseButton button);
+    void AgentListClick();
+    void AgentListDblClick();
+
+    void MainMenuAddanAgentClick();
+    void MainMenuDeleteanAgentClick();
+    void MainMenuSaveAgentConfigurationClick();
+    void MainMenuHelpClick();
+
+    // The reachability poller's step on the UI thread, after each probe.
+    void UpdateAgentIcon(const AgentRecord& agent, int32_t agentImage);
+
+    TPollingThread* PollingThread() const { return pollingThread_.get(); }
+    TPollingDslamThread* DslamThread() const { return dslamThread_.get(); }
+    const QString& AgentFile() const { return agentFile_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void LoadAgents();
+
+    QString agentFile_;
+    QHash<QString, QAction*> menuItems_;
+    QHash<QString, QMenu*> subMenus_;
+    std::array<QAction*, 14> threeUplinkItems_{};
+    std::unique_ptr<TPollingThread> pollingThread_;
+    std::unique_ptr<TPollingDslamThread> dslamThread_;
+};
+
+extern TVEQ410EMSForm* VEQ410EMSForm;

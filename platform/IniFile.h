@@ -1,0 +1,57 @@
+#pragma once
+// The agent file's INI format, read and written with the Windows profile rules: section and
+// key names compare without regard to case, the first of two equal sections or keys wins, and
+// blanks around a key and its value are dropped; everything else in a value is kept as it
+// stands (a comma is just a character). Lines that are not sections or keys are kept as they
+// are when the file is written back.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class IniFile {
+public:
+    // Reads `path` when it exists; a missing or unreadable file is an empty one.
+    explicit IniFile(std::string path);
+
+    const std::string& FileName() const { return path_; }
+
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    // Decimal, or hexadecimal after "0x"; anything else gives `fallback`.
+    int32_t ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const;
+
+    // Changes the text kept in memory; UpdateFile writes it. A line break in a value would
+    // start a new line of the file, so each one is written as a blank.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int32_t value);
+
+    // Writes the whole text to a new file beside the old one, readable by its owner only, and
+    // puts it in the old one's place; on any failure the old file stays as it was and
+    // ClassLibraryError "Unable to write to <path>" is raised.
+    void UpdateFile() const;
+
+    // The text UpdateFile writes.
+    std::string Text() const;
+
+    // Parses `text` as if it had been read from the file.
+    void SetText(const std::string& text);
+
+private:
+    struct Section {
+        std::string header;                           // "[name]" line as read; empty for the preamble
+        std::vector<std::string> lines;               // every line after the header
+        std::unordered_map<std::string, size_t> keys;  // lower-case key -> first line holding it
+    };
+
+    Section* FindSection(const std::string& section);
+    const Section* FindSection(const std::string& section) const;
+
+    std::string path_;
+    std::vector<Section> sections_;                       // sections_[0] is the preamble
+    std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
+};
+
+}  // namespace platform

@@ -1,0 +1,454 @@
+// The main window end to end: start-up state, the agent commands, selection, the reachability
+// poller and the model detector against simulated devices, and the way out.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "MainWindowFixture.h"
+#include "mainwindow/ABOUTUnit.h"
+#include "mainwindow/AgentFile.h"
+#include "mainwindow/AgentListView.h"
+#include "mainwindow/ExitDlg.h"
+#include "mainwindow/LoginDlg.h"
+#include "mainwindow/PollingDslamThreadUnit.h"
+#include "mainwindow/PollingThreadUnit.h"
+#include "platform/snmp/Enterprise.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/Snmpunit.h"
+
+namespace {
+
+using platform::ui::Answer;
+using platform::ui::UserDialogRecorder;
+
+const QStringList DeviceMenuNames{"MainMenuSystem",  "MainMenuConfiguration",   "MainMenuPerformance",
+                                  "MainMenuDSLline", "MainMenuFaultManagement", "MainMenuFilter"};
+
+bool DeviceMenusEnabled(const TVEQ410EMSForm& form)
+{
+    // Qt reports a hidden item (the DSL line sub-menu) as disabled whatever it was set to.
+    for (QAction* item : form.DeviceMenus())
+        if (item->isVisible() && !item->isEnabled())
+            return false;
+    return TVEQ410EMSForm::AutoPopup(form.NotPortPopupMenu) && TVEQ410EMSForm::AutoPopup(form.PortPopupMenu) &&
+           TVEQ410EMSForm::AutoPopup(form.EthernetPopupMenu);
+}
+
+bool DeviceMenusDisabled(const TVEQ410EMSForm& form)
+{
+    for (QAction* item : form.DeviceMenus())
+        if (item->isEnabled())
+            return false;
+    return !TVEQ410EMSForm::AutoPopup(form.NotPortPopupMenu) && !TVEQ410EMSForm::AutoPopup(form.PortPopupMenu) &&
+           !TVEQ410EMSForm::AutoPopup(form.EthernetPopupMenu);
+}
+
+// ---- Start-up ----------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, StartUpState)
+{
+    AddDevice("KWO_L_DC", "127.0.0.2");
+    WriteFile(agentFile, AgentFileText({{"127.0.0.2", "rack 1"}, {"127.0.0.9", "gone"}}));
+    OpenWindow();
+
+    // Before the UI thread has run any step of the poller, every agent shows image 1.
+    ASSERT_EQ(form->AgentList->count(), 2);
+    EXPECT_EQ(form->AgentList->item(0)->text(), "127.0.0.2(rack 1)");
+    EXPECT_EQ(ImageOfRow(0), 1);
+    EXPECT_EQ(ImageOfRow(1), 1);
+
+    EXPECT_EQ(form->windowTitle(), "KWO");
+    ASSERT_EQ(form->AlarmListView->topLevelItemCount(), 1);
+    EXPECT_EQ(form->AlarmListView->topLevelItem(0)->text(0), "Alarm and Trap log ready");
+    EXPECT_EQ(form->AlarmListView->headerItem()->text(0), "Alarm and Trap Information");
+    EXPECT_EQ(CurrentDeviceModel(), "UNKNOWN");
+    EXPECT_EQ(PortCount(), 0);
+    EXPECT_EQ(PortPvcCache.Dirty, 1);
+
+    EXPECT_TRUE(DeviceMenusDisabled(*form));
+    for (QAction* item : form->ThreeUplinkItems()) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    }
+    for (const char* name : {"MainMenuAgent", "MainMenuHelp"})
+        EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
+    for (const char* name : {"MainMenuDatabaseManagament", "MainMenuRemoteCPEManagement", "N11", "N12",
+                             "MainMenuVLANModeConfiguration", "MainMenuAbout", "MainMenuDSLline", "Performance1",
+                             "MainMenuLineprofile", "PopupMenuGVRPPortsManagement", "MainMenuFilterWizard"})
+        EXPECT_FALSE(form->MenuItem(name)->isVisible()) << name;
+    EXPECT_EQ(form->MenuItem("MainMenuDatabaseLineProfileConfiguration")->text(), "&KWO line profile configuration");
+    EXPECT_EQ(form->MenuItem("MainMenuFilter")->text(), "Filter && ACL");
+    EXPECT_FALSE(form->MenuItem("MenuItem2")->isEnabled());
+
+    const QStringList panels{"IP address", "Description", "Connection", "Time", "Select an agent image to start",
+                             "None of port selected"};
+    for (int i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(form->PanelText(i), panels[i]);
+}
+
+TEST_F(MainWindowTest, LayoutKeepsAgentListWidthAndAlarmListHeight)
+{
+    OpenWindow();
+    for (const QSize size : {QSize(1036, 780), QSize(1400, 1000), QSize(900, 700)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        const int w = form->ClientArea->width();
+        const int h = form->ClientArea->height();
+        EXPECT_EQ(form->AgentList->geometry(), QRect(0, 0, 113, h));
+        EXPECT_EQ(form->AlarmListView->geometry(), QRect(113, h - 425, w - 113, 425));
+        EXPECT_EQ(form->StatusMonitorPanel->geometry(), QRect(113, 0, w - 113, h - 425));
+    }
+}
+
+TEST(ResourcePath, FollowsTheWorkingDirectory)
+{
+    EXPECT_EQ(ResourcePathFor("/home/op/ems"), "/home/op/ems/");
+    EXPECT_EQ(ResourcePathFor("/home/op/ems/trunk/bin"), "/home/op/ems/trunk/bin/Resource/Vantrel/");
+    EXPECT_EQ(ResourcePathFor("/"), "/");
+}
+
+// ---- Agents ------------------------------------------------------------------------------------
+
+// Shows the Add Agent dialog as the operator would fill it in and press "Add".
+void ScriptAddAgent(UserDialogRecorder& recorder, const QString& address, const QString& description = {})
+{
+    recorder.ScriptModal([address, description](QDialog& dialog) {
+        auto& add = static_cast<TAddAgentDlg&>(dialog);
+        add.FormShow();
+        add.AgentIPAddress->setText(address);
+        if (!description.isEmpty())
+            add.AgentIPAddressDescription->setText(description);
+        add.OKBtn->click();
+        return add.result();
+    });
+}
+
+TEST_F(MainWindowTest, AddAgent)
+{
+    OpenWindow();
+    ScriptAddAgent(recorder, "10.1.1.1");
+    form->MenuItem("MainMenuAddanAgent")->trigger();
+    ScriptAddAgent(recorder, "10.1.1.1", "second");
+    form->SubMenu("UnselectedAgentListPopupMenu")->actions().at(0)->trigger();
+
+    ASSERT_EQ(recorder.Records().size(), 2u);
+    EXPECT_EQ(recorder.Records()[0].dialogName, "AddAgentDlg");
+    EXPECT_EQ(recorder.Records()[0].modalResult, QDialog::Accepted);
+    EXPECT_TRUE(recorder.MessageTexts().isEmpty());
+    ASSERT_EQ(AgentInfoList.Count(), 2);
+    EXPECT_EQ(form->AgentList->item(0)->text(), "10.1.1.1(IP-DSLAM )");
+    EXPECT_EQ(form->AgentList->item(1)->text(), "10.1.1.1(second)");
+    EXPECT_EQ(ImageOfRow(1), 1);
+    const AgentRecord first = AgentInfoList.At(0);
+    EXPECT_EQ(first->ReadCommunity, "tundra");
+    EXPECT_EQ(first->WriteCommunity, "tundra");
+    EXPECT_EQ(SnmpAgentIP(), "10.1.1.1");
+    EXPECT_EQ(AddAgentDlg->AgentIPAddress->text(), "");
+    // Adding neither selects nor saves.
+    EXPECT_EQ(form->AgentList->SelectedRow(), -1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(agentFile)));
+}
+
+TEST_F(MainWindowTest, AddAgentRefusesWrongAddresses)
+{
+    OpenWindow();
+    for (const char* address : {"", "10.1.1", "10.1.1.256"}) {
+        ScriptAddAgent(recorder, address);
+        form->MainMenuAddanAgentClick();
+    }
+    ScriptAddAgent(recorder, "10..1.1");
+    form->MainMenuAddanAgentClick();
+
+    EXPECT_EQ(recorder.MessageTexts(),
+              (QStringList{"Failed! IP Address is empty", "Failed! IP Address is wrong", "Failed. IP Address is wrong",
+                           "'' is not a valid integer value"}));
+    EXPECT_EQ(AgentInfoList.Count(), 0);
+    EXPECT_EQ(form->AgentList->count(), 0);
+    // The rejected text stays for the next showing; the dialog closed every time.
+    EXPECT_EQ(AddAgentDlg->AgentIPAddress->text(), "10..1.1");
+    for (const auto& record : recorder.Records()) {
+        if (record.kind == UserDialogRecorder::Kind::Modal) {
+            EXPECT_EQ(record.modalResult, QDialog::Accepted);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DeleteAgent)
+{
+    WriteFile(agentFile, AgentFileText({{"10.0.0.1", "a"}, {"10.0.0.2", "b"}, {"10.0.0.3", "c"}}));
+    OpenWindow();
+
+    form->MainMenuDeleteanAgentClick();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{"Please select an agent to delete."});
+
+    form->AgentList->SelectRow(1);
+    recorder.Clear();
+    recorder.ScriptAnswer(Answer::No);
+    form->MenuItem("PopupMenuDeleteanAgent")->trigger();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{"Are you sure you want to delete this agent?"});
+    EXPECT_EQ(AgentInfoList.Count(), 3);
+
+    recorder.ScriptAnswer(Answer::Yes);
+    form->MenuItem("MainMenuDeleteanAgent")->trigger();
+    ASSERT_EQ(AgentInfoList.Count(), 2);
+    EXPECT_EQ(AgentInfoList.At(1)->IPAddress, "10.0.0.3");
+    EXPECT_EQ(form->AgentList->item(1)->text(), "10.0.0.3(c)");
+
+    // Saved: count 2, the remaining agents in order, the old third key still there.
+    recorder.Clear();
+    form->MenuItem("PopupMenuUnselectedSaveAgentConfiguration")->trigger();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{"Agent information saved."});
+    const auto saved = ReadAgentFile(agentFile);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1]->IPAddress, "10.0.0.3");
+    EXPECT_NE(ReadFile(agentFile).find("IPAddress3=10.0.0.3"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, SaveThatFailsSaysSo)
+{
+    agentFile = folder.filePath("absent/kwo.INI").toStdString();
+    OpenWindow();
+    form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{QString::fromStdString("Unable to write to " + agentFile)});
+}
+
+// ---- Reachability ------------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, PollerMarksAnsweringAndSilentAgents)
+{
+    AddDevice("KWO_M_AC", "127.0.0.2");
+    Silence(AddDevice("KWO_S_DC", "127.0.0.3"));
+    WriteFile(agentFile, AgentFileText({{"127.0.0.3", "silent"}, {"127.0.0.2", "answers"}, {"", "empty address"}}));
+    OpenWindow();
+    ASSERT_TRUE(WaitForPollerPass());
+
+    EXPECT_EQ(ImageOfRow(0), 1);
+    EXPECT_EQ(ImageOfRow(1), 0);
+    EXPECT_EQ(AgentInfoList.At(0)->Online.load(), 0);
+    EXPECT_EQ(AgentInfoList.At(1)->Online.load(), 1);
+    // No default agent yet: the empty address reaches nobody.
+    EXPECT_EQ(ImageOfRow(2), 1);
+
+    // The probes named their agents and left the default agent alone.
+    EXPECT_EQ(SnmpAgentIP(), "");
+    const auto requests = devices[0]->Log();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].community, "public");
+
+    // The selected agent going silent: "Connection lost" and the device menus off at the next pass.
+    form->AgentList->SelectRow(1);
+    form->SetDeviceMenus(true);
+    Silence(*devices[0]);
+    form->PollingThreadTimerTimer();
+    ASSERT_TRUE(WaitFor([this] { return !form->PollingThread()->Suspended(); }));
+    ASSERT_TRUE(WaitForPollerPass());
+    EXPECT_EQ(ImageOfRow(1), 1);
+    EXPECT_EQ(form->PanelText(2), "Connection lost");
+    EXPECT_TRUE(DeviceMenusDisabled(*form));
+}
+
+TEST_F(MainWindowTest, AgentDeletedDuringAPassKeepsOtherIconsRight)
+{
+    AddDevice("KWO_M_AC", "127.0.0.2");
+    Silence(AddDevice("KWO_S_DC", "127.0.0.3"));
+    WriteFile(agentFile, AgentFileText({{"127.0.0.3", "silent"}, {"127.0.0.2", "answers"}}));
+    OpenWindow();
+    // While the silent first agent is probed, delete it.
+    form->AgentList->SelectRow(0);
+    recorder.ScriptAnswer(Answer::Yes);
+    form->MainMenuDeleteanAgentClick();
+    ASSERT_TRUE(WaitForPollerPass());
+    ASSERT_EQ(form->AgentList->count(), 1);
+    EXPECT_EQ(ImageOfRow(0), 0);
+}
+
+// ---- Selection and detection -------------------------------------------------------------------
+
+TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
+{
+    AddDevice("KWO_M_AC", "127.0.0.2");
+    AddDevice("KWO_VOVE_L_DC", "127.0.0.3");
+    WriteFile(agentFile, AgentFileText({{"127.0.0.2", "m-ac"}, {"127.0.0.3", "vove"}}));
+    OpenWindow();
+    ASSERT_TRUE(WaitForPollerPass());
+
+    ClickRow(1);
+    // At once: panels, current agent, defaults, cache reload; the model follows from the detector.
+    EXPECT_EQ(form->PanelText(0), "127.0.0.3");
+    EXPECT_EQ(form->PanelText(1), "vove");
+    EXPECT_EQ(form->PanelText(2), "Connected");
+    EXPECT_EQ(CurrentAgentIP(), "127.0.0.3");
+    EXPECT_EQ(SnmpAgentIP(), "127.0.0.3");
+    EXPECT_EQ(SnmpReadCommunity(), "public");
+    EXPECT_EQ(PortPvcCache.Dirty, 1);
+    EXPECT_EQ(form->AgentList->PopupMenu(), form->SelectedAgentListPopupMenu);
+    EXPECT_TRUE(DeviceMenusDisabled(*form));  // the model is not known yet
+
+    ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 1; }));
+    EXPECT_EQ(CurrentDeviceModel(), "KWO_VOVE_L_DC");
+    EXPECT_EQ(PortCount(), 48);
+    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    for (QAction* item : form->ThreeUplinkItems())
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+
+    // A two-uplink model takes the fourteen items away again.
+    ClickRow(0);
+    ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 2; }));
+    EXPECT_EQ(CurrentDeviceModel(), "KWO_M_AC");
+    EXPECT_EQ(PortCount(), 24);
+    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    for (QAction* item : form->ThreeUplinkItems())
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, KeysAndRightClickOnlyMoveTheSelection)
+{
+    AddDevice("KWO_M_AC", "127.0.0.2");
+    AddDevice("KWO_S_AC", "127.0.0.3");
+    WriteFile(agentFile, AgentFileText({{"127.0.0.2", "first"}, {"127.0.0.3", "second"}, {"127.0.0.4", "third"}}));
+    OpenWindow();
+    ClickRow(0);
+    ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 1; }));
+
+    form->AgentList->setFocus();
+    QTest::keyClick(form->AgentList, Qt::Key_Right);
+    EXPECT_EQ(form->AgentList->SelectedRow(), 1);
+    EXPECT_EQ(form->PanelText(0), "127.0.0.2");  // the current agent's, not the highlighted one's
+    EXPECT_EQ(CurrentAgentIP(), "127.0.0.2");
+
+    ClickRow(2, Qt::RightButton);
+    EXPECT_EQ(form->AgentList->SelectedRow(), 2);
+    EXPECT_EQ(CurrentAgentIP(), "127.0.0.2");
+    EXPECT_EQ(SnmpAgentIP(), "127.0.0.2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->DslamThread()->Detections(), 1);
+
+    // A click on empty space deselects and changes nothing else.
+    QTest::mouseClick(form->AgentList->viewport(), Qt::LeftButton, {},
+                      QPoint(form->AgentList->viewport()->width() - 3, form->AgentList->viewport()->height() - 3));
+    EXPECT_EQ(form->AgentList->SelectedRow(), -1);
+    EXPECT_EQ(form->AgentList->PopupMenu(), form->UnselectedAgentListPopupMenu);
+    EXPECT_EQ(CurrentAgentIP(), "127.0.0.2");
+}
+
+TEST_F(MainWindowTest, QuickClicksWhileDetectingCauseExactlyOneMoreDetection)
+{
+    AddDevice("KWO_L_DC", "127.0.0.2");
+    AddDevice("KWO_M_DC", "127.0.0.3");
+    AddDevice("KWO_S_DC", "127.0.0.4");
+    WriteFile(agentFile, AgentFileText({{"127.0.0.2", "l"}, {"127.0.0.3", "m"}, {"127.0.0.4", "s"}}));
+    OpenWindow();
+
+    ClickRow(0);
+    // The detector has its answer and waits for the UI thread, which does not run meanwhile.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CurrentDeviceModel() != "KWO_L_DC" && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(CurrentDeviceModel(), "KWO_L_DC");
+
+    ClickRow(1);
+    ClickRow(2);
+    ClickRow(1);
+    ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 2; }));
+    EXPECT_FALSE(WaitFor([this] { return form->DslamThread()->Detections() > 2; }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(CurrentDeviceModel(), "KWO_M_DC");
+}
+
+TEST_F(MainWindowTest, DetectionOfEveryModelRow)
+{
+    devicesim::Agent& device = AddDevice("KWO_L_DC", "127.0.0.2");
+    OpenWindow();
+    SetSnmpDefaultAgent({"127.0.0.2", "public", "private"});
+    const std::string enterprise = std::string("1.3.6.1.4.1.") + snmp::EnterpriseNumber;
+    const struct {
+        std::string objectId;
+        const char* model;
+        int32_t ports;
+    } cases[] = {
+        {enterprise + ".1300.11", "KWO_L_DC", 48},       {enterprise + ".1300.12", "KWO_L_AC", 48},
+        {enterprise + ".1300.13", "KWO_M_DC", 24},       {enterprise + ".1300.14", "KWO_M_AC", 24},
+        {enterprise + ".1300.15", "KWO_S_DC", 16},       {enterprise + ".1300.16", "KWO_S_AC", 16},
+        {enterprise + ".1300.19", "KWO_VOVE_L_AC", 48},  {enterprise + ".1300.200", "KWO_VOVE_L_AC", 48},
+        {enterprise + ".1300.201", "KWO_VOVE_L_DC", 48}, {enterprise + ".1300.202", "KWO_VOVE_M_AC", 24},
+        {enterprise + ".1300.203", "KWO_VOVE_M_DC", 24}, {enterprise + ".1300.17", "UNKNOWN", 0},
+        {"1.3.6.1.4.1.9.1300.11", "UNKNOWN", 0},
+    };
+    int detections = 0;
+    for (const auto& c : cases) {
+        device.Mib().Set(devicesim::ParseOid("1.3.6.1.2.1.1.2.0"),
+                         snmp::AsnValue::MakeOid(devicesim::ParseOid(c.objectId)));
+        form->DslamThread()->RequestDetection();
+        ++detections;
+        ASSERT_TRUE(WaitFor([&] { return form->DslamThread()->Detections() == detections; }));
+        EXPECT_EQ(CurrentDeviceModel(), c.model) << c.objectId;
+        EXPECT_EQ(PortCount(), c.ports) << c.objectId;
+    }
+
+    SetCurrentDevice("KWO_L_DC", 48);
+    Silence(device);
+    form->DslamThread()->RequestDetection();
+    ASSERT_TRUE(WaitFor([&] { return form->DslamThread()->Detections() == detections + 1; }));
+    EXPECT_EQ(CurrentDeviceModel(), "UNKNOWN");
+    EXPECT_EQ(PortCount(), 0);
+}
+
+// ---- About and Exit ----------------------------------------------------------------------------
+
+TEST_F(MainWindowTest, AboutBox)
+{
+    OpenWindow();
+    recorder.ScriptModal([](QDialog& dialog) {
+        static_cast<TAboutBox&>(dialog).FormShow();
+        return int(QDialog::Accepted);
+    });
+    form->MenuItem("MainMenuHelp")->trigger();
+    ASSERT_EQ(recorder.Records().size(), 1u);
+    EXPECT_EQ(recorder.Records()[0].dialogName, "AboutBox");
+    EXPECT_EQ(AboutBox->Version->text(), "Version          : 2.0.3");
+    EXPECT_EQ(AboutBox->ReleaseDate->text(), "Release date : 2010/12/10");
+    EXPECT_EQ(AboutBox->ProductName->text(), "LCT Name    : KWO");
+    EXPECT_EQ(AboutBox->size(), QSize(286, 195));
+    EXPECT_EQ(AboutBox->OKButton->text(), "&Exit");
+    for (QWidget* hidden : std::initializer_list<QWidget*>{AboutBox->GetTest, AboutBox->TEST_OID, AboutBox->SetValue,
+                                                          AboutBox->SetTest, AboutBox->getCPEbBtn, AboutBox->Button1,
+                                                          AboutBox->Button2})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ClosingAsksFirst)
+{
+    OpenWindow();
+    recorder.ScriptModal([](QDialog& dialog) {
+        auto& exit = static_cast<TExitEMSDlg&>(dialog);
+        exit.FormShow();
+        EXPECT_EQ(exit.Tlabel1->text(), "Are you sure to exit KWO?");
+        exit.CancelBtn->click();
+        return exit.result();
+    });
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+
+    recorder.ScriptModal([](QDialog&) { return int(QDialog::Rejected); });  // the close box
+    EXPECT_FALSE(form->close());
+
+    form->AgentList->SelectRow(-1);
+    ScriptAddAgent(recorder, "10.1.1.1");
+    form->MainMenuAddanAgentClick();
+    recorder.ScriptModal([](QDialog& dialog) {
+        static_cast<TExitEMSDlg&>(dialog).OKBtn->click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(ExitConfirmed, 1);
+    // Nothing is saved on the way out.
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(agentFile)));
+}
+
+}  // namespace
