@@ -181,6 +181,8 @@ void TVEQ410EMSForm::CreateControls()
     AgentList->setMovement(QListView::Static);
     AgentList->setResizeMode(QListView::Adjust);
     AgentList->setWordWrap(true);
+    AgentList->setGridSize(QSize(AgentListWidth - 20, 76));
+    AgentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AgentList->setStyleSheet("QListWidget { background: #d4d4d4; }");
     AgentList->OnSelectItem = [this] { platform::ui::RunHandler([this] { AgentListSelectItem(); }); };
     AgentList->OnMouseDown = [this](Qt::MouseButton button) {
@@ -278,6 +280,7 @@ void TVEQ410EMSForm::AppendAgentRow(const TAgentInfo& agent)
 {
     auto* row = new QListWidgetItem(AgentImageList[1], QString::fromStdString(agent.Caption()), AgentList);
     row->setData(AgentImageRole, 1);
+    row->setToolTip(row->text());
 }
 
 QString TVEQ410EMSForm::PanelText(int panel) const { return StatusPanels.at(static_cast<size_t>(panel))->text(); }

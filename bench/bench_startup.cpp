@@ -1,0 +1,161 @@
+// Start-up: a process that creates every form that exists and shows the main window, against
+// a bare Qt application that shows one window (goal: at most 3 times), each timed from its
+// launch until its window is shown and painted; and the resident memory after start-up.
+// Both are this same executable, started again in a child mode, so that they load the same
+// libraries.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "app/FormList.h"
+#include "mainwindow/VEQEMSUnit.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const BareChild = "--child-bare";
+const char* const StartUpChild = "--child-startup";
+
+double ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+// The child: shows its window, reports its resident memory on standard output, and ends at
+// once (the program's workers end with the process).
+int RunChild(const char* mode, char* program)
+{
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("KWO");
+    QWidget* window = nullptr;
+    if (std::strcmp(mode, StartUpChild) == 0) {
+        CreateForms();
+        window = VEQ410EMSForm;
+    } else {
+        window = new QWidget;
+        window->setWindowTitle("KWO");
+    }
+    window->resize(1036, 780);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+    std::printf("%.1f\n", ResidentMiB());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+struct Launch {
+    double ns = 0;
+    double residentMiB = 0;
+};
+
+// Starts the child and waits for its report.
+Launch LaunchChild(const char* mode)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);  // Qt's chatter
+    char program[] = "/proc/self/exe";
+    char* argv[] = {program, const_cast<char*>(mode), nullptr};
+
+    const auto start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
+        std::abort();
+    close(pipeFds[1]);
+    std::string report;
+    char buffer[64];
+    ssize_t n = 0;
+    while (report.find('\n') == std::string::npos && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<size_t>(n));
+    Launch launch;
+    launch.ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    launch.residentMiB = std::strtod(report.c_str(), nullptr);
+    close(pipeFds[0]);
+    waitpid(child, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return launch;
+}
+
+double bareApplicationNs = 0;
+
+void BM_BareApplication(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(LaunchChild(BareChild).ns / 1e9);
+}
+BENCHMARK(BM_BareApplication)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state)
+{
+    double total = 0;
+    double resident = 0;
+    for (auto _ : state) {
+        const Launch launch = LaunchChild(StartUpChild);
+        total += launch.ns;
+        resident = launch.residentMiB;
+        state.SetIterationTime(launch.ns / 1e9);
+    }
+    state.counters["ratio_to_bare"] = total / static_cast<double>(state.iterations()) / bareApplicationNs;
+    state.counters["resident_MiB"] = resident;
+}
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc > 1 && (std::strcmp(argv[1], BareChild) == 0 || std::strcmp(argv[1], StartUpChild) == 0))
+        return RunChild(argv[1], argv[0]);
+
+    std::vector<double> samples;
+    double bareResident = 0;
+    for (int i = 0; i < 11; ++i) {
+        const Launch launch = LaunchChild(BareChild);
+        samples.push_back(launch.ns);
+        bareResident = launch.residentMiB;
+    }
+    std::sort(samples.begin(), samples.end());
+    bareApplicationNs = samples[samples.size() / 2];
+    std::printf("bare Qt application, launch to window shown (median): %.2f ms, resident %.1f MiB\n",
+                bareApplicationNs / 1e6, bareResident);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
