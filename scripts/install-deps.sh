@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libtelnet-dev libcurl4-openssl-dev
-  snmp snmpd iputils-ping
+  snmp snmpd snmptrapd iputils-ping
 )
 
 missing=()

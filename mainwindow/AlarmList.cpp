@@ -1,0 +1,68 @@
+#include "mainwindow/AlarmList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTreeWidget>
+
+#include "platform/ui/UserDialogs.h"
+
+QString AlarmDateText(const QDateTime& moment)
+{
+    const QLocale locale = QLocale::system();
+    return locale.toString(moment.date(), QLocale::ShortFormat) + " " +
+           locale.toString(moment.time(), QLocale::LongFormat);
+}
+
+void AppendAlarmLines(QTreeWidget& list, const QIcon& icon, const QStringList& trapTexts)
+{
+    if (trapTexts.isEmpty())
+        return;
+    const QString date = AlarmDateText(QDateTime::currentDateTime());
+    QList<QTreeWidgetItem*> items;
+    items.reserve(trapTexts.size());
+    for (const QString& text : trapTexts) {
+        auto* item = new QTreeWidgetItem(QStringList{date + "    " + text});
+        item->setIcon(0, icon);
+        items.append(item);
+    }
+    list.addTopLevelItems(items);
+}
+
+void ClearAlarmList(QTreeWidget& list, const QIcon& readyIcon)
+{
+    list.clear();
+    auto* ready = new QTreeWidgetItem(QStringList{QString::fromLatin1(AlarmListReadyLine)});
+    ready->setIcon(0, readyIcon);
+    list.addTopLevelItem(ready);
+}
+
+QStringList AlarmListCaptions(const QTreeWidget& list)
+{
+    QStringList captions;
+    captions.reserve(list.topLevelItemCount());
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        captions.append(list.topLevelItem(i)->text(0));
+    return captions;
+}
+
+bool SaveAlarmList(const QTreeWidget& list)
+{
+    QByteArray text;
+    for (const QString& caption : AlarmListCaptions(list))
+        text += caption.toUtf8() + '\n';
+
+    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(AlarmListFileName));
+    // Written beside and then renamed over the old file, so that a failed save leaves the last
+    // good file in place.
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (!saved) {
+        platform::ui::ShowMessage("Save alarm list to " + QDir::toNativeSeparators(path) + " failed: " +
+                                  file.errorString() + ".");
+        return false;
+    }
+    platform::ui::ShowMessage("Saved in " + QDir::toNativeSeparators(path) + ".");
+    return true;
+}

@@ -1,0 +1,285 @@
+#include "platform/snmp/SnmpTrap.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/snmp/Ber.h"
+
+namespace snmp {
+
+class TrapEvent {
+public:
+    void Set()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            signalled_ = true;
+        }
+        wake_.notify_all();
+    }
+    void Reset()
+    {
+        std::lock_guard lock(mutex_);
+        signalled_ = false;
+    }
+    bool Wait(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        if (timeout.count() < 0) {
+            wake_.wait(lock, [this] { return signalled_; });
+            return true;
+        }
+        return wake_.wait_for(lock, timeout, [this] { return signalled_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool signalled_ = false;
+};
+
+namespace {
+
+// Datagrams taken from the socket per system call.
+constexpr unsigned BatchSize = 64;
+// Large enough for any UDP datagram over IPv4.
+constexpr size_t DatagramSize = 65536;
+// Asked of the kernel for the socket's receive buffer; it grants what its limits allow.
+constexpr int WantedReceiveBuffer = 32 * 1024 * 1024;
+
+std::atomic<uint16_t> trapPort{162};
+
+class Listener {
+public:
+    ~Listener() { Stop(); }
+
+    bool Start(uint16_t port)
+    {
+        socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (socket_ < 0)
+            return false;
+        // SO_RCVBUFFORCE passes the system limit when the process may; otherwise the plain
+        // option takes as much as the limit allows.
+        int size = WantedReceiveBuffer;
+        if (setsockopt(socket_, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) != 0)
+            (void)setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        address.sin_port = htons(port);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            return false;
+        socklen_t length = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        port_ = ntohs(address.sin_port);
+        stop_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (stop_ < 0)
+            return false;
+        thread_ = std::thread([this] { Run(); });
+        return true;
+    }
+
+    void Stop()
+    {
+        if (thread_.joinable()) {
+            const uint64_t one = 1;
+            (void)!write(stop_, &one, sizeof one);
+            thread_.join();
+        }
+        if (socket_ >= 0)
+            ::close(socket_);
+        if (stop_ >= 0)
+            ::close(stop_);
+        socket_ = stop_ = -1;
+    }
+
+    TrapEvent* Event() { return &event_; }
+    uint16_t Port() const { return port_; }
+
+    bool Take(ReceivedTrap& trap)
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty())
+            return false;
+        trap = std::move(queue_.front());
+        queue_.pop_front();
+        return true;
+    }
+
+    TrapListenerCounters Counters() const
+    {
+        std::lock_guard lock(mutex_);
+        return counters_;
+    }
+
+private:
+    void Run()
+    {
+        std::vector<uint8_t> buffers(BatchSize * DatagramSize);
+        std::vector<iovec> vectors(BatchSize);
+        std::vector<mmsghdr> headers(BatchSize);
+        std::vector<sockaddr_in> senders(BatchSize);
+        std::vector<ReceivedTrap> batch;
+        for (;;) {
+            pollfd ready[2] = {{socket_, POLLIN, 0}, {stop_, POLLIN, 0}};
+            if (poll(ready, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (ready[1].revents != 0)
+                return;
+            // Drain everything the kernel holds before signalling, so that one wake-up of the
+            // receiver takes a whole burst.
+            uint64_t malformed = 0;
+            for (;;) {
+                for (unsigned i = 0; i < BatchSize; ++i) {
+                    vectors[i] = {buffers.data() + i * DatagramSize, DatagramSize};
+                    headers[i] = {};
+                    headers[i].msg_hdr.msg_iov = &vectors[i];
+                    headers[i].msg_hdr.msg_iovlen = 1;
+                    headers[i].msg_hdr.msg_name = &senders[i];
+                    headers[i].msg_hdr.msg_namelen = sizeof senders[i];
+                }
+                const int count = recvmmsg(socket_, headers.data(), BatchSize, MSG_DONTWAIT, nullptr);
+                if (count <= 0) {
+                    if (count < 0 && errno == EINTR)
+                        continue;
+                    break;
+                }
+                for (int i = 0; i < count; ++i) {
+                    ReceivedTrap trap;
+                    if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], trap))
+                        batch.push_back(std::move(trap));
+                    else
+                        ++malformed;
+                }
+                if (batch.size() >= 4096)
+                    Publish(batch, malformed);
+            }
+            Publish(batch, malformed);
+        }
+    }
+
+    static bool Decode(const uint8_t* data, const mmsghdr& header, const sockaddr_in& sender, ReceivedTrap& trap)
+    {
+        if ((header.msg_hdr.msg_flags & MSG_TRUNC) != 0 || header.msg_hdr.msg_namelen < sizeof(sockaddr_in) ||
+            sender.sin_family != AF_INET)
+            return false;
+        std::optional<Message> message = DecodeMessage(data, header.msg_len);
+        if (!message || message->version != 0 || message->pduType != pdu::Trap)
+            return false;
+        trap.enterprise = std::move(message->trap.enterprise);
+        trap.agentAddress = std::move(message->trap.agentAddress);
+        trap.sourceAddress.assign(reinterpret_cast<const char*>(&sender.sin_addr.s_addr), 4);
+        trap.sourcePort = ntohs(sender.sin_port);
+        trap.genericTrap = message->trap.genericTrap;
+        trap.specificTrap = message->trap.specificTrap;
+        trap.community = std::move(message->community);
+        trap.timeStamp = message->trap.timeStamp;
+        trap.bindings = std::move(message->trap.bindings);
+        return true;
+    }
+
+    void Publish(std::vector<ReceivedTrap>& batch, uint64_t& malformed)
+    {
+        bool queued = false;
+        {
+            std::lock_guard lock(mutex_);
+            counters_.malformed += malformed;
+            for (ReceivedTrap& trap : batch) {
+                if (queue_.size() >= TrapQueueCapacity) {
+                    ++counters_.overflow;
+                    continue;
+                }
+                queue_.push_back(std::move(trap));
+                ++counters_.received;
+                queued = true;
+            }
+        }
+        batch.clear();
+        malformed = 0;
+        if (queued)
+            event_.Set();
+    }
+
+    int socket_ = -1;
+    int stop_ = -1;
+    uint16_t port_ = 0;
+    std::thread thread_;
+    TrapEvent event_;
+    mutable std::mutex mutex_;
+    std::deque<ReceivedTrap> queue_;
+    TrapListenerCounters counters_;
+};
+
+std::mutex listenerMutex;
+std::unique_ptr<Listener> listener;
+
+}  // namespace
+
+void SetTrapPort(uint16_t port) { trapPort.store(port); }
+
+uint16_t TrapPort() { return trapPort.load(); }
+
+bool WaitTrapEvent(TrapEvent* event, std::chrono::milliseconds timeout)
+{
+    return event != nullptr && event->Wait(timeout);
+}
+
+void ResetTrapEvent(TrapEvent* event)
+{
+    if (event != nullptr)
+        event->Reset();
+}
+
+TrapEvent* SnmpMgrTrapListen()
+{
+    std::lock_guard lock(listenerMutex);
+    if (listener)
+        return listener->Event();
+    auto started = std::make_unique<Listener>();
+    if (!started->Start(TrapPort()))
+        return nullptr;
+    listener = std::move(started);
+    return listener->Event();
+}
+
+bool SnmpMgrGetTrapEx(ReceivedTrap& trap)
+{
+    std::lock_guard lock(listenerMutex);
+    return listener && listener->Take(trap);
+}
+
+TrapListenerCounters TrapCounters()
+{
+    std::lock_guard lock(listenerMutex);
+    return listener ? listener->Counters() : TrapListenerCounters{};
+}
+
+uint16_t TrapListenPort()
+{
+    std::lock_guard lock(listenerMutex);
+    return listener ? listener->Port() : 0;
+}
+
+void SnmpMgrTrapClose()
+{
+    std::lock_guard lock(listenerMutex);
+    listener.reset();
+}
+
+}  // namespace snmp

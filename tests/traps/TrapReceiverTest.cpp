@@ -1,0 +1,152 @@
+// The trap receiver end to end: traps sent by snmptrap and by the simulated device reach the
+// alarm list decoded; the local host's own traps do not; a missing trap port is said once.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include "mainwindow/AlarmList.h"
+#include "mainwindow/TrapThreadUnit.h"
+#include "snmp/PortIndex.h"
+#include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/traps/TrapTestSupport.h"
+#include "tools/devicesim/TrapSender.h"
+
+namespace {
+
+class TrapReceiver : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        IfIndexBaseTable.Fill("VEQ410");
+        ClearAlarmList(list, QIcon());
+    }
+    void TearDown() override
+    {
+        receiver.reset();
+        listener.reset();
+        IfIndexBaseTable.Clear();
+        DialogTest::TearDown();
+    }
+
+    void StartReceiver()
+    {
+        listener = std::make_unique<TrapListenerScope>();
+        receiver = std::make_unique<TTrapThread>(&list, QIcon());
+        receiver->start();
+    }
+
+    // The captions after the ready line, without their date text.
+    QStringList TrapLines(int expected)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() >= expected + 1; }, 5000));
+        QStringList lines;
+        for (const QString& caption : AlarmListCaptions(list).mid(1)) {
+            const qsizetype text = caption.indexOf("    ");
+            lines.append(text < 0 ? caption : caption.mid(text + 4));
+        }
+        return lines;
+    }
+
+    QTreeWidget list;
+    std::unique_ptr<TrapListenerScope> listener;
+    std::unique_ptr<TTrapThread> receiver;
+};
+
+TEST_F(TrapReceiver, SnmptrapTrapsAppearDecodedAndTheLocalHostsAreHidden)
+{
+    StartReceiver();
+    ASSERT_NE(receiver->TrapEvent(), nullptr);
+    const uint16_t port = listener->port;
+    ASSERT_TRUE(RunSnmptrap(port, {".1.3.6.1.4.1.5432", "0.0.0.0", "2", "0", "1", ".1.3.6.1.2.1.2.2.1.8.7", "i", "2"},
+                            "127.0.0.7"));
+    // Hidden: the host itself.
+    ASSERT_TRUE(RunSnmptrap(port, {".1.3.6.1.4.1.5432", "0.0.0.0", "0", "0", "1"}, "127.0.0.1"));
+    // Shown: addresses whose text merely begins with "127.0.0.1".
+    ASSERT_TRUE(RunSnmptrap(port, {".1.3.6.1.4.1.5432", "0.0.0.0", "0", "0", "1"}, "127.0.0.15"));
+    ASSERT_TRUE(RunSnmptrap(port, {".1.3.6.1.4.1.5432", "0.0.0.0", "6", "1", "1", ".1.3.6.1.2.1.1.3.0", "t", "5",
+                                   ".1.3.6.1.2.1.10.94.1.1.4.1.2.6", "u", "8000000", ".1.3.6.1.2.1.2.2.1.7.2", "i", "2"},
+                            "127.0.0.100"));
+    const QStringList expected = {
+        "IP:127.0.0.7    port-3 Link Down",
+        "IP:127.0.0.15    Cold start trap",
+        "IP:127.0.0.100    port-2 Rate changed to 8000000 bps trap",
+        "IP:127.0.0.100    ethernet port-2 Disabled",
+    };
+    EXPECT_EQ(TrapLines(expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
+    QTest::qWait(100);
+    EXPECT_EQ(list.topLevelItemCount(), expected.size() + 1) << "the 127.0.0.1 trap was shown";
+    EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(expected.size()));
+}
+
+TEST_F(TrapReceiver, EveryKindTheSimulatedDeviceSendsAppears)
+{
+    StartReceiver();
+    const auto traps = devicesim::SampleTraps(5, 2);  // DSL port 3
+    for (const auto& trap : traps)
+        ASSERT_TRUE(devicesim::SendTrap(trap, "public", "127.0.0.2", "127.0.0.1", listener->port));
+    const QStringList expected = {
+        "IP:127.0.0.2    Cold start trap",
+        "IP:127.0.0.2    Warm start trap",
+        "IP:127.0.0.2    port-3 Link Down",
+        "IP:127.0.0.2    port-3 Link Up",
+        "IP:127.0.0.2    Authentication failure trap",
+        "IP:127.0.0.2    ethernet port-1 Enabled",
+        "IP:127.0.0.2    port-3 ATUC Loss of Signal Current 15-minute threshold hit",
+        "IP:127.0.0.2    port-3 ATUR Loss of Frame Current 1-Day threshold hit",
+        "IP:127.0.0.2    port-3 Initial failure trapcause : lossOfSignal",
+        "IP:127.0.0.2    port-3 Rate changed to 8000000 bps trap",
+        "IP:127.0.0.2    port-3 Rate changed from 800000 bps trap",
+        "IP:127.0.0.2    port-3 ATUC Current 15-minute Severely Errored Seconds trap",
+        "IP:127.0.0.2    port-3  Operation state change trap",
+        "IP:127.0.0.2    port-3 Power Management State changed to L2",
+        "IP:127.0.0.2    DHCP client could not get an IP Address from DHCP server.",
+        "IP:127.0.0.2    port-3 ATUC Current 15-minute Forward error correction trap",
+        "IP:127.0.0.2.1.3.6.1.2.1.1.3.0",
+    };
+    EXPECT_EQ(TrapLines(expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+TEST_F(TrapReceiver, LinesCarryTheDateTextAndTheTrapLamp)
+{
+    const QIcon lamp = QIcon(QPixmap(16, 16));
+    TrapListenerScope scope;
+    TTrapThread thread(&list, lamp);
+    thread.start();
+    const QString before = AlarmDateText(QDateTime::currentDateTime());
+    ASSERT_TRUE(devicesim::SendTrap(devicesim::SampleTraps(5)[0], "public", "127.0.0.3", "127.0.0.1", scope.port));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() == 2; }, 5000));
+    const QString after = AlarmDateText(QDateTime::currentDateTime());
+    const QString caption = list.topLevelItem(1)->text(0);
+    EXPECT_TRUE(caption == before + "    IP:127.0.0.3    Cold start trap" ||
+                caption == after + "    IP:127.0.0.3    Cold start trap")
+        << caption.toStdString();
+    EXPECT_EQ(list.topLevelItem(1)->icon(0).cacheKey(), lamp.cacheKey());
+}
+
+TEST_F(TrapReceiver, WithoutTheTrapPortItSaysSoOnceAndShowsNothing)
+{
+    const int holder = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    snmp::SetTrapPort(ntohs(address.sin_port));
+
+    TTrapThread thread(&list, QIcon());
+    thread.start();
+    EXPECT_EQ(thread.TrapEvent(), nullptr);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"You have to install Trap Service for receiving trap."});
+    EXPECT_TRUE(thread.wait(5000)) << "the receiver should end at once";
+    EXPECT_EQ(list.topLevelItemCount(), 1);
+    close(holder);
+    snmp::SetTrapPort(162);
+}
+
+}  // namespace
