@@ -12,6 +12,8 @@ public:
     // Starts waiting for its first request at once. `detectionDone` runs on the UI thread after
     // each detection.
     TPollingDslamThread(QObject* uiContext, std::function<void()> detectionDone);
+    // The thread ends before the members it runs on go.
+    ~TPollingDslamThread() override { Terminate(); }
 
     // Asks for one detection; merges with a request that is still pending. Any thread.
     void RequestDetection();

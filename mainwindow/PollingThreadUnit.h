@@ -22,6 +22,8 @@ public:
 
     // `createSuspended` false starts the first pass at once.
     TPollingThread(bool createSuspended, QObject* uiContext, UpdateAgentIconStep updateAgentIcon);
+    // The thread ends before the members it runs on go.
+    ~TPollingThread() override { Terminate(); }
 
     // Starts the next pass when the thread is suspended; no effect while a pass runs.
     void Resume();
