@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/SystemModule.h"
 
 namespace devicesim {
 
@@ -7,6 +8,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
 {
     InstallSystemGroup(mib, model);
     InstallAtmBridge(mib, model);
+    InstallSystemModule(mib, model);
 }
 
 }  // namespace devicesim
