@@ -7,6 +7,7 @@
 
 #include "mainwindow/AlarmList.h"
 #include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/traps/QtPrinters.h"
 
 namespace {
 

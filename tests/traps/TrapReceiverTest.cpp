@@ -13,6 +13,7 @@
 #include "mainwindow/TrapThreadUnit.h"
 #include "snmp/PortIndex.h"
 #include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/traps/QtPrinters.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
 

@@ -1,0 +1,88 @@
+#include "mainwindow/AgentPing.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "mainwindow/AgentInfo.h"
+#include "mainwindow/ModelDetection.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/AgentConnection.h"
+
+TAgentPingWindow::TAgentPingWindow(const QString& address, QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName("AgentPingWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Ping " + address);
+    auto* layout = new QVBoxLayout(this);
+    Output = new QPlainTextEdit(this);
+    Output->setObjectName("Output");
+    Output->setReadOnly(true);
+    Output->setFont(QFont("Monospace"));
+    layout->addWidget(Output);
+    resize(640, 360);
+
+    Ping = new QProcess(this);
+    Ping->setProcessChannelMode(QProcess::MergedChannels);
+    connect(Ping, &QProcess::readyReadStandardOutput, this, [this] { Append(Ping->readAllStandardOutput()); });
+    connect(Ping, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Append(("ping could not be started: " + Ping->errorString() + "\n").toUtf8());
+    });
+    // Pings until the operator closes the window, as the tool does by default here.
+    Ping->start("ping", {address});
+}
+
+TAgentPingWindow::~TAgentPingWindow()
+{
+    if (Ping->state() != QProcess::NotRunning) {
+        Ping->kill();
+        Ping->waitForFinished(1000);
+    }
+}
+
+void TAgentPingWindow::closeEvent(QCloseEvent* event)
+{
+    if (Ping->state() != QProcess::NotRunning) {
+        Ping->kill();
+        Ping->waitForFinished(1000);
+    }
+    event->accept();
+}
+
+void TAgentPingWindow::Append(const QByteArray& text)
+{
+    Output->moveCursor(QTextCursor::End);
+    Output->insertPlainText(QString::fromLocal8Bit(text));
+    Output->moveCursor(QTextCursor::End);
+}
+
+TAgentPingWindow* PingSelectedAgent(int selectedRow, QWidget* owner)
+{
+    const AgentRecord agent = selectedRow < 0 ? nullptr : AgentInfoList.At(selectedRow);
+    if (!agent) {
+        platform::ui::ShowMessage("Please select an agent in agentlist");
+        return nullptr;
+    }
+    auto* window = new TAgentPingWindow(QString::fromStdString(agent->IPAddress), owner);
+    window->show();
+    return window;
+}
+
+void ReplyTest()
+{
+    CheckAgentConnection();
+    UseCurrentAgentAsDefault();
+    std::string value;
+    const SnmpAgentTexts agent = CurrentAgent();
+    const QString ip = QString::fromStdString(agent.agentIP);
+    if (SnmpGetValue(SysContactOid, value) != SnmpResultOk) {
+        platform::ui::ShowMessage("Reply failed!\nThe IP-DSLAM desired to connect\nIP Address : " + ip +
+                                  "\nRead only Community : " + QString::fromStdString(agent.readCommunity) +
+                                  "\nRead Write Community : " + QString::fromStdString(agent.writeCommunity) +
+                                  "\nPlease check the IP , Community , Network Line and is IP-DSLAM under service.");
+        return;
+    }
+    platform::ui::ShowMessage("Ping IP-DSLAM in IP " + ip + "..................Reply Success!");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Agent ping: the system's ping tool run on the selected agent's address, never through a
+// shell, its output shown live in a small window of its own until the operator closes it.
+// And the SNMP reply test of the current agent.
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QWidget>
+
+class TAgentPingWindow final : public QWidget {
+public:
+    // Starts pinging `address` at once. The window deletes itself when closed and stops the
+    // ping with it.
+    explicit TAgentPingWindow(const QString& address, QWidget* owner = nullptr);
+    ~TAgentPingWindow() override;
+
+    QPlainTextEdit* Output;
+    QProcess* Ping;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Append(const QByteArray& text);
+};
+
+// The ping commands of the Agent menu and the agent list pop-up: `selectedRow` is the agent
+// list's selected row (-1 when none). Answers the window it opened, or nullptr.
+TAgentPingWindow* PingSelectedAgent(int selectedRow, QWidget* owner);
+
+// The hidden reply test: connection check, the current agent made the default, one GET of
+// sysContact.0, and a message saying whether it answered.
+void ReplyTest();

@@ -1,0 +1,163 @@
+#include "mainwindow/BackupRestoreConfigurationDlg.h"
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "mainwindow/TftpTransfer.h"
+#include "platform/Time.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortPvcCache.h"
+
+TBackupRestoreConfigurationDialog* BackupRestoreConfigurationDialog = nullptr;
+
+namespace {
+
+constexpr int BackupSteps = 25;
+constexpr int RestoreSteps = 30;
+
+// The file name as the messages show it, between double quotes.
+QString Quoted(const QString& path) { return "\"" + QDir::toNativeSeparators(path) + "\""; }
+
+void Prepare(TBackupRestoreConfigurationDialog& dialog, const QString& caption)
+{
+    dialog.Label1->setText("Preparing.");
+    dialog.setWindowTitle(caption);
+    dialog.ProgressBar1->setRange(0, 100);
+    dialog.ProgressBar1->setValue(0);
+    dialog.show();
+}
+
+// Runs `transfer` on a thread of its own and waits for it in one-second steps, at most
+// `steps` of them, advancing the progress bar by 3 at each step; the transfer's own time-out
+// is as long as the wait, so it has ended when the wait does.
+TftpOutcome TransferWithProgress(TBackupRestoreConfigurationDialog& dialog, QWidget* mainWindow, int steps,
+                                 const std::function<TftpOutcome(std::chrono::milliseconds)>& transfer)
+{
+    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
+        platform::Scaled(std::chrono::milliseconds(steps * 1000)));
+    std::future<TftpOutcome> outcome = std::async(std::launch::async, transfer, timeout);
+    for (int step = 0; step < steps; ++step) {
+        if (outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            break;
+        dialog.ProgressBar1->setValue(dialog.ProgressBar1->value() + 3);
+        dialog.repaint();
+        dialog.show();
+        dialog.raise();
+        if (mainWindow != nullptr)
+            mainWindow->repaint();
+        platform::Sleep(1000);
+    }
+    return outcome.get();
+}
+
+}  // namespace
+
+TBackupRestoreConfigurationDialog::TBackupRestoreConfigurationDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("BackupRestoreConfigurationDialog");
+    setWindowTitle("Dialog");
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    layout->addWidget(Label1);
+    layout->addWidget(ProgressBar1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    SaveDialog1.kind = platform::ui::FileDialogKind::Save;
+    SaveDialog1.title = "Backup configuration";
+    SaveDialog1.folder = QDir::homePath();
+    SaveDialog1.confirmOverwrite = true;
+    OpenDialog1.kind = platform::ui::FileDialogKind::Open;
+    OpenDialog1.folder = QDir::homePath();
+}
+
+void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mainWindow)
+{
+    Prepare(dialog, "Backup Configuration Dialog");
+    const std::string agent = CurrentAgentIP();
+    dialog.SaveDialog1.fileName = QString::fromStdString(agent) + "_DynamicProfile.cfg";
+    const std::optional<QString> chosen = platform::ui::ChooseFile(dialog.SaveDialog1);
+    if (!chosen) {
+        platform::ui::ShowMessage("Backup cancel");
+        dialog.close();
+        return;
+    }
+    const QString q = Quoted(*chosen);
+    dialog.Label1->setText("Now is backuping.");
+
+    std::string contents;
+    const TftpOutcome outcome = TransferWithProgress(dialog, mainWindow, BackupSteps, [&](std::chrono::milliseconds t) {
+        return TftpGet(agent, DeviceConfigurationFile, contents, t);
+    });
+    dialog.ProgressBar1->setValue(100);
+
+    // Only a whole, valid configuration replaces the chosen file; a failed or short transfer
+    // leaves whatever was there before.
+    const QString failed = "Backup configuration file to " + q + " failed. ";
+    if (!outcome.ok) {
+        platform::ui::ShowMessage(failed + "The transfer failed: " + QString::fromStdString(outcome.error) + ".");
+        return;
+    }
+    if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {
+        platform::ui::ShowMessage(failed + "The file size is wrong.");
+        return;
+    }
+    QSaveFile file(*chosen);
+    const QByteArray bytes = QByteArray::fromStdString(contents);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        platform::ui::ShowMessage(failed + file.errorString() + ".");
+        return;
+    }
+    // A backup the operator cannot overwrite later helps nobody: the file stays writable.
+    QFile::setPermissions(*chosen, QFile::permissions(*chosen) | QFile::WriteOwner);
+    platform::ui::ShowMessage("Configuration was backuped to " + q + " success.");
+    dialog.close();
+}
+
+void RestoreConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mainWindow)
+{
+    Prepare(dialog, "Restore Configuration Dialog");
+    const std::optional<QString> chosen = platform::ui::ChooseFile(dialog.OpenDialog1);
+    if (!chosen) {
+        platform::ui::ShowMessage("Restore cancel");
+        dialog.close();
+        return;
+    }
+    const QString q = Quoted(*chosen);
+    dialog.Label1->setText("Now is restoring.");
+
+    const std::string agent = CurrentAgentIP();
+    QFile file(*chosen);
+    TftpOutcome outcome;
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.error = file.errorString().toStdString();
+    } else {
+        const std::string contents = file.readAll().toStdString();
+        file.close();
+        outcome = TransferWithProgress(dialog, mainWindow, RestoreSteps, [&](std::chrono::milliseconds t) {
+            return TftpPut(agent, DeviceConfigurationFile, contents, t);
+        });
+    }
+    dialog.ProgressBar1->setValue(100);
+    if (outcome.ok)
+        platform::ui::ShowMessage(q + " was restored , you have to reboot system.\n\n"
+                                      "If you selected a wrong file , the restoration is invalid.");
+    else
+        platform::ui::ShowMessage("Restore configuration file " + q + " failed. " +
+                                  QString::fromStdString(outcome.error) + ".");
+    dialog.close();
+    PortPvcCache.Dirty = 1;
+}

@@ -1,0 +1,77 @@
+// Agent ping through the system's ping tool, and the SNMP reply test.
+
+#include <QTest>
+
+#include "mainwindow/AgentInfo.h"
+#include "mainwindow/AgentPing.h"
+#include "platform/snmp/SnmpMgr.h"
+#include "snmp/AgentState.h"
+#include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/traps/QtPrinters.h"
+#include "tools/devicesim/DeviceSim.h"
+
+namespace {
+
+class AgentPing : public DialogTest {
+protected:
+    void TearDown() override
+    {
+        AgentInfoList.Clear();
+        SetCurrentAgent({});
+        snmp::SetAgentPort(161);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(AgentPing, WithoutASelectedRowItAsksForOneEvenWithACurrentAgent)
+{
+    SetCurrentAgent({"127.0.0.1", "public", "private"});
+    EXPECT_EQ(PingSelectedAgent(-1, nullptr), nullptr);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Please select an agent in agentlist"});
+}
+
+TEST_F(AgentPing, PingsTheSelectedRowsAgentAndShowsItsOutputLive)
+{
+    AgentInfoList.Append(std::make_shared<TAgentInfo>("127.0.0.9", "first", "public", "private"));
+    AgentInfoList.Append(std::make_shared<TAgentInfo>("127.0.0.1", "second", "public", "private"));
+    SetCurrentAgent({"127.0.0.9", "public", "private"});
+    QPointer<TAgentPingWindow> window = PingSelectedAgent(1, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Ping->program(), "ping");
+    EXPECT_EQ(window->Ping->arguments(), QStringList{"127.0.0.1"});
+    // Output arrives while ping still runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Output->toPlainText().contains("127.0.0.1"); }, 5000))
+        << window->Output->toPlainText().toStdString();
+    EXPECT_EQ(window->Ping->state(), QProcess::Running);
+    QProcess* ping = window->Ping;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    (void)ping;
+}
+
+TEST_F(AgentPing, ReplyTestNamesTheAgentWhenItAnswersAndItsCommunitiesWhenNot)
+{
+    devicesim::Agent device("KWO_L_DC", "127.0.0.6");
+    snmp::SetAgentPort(device.Port());
+    SetCurrentAgent({"127.0.0.6", "public", "private"});
+    ReplyTest();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Ping IP-DSLAM in IP 127.0.0.6..................Reply Success!"});
+    EXPECT_EQ(SnmpAgentIP(), "127.0.0.6");
+
+    user.Clear();
+    ExpectSilentAgent();
+    devicesim::Faults silent;
+    silent.noAnswer = true;
+    device.SetFaults(silent);
+    ReplyTest();
+    const QStringList expected = {
+        "Connection lost!",
+        "Reply failed!\nThe IP-DSLAM desired to connect\nIP Address : 127.0.0.6\nRead only Community : public\n"
+        "Read Write Community : private\nPlease check the IP , Community , Network Line and is IP-DSLAM under "
+        "service.",
+    };
+    EXPECT_EQ(user.MessageTexts(), expected);
+}
+
+}  // namespace
