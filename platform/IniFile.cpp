@@ -98,15 +98,14 @@ void IniFile::SetText(const std::string& text)
 {
     sections_.assign(1, Section{});
     sectionIndex_.clear();
+    // A line ends at CR LF, LF or a lone CR.
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        start = end + 1;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
 
         std::string name, key, value;
         if (SectionName(line, name)) {

@@ -77,6 +77,15 @@ TEST_F(AgentFileTest, SectionsAndKeysIgnoreCaseAndBlanks)
     EXPECT_EQ(agents[0]->WriteCommunity, "lamp quietness");
 }
 
+TEST_F(AgentFileTest, LinesEndAtCrLfLfOrCr)
+{
+    WriteFile(Path(), "[AgentList]\rAgentCount=3\nIPAddress1=10.0.0.1\r\nIPAddress2=10.0.0.2\rIPAddress3=10.0.0.3");
+    const auto agents = ReadAgentFile(Path());
+    ASSERT_EQ(agents.size(), 3u);
+    EXPECT_EQ(agents[1]->IPAddress, "10.0.0.2");
+    EXPECT_EQ(agents[2]->IPAddress, "10.0.0.3");
+}
+
 TEST_F(AgentFileTest, RoundTripKeepsStaleKeysAndOtherLines)
 {
     WriteFile(Path(), "; written by hand\n[Display]\nZoom=2\n");
