@@ -1,11 +1,14 @@
 // The program: the application object, every form once, the message loop.
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include <QApplication>
 
 #include "app/AgentPortSetting.h"
 #include "app/FormList.h"
+#include "app/HintHidePause.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "platform/ui/UserDialogs.h"
 
@@ -13,6 +16,7 @@ int main(int argc, char** argv)
 {
     ApplyAgentPortSetting();
     QApplication application(argc, argv);
+    application.installEventFilter(new THintHidePause(&application));
     QApplication::setApplicationName("KWO");
     try {
         CreateForms();
@@ -23,6 +27,8 @@ int main(int argc, char** argv)
     } catch (...) {
         platform::ui::ShowError(QString());
     }
-    DestroyForms();
-    return 0;
+    // Nothing is saved on the way out, and the workers end with the process: it ends at once,
+    // even while a worker waits for a silent agent.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

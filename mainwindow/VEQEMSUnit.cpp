@@ -83,6 +83,7 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
     resize(1036, 780);
     CreateControls();
     CreateMenus();
+    AgentList->SetPopupMenu(UnselectedAgentListPopupMenu);
 
     ResourcePath = ResourcePathFor(QDir::currentPath());
     PortPvcCache = TPortPvcCache{};  // empty and marked for reload

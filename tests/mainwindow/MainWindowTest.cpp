@@ -73,6 +73,7 @@ TEST_F(MainWindowTest, StartUpState)
     EXPECT_EQ(PortPvcCache.Dirty, 1);
 
     EXPECT_TRUE(DeviceMenusDisabled(*form));
+    EXPECT_EQ(form->AgentList->PopupMenu(), form->UnselectedAgentListPopupMenu);
     for (QAction* item : form->ThreeUplinkItems()) {
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
