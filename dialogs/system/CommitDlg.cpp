@@ -1,0 +1,112 @@
+#include "dialogs/system/CommitDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/system/DeviceRestart.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TCommitDialog* CommitDialog = nullptr;
+
+namespace {
+
+constexpr int CommitSteps = 15;
+constexpr int CommitProgressMaximum = 20;
+
+struct CommitOutcome {
+    const char* status;
+    const char* message;
+};
+
+// By the commit status read after the wait.
+CommitOutcome OutcomeOf(const std::string& status)
+{
+    if (status == "0")
+        return {"Connected", "Commit success"};
+    if (status == "1")
+        return {"Commit Error!", "Commit error by Check Sum"};
+    if (status == "2")
+        return {"Commit Error!", "Commit error by Bad Device"};
+    if (status == "3")
+        return {"Commit Error!", "Commit error by Unintialized"};
+    return {"Commit Error!", nullptr};
+}
+
+}  // namespace
+
+TCommitDialog::TCommitDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("CommitDialog");
+    setWindowTitle("Commit Dialog");
+
+    Tlabel1 = new QLabel("Are you sure  that you want to commit configuration to", this);
+    Tlabel1->setObjectName("Tlabel1");
+    Label1 = new QLabel("system? Please wait about 20 seconds for commit.", this);
+    Label1->setObjectName("Label1");
+    CommitProgressBar = new QProgressBar(this);
+    CommitProgressBar->setObjectName("CommitProgressBar");
+    CommitProgressBar->setRange(0, CommitProgressMaximum);
+    CommitProgressBar->setValue(0);
+    CommitStatusLabel = screen::BuddyLabel(this, "Commit Status :", CommitProgressBar, "CommitStatusLabel");
+    OKBtn = screen::NewButton(this, "OKBtn", "&Commit");
+    OKBtn->setDefault(true);
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(CommitStatusLabel);
+    status->addWidget(CommitProgressBar, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tlabel1);
+    layout->addWidget(Label1);
+    layout->addLayout(status);
+    layout->addLayout(buttons);
+
+    // The button closes the dialog however its handler ended.
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        platform::ui::RunHandler([this] { OKBtnClick(); });
+        accept();
+    });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TCommitDialog::OKBtnClick()
+{
+    if (!platform::ui::AskYesNo("Are you sure you want to commit configuration?"))
+        return;
+    OKBtn->setEnabled(false);
+    CancelBtn->setEnabled(false);
+    screen::BeginDeviceHandler();
+
+    const SSnmpOidTypeValue commit[] = {screen::IntegerItem(SystemCommitOid, "2")};
+    if (SnmpSetList(commit) != SnmpResultOk) {
+        // Nothing was committed: no wait for a status that the device never started.
+        screen::SetConnectionPanelText("Commit Error!");
+        platform::ui::ShowMessage("Set commit failed.");
+    } else {
+        CommitProgressBar->setRange(0, CommitProgressMaximum);
+        screen::SetConnectionPanelText("Commiting");
+        for (int step = 0; step < CommitSteps; ++step)
+            WaitStep(*this, *CommitProgressBar, step);
+        CommitProgressBar->setValue(CommitProgressMaximum);
+
+        std::string status;
+        SnmpGetValue(SystemCommitStatusOid, status);
+        const CommitOutcome outcome = OutcomeOf(status);
+        screen::SetConnectionPanelText(outcome.status);
+        if (outcome.message != nullptr)
+            platform::ui::ShowMessage(outcome.message);
+    }
+    CommitProgressBar->setValue(0);
+    OKBtn->setEnabled(true);
+    CancelBtn->setEnabled(true);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Commits the running configuration to the device's memory and waits for the outcome.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class TCommitDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TCommitDialog(QWidget* parent = nullptr);
+
+    QLabel* Tlabel1;
+    QLabel* Label1;
+    QLabel* CommitStatusLabel;
+    QProgressBar* CommitProgressBar;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+
+public slots:
+    void OKBtnClick();
+};
+
+extern TCommitDialog* CommitDialog;

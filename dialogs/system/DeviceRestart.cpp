@@ -1,0 +1,64 @@
+#include "dialogs/system/DeviceRestart.h"
+
+#include <cstring>
+
+#include <QDialog>
+#include <QProgressBar>
+
+#include "platform/Time.h"
+#include "snmp/ui/ScalarScreen.h"
+
+const std::string SystemCommitOid = screen::PrivateOid(".6.6.4.0");
+const std::string SystemCommitStatusOid = screen::PrivateOid(".6.6.3.0");
+const std::string SystemRebootOid = screen::PrivateOid(".6.6.2.0");
+const std::string SystemFactoryDefaultOid = screen::PrivateOid(".6.6.1.0");
+
+namespace {
+
+const std::string SysUpTimeOid = ".1.3.6.1.2.1.1.3.0";
+
+// The TimeTicks of a raw value (four bytes in the machine's order), or none for anything else.
+std::optional<uint32_t> Ticks(const std::string* raw)
+{
+    if (raw == nullptr || raw->size() != sizeof(uint32_t))
+        return std::nullopt;
+    uint32_t ticks = 0;
+    std::memcpy(&ticks, raw->data(), sizeof ticks);
+    return ticks;
+}
+
+}  // namespace
+
+void WaitStep(QDialog& dialog, QProgressBar& progress, int position)
+{
+    platform::Sleep(1000);
+    if (QWidget* mainWindow = dialog.parentWidget())
+        mainWindow->repaint();
+    dialog.repaint();
+    dialog.show();
+    dialog.raise();
+    progress.setValue(position);
+}
+
+void RestartWatch::Start()
+{
+    screen::ScreenRead read({SysUpTimeOid});
+    uptimeBefore_ = read.Run() ? Ticks(read.Raw(0)) : std::nullopt;
+    sawSilence_ = false;
+    answered_ = false;
+    restarted_ = false;
+}
+
+bool RestartWatch::Poll()
+{
+    screen::ScreenRead read({SystemRebootOid, SysUpTimeOid});
+    answered_ = read.Run();
+    if (!answered_) {
+        sawSilence_ = true;
+        return false;
+    }
+    const std::optional<uint32_t> uptime = Ticks(read.Raw(1));
+    if (sawSilence_ || (uptimeBefore_ && uptime && *uptime < *uptimeBefore_))
+        restarted_ = true;
+    return true;
+}

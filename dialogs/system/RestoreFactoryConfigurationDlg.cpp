@@ -1,0 +1,100 @@
+#include "dialogs/system/RestoreFactoryConfigurationDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/system/DeviceRestart.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TRestoreFactoryConfigurationDialog* RestoreFactoryConfigurationDialog = nullptr;
+
+namespace {
+
+constexpr int RestoreSteps = 80;
+constexpr int RestoreProgressMaximum = 100;
+
+}  // namespace
+
+TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("RestoreFactoryConfigurationDialog");
+    setWindowTitle("Restore Factory Configuration Dialog");
+
+    Label1 = new QLabel("Are you sure that you want to restore system to factory configuration?", this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel("If the answer is yes, please press Restore button.", this);
+    Label2->setObjectName("Label2");
+    Label4 = new QLabel("The factory configuration maybe make connection lost.", this);
+    Label4->setObjectName("Label4");
+    RebootProgressBar = new QProgressBar(this);
+    RebootProgressBar->setObjectName("RebootProgressBar");
+    RebootProgressBar->setRange(0, RestoreProgressMaximum);
+    RebootProgressBar->setValue(0);
+    Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
+    RestoreBtn = screen::NewButton(this, "RestoreBtn", "&Restore");
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(Label3);
+    status->addWidget(RebootProgressBar, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RestoreBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(Label4);
+    layout->addLayout(status);
+    layout->addLayout(buttons);
+
+    connect(RestoreBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RestoreBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRestoreFactoryConfigurationDialog::RestoreBtnClick()
+{
+    if (!platform::ui::AskYesNo("Are you sure you want to restore IP-DSLAM to factory configurtion?\n\n"
+                                "All configuration will be restored to factory configuration."))
+        return;
+    RestoreBtn->setEnabled(false);
+    CancelBtn->setEnabled(false);
+    screen::BeginDeviceHandler();
+
+    RestartWatch watch;
+    watch.Start();
+    const SSnmpOidTypeValue restore[] = {
+        screen::IntegerItem(SystemRebootOid, "2"),
+        screen::IntegerItem(SystemFactoryDefaultOid, "1"),
+    };
+    if (SnmpSetList(restore) != SnmpResultOk) {
+        // Refused or unanswered: nothing says that the device restores anything.
+        platform::ui::ShowMessage("Set restore factory configuration failed.");
+    } else {
+        RebootProgressBar->setRange(0, RestoreProgressMaximum);
+        screen::SetConnectionPanelText("Rebooting");
+        for (int step = 0; step < RestoreSteps; ++step)
+            WaitStep(*this, *RebootProgressBar, step);
+        RebootProgressBar->setValue(RestoreProgressMaximum);
+
+        if (!watch.Poll()) {
+            screen::SetConnectionPanelText("Time out!");
+            platform::ui::ShowMessage("System doesn't reply over 80 seconds. Maybe connection lost.");
+        } else if (watch.Restarted()) {
+            screen::SetConnectionPanelText("Connected");
+            platform::ui::ShowMessage("Restore success");
+        } else {
+            screen::SetConnectionPanelText("Connected");
+            platform::ui::ShowMessage("Restore failed! The device did not restart.");
+        }
+    }
+    RebootProgressBar->setValue(0);
+    RestoreBtn->setEnabled(true);
+    CancelBtn->setEnabled(true);
+}

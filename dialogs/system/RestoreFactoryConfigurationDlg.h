@@ -1,0 +1,28 @@
+#pragma once
+// Restores the device's factory configuration, which reboots it, and waits for it.
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class TRestoreFactoryConfigurationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TRestoreFactoryConfigurationDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLabel* Label3;
+    QProgressBar* RebootProgressBar;
+    QPushButton* RestoreBtn;
+    QPushButton* CancelBtn;
+
+public slots:
+    void RestoreBtnClick();
+};
+
+extern TRestoreFactoryConfigurationDialog* RestoreFactoryConfigurationDialog;
