@@ -8,6 +8,8 @@
 
 #include "platform/ui/UserDialogs.h"
 
+void PrepareAlarmList(QTreeWidget& list) { list.setUniformRowHeights(true); }
+
 QString AlarmDateText(const QDateTime& moment)
 {
     const QLocale locale = QLocale::system();

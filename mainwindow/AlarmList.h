@@ -13,6 +13,10 @@ class QTreeWidget;
 inline constexpr const char* AlarmListFileName = "VER1.00_AlarmList.txt";
 inline constexpr const char* AlarmListReadyLine = "Alarm and Trap log ready";
 
+// What the list needs to stay quick as it grows without limit: every line is one text line
+// with a 16 x 16 lamp, so rows need not be measured one by one.
+void PrepareAlarmList(QTreeWidget& list);
+
 // A date and time as the alarm lines show it: the system's short date, a blank, its long time.
 QString AlarmDateText(const QDateTime& moment);
 

@@ -35,7 +35,7 @@ public:
 
     // Lines handed to the UI thread in one synchronised call at most: a burst reaches the list
     // in steps short enough that the window stays responsive.
-    static constexpr int MaxLinesPerStep = 2000;
+    static constexpr int MaxLinesPerStep = 500;
 
 protected:
     void run() override;
