@@ -8,6 +8,7 @@
 #include "platform/snmp/Ber.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
+#include "tools/devicesim/TrapSource.h"
 
 namespace {
 
@@ -154,6 +155,24 @@ TEST(TrapListener, ABurstIsNotLost)
     const auto traps = CollectTraps(listener.event, Burst, std::chrono::seconds(20));
     EXPECT_EQ(traps.size(), Burst);
     EXPECT_EQ(snmp::TrapCounters().overflow, 0u);
+}
+
+TEST(TrapListener, TheSimulatedDeviceSendsNowAndThenFromItsOwnAddress)
+{
+    TrapListenerScope listener;
+    std::vector<snmp::ReceivedTrap> traps;
+    {
+        devicesim::TrapSource device("127.0.0.4", "127.0.0.1", listener.port, std::chrono::milliseconds(20));
+        traps = CollectTraps(listener.event, 3);
+    }
+    ASSERT_GE(traps.size(), 3u);
+    for (const auto& trap : traps) {
+        EXPECT_EQ(trap.sourceAddress, Octets({127, 0, 0, 4}));
+        EXPECT_EQ(trap.agentAddress, Octets({127, 0, 0, 4}));
+    }
+    EXPECT_EQ(traps[0].genericTrap, 0);
+    EXPECT_EQ(traps[1].genericTrap, 1);
+    EXPECT_EQ(traps[2].genericTrap, 2);
 }
 
 }  // namespace
