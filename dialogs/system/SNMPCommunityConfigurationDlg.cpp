@@ -1,0 +1,104 @@
+#include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/system/AddCommunityDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/OidIndex.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string SnmpCommunityEntryOid = screen::PrivateOid(".7.11.1.");
+const std::string SnmpCommunityRowStatusOid = screen::PrivateOid(".7.11.1.3.");
+
+TSNMPCommunityConfigurationDialog* SNMPCommunityConfigurationDialog = nullptr;
+
+const char* CommunityAccessText(int32_t access)
+{
+    switch (access) {
+    case 1:
+        return "Read only";
+    case 2:
+        return "Read & write";
+    default:
+        return "";
+    }
+}
+
+TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SNMPCommunityConfigurationDialog");
+    setWindowTitle("SNMP Community Configuration Dialog");
+
+    SNMPCommunityListView = screen::NewListView(this, "SNMPCommunityListView",
+                                                {{"                      Community name", 219},
+                                                 {"             Access", 119}});
+    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
+    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
+    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, CancelBtn})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SNMPCommunityListView);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    using platform::ui::Guarded;
+    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
+    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
+    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    screen::OnSelectItem(*SNMPCommunityListView, this,
+                         [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+}
+
+void TSNMPCommunityConfigurationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::ui::RunHandler([this] { FormShow(); });
+}
+
+void TSNMPCommunityConfigurationDialog::FormShow()
+{
+    screen::BeginDeviceHandler();
+    SNMPCommunityListView->clear();
+    RowSelected = -1;
+    screen::WalkTable(SnmpCommunityEntryOid, {2}, [this](const screen::TableRow& row) {
+        const std::string access = row.Value(0);
+        auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
+        if (access == "1" || access == "2")
+            item->setText(1, CommunityAccessText(access == "1" ? 1 : 2));
+    });
+}
+
+void TSNMPCommunityConfigurationDialog::RefreshBtnClick() { FormShow(); }
+
+void TSNMPCommunityConfigurationDialog::AddBtnClick()
+{
+    if (AddCommunityDialog != nullptr)
+        platform::ui::ShowModal(*AddCommunityDialog);
+    FormShow();
+}
+
+void TSNMPCommunityConfigurationDialog::DeleteBtnClick()
+{
+    screen::BeginDeviceHandler();
+    if (RowSelected != 1) {
+        platform::ui::ShowMessage("Please select a community first.");
+        return;
+    }
+    const std::string name = screen::SelectedText(*SNMPCommunityListView, 0);
+    screen::DestroyRow(SnmpCommunityRowStatusOid + NameToOidIndex(name),
+                       "Delete community failed!Maybe you seleced a used community.");
+    FormShow();
+}

@@ -1,0 +1,39 @@
+#include "dialogs/system/SystemInfoGrid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+QTableWidget* NewInfoGrid(QWidget* parent, const char* name, int rows, std::initializer_list<int> columnWidths)
+{
+    auto* grid = new QTableWidget(rows, static_cast<int>(columnWidths.size()), parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    int column = 0;
+    for (const int width : columnWidths)
+        grid->setColumnWidth(column++, width);
+    for (int row = 0; row < rows; ++row)
+        grid->setRowHeight(row, 24);
+    return grid;
+}
+
+void SetCellText(QTableWidget& grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid.item(row, column)) {
+        item->setText(text);
+        return;
+    }
+    auto* item = new QTableWidgetItem(text);
+    if (column < 2)
+        item->setBackground(grid.palette().button());  // the fixed columns look like headers
+    grid.setItem(row, column, item);
+}
+
+QString CellText(const QTableWidget& grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item != nullptr ? item->text() : QString();
+}

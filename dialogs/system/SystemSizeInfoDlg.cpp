@@ -1,0 +1,132 @@
+#include "dialogs/system/SystemSizeInfoDlg.h"
+
+#include <array>
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/system/SystemInfoGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TSystemSizeInfoDialog* SystemSizeInfoDialog = nullptr;
+
+namespace {
+
+constexpr int SizeRows = 19;
+constexpr int DeviceCapabilitiesRow = 12;
+
+struct SizeRow {
+    int n;  // the object ".6.2.n.0"
+    const char* caption;
+    const char* description;
+};
+
+constexpr std::array<SizeRow, SizeRows> Rows = {{
+    {1, "Max ATM ports", "Maximum number of ATM ports that can be configured"},
+    {2, "Max VC per port", "Maximum number of VCs possible per ATM port"},
+    {3, "Max VCs", "Maximum number of VCs possible in the system"},
+    {4, "Max OAM activities", "Maximum number of OAM activities that can be active at a time"},
+    {5, "Max RMON probes", "Maximum number of RMON probes that can be applied simultaneously in the system"},
+    {6, "Max ethernet priority queues", "Maximum number of priority queues supported per physical Ethernet port"},
+    {7, "Max EOA priority queues",
+     "Maximum number of priority queues supported on a bridge port created on EOA interface"},
+    {8, "Max multicast groups", "Maximum number of multicast groups that can be configured in the system"},
+    {9, "Max MAC addresses",
+     "Maximum number of MAC addresses that can be learned by the system (It's should be a multiple of 32)"},
+    {11, "Max VLANs",
+     "Maximum number of VLANs that can be configured on the Bridge either statically or dynamically"},
+    {12, "Max VLAN ID value", "Maximum value of VLAN ID that this Bridge can support"},
+    {13, "Max static MAC entries", "Maximum number of Static UCast Entries that can be configured on the Bridge"},
+    {14, "Device capabilities", "This Object specifies the Device Capabilities"},
+    {20, "Max filter ingress rules", "Maximum number of generic filter ingress rules that can be created"},
+    {21, "Max filter egress rules", "Maximum number of generic filter egress rules that can be created"},
+    {22, "Max filter ingress subrules of high access priority",
+     "Maximum number of generic filter ingress subrules of high access priority that can be created"},
+    {23, "Max filter ingress subrules of low access priority",
+     "Maximum number of generic filter ingress subrules of low access priority that can be created"},
+    {24, "Max filter egress subrules of high access priority",
+     "Maximum number of generic filter egress subrules of high access priority that can be created"},
+    {25, "Max filter egress subrules of low access priority",
+     "Maximum number of generic filter egress subrules of low access priority that can be created"},
+}};
+
+// From the first octet only, when there is one.
+constexpr screen::BitCaption DeviceCapabilityBits[] = {
+    {0, 0x10, "IVL , "},
+    {0, 0x08, "svl , "},
+    {0, 0x02, "pvid tagging , "},
+};
+
+std::string DeviceCapabilityList(const std::string* raw)
+{
+    std::string list = screen::BitCaptions(raw, DeviceCapabilityBits);
+    if (list.size() > 3)
+        list.resize(list.size() - 2);
+    return list;
+}
+
+std::vector<std::string> SizeOids()
+{
+    std::vector<std::string> oids;
+    for (const SizeRow& row : Rows)
+        oids.push_back(screen::PrivateOid(".6.2." + std::to_string(row.n) + ".0"));
+    return oids;
+}
+
+}  // namespace
+
+TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SystemSizeInfoDialog");
+    setWindowTitle("System Size Information Dialog");
+
+    SystemSizeInfoStringGrid = NewInfoGrid(this, "SystemSizeInfoStringGrid", SizeRows, {30, 287, 148});
+    SystemSizeInfoStringGrid->setRowHeight(16, 21);
+    SystemSizeInfoStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int row = 0; row < SizeRows; ++row)
+        SetCellText(*SystemSizeInfoStringGrid, row, 0, QString::number(row + 1));
+    OnInfoGridSelect(*SystemSizeInfoStringGrid, [this](int column, int row, bool& canSelect) {
+        SystemSizeInfoStringGridSelectCell(column, row, canSelect);
+    });
+
+    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RefreshBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SystemSizeInfoStringGrid);
+    layout->addLayout(buttons);
+
+    connect(RefreshBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RefreshBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TSystemSizeInfoDialog::RefreshBtnClick()
+{
+    screen::BeginDeviceHandler();
+    screen::ScreenRead read(SizeOids());
+    if (!read.Run()) {
+        platform::ui::ShowMessage("Get System Size Information failed.");
+        return;
+    }
+    for (int row = 0; row < SizeRows; ++row) {
+        SetCellText(*SystemSizeInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].caption));
+        const std::string value =
+            row == DeviceCapabilitiesRow ? DeviceCapabilityList(read.Raw(row)) : read.Value(row);
+        SetCellText(*SystemSizeInfoStringGrid, row, 2, screen::FromDevice(value));
+    }
+}
+
+void TSystemSizeInfoDialog::SystemSizeInfoStringGridSelectCell(int column, int row, bool& canSelect)
+{
+    // The grid has no hint of its own, so it shows the dialog's.
+    if (column == 2 && row >= 0 && row < SizeRows)
+        setToolTip(QString::fromLatin1(Rows[static_cast<size_t>(row)].description));
+    canSelect = true;
+}
