@@ -1,6 +1,7 @@
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
 
 #include <cmath>
+#include <vector>
 
 #include "dialogs/diagnostics/engine/SeltCalibration.h"
 #include "dialogs/diagnostics/engine/SeltCapacity.h"
@@ -11,7 +12,7 @@ namespace selt {
 namespace {
 
 constexpr double kAxisStep = 2.78125 / 4094.0;
-constexpr int kMaximumRuns = 100;
+constexpr std::size_t kMaximumRuns = 100;
 constexpr int kMedianSpan = 21;
 constexpr int kMedianPad = 10;
 
@@ -32,7 +33,10 @@ void EchoImpulseResponse(const double* echo, Complex* out, const SeltKernels& ke
 }
 
 int FindFirstStrongLobe(const double* v, std::size_t n, double threshold) {
-    int runs = 0;
+    struct Run {
+        std::size_t start, end;
+    };
+    std::vector<Run> runs;
     std::size_t start = 0;
     while (start < n) {
         const int sign = signOf(v[start]);
@@ -43,11 +47,14 @@ int FindFirstStrongLobe(const double* v, std::size_t n, double threshold) {
             while (end < n && (signOf(v[end]) == sign || v[end] == 0.0)) ++end;
         }
         if (end == n && v[n] == 0.0) ++end;
-        // Beyond a hundred runs the response is noise, not a reflection.
-        if (++runs > kMaximumRuns) return -1;
-        const int peak = static_cast<int>(start) + argmax_abs(v + start, end - start);
-        if (std::fabs(v[peak]) > threshold) return peak;
+        // More than a hundred runs is noise, not a reflection.
+        if (runs.size() == kMaximumRuns) return -1;
+        runs.push_back({start, end});
         start = end;
+    }
+    for (const Run& run : runs) {
+        const int peak = static_cast<int>(run.start) + argmax_abs(v + run.start, run.end - run.start);
+        if (std::fabs(v[peak]) > threshold) return peak;
     }
     return -1;
 }

@@ -22,12 +22,12 @@ SeltResultRecord& sharedResult() {
 
 bool isAnnexBPlan(std::uint16_t bandPlan) { return bandPlan == 0x2000 || bandPlan == 0x3000; }
 
-// round_half_up of a value that must fit a 32-bit field; false for NaN, infinity or a
-// value out of range, which never become an integer.
+// round_half_up into a 32-bit field. NaN and infinity never become an integer (false);
+// a finite value beyond the field saturates at its limit.
 bool toField(double x, std::int32_t& out) {
     const double r = std::floor(x + 0.5);
-    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) return false;
-    out = static_cast<std::int32_t>(r);
+    if (!std::isfinite(r)) return false;
+    out = static_cast<std::int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
     return true;
 }
 
