@@ -30,24 +30,32 @@ TEST_F(AgentPing, WithoutASelectedRowItAsksForOneEvenWithACurrentAgent)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Please select an agent in agentlist"});
 }
 
-TEST_F(AgentPing, PingsTheSelectedRowsAgentAndShowsItsOutputLive)
+TEST_F(AgentPing, PingsTheSelectedRowsAgentNotTheCurrentOne)
 {
     AgentInfoList.Append(std::make_shared<TAgentInfo>("127.0.0.9", "first", "public", "private"));
     AgentInfoList.Append(std::make_shared<TAgentInfo>("127.0.0.1", "second", "public", "private"));
     SetCurrentAgent({"127.0.0.9", "public", "private"});
     QPointer<TAgentPingWindow> window = PingSelectedAgent(1, nullptr);
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Ping->program(), "ping");
     EXPECT_EQ(window->Ping->arguments(), QStringList{"127.0.0.1"});
-    // Output arrives while ping still runs.
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    // Closed before the event loop runs: a shown window and a static application do not end
+    // well together under the sanitizer at exit.
+    delete window;
+}
+
+TEST_F(AgentPing, OutputArrivesLiveAndClosingStopsThePing)
+{
+    auto* window = new TAgentPingWindow("127.0.0.1");
+    QPointer<QProcess> ping = window->Ping;
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->Output->toPlainText().contains("127.0.0.1"); }, 5000))
         << window->Output->toPlainText().toStdString();
-    EXPECT_EQ(window->Ping->state(), QProcess::Running);
-    QProcess* ping = window->Ping;
-    window->close();
+    EXPECT_EQ(ping->state(), QProcess::Running) << "ping goes on until the window closes";
+    window->close();  // deletes itself on close, and the ping with it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
-    (void)ping;
+    EXPECT_TRUE(ping.isNull());
 }
 
 TEST_F(AgentPing, ReplyTestNamesTheAgentWhenItAnswersAndItsCommunitiesWhenNot)
