@@ -13,7 +13,6 @@ namespace {
 constexpr int kSpectrumPoints = 4096;
 constexpr int kFirstScoredBin = 14;
 constexpr int kLastScoredBin = 1009;
-constexpr int kScoredBins = kLastScoredBin - kFirstScoredBin + 1;
 constexpr int kTimeScaleSteps[6] = {0, -2, -1, 1, 2, 3};
 constexpr double kStartScore = 10000.0;
 constexpr std::uint32_t kClipAboveFeet = 9000;
