@@ -6,3 +6,6 @@
 // Reads KWO_AGENT_PORT once and hands a valid port (1 to 65535) to the SNMP layer; anything
 // else is reported on standard error and ignored.
 void ApplyAgentPortSetting();
+
+// Likewise KWO_TRAP_PORT for the port the program receives traps on (162 without it).
+void ApplyTrapPortSetting();

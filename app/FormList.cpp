@@ -1,6 +1,7 @@
 #include "app/FormList.h"
 
 #include "mainwindow/ABOUTUnit.h"
+#include "mainwindow/BackupRestoreConfigurationDlg.h"
 #include "mainwindow/ExitDlg.h"
 #include "mainwindow/LoginDlg.h"
 #include "mainwindow/VEQEMSUnit.h"
@@ -15,6 +16,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         {"TAddAgentDlg", [] { AddAgentDlg = new TAddAgentDlg(VEQ410EMSForm); }},
         {"TAboutBox", [] { AboutBox = new TAboutBox(VEQ410EMSForm); }},
         {"TExitEMSDlg", [] { ExitEMSDlg = new TExitEMSDlg(VEQ410EMSForm); }},
+        {"TBackupRestoreConfigurationDialog",
+         [] { BackupRestoreConfigurationDialog = new TBackupRestoreConfigurationDialog(VEQ410EMSForm); }},
         {"TWaitingDialog", [] { WaitingDialog = new TWaitingDialog(VEQ410EMSForm); }},
         {"TGlobalFunctionDialog", [] { GlobalFunctionDialog = new TGlobalFunctionDialog(VEQ410EMSForm); }},
     };
@@ -33,6 +36,7 @@ void DestroyForms()
     AddAgentDlg = nullptr;
     AboutBox = nullptr;
     ExitEMSDlg = nullptr;
+    BackupRestoreConfigurationDialog = nullptr;
     WaitingDialog = nullptr;
     GlobalFunctionDialog = nullptr;
 }

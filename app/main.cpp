@@ -15,6 +15,7 @@
 int main(int argc, char** argv)
 {
     ApplyAgentPortSetting();
+    ApplyTrapPortSetting();
     QApplication application(argc, argv);
     application.installEventFilter(new THintHidePause(&application));
     QApplication::setApplicationName("KWO");

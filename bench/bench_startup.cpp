@@ -26,6 +26,7 @@
 
 #include "app/FormList.h"
 #include "mainwindow/VEQEMSUnit.h"
+#include "platform/snmp/SnmpTrap.h"
 
 extern char** environ;
 
@@ -56,6 +57,9 @@ int RunChild(const char* mode, char* program)
     QApplication::setApplicationName("KWO");
     QWidget* window = nullptr;
     if (std::strcmp(mode, StartUpChild) == 0) {
+        // Traps on a free port: without the right to the trap port the start-up would stop at
+        // the message that says so.
+        snmp::SetTrapPort(0);
         CreateForms();
         window = VEQ410EMSForm;
     } else {

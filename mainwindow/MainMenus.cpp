@@ -41,6 +41,13 @@ void TVEQ410EMSForm::CreateMenus()
         {"MainMenuSaveAgentConfigurationClick", [this] { MainMenuSaveAgentConfigurationClick(); }},
         {"PopupMenuSaveAgentConfigurationClick", [this] { MainMenuSaveAgentConfigurationClick(); }},
         {"MainMenuAboutClick", [this] { MainMenuHelpClick(); }},
+        {"MainMenuSaveAlarmListClick", [this] { MainMenuSaveAlarmListClick(); }},
+        {"MainMenuClearAlarmListClick", [this] { MainMenuClearAlarmListClick(); }},
+        {"MainMenuBackupConfigurationClick", [this] { MainMenuBackupConfigurationClick(); }},
+        {"MainMenuRestoreConfigurationClick", [this] { MainMenuRestoreConfigurationClick(); }},
+        {"MainMenuPinganAgentClick", [this] { MainMenuPinganAgentClick(); }},
+        {"PopupMenuPinganAgentClick", [this] { PopupMenuPinganAgentClick(); }},
+        {"MainMenuReplyTestClick", [this] { MainMenuReplyTestClick(); }},
     };
 
     auto fill = [&](QMenu* menu, std::span<const MenuEntry> entries) {

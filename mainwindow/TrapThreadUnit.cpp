@@ -9,6 +9,8 @@
 #include "platform/snmp/SnmpTrap.h"
 #include "platform/ui/UserDialogs.h"
 
+TTrapThread* TrapReceiver = nullptr;
+
 namespace {
 // How often a waiting receiver looks whether it is asked to end.
 constexpr std::chrono::milliseconds TerminationCheck(100);

@@ -47,3 +47,6 @@ private:
     QStringList trapTexts_;  // what AddTrapToAlarmList is about to add
     std::atomic<uint64_t> linesAdded_{0};
 };
+
+// The main window's one trap receiver; null until it is created.
+extern TTrapThread* TrapReceiver;

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/ABOUTUnit.h"
+#include "mainwindow/AlarmList.h"
 #include "mainwindow/AgentFile.h"
 #include "mainwindow/AgentImages.h"
 #include "mainwindow/AgentListView.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/ModelDetection.h"
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PollingThreadUnit.h"
+#include "mainwindow/TrapThreadUnit.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -124,11 +126,14 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
     LoadAgents();
     SetDeviceMenus(false);
 
-    // The LED poller and the trap receiver join these when the status monitor and the alarm
-    // list are built.
+    // The LED poller joins these when the status monitor is built.
     pollingThread_ = std::make_unique<TPollingThread>(
         false, this, [this](const AgentRecord& agent, int32_t image) { UpdateAgentIcon(agent, image); });
     ReachabilityPoller = pollingThread_.get();
+    // Traps from every agent, with the trap lamp.
+    trapThread_ = std::make_unique<TTrapThread>(AlarmListView, detectImageList[4]);
+    TrapReceiver = trapThread_.get();
+    trapThread_->start();
     dslamThread_ = std::make_unique<TPollingDslamThread>(this, [this] {
         platform::ui::RunHandler([this] { StatusMonitorRefresh(); });
     });
@@ -139,8 +144,10 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
 {
     // The workers may be waiting for a step on this window; they end before it goes.
     pollingThread_->Terminate();
+    trapThread_->Terminate();
     dslamThread_->Terminate();
     ReachabilityPoller = nullptr;
+    TrapReceiver = nullptr;
     ModelDetector = nullptr;
     if (VEQ410EMSForm == this)
         VEQ410EMSForm = nullptr;
@@ -199,6 +206,7 @@ void TVEQ410EMSForm::CreateControls()
     AlarmListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     AlarmListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AlarmListView->setIconSize(QSize(16, 16));
+    PrepareAlarmList(*AlarmListView);
     AlarmListView->setStyleSheet("QTreeWidget::item { border-bottom: 1px solid #c0c0c0; }");
     AlarmListView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(AlarmListView, &QWidget::customContextMenuRequested, this,

@@ -24,6 +24,7 @@ class QTreeWidget;
 class TAgentListView;
 class TPollingDslamThread;
 class TPollingThread;
+class TTrapThread;
 
 // The folder of the device pictures, LED bitmaps and icon: the working directory at start-up,
 // ending with "/". Set by the main window's constructor.
@@ -114,11 +115,20 @@ public:
     void MainMenuSaveAgentConfigurationClick();
     void MainMenuHelpClick();
 
+    void MainMenuSaveAlarmListClick();
+    void MainMenuClearAlarmListClick();
+    void MainMenuBackupConfigurationClick();
+    void MainMenuRestoreConfigurationClick();
+    void MainMenuPinganAgentClick();
+    void PopupMenuPinganAgentClick() { MainMenuPinganAgentClick(); }
+    void MainMenuReplyTestClick();
+
     // The reachability poller's step on the UI thread, after each probe.
     void UpdateAgentIcon(const AgentRecord& agent, int32_t agentImage);
 
     TPollingThread* PollingThread() const { return pollingThread_.get(); }
     TPollingDslamThread* DslamThread() const { return dslamThread_.get(); }
+    TTrapThread* TrapThread() const { return trapThread_.get(); }
     const QString& AgentFile() const { return agentFile_; }
 
 protected:
@@ -134,6 +144,7 @@ private:
     QHash<QString, QMenu*> subMenus_;
     std::array<QAction*, 14> threeUplinkItems_{};
     std::unique_ptr<TPollingThread> pollingThread_;
+    std::unique_ptr<TTrapThread> trapThread_;
     std::unique_ptr<TPollingDslamThread> dslamThread_;
 };
 

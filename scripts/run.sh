@@ -14,6 +14,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nu
 cmake --build "$build" --target kwo kwo-devicesim
 
 port=${KWO_AGENT_PORT:-16161}
+trap_port=${KWO_TRAP_PORT:-16162}
 # The working directory holds the pictures; the agent file lies beside the executable.
 run="$build/run"
 mkdir -p "$run"
@@ -58,5 +59,7 @@ if ! kill -0 "$simulator" 2>/dev/null; then
 fi
 
 echo "Simulated agents on UDP port $port: ${agents[*]}"
+echo "Traps are received on UDP port $trap_port, for example:"
+echo "  snmptrap -v 1 -c public --clientaddr=127.0.0.2 127.0.0.1:$trap_port '' 127.0.0.2 2 0 '' .1.3.6.1.2.1.2.2.1.8.7 i 2"
 cd "$run"
-KWO_AGENT_PORT=$port ./kwo
+KWO_AGENT_PORT=$port KWO_TRAP_PORT=$trap_port ./kwo

@@ -15,6 +15,7 @@
 #include "mainwindow/PollingThreadUnit.h"
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
+#include "platform/snmp/SnmpTrap.h"
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
 
@@ -67,6 +68,8 @@ void MainWindowTest::SetUp()
     SetCurrentAgent({});
     SetCurrentDevice("UNKNOWN", 0);
     ExitConfirmed = 0;
+    // Traps on a free port, so that the window's trap receiver always finds one.
+    snmp::SetTrapPort(0);
 }
 
 void MainWindowTest::TearDown()
