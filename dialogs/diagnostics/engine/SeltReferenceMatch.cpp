@@ -90,7 +90,7 @@ const ReferenceSpectra& referenceLogSpectra() {
         ReferencePair pair = ReferencePair24AwgLogSpectrum();
         for (int t = 0; t < 2; ++t)
             for (int r = 0; r < tables::kReferenceRecords; ++r) {
-                LogSpectrumOf(pair[t][r].curve + 4, L.data());
+                ReferenceLogSpectrum(L.data(), pair[t][r]);
                 s.bins[t][r].assign(L.begin() + kFirstScoredBin, L.begin() + kLastScoredBin + 1);
             }
         return s;
@@ -170,6 +170,10 @@ void LogSpectrumOf(const double* samples55, Complex* out) {
     RepairSteps(out, kSpectrumPoints, 0.02);
 }
 
+void ReferenceLogSpectrum(Complex* out, const tables::ReferenceEchoRecord& record) {
+    LogSpectrumOf(record.curve + 4, out);
+}
+
 MatchResult MatchLogSpectrum(Complex* response, ReferencePair pair) {
     MovingAverage(response, kEchoSamples, 2, true);
     double samples[55];
@@ -186,7 +190,7 @@ MatchResult MatchLogSpectrum(Complex* response, ReferencePair pair) {
             if (builtIn) {
                 reference = referenceLogSpectra().bins[t][r].data() - kFirstScoredBin;
             } else {
-                LogSpectrumOf(pair[t][r].curve + 4, R.data());
+                ReferenceLogSpectrum(R.data(), pair[t][r]);
                 reference = R.data();
             }
             double sum = 0.0;

@@ -32,8 +32,10 @@ MatchResult MatchEchoShape(const Complex* response, ReferencePair pair, int firs
 MatchResult MatchLogSpectrum(Complex* response, ReferencePair pair);
 MatchResult MatchPolynomialResidual(const Complex* response, ReferencePair pair);
 
-// The repaired log spectrum (4,096 bins) of 55 samples taken from x_4 .. x_58.
+// The repaired log spectrum (4,096 bins) of 55 samples (x_4 .. x_58 of a response).
 void LogSpectrumOf(const double* samples55, Complex* out);
+// The same for a reference record's curve (no time-domain smoothing).
+void ReferenceLogSpectrum(Complex* out, const tables::ReferenceEchoRecord& record);
 // Marked steps above threshold replaced by interpolation between the steady bins.
 void RepairSteps(Complex* L, std::size_t n, double threshold);
 
