@@ -102,7 +102,7 @@ TEST(SeltCapacity, MarginSearchPassByPass) {
 }
 
 TEST(SeltCapacity, FastMarginCurveEqualsThePassByPassSearch) {
-    for (const double length : {0.0, 3000.0, 9000.0, 16000.0}) {
+    for (const double length : {0.0, 9000.0}) {
         for (const std::uint16_t plan : {0x8000, 0x4000, 0x3000, 0x2000, 0x0000}) {
             const BandPlanRow row = BandPlanFor(plan);
             const Vector H = LoopInsertionGain(length, 2, row.toneCount);

@@ -14,13 +14,15 @@ namespace {
 // Plain O(N^2) transform in long double, written independently of the engine's code.
 std::vector<std::complex<long double>> referenceDft(const std::vector<double>& x, int sign) {
     const std::size_t N = x.size();
+    std::vector<std::complex<long double>> roots(N);
+    for (std::size_t m = 0; m < N; ++m) {
+        const long double a = sign * 2.0L * std::numbers::pi_v<long double> * static_cast<long double>(m) / N;
+        roots[m] = std::complex<long double>(std::cos(a), std::sin(a));
+    }
     std::vector<std::complex<long double>> out(N);
     for (std::size_t k = 0; k < N; ++k) {
         std::complex<long double> s = 0;
-        for (std::size_t n = 0; n < N; ++n) {
-            const long double a = sign * 2.0L * std::numbers::pi_v<long double> * static_cast<long double>((k * n) % N) / N;
-            s += static_cast<long double>(x[n]) * std::complex<long double>(std::cos(a), std::sin(a));
-        }
+        for (std::size_t n = 0; n < N; ++n) s += static_cast<long double>(x[n]) * roots[(k * n) % N];
         out[k] = s;
     }
     return out;

@@ -139,3 +139,26 @@ TEST(SeltReferenceMatch, AnnexBPlansAreMatchedAndClipped) {
         }
     }
 }
+
+TEST(SeltReferenceMatch, StageThresholds) {
+    CVector B(kEchoSamples, Complex());
+    B[36] = Complex(0.0007, 0.0);
+    EXPECT_TRUE(IsShortLoopResponse(B.data()));  // exactly 0.0007 searches the short records
+    B[36] = Complex(std::nextafter(0.0007, 0.0), 0.0);
+    EXPECT_FALSE(IsShortLoopResponse(B.data()));
+    B[36] = Complex();
+    B[115] = Complex(1.0, 0.0);  // outside 36 .. 114
+    EXPECT_FALSE(IsShortLoopResponse(B.data()));
+
+    MatchResult first;
+    first.tableIndex = 0;
+    first.lengthFeet = 4000;
+    EXPECT_FALSE(NeedsSecondStage(first));
+    first.lengthFeet = 4100;
+    EXPECT_TRUE(NeedsSecondStage(first));
+    first.tableIndex = kClippedMatch;
+    first.lengthFeet = 9500;
+    EXPECT_TRUE(NeedsSecondStage(first));
+    first.tableIndex = kNoMatch;
+    EXPECT_FALSE(NeedsSecondStage(first));
+}

@@ -230,6 +230,16 @@ MatchResult MatchPolynomialResidual(const Complex* response, ReferencePair pair)
     return best.winner();
 }
 
+bool IsShortLoopResponse(const Complex* response) {
+    double energy = 0.0;
+    for (int i = 36; i <= 114; ++i) energy += response[i].real() * response[i].real();
+    return std::sqrt(energy) >= kShortLoopEnergy;
+}
+
+bool NeedsSecondStage(const MatchResult& firstStage) {
+    return firstStage.tableIndex != kNoMatch && firstStage.lengthFeet > 4000;
+}
+
 void FitLoopModel(SeltWork& work) {
     CVector B(kEchoSamples);
     EchoResponseMinusBackground(work, B.data());
@@ -237,14 +247,11 @@ void FitLoopModel(SeltWork& work) {
 
     MatchResult result;
     if (work.params.gauge == 2) {
-        double energy = 0.0;
-        for (int i = 36; i <= 114; ++i) energy += B[i].real() * B[i].real();
-        const bool shortLoop = std::sqrt(energy) >= kShortLoopEnergy;
-        result = shortLoop ? MatchEchoShape(A.data(), ReferencePair26AwgTime(), 0, 55)
+        result = IsShortLoopResponse(B.data()) ? MatchEchoShape(A.data(), ReferencePair26AwgTime(), 0, 55)
                            : MatchEchoShape(A.data(), ReferencePair26AwgTime(), 40, 80);
     } else {
         result = MatchLogSpectrum(B.data(), ReferencePair24AwgLogSpectrum());
-        if (result.tableIndex != kNoMatch && result.lengthFeet > 4000)
+        if (NeedsSecondStage(result))
             result = MatchPolynomialResidual(A.data(), ReferencePair24AwgTime());
     }
 

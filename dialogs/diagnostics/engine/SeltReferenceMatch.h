@@ -39,6 +39,12 @@ void ReferenceLogSpectrum(Complex* out, const tables::ReferenceEchoRecord& recor
 // Marked steps above threshold replaced by interpolation between the steady bins.
 void RepairSteps(Complex* L, std::size_t n, double threshold);
 
+// 26 AWG: the response's energy over samples 36 .. 114 says a short loop (records 0 .. 54)
+// at 0.0007 and above, a long one (records 40 .. 79) below.
+bool IsShortLoopResponse(const Complex* response);
+// 24 AWG: a first-stage length beyond 4,000 ft goes on to the time-domain stage.
+bool NeedsSecondStage(const MatchResult& firstStage);
+
 // Fills length, termination value, working gauge and echo curve, then the margin curves.
 void FitLoopModel(SeltWork& work);
 
