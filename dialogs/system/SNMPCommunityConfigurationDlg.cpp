@@ -77,7 +77,7 @@ void TSNMPCommunityConfigurationDialog::FormShow()
         const std::string access = row.Value(0);
         auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
         if (access == "1" || access == "2")
-            item->setText(1, CommunityAccessText(access == "1" ? 1 : 2));
+            screen::SetDeviceText(*item, 1, CommunityAccessText(access == "1" ? 1 : 2));
     });
 }
 

@@ -97,14 +97,20 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
         return;
 
     Permission permission = PermissionOf(message->community, readCommunity, writeCommunity);
-    if (permission == Permission::None)
-        return;
+    MibStore* store = &mib;
+    if (permission == Permission::None) {
+        // Another community may reach something behind the device; otherwise no answer.
+        store = mib.RoutedStore(message->community);
+        if (store == nullptr)
+            return;
+        permission = Permission::Write;
+    }
 
     snmp::Pdu answer;
     if (current.errorStatus != snmp::error::NoError)
         answer = ErrorAnswer(request, current.errorStatus, current.errorIndex);
     else
-        answer = HandleRequest(mib, request, message->pduType, permission);
+        answer = HandleRequest(*store, request, message->pduType, permission);
     if (current.wrongType)
         for (snmp::VarBind& binding : answer.bindings)
             binding.value = Retype(binding.value, *current.wrongType);

@@ -59,6 +59,14 @@ public:
     // The handler responsible for `name`, or an empty function.
     SetHandler HandlerFor(const snmp::Oid& name) const;
 
+    // A view of something behind the device that answers under a community of its own (the
+    // SNMP proxy to a CPE): the store that serves `community` with full access right now, or
+    // nullptr (no answer). Asked on the agent's thread, with this store unlocked, for a
+    // community that is neither the agent's read nor its write community.
+    using CommunityRoute = std::function<MibStore*(const std::string& community)>;
+    void RouteCommunity(CommunityRoute route);
+    MibStore* RoutedStore(const std::string& community) const;
+
 private:
     struct Entry {
         snmp::AsnValue value;
@@ -70,6 +78,7 @@ private:
     mutable std::mutex mutex_;
     std::map<snmp::Oid, Entry> objects_;
     std::map<snmp::Oid, SetHandler> handlers_;
+    CommunityRoute route_;
 };
 
 // Misbehaviour on demand, for tests of time-outs, retries and error handling.

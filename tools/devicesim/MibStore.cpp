@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace devicesim {
 
@@ -104,6 +105,22 @@ MibStore::SetHandler MibStore::HandlerFor(const snmp::Oid& name) const
             return {};
         prefix.pop_back();
     }
+}
+
+void MibStore::RouteCommunity(CommunityRoute route)
+{
+    std::lock_guard lock(mutex_);
+    route_ = std::move(route);
+}
+
+MibStore* MibStore::RoutedStore(const std::string& community) const
+{
+    CommunityRoute route;
+    {
+        std::lock_guard lock(mutex_);
+        route = route_;
+    }
+    return route ? route(community) : nullptr;
 }
 
 }  // namespace devicesim

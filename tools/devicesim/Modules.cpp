@@ -1,4 +1,5 @@
 #include "tools/devicesim/Models.h"
+#include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/SystemModule.h"
 
@@ -9,6 +10,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSystemGroup(mib, model);
     InstallAtmBridge(mib, model);
     InstallSystemModule(mib, model);
+    InstallAccessModule(mib, model);
 }
 
 }  // namespace devicesim

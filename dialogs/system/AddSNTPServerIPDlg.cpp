@@ -1,0 +1,99 @@
+#include "dialogs/system/AddSNTPServerIPDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/system/CheckIpAddressText.h"
+#include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+TAddSNTPServerIPDialog* AddSNTPServerIPDialog = nullptr;
+
+namespace {
+
+constexpr int MaxAddressLength = 15;
+constexpr int32_t SntpEnabled = 1;
+
+bool SetSntpStatus(const char* value)
+{
+    const SSnmpOidTypeValue status[] = {screen::IntegerItem(SntpStatusOid, value)};
+    return SnmpSetList(status) == SnmpResultOk;
+}
+
+}  // namespace
+
+TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("AddSNTPServerIPDialog");
+    setWindowTitle("Add SNTP Server IP Dialog");
+
+    SNTPServerIPEdit = screen::NewEdit(this, "SNTPServerIPEdit", false);
+    SNTPServerIPEdit->setMaxLength(MaxAddressLength);
+    Label1 = screen::BuddyLabel(this, "SNTP server IP: ", SNTPServerIPEdit, "Label1");
+    AddButton = screen::NewButton(this, "AddButton", "&Add");
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(Label1);
+    field->addWidget(SNTPServerIPEdit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(AddButton);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    using platform::ui::Guarded;
+    connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TAddSNTPServerIPDialog::AddButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (SntpServerCount >= MaxSntpServers) {
+        platform::ui::ShowMessage("SNTP Server IP Table is full.");
+        return;
+    }
+    const std::string address = screen::FieldBytes(*SNTPServerIPEdit);
+    if (!CheckIpAddressText(address, "Server IP Address is wrong.", "Server IP Address is wrong", false))
+        return;
+
+    screen::ScreenRead status({SntpStatusOid});
+    if (!status.Run()) {
+        platform::ui::ShowMessage("Get SNTP protocol status failed.");
+        return;
+    }
+    const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == SntpEnabled;
+    if (wasEnabled && !SetSntpStatus("2")) {
+        platform::ui::ShowMessage("Set DSLAM SNTP status to disabled failed!");
+        return;
+    }
+
+    if (screen::CreateAndGo(SntpServerRowStatusOid + address, {}) != SnmpResultOk) {
+        platform::ui::ShowMessage("Add SNTP server IP failed!");
+        // The client was switched off only for the new row: put it back as it was.
+        if (wasEnabled && !SetSntpStatus("1"))
+            platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
+        return;
+    }
+    platform::ui::ShowMessage("Add SNTP server IP success!");
+
+    if (wasEnabled && !SetSntpStatus("1")) {
+        platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
+        return;
+    }
+    if (SNTPProtocolConfigurationDialog != nullptr)
+        SNTPProtocolConfigurationDialog->RefreshButtonClick();
+    accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Adds one trap receiver: address, UDP port, one of the device's communities and the severity
+// mask, created in one SET.
+
+#include <string>
+
+#include <QDialog>
+
+#include "dialogs/system/CommunityChoice.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+extern const std::string SnmpTrapHostCommunityOid;
+extern const std::string SnmpTrapHostColumn4Oid;
+extern const std::string SnmpTrapHostSeverityOid;
+
+class TAddTrapHostIPAddressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAddTrapHostIPAddressDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* AddTrapHostIPAddressEdit1;  // address
+    QLabel* Label2;
+    QComboBox* AddTrapHostIPAddressComboBox;
+    QLabel* Label5;
+    QLineEdit* AddTrapHostIPAddressEdit3;  // access of the chosen community
+    QLabel* Label3;
+    QLineEdit* AddTrapHostIPAddressEdit2;  // UDP port
+    QLabel* Label4;                        // severity, never shown
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox4;
+    QPushButton* AddBtn;
+    QPushButton* CancelBtn;
+
+    CommunityAccessCodes CommunityAccess{};
+
+public slots:
+    void FormShow();
+    void AddTrapHostIPAddressComboBoxChange();
+    void AddBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TAddTrapHostIPAddressDialog* AddTrapHostIPAddressDialog;

@@ -1,0 +1,51 @@
+#include "dialogs/system/CommunityChoice.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+#include "platform/ClassLibrary.h"
+#include "snmp/OidIndex.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
+
+void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEdit& accessEdit)
+{
+    combo.clear();
+    access.fill(0);
+    size_t k = 0;
+    screen::WalkTable(SnmpCommunityEntryOid, {2}, [&](const screen::TableRow& row) {
+        if (k < access.size())
+            access[k] = platform::StrToIntDef(row.Value(0), 0);
+        ++k;
+        const std::string name = OidIndexToText(row.index);
+        combo.addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    });
+    combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
+    ShowCommunityAccess(combo, access, accessEdit);
+}
+
+void ShowCommunityAccess(const QComboBox& combo, const CommunityAccessCodes& access, QLineEdit& accessEdit)
+{
+    const int chosen = combo.currentIndex();
+    if (chosen < 0 || static_cast<size_t>(chosen) >= access.size())
+        return;
+    const int32_t code = access[static_cast<size_t>(chosen)];
+    if (code == 1 || code == 2)
+        accessEdit.setText(CommunityAccessText(code));
+}
+
+std::string ChosenCommunity(const QComboBox& combo)
+{
+    const QVariant bytes = combo.currentData();
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : screen::ToDevice(combo.currentText());
+}
+
+void MakeAccessField(QLineEdit& accessEdit)
+{
+    accessEdit.setReadOnly(true);
+    QPalette palette = accessEdit.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    accessEdit.setPalette(palette);
+}

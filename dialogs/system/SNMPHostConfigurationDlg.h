@@ -1,0 +1,44 @@
+#pragma once
+// The device's SNMP manager hosts: pairs of an IPv4 address and one of the device's
+// communities. A refresh walks the table at once and once more 100 ms later.
+
+#include <cstdint>
+#include <string>
+
+#include <QDialog>
+
+class QPushButton;
+class QShowEvent;
+class QTimer;
+class QTreeWidget;
+
+extern const std::string SnmpHostEntryOid;
+extern const std::string SnmpHostRowStatusOid;
+
+class TSNMPHostConfigurationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSNMPHostConfigurationDialog(QWidget* parent = nullptr);
+
+    QTreeWidget* SNMPHostListView;
+    QPushButton* RefreshBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* AddBtn;
+    QPushButton* CancelBtn;
+    QTimer* Timer1;  // the second walk of a refresh
+
+    int32_t RowSelected = -1;
+
+public slots:
+    void FormShow();
+    void RefreshBtnClick();
+    void Timer1Timer();
+    void AddBtnClick();
+    void DeleteBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TSNMPHostConfigurationDialog* SNMPHostConfigurationDialog;

@@ -1,0 +1,112 @@
+#include "dialogs/system/SNMPTrapConfigurationDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/system/AddTrapHostIPAddressDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string SnmpTrapHostEntryOid = screen::PrivateOid(".7.12.1.");
+const std::string SnmpTrapHostRowStatusOid = screen::PrivateOid(".7.12.1.6.");
+
+TSNMPTrapConfigurationDialog* SNMPTrapConfigurationDialog = nullptr;
+
+namespace {
+
+constexpr screen::BitCaption SeverityBits[] = {
+    {0, 0x80, "critical , "},
+    {0, 0x40, "major , "},
+    {0, 0x20, "minor , "},
+    {0, 0x10, "info , "},
+};
+
+}  // namespace
+
+std::string TrapSeverityText(const std::string* mask)
+{
+    std::string text = screen::BitCaptions(mask, SeverityBits);
+    // The separator after the last name goes.
+    if (text.size() >= 3)
+        text.resize(text.size() - 3);
+    return text;
+}
+
+TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SNMPTrapConfigurationDialog");
+    setWindowTitle("SNMP Trap Host Configuration Dialog");
+
+    SNMPTrapListView = screen::NewListView(this, "SNMPTrapListView",
+                                           {{"  Trap Host IP Address", 127},
+                                            {"         Community", 119},
+                                            {"     Port", 59},
+                                            {"                                      Severity", 266}});
+    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
+    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
+    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
+    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, CancelBtn})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SNMPTrapListView);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    using platform::ui::Guarded;
+    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
+    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
+    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    screen::OnSelectItem(*SNMPTrapListView, this,
+                         [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+}
+
+void TSNMPTrapConfigurationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::ui::RunHandler([this] { FormShow(); });
+}
+
+void TSNMPTrapConfigurationDialog::FormShow()
+{
+    screen::BeginDeviceHandler();
+    SNMPTrapListView->clear();
+    RowSelected = -1;
+    screen::WalkTable(SnmpTrapHostEntryOid, {3, 5}, [this](const screen::TableRow& row) {
+        // The address, then the port.
+        const auto [address, port] = screen::SplitIndex(row.index, 4);
+        screen::AddListItem(*SNMPTrapListView, address, {row.Value(0), port, TrapSeverityText(row.Raw(1))});
+    });
+}
+
+void TSNMPTrapConfigurationDialog::RefreshBtnClick() { FormShow(); }
+
+void TSNMPTrapConfigurationDialog::AddBtnClick()
+{
+    if (AddTrapHostIPAddressDialog != nullptr)
+        platform::ui::ShowModal(*AddTrapHostIPAddressDialog);
+    RefreshBtnClick();
+}
+
+void TSNMPTrapConfigurationDialog::DeleteBtnClick()
+{
+    screen::BeginDeviceHandler();
+    if (RowSelected != 1) {
+        platform::ui::ShowMessage("Please select a trap host IP Address first.");
+        return;
+    }
+    const std::string address = screen::SelectedText(*SNMPTrapListView, 0);
+    const std::string port = screen::SelectedText(*SNMPTrapListView, 2);
+    screen::DestroyRow(SnmpTrapHostRowStatusOid + address + "." + port, "Delete trap host IP Address failed!");
+    FormShow();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The device's trap receivers: address and UDP port, community and severity mask.
+
+#include <cstdint>
+#include <string>
+
+#include <QDialog>
+
+class QPushButton;
+class QShowEvent;
+class QTreeWidget;
+
+extern const std::string SnmpTrapHostEntryOid;
+extern const std::string SnmpTrapHostRowStatusOid;
+
+// The list's text of a severity mask: the names of the set bits of its first octet, from
+// critical down to info, separated by " , "; "" for no octet or no bit.
+std::string TrapSeverityText(const std::string* mask);
+
+class TSNMPTrapConfigurationDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TSNMPTrapConfigurationDialog(QWidget* parent = nullptr);
+
+    QTreeWidget* SNMPTrapListView;
+    QPushButton* RefreshBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* AddBtn;
+    QPushButton* CancelBtn;
+
+    int32_t RowSelected = -1;
+
+public slots:
+    void FormShow();
+    void RefreshBtnClick();
+    void AddBtnClick();
+    void DeleteBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TSNMPTrapConfigurationDialog* SNMPTrapConfigurationDialog;

@@ -1,0 +1,199 @@
+#include "snmp/ui/TableScreen.h"
+
+#include <QColor>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTreeWidget>
+
+#include "platform/ClassLibrary.h"
+#include "platform/snmp/Asn.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortList.h"
+#include "snmp/ui/ScalarScreen.h"
+
+namespace screen {
+
+namespace {
+
+// Where a list item keeps the device's own bytes of a cell, which a UTF-8 text may not carry.
+constexpr int DeviceBytesRole = Qt::UserRole + 1;
+
+}  // namespace
+
+SnmpResult GetFrom(const DeviceTarget& target, TextList& oids, TextList& values, std::span<RawCopy> rawSlots)
+{
+    if (target.agentIP.empty())
+        return SnmpGetList(oids, values, rawSlots);
+    return SnmpGetListFrom(oids, values, rawSlots, target.agentIP, target.readCommunity);
+}
+
+SnmpResult SetTo(const DeviceTarget& target, std::span<const SSnmpOidTypeValue> items)
+{
+    if (target.agentIP.empty())
+        return SnmpSetList(items);
+    return SnmpSetListFrom(items, target.agentIP, target.writeCommunity);
+}
+
+QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_list<ListColumn> columns)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+
+    // The colour value 11532540 of the class library: red 252, green 248, blue 175.
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, QColor(252, 248, 175));
+    // The selection stays visible when the list loses focus.
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
+    list->setStyleSheet("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }");
+
+    QStringList captions;
+    for (const ListColumn& column : columns)
+        captions << QString::fromLatin1(column.caption);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    list->setHeaderLabels(captions);
+    list->header()->setStretchLastSection(false);
+    int position = 0;
+    for (const ListColumn& column : columns)
+        list->setColumnWidth(position++, column.width);
+    return list;
+}
+
+void OnSelectItem(QTreeWidget& list, QObject* context, std::function<void(QTreeWidgetItem*, bool)> handler)
+{
+    QObject::connect(&list, &QTreeWidget::itemSelectionChanged, context, [&list, handler = std::move(handler)] {
+        const QList<QTreeWidgetItem*> selected = list.selectedItems();
+        handler(selected.isEmpty() ? nullptr : selected.first(), !selected.isEmpty());
+    });
+}
+
+QTreeWidgetItem* AddListItem(QTreeWidget& list, const std::string& caption, std::initializer_list<std::string> subItems)
+{
+    auto* item = new QTreeWidgetItem(&list);
+    SetDeviceText(*item, 0, caption);
+    int column = 1;
+    for (const std::string& text : subItems)
+        SetDeviceText(*item, column++, text);
+    return item;
+}
+
+void SetDeviceText(QTreeWidgetItem& item, int column, const std::string& bytes)
+{
+    item.setText(column, FromDevice(bytes));
+    item.setData(column, DeviceBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string SelectedText(const QTreeWidget& list, int column)
+{
+    const QList<QTreeWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty())
+        return {};
+    const QTreeWidgetItem& item = *selected.first();
+    const QVariant bytes = item.data(column, DeviceBytesRole);
+    if (bytes.isValid() && ToDevice(item.text(column)) == ToDevice(FromDevice(bytes.toByteArray().toStdString())))
+        return bytes.toByteArray().toStdString();
+    return ToDevice(item.text(column));
+}
+
+std::string TableRow::Value(int position) const
+{
+    if (position < 0 || static_cast<size_t>(position) >= values.size())
+        return "";
+    return values[static_cast<size_t>(position)];
+}
+
+const std::string* TableRow::Raw(int position) const
+{
+    if (raws == nullptr || position < 0 || static_cast<size_t>(position) >= raws->size())
+        return nullptr;
+    const RawCopy& slot = (*raws)[static_cast<size_t>(position)];
+    return slot ? &*slot : nullptr;
+}
+
+IndexParts SplitIndex(const std::string& index, int count)
+{
+    size_t dot = std::string::npos;
+    for (int part = 0; part < count; ++part) {
+        dot = index.find('.', dot == std::string::npos ? 0 : dot + 1);
+        if (dot == std::string::npos)
+            return {index, ""};
+    }
+    if (count <= 0)
+        return {"", index};
+    return {index.substr(0, dot), index.substr(dot + 1)};
+}
+
+int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+{
+    if (columns.empty() || columns.size() > RawSlotCount)
+        return 0;
+    TextList oids;
+    for (int32_t column : columns)
+        oids.push_back(entryOid + std::to_string(column));
+    const std::string firstColumn = entryOid + std::to_string(columns.front()) + ".";
+
+    RawSlots raws;
+    int count = 0;
+    for (;;) {
+        const std::string asked = oids.front();
+        TextList values;
+        for (RawCopy& slot : raws)
+            slot.reset();
+        SnmpResult result;
+        try {
+            const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
+            result = SnmpRequest(oids, values, snmp::pdu::GetNextRequest, raws, target.agentIP, community);
+        } catch (const platform::ClassLibraryError&) {
+            result = SnmpResultException;
+        }
+        // The first column decides whether the walk is still inside the table.
+        // An agent that answers the same OID again would keep the walk going forever.
+        if (result != SnmpResultOk || !oids.front().starts_with(firstColumn) ||
+            oids.front().size() == firstColumn.size() || oids.front() == asked)
+            return count;
+        TableRow current{oids.front().substr(firstColumn.size()), std::move(values), &raws};
+        ++count;
+        row(current);
+    }
+}
+
+SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                       const DeviceTarget& target)
+{
+    std::vector<SSnmpOidTypeValue> items(columns.begin(), columns.end());
+    items.push_back(IntegerItem(rowStatusOid, std::to_string(RowStatusCreateAndGo)));
+    return SetTo(target, items);
+}
+
+SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                                   const DeviceTarget& target)
+{
+    std::vector<SSnmpOidTypeValue> items{IntegerItem(rowStatusOid, std::to_string(RowStatusCreateAndWait))};
+    items.insert(items.end(), columns.begin(), columns.end());
+    const SnmpResult created = SetTo(target, items);
+    if (created != SnmpResultOk)
+        return created;
+    const SSnmpOidTypeValue active[] = {IntegerItem(rowStatusOid, std::to_string(RowStatusActive))};
+    return SetTo(target, active);
+}
+
+bool DestroyRow(const std::string& rowStatusOid, const QString& failureMessage, const DeviceTarget& target)
+{
+    const SSnmpOidTypeValue destroy[] = {IntegerItem(rowStatusOid, std::to_string(RowStatusDestroy))};
+    const bool ok = SetTo(target, destroy) == SnmpResultOk;
+    if (!ok)
+        platform::ui::ShowMessage(failureMessage);
+    return ok;
+}
+
+}  // namespace screen

@@ -1,0 +1,117 @@
+#pragma once
+// The road of a table screen, shared by every dialog that lists a device table and creates and
+// destroys its rows: the list view, the walk of the table into it with each row's index cut
+// out of the returned OID, create-and-go, create-and-wait-then-active, and destroy with the
+// dialog's failure message. Requests go to the SNMP layer's default agent, or to a target that
+// names its own agent and communities (a CPE behind the device's proxy) without touching the
+// defaults that the pollers use.
+//
+//   screen::BeginDeviceHandler();
+//   RowSelected = -1;
+//   List->clear();
+//   screen::WalkTable(EntryOid, {2}, [&](const screen::TableRow& row) {
+//       screen::AddListItem(*List, OidIndexToText(row.index), {AccessText(row.Value(0))});
+//   });
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "snmp/Snmpunit.h"
+
+class QObject;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace screen {
+
+// ---- Where a request goes ----------------------------------------------------------------------
+
+// An empty agent means the SNMP layer's default agent with its communities.
+struct DeviceTarget {
+    std::string agentIP;
+    std::string readCommunity;
+    std::string writeCommunity;
+};
+
+SnmpResult GetFrom(const DeviceTarget& target, TextList& oids, TextList& values, std::span<RawCopy> rawSlots = {});
+SnmpResult SetTo(const DeviceTarget& target, std::span<const SSnmpOidTypeValue> items);
+
+// ---- The list view -----------------------------------------------------------------------------
+
+struct ListColumn {
+    const char* caption;
+    int width;
+};
+
+// A list view in report style: whole-row selection, grid lines, captions that cannot be
+// edited, the selection still shown when the list loses focus, the table dialogs' background
+// colour, and `columns` in order.
+QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_list<ListColumn> columns);
+
+// Calls `handler` with the current item and whether a row is selected, each time the
+// selection changes (the class library's OnSelectItem).
+void OnSelectItem(QTreeWidget& list, QObject* context, std::function<void(QTreeWidgetItem*, bool)> handler);
+
+// Adds a row: `caption` in the first column, `subItems` after it (device bytes, as UTF-8).
+QTreeWidgetItem* AddListItem(QTreeWidget& list, const std::string& caption,
+                             std::initializer_list<std::string> subItems = {});
+
+// Sets a cell from device bytes; the item keeps the bytes as they came.
+void SetDeviceText(QTreeWidgetItem& item, int column, const std::string& bytes);
+
+// The selected row's text in `column` as the bytes that go to the device: the bytes the
+// device gave while the cell still shows them, else the cell's text; "" with no selection.
+std::string SelectedText(const QTreeWidget& list, int column);
+
+// ---- The walk ----------------------------------------------------------------------------------
+
+// One row of a walk: its index (the returned OID of the first column without the entry
+// prefix, the column number and its dot) and the columns' values in the order asked.
+struct TableRow {
+    std::string index;
+    TextList values;
+    const RawSlots* raws = nullptr;
+
+    std::string Value(int position) const;
+    // The raw value with its length, or nullptr.
+    const std::string* Raw(int position) const;
+};
+
+// An index cut after its first `count` sub-identifiers: {"10.1.1.7", "3.97.98.99"} for 4.
+// With fewer sub-identifiers the whole index is the head and the rest is "".
+struct IndexParts {
+    std::string head;
+    std::string rest;
+};
+IndexParts SplitIndex(const std::string& index, int count);
+
+// Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
+// handing each row to `row`. Ends silently at the end of the table or at the first failed
+// request; the rows handed over so far stand. Answers how many rows were read.
+int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {});
+
+// ---- Row creation and destruction -------------------------------------------------------------
+
+// One SET: `columns` in order, then the row status `rowStatusOid` := createAndGo (4).
+SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                       const DeviceTarget& target = {});
+
+// One SET: the row status := createAndWait (5) followed by `columns`; when it succeeds, a
+// second SET: the row status := active (1). The first failure is the result.
+SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                                   const DeviceTarget& target = {});
+
+// One SET of the row status := destroy (6), asking nothing first; shows `failureMessage`
+// when it fails. True on success.
+bool DestroyRow(const std::string& rowStatusOid, const QString& failureMessage, const DeviceTarget& target = {});
+
+}  // namespace screen
