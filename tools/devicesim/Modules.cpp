@@ -1,7 +1,9 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/SystemModule.h"
+#include "tools/devicesim/VlanModule.h"
 
 namespace devicesim {
 
@@ -10,6 +12,8 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSystemGroup(mib, model);
     InstallAtmBridge(mib, model);
     InstallSystemModule(mib, model);
+    InstallVlanTables(mib, model);
+    InstallEthernetInterfaces(mib, model);
     InstallAccessModule(mib, model);
 }
 

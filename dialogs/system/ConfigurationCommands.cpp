@@ -1,0 +1,96 @@
+#include "dialogs/system/ConfigurationCommands.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace configuration {
+
+namespace {
+
+constexpr size_t UplinkOctet = 48;
+constexpr uint32_t FirstUplinkPort = 385;
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+bool BitSet(const std::string& raw, size_t octet, unsigned bit)
+{
+    return octet < raw.size() && (static_cast<unsigned char>(raw[octet]) >> bit) & 1u;
+}
+
+}  // namespace
+
+std::string PortListText(const std::string* raw, int32_t portCount)
+{
+    if (raw == nullptr)
+        return {};
+    std::string text;
+    for (size_t octet = 0; octet < static_cast<size_t>(std::max(portCount, 0)); ++octet)
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if (BitSet(*raw, octet, bit))
+                text += " " + std::to_string(octet * 8 + bit + 1);
+    for (unsigned bit = 0; bit < 2; ++bit)
+        if (BitSet(*raw, UplinkOctet, bit))
+            text += " " + std::to_string(FirstUplinkPort + bit);
+    return text;
+}
+
+std::string PortListOrNone(const std::string* raw, int32_t portCount)
+{
+    const std::string text = PortListText(raw, portCount);
+    return text.empty() ? " none" : text;
+}
+
+std::string CommandText(const std::string& deviceText)
+{
+    std::string text;
+    for (const char c : deviceText)
+        if (!IsControl(static_cast<unsigned char>(c)))
+            text += c;
+    return text;
+}
+
+bool IsCommandFileName(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    for (const char c : name)
+        if (c == ' ' || c == '$' || IsControl(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool IsDottedIpv4(const std::string& text)
+{
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (at >= text.size() || text[at] != '.')
+                return false;
+            ++at;
+        }
+        const size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3)
+            ++at;
+        unsigned value = 0;
+        if (at == start || std::from_chars(text.data() + start, text.data() + at, value).ec != std::errc() ||
+            value > 255)
+            return false;
+    }
+    return at == text.size();
+}
+
+std::string DownloadCommandText(const std::string& fileName, const std::string& server)
+{
+    return "download src " + fileName + " dest /sdram/user/config.cfg ip " + server + " mode tftp";
+}
+
+std::string StripTelnetEscapes(std::string text)
+{
+    static const std::string Escape = " \x1b[";
+    // A removal may join a new sequence that starts at most three characters before it.
+    for (size_t at = text.find(Escape); at != std::string::npos; at = text.find(Escape, at >= 3 ? at - 3 : 0))
+        text.erase(at, std::min(Escape.size() + 1, text.size() - at));
+    return text;
+}
+
+}  // namespace configuration

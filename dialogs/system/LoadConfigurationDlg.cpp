@@ -1,0 +1,387 @@
+#include "dialogs/system/LoadConfigurationDlg.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "dialogs/system/ConfigurationCommands.h"
+#include "platform/Time.h"
+#include "platform/net/LocalAddresses.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/ScalarScreen.h"
+
+TLoadConfigurationDialog* LoadConfigurationDialog = nullptr;
+int32_t ConfigLoadState = WaitingForLogin;
+std::string TelnetLineBuffer;
+
+namespace {
+
+const std::string UserEntryOid = screen::PrivateOid(".7.1.1.");
+const std::string EthernetIntfEntryOid = screen::PrivateOid(".4.2.1.");
+
+// A device that never ends a line must not make the buffer grow without bound; the prompts
+// looked for are short, so the tail is what matters.
+constexpr size_t MaxLineBuffer = 64 * 1024;
+
+// The user name of a walked user-table row: one character per sub-identifier of the index.
+std::string UserNameOf(const std::string& oid, const std::string& prefix)
+{
+    if (!oid.starts_with(prefix))
+        return {};
+    std::string name;
+    const std::string index = oid.substr(prefix.size());
+    size_t at = 0;
+    while (at < index.size()) {
+        const size_t dot = index.find('.', at);
+        const size_t end = dot == std::string::npos ? index.size() : dot;
+        unsigned code = 0;
+        for (size_t i = at; i < end && index[i] >= '0' && index[i] <= '9'; ++i)
+            code = (code * 10 + static_cast<unsigned>(index[i] - '0')) & 0xFFFFu;
+        name += static_cast<char>(code & 0xFFu);
+        at = end + 1;
+    }
+    return name;
+}
+
+QLabel* BuddyLabel(const char* caption, QWidget* field, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    return label;
+}
+
+bool Contains(const std::string& where, const char* what) { return where.find(what) != std::string::npos; }
+
+}  // namespace
+
+TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent) : QDialog(parent)
+{
+    using platform::ui::Guarded;
+    setObjectName("LoadConfigurationDialog");
+    setWindowTitle("Load Configuration Dialog");
+
+    ConsoleMemo = new QPlainTextEdit(this);
+    ConsoleMemo->setObjectName("ConsoleMemo");
+    ConsoleMemo->setReadOnly(true);
+    ConsoleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette console = ConsoleMemo->palette();
+    console.setColor(QPalette::Base, console.color(QPalette::Highlight));
+    console.setColor(QPalette::Text, QColor(0, 255, 0));
+    ConsoleMemo->setPalette(console);
+    ClearButton = new QPushButton("C&lear", this);
+    ClearButton->setObjectName("ClearButton");
+
+    HostIPEdit = new QLineEdit(this);
+    HostIPEdit->setObjectName("HostIPEdit");
+    HostIPEdit->setReadOnly(true);
+    FileNameEdit = new QLineEdit(this);
+    FileNameEdit->setObjectName("FileNameEdit");
+    FileNameEdit->setReadOnly(true);
+    UsernameComboBox = new QComboBox(this);
+    UsernameComboBox->setObjectName("UsernameComboBox");
+    PasswordEdit = new QLineEdit(this);
+    PasswordEdit->setObjectName("PasswordEdit");
+    PasswordEdit->setEchoMode(QLineEdit::Password);
+
+    LocalHostRadioButton = new QRadioButton("Local host TFTP server IP", this);
+    LocalHostRadioButton->setObjectName("LocalHostRadioButton");
+    LocalHostRadioButton->setChecked(true);
+    HostIPComboBox = new QComboBox(this);
+    HostIPComboBox->setObjectName("HostIPComboBox");
+    TFTPServerRadioButton = new QRadioButton("TFTP server IP", this);
+    TFTPServerRadioButton->setObjectName("TFTPServerRadioButton");
+    EditTFTPServer = new QLineEdit(this);
+    EditTFTPServer->setObjectName("EditTFTPServer");
+    EditTFTPServer->setEnabled(false);
+
+    LoadButton = new QPushButton("&Upload", this);
+    LoadButton->setObjectName("LoadButton");
+    ConnectButton = new QPushButton("&Connect", this);
+    ConnectButton->setObjectName("ConnectButton");
+    ConnectButton->setEnabled(false);
+    CancelBtn = new QPushButton("&Exit", this);
+    CancelBtn->setObjectName("CancelBtn");
+
+    Button1 = new QPushButton("Button1", this);
+    Button1->setObjectName("Button1");
+    Button1->hide();
+    Button2 = new QPushButton("send logout", this);
+    Button2->setObjectName("Button2");
+    Button2->hide();
+    Label6 = new QLabel("Label6", this);
+    Label6->setObjectName("Label6");
+    Label6->hide();
+
+    logoutTimer = new QTimer(this);
+    logoutTimer->setObjectName("logoutTimer");
+    logoutTimer->setInterval(ApplyWaitMs);
+
+    LoadConfigurationIdTelnet = new platform::telnet::TelnetClient(this);
+    LoadConfigurationIdTelnet->setObjectName("LoadConfigurationIdTelnet");
+
+    auto* fields = new QFormLayout;
+    fields->addRow(BuddyLabel("DSLAM IP: ", HostIPEdit, this), HostIPEdit);
+    fields->addRow(BuddyLabel("File name :", FileNameEdit, this), FileNameEdit);
+    fields->addRow(BuddyLabel("Username: ", UsernameComboBox, this), UsernameComboBox);
+    fields->addRow(BuddyLabel("Password: ", PasswordEdit, this), PasswordEdit);
+    auto* server = new QGridLayout;
+    server->addWidget(LocalHostRadioButton, 0, 0, 1, 2);
+    server->addWidget(BuddyLabel("Local host IP: ", HostIPComboBox, this), 1, 0);
+    server->addWidget(HostIPComboBox, 1, 1);
+    server->addWidget(TFTPServerRadioButton, 2, 0);
+    server->addWidget(EditTFTPServer, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ClearButton);
+    buttons->addStretch();
+    buttons->addWidget(LoadButton);
+    buttons->addWidget(ConnectButton);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ConsoleMemo, 1);
+    layout->addLayout(fields);
+    layout->addLayout(server);
+    layout->addLayout(buttons);
+    layout->addWidget(Button1);
+    layout->addWidget(Button2);
+    layout->addWidget(Label6);
+
+    connect(LoadButton, &QPushButton::clicked, this, Guarded([this] { LoadButtonClick(); }));
+    connect(ConnectButton, &QPushButton::clicked, this, Guarded([this] { ConnectButtonClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ClearButton, &QPushButton::clicked, this, Guarded([this] { ClearButtonClick(); }));
+    connect(LocalHostRadioButton, &QRadioButton::clicked, this, Guarded([this] { LocalHostRadioButtonClick(); }));
+    connect(TFTPServerRadioButton, &QRadioButton::clicked, this, Guarded([this] { TFTPServerRadioButtonClick(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(logoutTimer, &QTimer::timeout, this, Guarded([this] { logoutTimerTimer(); }));
+    connect(LoadConfigurationIdTelnet, &platform::telnet::TelnetClient::DataAvailable, this,
+            Guarded([this](const QByteArray& block) { LoadConfigurationIdTelnetDataAvailable(block); }));
+}
+
+void TLoadConfigurationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    platform::ui::RunHandler([this] { FormShow(); });
+}
+
+void TLoadConfigurationDialog::FormShow()
+{
+    HostIPEdit->setText(QString::fromStdString(CurrentAgentIP()));
+    CheckAgentConnection();
+    UseCurrentAgentAsDefault();
+
+    UserRecords.clear();
+    SNMPTable users(UserEntryOid, {3, 2, 3, 4});
+    const std::string namePrefix = UserEntryOid + "2.";
+    while (users.Next() == SnmpResultOk)
+        UserRecords.push_back({UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
+
+    UsernameComboBox->clear();
+    for (const UserRecord& user : UserRecords)
+        if (user.level == "1")
+            UsernameComboBox->addItem(screen::FromDevice(user.name), QByteArray::fromStdString(user.name));
+    UsernameComboBox->setCurrentIndex(UsernameComboBox->count() > 0 ? 0 : -1);
+
+    HostIPComboBox->clear();
+    LocalAddresses.clear();
+    LocalMasks.clear();
+    for (const auto& local : platform::net::LocalIpv4Addresses()) {
+        LocalAddresses.push_back(local.address);
+        LocalMasks.push_back(local.mask);
+        HostIPComboBox->addItem(QString::fromStdString(local.address));
+    }
+    // Nothing is chosen until an uplink's mask names the PC's network.
+    HostIPComboBox->setCurrentIndex(-1);
+    SNMPTable uplinks(EthernetIntfEntryOid, {2, 2, 3});
+    while (uplinks.Next() == SnmpResultOk) {
+        const std::string mask = uplinks.Value(1);
+        if (mask == "0.0.0.0")
+            continue;
+        const auto match = std::find(LocalMasks.begin(), LocalMasks.end(), mask);
+        if (match != LocalMasks.end())
+            HostIPComboBox->setCurrentIndex(static_cast<int>(match - LocalMasks.begin()));
+    }
+}
+
+void TLoadConfigurationDialog::LoadButtonClick()
+{
+    platform::ui::FileDialogRequest request;
+    request.kind = platform::ui::FileDialogKind::Open;
+    const std::optional<QString> chosen = platform::ui::ChooseFile(request);
+    if (!chosen)
+        return;
+    // Only the name goes to the device, into a command line: it must stay one word.
+    const std::string fileName = screen::ToDevice(QFileInfo(*chosen).fileName());
+    if (!configuration::IsCommandFileName(fileName)) {
+        platform::ui::ShowMessage("The file name must not contain blanks, \"$\" or control characters.");
+        return;
+    }
+    std::string server;
+    if (TFTPServerRadioButton->isChecked()) {
+        server = screen::ToDevice(EditTFTPServer->text().trimmed());
+        if (!configuration::IsDottedIpv4(server)) {
+            platform::ui::ShowMessage("Please enter the TFTP server IP address as four numbers from 0 to 255, "
+                                      "separated by dots.");
+            return;
+        }
+    } else {
+        server = screen::ToDevice(HostIPComboBox->currentText());
+        if (!configuration::IsDottedIpv4(server)) {
+            platform::ui::ShowMessage("No local host IP existed.");
+            return;
+        }
+    }
+    ConfigFileName = fileName;
+    DownloadCommand = configuration::DownloadCommandText(ConfigFileName, server);
+    FileNameEdit->setText(screen::FromDevice(ConfigFileName));
+    ApplyCommand = configuration::ApplyCommandText;
+    ConnectButton->setEnabled(true);
+}
+
+void TLoadConfigurationDialog::ConnectButtonClick()
+{
+    if (UsernameComboBox->currentText().isEmpty()) {
+        platform::ui::ShowMessage("No superuser existed.");
+        return;
+    }
+    if (HostIPComboBox->currentText().isEmpty()) {
+        platform::ui::ShowMessage("No local host IP existed.");
+        return;
+    }
+    if (ConfigFileName.empty()) {
+        platform::ui::ShowMessage("Please select a configuration file before telnet DSLAM.");
+        return;
+    }
+    LoadConfigurationIdTelnet->SetHost(screen::ToDevice(HostIPEdit->text()));
+    LoadConfigurationIdTelnet->SetPort(platform::telnet::TelnetPort());
+    ConfigLoadState = WaitingForLogin;
+    // What a previous session left unfinished must not answer this session's prompts.
+    TelnetLineBuffer.clear();
+    if (TelnetConnected)
+        LoadConfigurationIdTelnet->Disconnect();
+    TelnetConnected = LoadConfigurationIdTelnet->Connect();
+    if (!TelnetConnected) {
+        platform::ui::ShowMessage("Connected to host failed.");
+        return;
+    }
+    ConnectButton->setEnabled(false);
+}
+
+void TLoadConfigurationDialog::LoadConfigurationIdTelnetDataAvailable(const QByteArray& block)
+{
+    const std::string text = configuration::StripTelnetEscapes(block.toStdString());
+    const bool complete = text.find_first_of("\r\n$") != std::string::npos;
+    TelnetLineBuffer += text;
+    if (TelnetLineBuffer.size() > MaxLineBuffer)
+        TelnetLineBuffer.erase(0, TelnetLineBuffer.size() - MaxLineBuffer);
+    if (complete)
+        ConsoleMemo->appendPlainText(screen::FromDevice(TelnetLineBuffer));
+
+    auto& client = *LoadConfigurationIdTelnet;
+    switch (ConfigLoadState) {
+    case WaitingForLogin:
+        if (Contains(TelnetLineBuffer, "login:")) {
+            client.WriteLine(UsernameComboBox->currentData().toByteArray().toStdString());
+            ConfigLoadState = WaitingForPassword;
+        }
+        break;
+    case WaitingForPassword:
+        if (Contains(TelnetLineBuffer, "password:")) {
+            client.WriteLine(screen::ToDevice(PasswordEdit->text()));
+            ConfigLoadState = WaitingForShell;
+        }
+        break;
+    case WaitingForShell:
+        if (Contains(TelnetLineBuffer, "$")) {
+            client.WriteLine(DownloadCommand);
+            ConfigLoadState = DownloadRunning;
+        } else if (Contains(TelnetLineBuffer, "password: \rlogin:")) {
+            ConfigLoadState = PasswordRefused;
+            platform::ui::ShowMessage("Password is wrong.");
+            LogoutAndDisconnect();
+        }
+        break;
+    case DownloadRunning:
+        if (Contains(text, "Network error")) {
+            ConfigLoadState = DownloadFailed;
+            platform::ui::ShowMessage("TFTP server or network isn't in service");
+            LogoutAndDisconnect();
+        } else if (Contains(text, "server error")) {
+            ConfigLoadState = DownloadFailed;
+            platform::ui::ShowMessage("Download file not found on TFTP server.");
+            LogoutAndDisconnect();
+        } else if (Contains(TelnetLineBuffer, "$")) {
+            client.WriteLine(ApplyCommand);
+            LoadButton->setEnabled(false);
+            ConfigLoadState = ApplyRunning;
+            StartLogoutTimer(ApplyWaitMs);
+        }
+        break;
+    case ApplyRunning:
+        StartLogoutTimer(ApplySilenceMs);
+        break;
+    default:
+        break;
+    }
+    if (complete)
+        TelnetLineBuffer.clear();
+}
+
+void TLoadConfigurationDialog::logoutTimerTimer()
+{
+    LogoutAndDisconnect();
+    logoutTimer->stop();
+    LoadButton->setEnabled(true);
+}
+
+void TLoadConfigurationDialog::LocalHostRadioButtonClick()
+{
+    HostIPComboBox->setEnabled(true);
+    EditTFTPServer->setEnabled(false);
+    EditTFTPServer->clear();
+}
+
+void TLoadConfigurationDialog::TFTPServerRadioButtonClick()
+{
+    EditTFTPServer->setEnabled(true);
+    HostIPComboBox->setEnabled(false);
+}
+
+void TLoadConfigurationDialog::ClearButtonClick() { ConsoleMemo->clear(); }
+
+void TLoadConfigurationDialog::Button1Click()
+{
+    Label6->setText(LoadConfigurationIdTelnet->Connected() ? "connected" : "un connected");
+}
+
+void TLoadConfigurationDialog::Button2Click() { LoadConfigurationIdTelnet->WriteLine("logout"); }
+
+void TLoadConfigurationDialog::LogoutAndDisconnect()
+{
+    LoadConfigurationIdTelnet->WriteLine("logout");
+    LoadConfigurationIdTelnet->Disconnect();
+}
+
+void TLoadConfigurationDialog::StartLogoutTimer(int programMs)
+{
+    logoutTimer->stop();
+    const auto scaled = std::chrono::duration_cast<std::chrono::milliseconds>(
+        platform::Scaled(std::chrono::milliseconds(programMs)));
+    logoutTimer->setInterval(static_cast<int>(std::max<int64_t>(scaled.count(), 1)));
+    logoutTimer->start();
+}

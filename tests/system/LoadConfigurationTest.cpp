@@ -1,0 +1,362 @@
+// The configuration load: the dialog's checks, its receive handler's state machine, and the
+// whole load against the simulated device's command line, its TFTP client and a TFTP server
+// standing for the PC's.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/system/ConfigurationCollectionDlg.h"
+#include "dialogs/system/ConfigurationCommands.h"
+#include "dialogs/system/LoadConfigurationDlg.h"
+#include "platform/Time.h"
+#include "platform/net/LocalAddresses.h"
+#include "tests/system/ConfigurationSetup.h"
+#include "tests/system/SystemDialogTest.h"
+#include "tools/devicesim/TelnetServer.h"
+#include "tools/devicesim/TftpServer.h"
+
+namespace {
+
+using configuration::StripTelnetEscapes;
+
+const std::string DownloadOfDeviceCfg =
+    "download src device.cfg dest /sdram/user/config.cfg ip 127.0.0.1 mode tftp";
+
+class LoadConfigurationTest : public SystemDialogTest {
+protected:
+    void SetUp() override
+    {
+        SystemDialogTest::SetUp();
+        ConfigLoadState = WaitingForLogin;
+        TelnetLineBuffer.clear();
+        StartDevice();
+        dialog = std::make_unique<TLoadConfigurationDialog>();
+        LoadConfigurationDialog = dialog.get();
+    }
+    void TearDown() override
+    {
+        LoadConfigurationDialog = nullptr;
+        dialog.reset();
+        telnet.reset();
+        pcTftp.reset();
+        platform::telnet::SetTelnetPort(23);
+        SystemDialogTest::TearDown();
+    }
+
+    // The device's command line and a TFTP server on the PC's side holding "device.cfg".
+    void StartDevice()
+    {
+        telnet.reset();
+        telnet = std::make_unique<devicesim::TelnetServer>(agent->Mib());
+        pcTftp = std::make_unique<devicesim::TftpServer>();
+        pcTftp->PutFile("device.cfg", configuration_test::JoinedLines(configuration_test::ExampleLines("127.0.0.1")));
+        devicesim::TelnetServerSettings settings;
+        settings.tftpPort = pcTftp->Port();
+        settings.tftpAnswerWait = std::chrono::milliseconds(100);
+        settings.tftpTries = 2;
+        telnet->SetSettings(settings);
+        platform::telnet::SetTelnetPort(telnet->Port());
+    }
+
+    // FormShow, then the file and the typed TFTP server chosen, as the operator does it.
+    void Prepare(const QString& path = "/home/operator/configs/device.cfg", const QString& password = "qorv")
+    {
+        dialog->FormShow();
+        dialog->TFTPServerRadioButton->setChecked(true);
+        dialog->TFTPServerRadioButtonClick();
+        dialog->EditTFTPServer->setText("127.0.0.1");
+        // Connect asks for a local address whichever server is used.
+        dialog->HostIPComboBox->setCurrentIndex(0);
+        user.ScriptFile(path);
+        dialog->LoadButtonClick();
+        dialog->PasswordEdit->setText(password);
+    }
+
+    // Connects and lets the dialogue run until the client has closed the connection.
+    void RunLoad()
+    {
+        const int ended = telnet->EndedSessions();
+        dialog->ConnectButtonClick();
+        ASSERT_TRUE(dialog->TelnetConnected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->LoadConfigurationIdTelnet->Connected(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 5000));
+    }
+
+    std::unique_ptr<devicesim::TelnetServer> telnet;
+    std::unique_ptr<devicesim::TftpServer> pcTftp;
+    std::unique_ptr<TLoadConfigurationDialog> dialog;
+};
+
+TEST_F(LoadConfigurationTest, LoginDownloadApplyAndLogout)
+{
+    Prepare();
+    EXPECT_EQ(dialog->FileNameEdit->text(), "device.cfg");
+    EXPECT_EQ(dialog->DownloadCommand, DownloadOfDeviceCfg);
+    EXPECT_TRUE(dialog->ConnectButton->isEnabled());
+
+    RunLoad();
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(telnet->TerminalType(), "dumb");
+    EXPECT_EQ(telnet->LoginNames(), std::vector<std::string>{"qorv"});
+    EXPECT_EQ(telnet->Commands(),
+              (std::vector<std::string>{DownloadOfDeviceCfg, "apply fname /sdram/user/config.cfg", "logout"}));
+    EXPECT_EQ(ConfigLoadState, ApplyRunning);
+    EXPECT_TRUE(dialog->LoadButton->isEnabled());
+    EXPECT_FALSE(dialog->ConnectButton->isEnabled());
+    EXPECT_FALSE(dialog->logoutTimer->isActive());
+    EXPECT_TRUE(dialog->ConsoleMemo->toPlainText().contains("9 commands applied"));
+    // The password goes to the device and nowhere else.
+    EXPECT_EQ(dialog->PasswordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(dialog->ConsoleMemo->toPlainText().contains("qorv"));
+}
+
+TEST_F(LoadConfigurationTest, CollectionThenLoadGivesAFactoryFreshDeviceTheSameTables)
+{
+    configuration_test::SetUpExample(agent->Mib(), "127.0.0.1", true);
+    // Values that have no command are left as a factory-fresh device has them.
+    devicesim::SetPortVlan(agent->Mib(), {2, 1, 1, 2, 2});
+    devicesim::SetUplink(agent->Mib(), {2, "0.0.0.0", "0.0.0.0", 0x80, 2, 1, 5, 1, 0});
+    const auto collected = configuration_test::ConfigurationObjects(agent->Mib());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("device.cfg");
+    TConfigurationCollectionDialog collection;
+    user.ScriptFile(path);
+    collection.StartButtonClick();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray commands = file.readAll();
+
+    UseDevice("KWO_L_DC");
+    EXPECT_NE(configuration_test::ConfigurationObjects(agent->Mib()), collected);
+    StartDevice();
+    pcTftp->PutFile("device.cfg", commands.toStdString());
+    user.Clear();
+    Prepare(path);
+    RunLoad();
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(configuration_test::ConfigurationObjects(agent->Mib()), collected);
+    EXPECT_FALSE(dialog->ConsoleMemo->toPlainText().contains("Error"));
+}
+
+TEST_F(LoadConfigurationTest, AWrongPasswordEndsTheLogin)
+{
+    Prepare("/home/operator/device.cfg", "wrong");
+    RunLoad();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Password is wrong."});
+    EXPECT_EQ(ConfigLoadState, PasswordRefused);
+    EXPECT_TRUE(telnet->Commands().empty());
+}
+
+TEST_F(LoadConfigurationTest, AFailedDownloadEndsTheLoad)
+{
+    struct Case {
+        const char* name;
+        std::function<void(devicesim::TftpServer&)> fault;
+        QString message;
+    };
+    const Case cases[] = {
+        {"silent server", [](devicesim::TftpServer& server) { server.SetSilent(true); },
+         "TFTP server or network isn't in service"},
+        {"missing file", [](devicesim::TftpServer& server) { server.RemoveFile("device.cfg"); },
+         "Download file not found on TFTP server."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartDevice();
+        c.fault(*pcTftp);
+        user.Clear();
+        Prepare();
+        RunLoad();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(ConfigLoadState, DownloadFailed);
+        EXPECT_EQ(telnet->Commands(), (std::vector<std::string>{DownloadOfDeviceCfg, "logout"}));
+    }
+}
+
+TEST_F(LoadConfigurationTest, PromptsSplitAcrossBlocksAreStillAnswered)
+{
+    devicesim::TelnetServerSettings settings;
+    settings.tftpPort = pcTftp->Port();
+    settings.splitPrompts = true;
+    telnet->SetSettings(settings);
+    Prepare();
+    RunLoad();
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(telnet->Commands().size(), 3u);
+}
+
+// The receive handler driven block by block, without a connection.
+class ReceiveHandlerTest : public LoadConfigurationTest {
+protected:
+    void Receive(const std::string& block) { dialog->LoadConfigurationIdTelnetDataAvailable(QByteArray::fromStdString(block)); }
+    int IntervalOf(int programMs) const
+    {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    platform::Scaled(std::chrono::milliseconds(programMs)))
+                                    .count());
+    }
+};
+
+TEST_F(ReceiveHandlerTest, APromptWithoutLineEndIsAnsweredButNotShown)
+{
+    Receive("log");
+    EXPECT_EQ(ConfigLoadState, WaitingForLogin);
+    Receive("in: ");
+    EXPECT_EQ(ConfigLoadState, WaitingForPassword);
+    EXPECT_EQ(dialog->ConsoleMemo->toPlainText(), "");
+    EXPECT_EQ(TelnetLineBuffer, "login: ");
+    Receive("\r\n");
+    EXPECT_EQ(dialog->ConsoleMemo->toPlainText().trimmed(), "login:");
+    EXPECT_EQ(TelnetLineBuffer, "");
+}
+
+TEST_F(ReceiveHandlerTest, ThePasswordRefusalIsRecognisedWithinOneLineOnly)
+{
+    ConfigLoadState = WaitingForShell;
+    Receive("password: ");
+    Receive("\rlogin: ");
+    EXPECT_EQ(ConfigLoadState, PasswordRefused);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Password is wrong."});
+
+    ConfigLoadState = WaitingForShell;
+    user.Clear();
+    Receive("password: \n");
+    Receive("\rlogin: ");
+    EXPECT_EQ(ConfigLoadState, WaitingForShell);
+}
+
+TEST_F(ReceiveHandlerTest, DownloadErrorsCountOnlyWithinOneBlock)
+{
+    ConfigLoadState = DownloadRunning;
+    Receive("Network ");
+    Receive("error\r\n");
+    EXPECT_EQ(ConfigLoadState, DownloadRunning);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    Receive("TFTP: server error\r\n$ ");
+    EXPECT_EQ(ConfigLoadState, DownloadFailed);
+}
+
+TEST_F(ReceiveHandlerTest, OutputAfterTheApplyPostponesTheLogout)
+{
+    ConfigLoadState = DownloadRunning;
+    Receive("Download completed\r\n$ ");
+    EXPECT_EQ(ConfigLoadState, ApplyRunning);
+    EXPECT_FALSE(dialog->LoadButton->isEnabled());
+    EXPECT_TRUE(dialog->logoutTimer->isActive());
+    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(30000));
+    Receive("Applying configuration...\r\n");
+    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->logoutTimer->isActive(); }, 5000));
+    EXPECT_TRUE(dialog->LoadButton->isEnabled());
+}
+
+TEST(StripTelnetEscapes, TakesOutEachSequenceWithTheCharacterAfterIt)
+{
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"ab \x1b[Kcd", "abcd"},
+        {"a \x1b[2b \x1b[Kc", "abc"},
+        {"x \x1b[", "x"},
+        {" \x1b \x1b[a[cz", "z"},  // a removal that forms a new sequence
+        {"plain $ text", "plain $ text"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripTelnetEscapes(c.in), c.out);
+}
+
+TEST_F(LoadConfigurationTest, FormShowListsSuperusersAndPreselectsByMask)
+{
+    using devicesim::Cell;
+    const snmp::Oid userEntry = Private(".7.1.1");
+    auto addUser = [&](const snmp::Oid& name, int32_t level) {
+        agent->Mib().Set(Cell(userEntry, 2, name), snmp::AsnValue::MakeOctets("secret"));
+        agent->Mib().Set(Cell(userEntry, 3, name), snmp::AsnValue::MakeInteger(level));
+        agent->Mib().Set(Cell(userEntry, 4, name), snmp::AsnValue::MakeInteger(1));
+    };
+    addUser({'o', 'p'}, 2);
+    addUser({'a', 200}, 1);
+    const auto locals = platform::net::LocalIpv4Addresses();
+    ASSERT_FALSE(locals.empty());
+    devicesim::SetUplink(agent->Mib(), {2, "10.9.9.9", locals.back().mask, 0x80, 2, 1, 0, 1, 0});
+
+    dialog->FormShow();
+    EXPECT_EQ(dialog->HostIPEdit->text(), "127.0.0.1");
+    ASSERT_EQ(dialog->UsernameComboBox->count(), 2);
+    EXPECT_EQ(dialog->UsernameComboBox->itemData(0).toByteArray(), QByteArray("a\xC8"));
+    EXPECT_EQ(dialog->UsernameComboBox->itemText(1), "qorv");
+    EXPECT_EQ(dialog->UsernameComboBox->currentIndex(), 0);
+    EXPECT_EQ(dialog->HostIPComboBox->count(), static_cast<int>(locals.size()));
+    size_t first = 0;
+    while (locals[first].mask != locals.back().mask)
+        ++first;
+    EXPECT_EQ(dialog->HostIPComboBox->currentIndex(), static_cast<int>(first));
+}
+
+TEST_F(LoadConfigurationTest, UploadTakesOnlyAFileNameAndAnAddressThatFitACommand)
+{
+    dialog->FormShow();
+    struct Case {
+        QString path;
+        QString server;
+        QString message;
+    };
+    const Case cases[] = {
+        {"/home/operator/my config.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
+        {"/home/operator/a\nb.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
+        {"/home/operator/a$b.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
+        {"/home/operator/device.cfg", "127.0.0.1 mode x", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
+        {"/home/operator/device.cfg", "256.1.1.1", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
+        {"/home/operator/device.cfg", "", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
+    };
+    dialog->TFTPServerRadioButton->setChecked(true);
+    dialog->TFTPServerRadioButtonClick();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString() + " " + c.server.toStdString());
+        user.Clear();
+        dialog->EditTFTPServer->setText(c.server);
+        user.ScriptFile(c.path);
+        dialog->LoadButtonClick();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        EXPECT_FALSE(dialog->ConnectButton->isEnabled());
+        EXPECT_EQ(dialog->ConfigFileName, "");
+    }
+}
+
+TEST_F(LoadConfigurationTest, ConnectNeedsAUserALocalAddressAFileAndAnAnsweringDevice)
+{
+    dialog->FormShow();
+    dialog->HostIPComboBox->setCurrentIndex(-1);
+    dialog->ConnectButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"No local host IP existed."});
+
+    user.Clear();
+    dialog->HostIPComboBox->setCurrentIndex(0);
+    dialog->ConnectButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Please select a configuration file before telnet DSLAM."});
+
+    Prepare();
+    user.Clear();
+    telnet.reset();  // nothing listens any more
+    dialog->ConnectButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Connected to host failed."});
+    EXPECT_TRUE(dialog->ConnectButton->isEnabled());
+
+    user.Clear();
+    dialog->UsernameComboBox->clear();
+    dialog->ConnectButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"No superuser existed."});
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "tools/devicesim/ConfigTables.h"
+
+#include <arpa/inet.h>
+
+#include "platform/snmp/Enterprise.h"
+#include "tools/devicesim/DeviceSim.h"
+
+namespace devicesim {
+
+namespace {
+
+using snmp::AsnValue;
+using snmp::Oid;
+
+Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
+
+AsnValue Address(const std::string& dotted)
+{
+    std::array<uint8_t, 4> octets{};
+    ParseDottedAddress(dotted, octets);
+    return AsnValue::MakeOctets(std::string(octets.begin(), octets.end()), snmp::asn::IpAddress);
+}
+
+}  // namespace
+
+Oid VlanEntry() { return Private(".3.8.1"); }
+Oid MvrChannelEntry() { return Private(".8.5.1"); }
+Oid Dot1qPortVlanEntry() { return ParseOid(".1.3.6.1.2.1.17.7.1.4.5.1"); }
+Oid EthernetIntfEntry() { return Private(".4.2.1"); }
+Oid IfAdminStatus() { return ParseOid(".1.3.6.1.2.1.2.2.1.7"); }
+
+Oid Cell(const Oid& entry, uint32_t column, const Oid& index)
+{
+    Oid cell = entry;
+    cell.push_back(column);
+    cell.insert(cell.end(), index.begin(), index.end());
+    return cell;
+}
+
+std::string PortListOf(const std::vector<uint32_t>& ports)
+{
+    std::string list(PortListOctets, '\0');
+    for (const uint32_t port : ports) {
+        if (port < 1 || port > PortListOctets * 8)
+            continue;
+        list[(port - 1) / 8] = static_cast<char>(static_cast<uint8_t>(list[(port - 1) / 8]) | (1u << ((port - 1) % 8)));
+    }
+    return list;
+}
+
+std::vector<uint32_t> PortsOf(const std::string& list)
+{
+    std::vector<uint32_t> ports;
+    for (size_t octet = 0; octet < list.size(); ++octet)
+        for (uint32_t bit = 0; bit < 8; ++bit)
+            if (static_cast<uint8_t>(list[octet]) & (1u << bit))
+                ports.push_back(static_cast<uint32_t>(octet * 8 + bit + 1));
+    return ports;
+}
+
+bool ParseDottedAddress(const std::string& text, std::array<uint8_t, 4>& octets)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, text.c_str(), &address) != 1)
+        return false;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&address.s_addr);
+    std::copy(bytes, bytes + 4, octets.begin());
+    return true;
+}
+
+void SetVlan(MibStore& mib, const VlanRow& row)
+{
+    const Oid index = {row.id};
+    mib.Set(Cell(VlanEntry(), 2, index), AsnValue::MakeOctets(row.name));
+    mib.Set(Cell(VlanEntry(), 3, index), AsnValue::MakeOctets(PortListOf(row.egress)));
+    mib.Set(Cell(VlanEntry(), 5, index), AsnValue::MakeOctets(PortListOf(row.untagged)));
+}
+
+void SetMvrChannel(MibStore& mib, const MvrChannelRow& row)
+{
+    Oid index(row.group.begin(), row.group.end());
+    index.insert(index.end(), row.source.begin(), row.source.end());
+    index.push_back(row.vlan);
+    mib.Set(Cell(MvrChannelEntry(), 4, index), AsnValue::MakeInteger(row.sTag));
+    mib.Set(Cell(MvrChannelEntry(), 5, index), AsnValue::MakeInteger(row.cTag));
+    mib.Set(Cell(MvrChannelEntry(), 6, index), AsnValue::MakeOctets(PortListOf(row.ports)));
+}
+
+void SetPortVlan(MibStore& mib, const PortVlanRow& row)
+{
+    const Oid index = {row.bridgePort};
+    mib.Set(Cell(Dot1qPortVlanEntry(), 1, index), AsnValue::MakeUnsigned(snmp::asn::Gauge32, row.pvid));
+    mib.Set(Cell(Dot1qPortVlanEntry(), 2, index), AsnValue::MakeInteger(row.acceptableFrameTypes));
+    mib.Set(Cell(Dot1qPortVlanEntry(), 3, index), AsnValue::MakeInteger(row.ingressFiltering));
+    mib.Set(Cell(Dot1qPortVlanEntry(), 4, index), AsnValue::MakeInteger(row.gvrpStatus));
+}
+
+void SetUplink(MibStore& mib, const UplinkRow& row)
+{
+    const Oid index = {row.uplink};
+    const Oid entry = EthernetIntfEntry();
+    mib.Set(Cell(entry, 2, index), Address(row.address));
+    mib.Set(Cell(entry, 3, index), Address(row.mask));
+    mib.Set(Cell(entry, 4, index), AsnValue::MakeOctets(std::string(1, static_cast<char>(row.speed))));
+    mib.Set(Cell(entry, 5, index), AsnValue::MakeInteger(row.dhcp));
+    mib.Set(Cell(entry, 6, index), AsnValue::MakeInteger(1));
+    mib.Set(Cell(entry, 8, index), AsnValue::MakeInteger(row.duplex));
+    mib.Set(Cell(entry, 10, index), AsnValue::MakeInteger(row.orl));
+    mib.Set(Cell(entry, 13, index), AsnValue::MakeInteger(row.managementVlan));
+    mib.Set(Cell(entry, 14, index), AsnValue::MakeInteger(1));
+    mib.Set(Cell(entry, 15, index), AsnValue::MakeInteger(row.priority));
+}
+
+void SetAdminStatus(MibStore& mib, uint32_t ifIndex, int32_t status)
+{
+    mib.Set(Cell(IfAdminStatus(), ifIndex, {}), AsnValue::MakeInteger(status));
+}
+
+}  // namespace devicesim
