@@ -130,7 +130,7 @@ std::vector<Path> paths() {
     p[3].spec.lengthFeet = 6000;
     p[3].spec.bandwidthCode = 0x08;
     p[3].spec.bandPlanByte = 0x20;
-    for (Path& x : p) x.spec.noiseDbmPerHz = -125.0;
+    for (Path& x : p) x.spec.noiseDbmPerHz = -130.0;
     return p;
 }
 

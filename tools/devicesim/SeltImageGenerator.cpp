@@ -112,7 +112,7 @@ double frontEndBand(double f, double fs) {
 // Echo amplitude of the far end through the hybrid, relative to the probe.
 constexpr double kFarEndScale = 0.16;
 // The Annex B hybrid passes less of the far end on the thinner pair.
-double annexBFarEndScale(int gauge) { return gauge == 3 ? 0.16 : 0.05; }
+double annexBFarEndScale(int gauge) { return gauge == 3 ? 0.16 : 0.07; }
 
 }  // namespace
 
@@ -150,11 +150,14 @@ double ReceiveGainDb(int tone) {
 
 double NearEndEcho(int hybrid, int n) {
     if (hybrid < 0 || hybrid > 7 || n < 0 || n >= kHybridSupport) return 0.0;
-    // A gamma-shaped pulse peaking at its index, with a little ringing after it.
+    // A gamma-shaped pulse whose largest value sits at its index, and a little ringing that
+    // starts one period after it.
     const HybridShape& h = kHybrids[hybrid];
     const double u = static_cast<double>(n) / h.peakIndex;
     const double pulse = std::pow(u, 4.0) * std::exp(4.0 * (1.0 - u));
-    const double ringing = 0.12 * u * u * std::exp(2.0 * (1.0 - u)) * std::sin(2.0 * std::numbers::pi * (n - h.peakIndex) / 23.0);
+    constexpr double kPeriod = 23.0;
+    const double after = n - h.peakIndex - kPeriod;
+    const double ringing = after > 0.0 ? 0.1 * std::exp(-after / 40.0) * std::sin(2.0 * std::numbers::pi * after / kPeriod) : 0.0;
     return h.peak * (pulse + ringing);
 }
 
