@@ -130,6 +130,12 @@ std::array<QAction*, 6> TVEQ410EMSForm::DeviceMenus() const
 
 bool TVEQ410EMSForm::AutoPopup(const QMenu* menu) { return menu && menu->property(AutoPopupProperty).toBool(); }
 
+void TVEQ410EMSForm::SetAutoPopup(QMenu* menu, bool on)
+{
+    if (menu)
+        menu->setProperty(AutoPopupProperty, on);
+}
+
 void TVEQ410EMSForm::SetDeviceMenus(bool enabled)
 {
     // A hidden item (the DSL line sub-menu) keeps the state for when it is shown; Qt reports

@@ -1,5 +1,7 @@
 #include "mainwindow/VEQEMSUnit.h"
 
+#include <stdexcept>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 #include "mainwindow/ModelDetection.h"
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PollingThreadUnit.h"
+#include "mainwindow/StatusMonitorCanvas.h"
 #include "mainwindow/TrapThreadUnit.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -103,19 +106,15 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
 
     SetCurrentDevice(UnknownModel, 0);
 
-    // The picture of an unknown device. Until the pictures are installed the pane stays plain.
-    const QPixmap picture(ResourcePath + "DSLAM7.bmp");
-    if (!picture.isNull()) {
-        MonitorStatusImage->setPixmap(picture);
-        MonitorStatusImage->resize(picture.size());
-    }
+    // The picture of the unknown device; the program does not start without it or its icon.
+    CreateStatusMonitor();
 
     setWindowTitle("KWO");
     const QIcon icon(ResourcePath + "KWO.ico");
-    if (!icon.availableSizes().isEmpty()) {
-        setWindowIcon(icon);
-        QApplication::setWindowIcon(icon);
-    }
+    if (icon.availableSizes().isEmpty())
+        throw std::runtime_error(("Cannot open file \"" + ResourcePath + "KWO.ico\".").toStdString());
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
 
     MenuItem("MainMenuDatabaseLineProfileConfiguration")->setText(QStringLiteral("&") + "KWO" + " line profile configuration");
     GateThreeUplinkItems(UnknownModel);
@@ -126,10 +125,18 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
     LoadAgents();
     SetDeviceMenus(false);
 
-    // The LED poller joins these when the status monitor is built.
     pollingThread_ = std::make_unique<TPollingThread>(
         false, this, [this](const AgentRecord& agent, int32_t image) { UpdateAgentIcon(agent, image); });
     ReachabilityPoller = pollingThread_.get();
+    ledPoller_ = std::make_unique<TPollingLedThread>(
+        this, TPollingLedThread::UiSteps{
+                  [this] {
+                      auto check = TPollingLedThread::AgentCheckResult::NoAgentSelected;
+                      platform::ui::RunHandler([this, &check] { check = LedAgentCheck(); });
+                      return check;
+                  },
+                  [this] { platform::ui::RunHandler([this] { PaintStatusMonitor(); }); }});
+    LedPoller = ledPoller_.get();
     // Traps from every agent, with the trap lamp.
     trapThread_ = std::make_unique<TTrapThread>(AlarmListView, detectImageList[4]);
     TrapReceiver = trapThread_.get();
@@ -144,9 +151,11 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
 {
     // The workers may be waiting for a step on this window; they end before it goes.
     pollingThread_->Terminate();
+    ledPoller_->Terminate();
     trapThread_->Terminate();
     dslamThread_->Terminate();
     ReachabilityPoller = nullptr;
+    LedPoller = nullptr;
     TrapReceiver = nullptr;
     ModelDetector = nullptr;
     if (VEQ410EMSForm == this)
@@ -219,14 +228,6 @@ void TVEQ410EMSForm::CreateControls()
     MonitorStatusImage->setObjectName("MonitorStatusImage");
     SwitchStatusListView = new QTreeWidget(StatusMonitorPanel);
     SwitchStatusListView->setObjectName("SwitchStatusListView");
-    // The status monitor's pop-up opens only while the device menus are on.
-    for (QWidget* widget : {static_cast<QWidget*>(StatusMonitorPanel), static_cast<QWidget*>(MonitorStatusImage)}) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, [this, widget](const QPoint& at) {
-            if (AutoPopup(NotPortPopupMenu))
-                NotPortPopupMenu->popup(widget->mapToGlobal(at));
-        });
-    }
 
     SwitchButtonPanel = new QFrame(ClientArea);
     SwitchButtonPanel->setObjectName("SwitchButtonPanel");
@@ -373,6 +374,7 @@ void TVEQ410EMSForm::AgentListMouseDown(Qt::MouseButton button)
     SetDeviceMenus(enabled);
     SetCurrentAgent({agent->IPAddress, agent->ReadCommunity, agent->WriteCommunity});
     UseCurrentAgentAsDefault();
+    ledPoller_->RestartLedPolling();
 }
 
 void TVEQ410EMSForm::AgentListClick()
@@ -403,41 +405,4 @@ void TVEQ410EMSForm::UpdateAgentIcon(const AgentRecord& agent, int32_t agentImag
         SetPanelText(2, "Connection lost");
         SetDeviceMenus(false);
     }
-}
-
-// ---- Model detection ---------------------------------------------------------------------------
-
-// What the window needs of a new model so far: the base set, the model's menu items, the
-// status bar, the device menus and the current agent. The front panel is drawn by the status
-// monitor.
-void TVEQ410EMSForm::StatusMonitorRefresh()
-{
-    const std::string model = CurrentDeviceModel();
-    IfIndexBaseTable.Fill(model);
-    GateThreeUplinkItems(model);
-    const int row = AgentList->SelectedRow();
-    if (row >= 0) {
-        if (model == UnknownModel) {
-            SetDeviceMenus(false);
-            return;
-        }
-        const AgentRecord agent = AgentInfoList.At(row);
-        if (!agent)
-            return;
-        SetPanelText(0, QString::fromStdString(agent->IPAddress));
-        SetPanelText(1, QString::fromStdString(agent->Description));
-        const bool online = agent->Online.load() != 0;
-        SetPanelText(2, online ? "Connected" : "Connection lost");
-        SetDeviceMenus(online);
-        SetCurrentAgent({agent->IPAddress, agent->ReadCommunity, agent->WriteCommunity});
-        UseCurrentAgentAsDefault();
-    } else {
-        if (model == UnknownModel)
-            return;
-        SetPanelText(0, "Agent IP");
-        SetPanelText(1, "Agent description");
-        SetPanelText(2, "Connection lost");
-        SetDeviceMenus(false);
-    }
-    update();
 }

@@ -13,9 +13,11 @@
 #include <QString>
 
 #include "mainwindow/AgentInfo.h"
+#include "mainwindow/PollingLedThreadUnit.h"
 
 class QAction;
 class QFrame;
+class QImage;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -24,6 +26,7 @@ class QTreeWidget;
 class TAgentListView;
 class TPollingDslamThread;
 class TPollingThread;
+class TStatusMonitorCanvas;
 class TTrapThread;
 
 // The folder of the device pictures, LED bitmaps and icon: the working directory at start-up,
@@ -84,6 +87,7 @@ public:
     const std::array<QAction*, 14>& ThreeUplinkItems() const { return threeUplinkItems_; }
     // Whether a status-monitor pop-up opens on a right click.
     static bool AutoPopup(const QMenu* menu);
+    static void SetAutoPopup(QMenu* menu, bool on);
 
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
@@ -98,12 +102,31 @@ public:
     // Brings the window in line with the model just detected.
     void StatusMonitorRefresh();
 
+    // ---- Status monitor ---------------------------------------------------------------------
+    // Draws the picture and the LEDs from the LED poller's states; the poller's UI step.
+    void PaintStatusMonitor();
+    // The LED poller's agent check before a pass: status panel 2 and the device menus.
+    TPollingLedThread::AgentCheckResult LedAgentCheck();
+    // The pop-up menu that the status monitor's image carries now.
+    QMenu* ImagePopupMenu() const { return imagePopupMenu_; }
+    const QImage& MonitorCanvas() const;
+    TPollingLedThread* LedThread() const { return ledPoller_.get(); }
+
     // ---- Handlers --------------------------------------------------------------------------
     void FormResize();
     void FormDestroy() {}
     void SystemClockTimerTimer();
     void PollingThreadTimerTimer();
-    void PollingLedThreadTimerTimer() {}
+    void PollingLedThreadTimerTimer();
+
+    void MonitorStatusImageMouseMove(int X, int Y);
+    void PaintMouseOverPortTimerTimer();
+    void MonitorStatusImageMouseDown(Qt::MouseButton button, int X, int Y);
+    void MonitorStatusImageMouseUp(Qt::MouseButton button, int X, int Y);
+    void StatusMonitorPanelMouseDown(Qt::MouseButton button, int X, int Y);
+    void StatusMonitorPanelMouseMove(int X, int Y);
+    void DSLAMStatusButtonClick();
+    void SwitchStatusButtonClick();
 
     void AgentListSelectItem();
     void AgentListMouseDown(Qt::MouseButton button);
@@ -138,6 +161,13 @@ private:
     void CreateControls();
     void CreateMenus();
     void LoadAgents();
+    void CreateStatusMonitor();
+    // Which menu the image carries for a point; true when the point lies in an Ethernet zone.
+    bool PopupChoice(int X, int Y);
+    void ShowThirdUplinkItems(bool visible);
+    // LED index i's state: DSL port i below N, uplink i - N + 1 from N on.
+    uint8_t LedState(int32_t dslPorts, int32_t led) const;
+    void EraseHover();
 
     QString agentFile_;
     QHash<QString, QAction*> menuItems_;
@@ -146,6 +176,9 @@ private:
     std::unique_ptr<TPollingThread> pollingThread_;
     std::unique_ptr<TTrapThread> trapThread_;
     std::unique_ptr<TPollingDslamThread> dslamThread_;
+    std::unique_ptr<TPollingLedThread> ledPoller_;
+    std::unique_ptr<TStatusMonitorCanvas> canvas_;
+    QMenu* imagePopupMenu_ = nullptr;
 };
 
 extern TVEQ410EMSForm* VEQ410EMSForm;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
@@ -60,6 +61,8 @@ std::string ReadFile(const std::string& path)
 void MainWindowTest::SetUp()
 {
     TestApplication();
+    // The program reads its pictures from its working directory.
+    QDir::setCurrent(KWO_BINARY_DIR "/resources");
     ASSERT_TRUE(folder.isValid());
     agentFile = folder.filePath("kwo.INI").toStdString();
     // 2000 ms time-out and one retry become 100 ms each.
