@@ -1,6 +1,7 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
@@ -12,6 +13,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSystemGroup(mib, model);
     InstallAtmBridge(mib, model);
     InstallSystemModule(mib, model);
+    InstallInterfaces(mib, model);
     InstallVlanTables(mib, model);
     InstallEthernetInterfaces(mib, model);
     InstallAccessModule(mib, model);
