@@ -1,0 +1,35 @@
+#pragma once
+// Creates one account on the device: a name and a password of the allowed characters and a
+// privilege. Opened by the user dialog, whose SNMP defaults it uses.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TAddUserDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAddUserDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* AddUserEdit1;  // name
+    QLabel* Label2;
+    QLineEdit* AddUserEdit2;  // password, echoed as dots
+    QLabel* Label3;
+    QComboBox* AddUserComboBox;
+    QPushButton* AddBtn;
+    QPushButton* CancelBtn;
+
+public slots:
+    void FormShow();
+    void AddBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TAddUserDialog* AddUserDialog;

@@ -1,0 +1,58 @@
+#pragma once
+// The device's user accounts (at most two): names, the selected account's privilege and
+// password (never shown in clear), delete, and the way to the add-user dialog.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// One account as the walk read it.
+struct TUserRecord {
+    std::string Name;
+    std::string Password;
+    std::string Level;  // "1" superUser, "2" user
+};
+
+class TUserPasswordDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TUserPasswordDialog(QWidget* parent = nullptr);
+
+    static constexpr int32_t MaxUserCount = 2;
+
+    QLabel* Label1;
+    QComboBox* UserNameComboBox;
+    QLabel* Label2;
+    QLineEdit* UserPasswordEdit1;
+    QLabel* Label3;
+    QLineEdit* UserPasswordEdit2;
+    QPushButton* AddBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* CancelBtn;
+
+    int32_t UserCount = 0;
+    std::array<std::string, MaxUserCount> UserRowStatusOid;
+    std::array<TUserRecord, MaxUserCount> UserRecord;
+
+public slots:
+    void FormShow();
+    void UserNameComboBoxChange();
+    void AddBtnClick();
+    void DeleteBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowRecord(int index);
+};
+
+extern TUserPasswordDialog* UserPasswordDialog;

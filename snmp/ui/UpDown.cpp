@@ -1,0 +1,33 @@
+#include "snmp/ui/UpDown.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ClassLibrary.h"
+
+TUpDown::TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent), associate_(associate), minimum_(minimum), maximum_(maximum)
+{
+    UpButton = new QToolButton(this);
+    UpButton->setArrowType(Qt::UpArrow);
+    DownButton = new QToolButton(this);
+    DownButton->setArrowType(Qt::DownArrow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(UpButton);
+    layout->addWidget(DownButton);
+    connect(UpButton, &QToolButton::clicked, this, [this] { Click(+1); });
+    connect(DownButton, &QToolButton::clicked, this, [this] { Click(-1); });
+}
+
+void TUpDown::Click(int direction)
+{
+    // A text that is no number counts as the bottom of the range.
+    const int current = platform::StrToIntDef(associate_.text().toStdString(), minimum_);
+    const int next = std::clamp(std::clamp(current, minimum_, maximum_) + direction, minimum_, maximum_);
+    associate_.setText(QString::number(next));
+}
