@@ -84,6 +84,9 @@ public:
         socklen_t length = sizeof address;
         if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             return false;
+        socklen_t sizeLength = sizeof receiveBuffer_;
+        if (getsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer_, &sizeLength) != 0)
+            receiveBuffer_ = 0;
         port_ = ntohs(address.sin_port);
         stop_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (stop_ < 0)
@@ -108,6 +111,7 @@ public:
 
     TrapEvent* Event() { return &event_; }
     uint16_t Port() const { return port_; }
+    int ReceiveBuffer() const { return receiveBuffer_; }
 
     bool Take(ReceivedTrap& trap)
     {
@@ -219,6 +223,7 @@ private:
     int socket_ = -1;
     int stop_ = -1;
     uint16_t port_ = 0;
+    int receiveBuffer_ = 0;
     std::thread thread_;
     TrapEvent event_;
     mutable std::mutex mutex_;
@@ -274,6 +279,12 @@ uint16_t TrapListenPort()
 {
     std::lock_guard lock(listenerMutex);
     return listener ? listener->Port() : 0;
+}
+
+int TrapReceiveBufferBytes()
+{
+    std::lock_guard lock(listenerMutex);
+    return listener ? listener->ReceiveBuffer() : 0;
 }
 
 void SnmpMgrTrapClose()

@@ -60,6 +60,10 @@ TrapListenerCounters TrapCounters();
 // The port the running listener is bound to (0 when none runs).
 uint16_t TrapListenPort();
 
+// The kernel receive buffer the running listener got, in bytes as the kernel counts them
+// (0 when none runs): what a burst may fill before the listener thread reads it.
+int TrapReceiveBufferBytes();
+
 // Stops the listener and drops what it still holds; its event is then no longer valid.
 // Tests use it to start afresh on another port.
 void SnmpMgrTrapClose();

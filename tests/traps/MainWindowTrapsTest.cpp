@@ -25,10 +25,13 @@ protected:
         DialogTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         snmp::SetTrapPort(0);
+        // The window reads its pictures from the working directory; the alarm list is then
+        // saved to a folder of the test's own.
+        QDir::setCurrent(KWO_BINARY_DIR "/resources");
         form = new TVEQ410EMSForm(nullptr, folder.filePath("kwo.INI"));
         BackupRestoreConfigurationDialog = new TBackupRestoreConfigurationDialog(form);
+        QDir::setCurrent(folder.path());
     }
     void TearDown() override
     {

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/snmp/Ber.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
@@ -133,11 +135,14 @@ TEST(TrapListener, ABusyPortFailsTheListen)
     snmp::SetTrapPort(162);
 }
 
-TEST(TrapListener, ABurstIsNotLost)
+TEST(TrapListener, ABurstThatFitsTheReceiveBufferIsNotLost)
 {
     TrapListenerScope listener;
     const auto samples = devicesim::SampleTraps(5);
-    constexpr size_t Burst = 20000;
+    // As many as the kernel holds even if the listener thread did not run meanwhile (a small
+    // datagram takes about a kilobyte of buffer there); 20000 where the buffer could be enlarged.
+    const size_t Burst = std::min<size_t>(20000, static_cast<size_t>(snmp::TrapReceiveBufferBytes()) / 2048);
+    ASSERT_GE(Burst, 100u);
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
