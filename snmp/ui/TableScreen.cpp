@@ -133,7 +133,7 @@ IndexParts SplitIndex(const std::string& index, int count)
 }
 
 int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int maxRows)
 {
     if (columns.empty() || columns.size() > RawSlotCount)
         return 0;
@@ -164,6 +164,8 @@ int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
         TableRow current{oids.front().substr(firstColumn.size()), std::move(values), &raws};
         ++count;
         row(current);
+        if (maxRows > 0 && count >= maxRows)
+            return count;
     }
 }
 

@@ -95,9 +95,10 @@ IndexParts SplitIndex(const std::string& index, int count);
 
 // Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
 // handing each row to `row`. Ends silently at the end of the table or at the first failed
-// request; the rows handed over so far stand. Answers how many rows were read.
+// request, or after `maxRows` rows when that is not 0; the rows handed over so far stand.
+// Answers how many rows were read.
 int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {});
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {}, int maxRows = 0);
 
 // ---- Row creation and destruction -------------------------------------------------------------
 

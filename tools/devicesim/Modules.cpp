@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/EthernetModule.h"
@@ -17,6 +18,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallVlanTables(mib, model);
     InstallEthernetInterfaces(mib, model);
     InstallAccessModule(mib, model);
+    InstallProxyModule(mib, model);
 }
 
 }  // namespace devicesim

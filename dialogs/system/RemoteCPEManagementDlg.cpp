@@ -1,0 +1,609 @@
+#include "dialogs/system/RemoteCPEManagementDlg.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/ClassLibrary.h"
+#include "platform/Time.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/OidIndex.h"
+#include "snmp/PortIndex.h"
+#include "snmp/PortList.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+using screen::PrivateOid;
+
+const std::string CpeMibRoot = ".1.3.6.1.4.1.32473";
+int32_t ManagementPvcMissing = 0;
+TRemoteCPEManagementDialog* RemoteCPEManagementDialog = nullptr;
+
+namespace {
+
+std::string& ProxyPrefix()
+{
+    static std::string prefix = "lqz_";
+    return prefix;
+}
+
+// The device's proxy objects.
+const std::string ProxyStatusOid = PrivateOid(".7.7.1.0");
+const std::string ProxyCommunityEntryOid = PrivateOid(".7.5.1");
+const std::string ProxyHostEntryOid = PrivateOid(".7.6.1");
+const std::string ProxyCommunityCpeCommunityOid = PrivateOid(".7.5.1.2");
+const std::string ProxyCommunityPvcIfIndexOid = PrivateOid(".7.5.1.3");
+const std::string ProxyCommunityRowStatusOid = PrivateOid(".7.5.1.4");
+const std::string ProxyHostRowStatusOid = PrivateOid(".7.6.1.4");
+const std::string PvcModeOid = PrivateOid(".1.4.1.13");
+// The device's PVC, ATM layer and interface objects.
+const std::string PvcVpiOid = PrivateOid(".1.5.1.2");
+const std::string PvcVciOid = PrivateOid(".1.5.1.3");
+const std::string AtmLayerLowerIfIndexOid = PrivateOid(".1.2.1.1");
+const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10");
+const std::string PvcAal5IfIndexOid = PrivateOid(".1.4.1.12");
+const std::string AtmVclRowStatusOid = ".1.3.6.1.2.1.37.1.7.1.13";
+const std::string AtmVccAal5EncapsTypeOid = ".1.3.6.1.2.1.37.1.7.1.11";
+const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7";
+
+// The CPE's objects.
+const std::string CpeAtmIfIndex = "140000";
+const std::string CpeSysNameOid = ".1.3.6.1.2.1.1.5.0";
+const std::string CpeSysDescrOid = ".1.3.6.1.2.1.1.1.0";
+const std::string CpeSysUpTimeOid = ".1.3.6.1.2.1.1.3.0";
+const std::string ManagementPvc = ".0.16";
+
+constexpr int RebootSteps = 30;
+constexpr int32_t MaxVpi = 255;
+constexpr int32_t MaxVci = 65535;
+constexpr int MaxCpeCommunityLength = 20;
+constexpr int MaxHostLength = 15;
+
+std::string CpePvcEntryOid() { return CpeMibRoot + ".2.3.1."; }
+
+using screen::IntegerItem;
+
+SnmpResult Set(std::initializer_list<SSnmpOidTypeValue> items, const screen::DeviceTarget& target = {})
+{
+    const std::vector<SSnmpOidTypeValue> list(items);
+    return screen::SetTo(target, list);
+}
+
+bool Get(const std::vector<std::string>& oids, TextList& values, const screen::DeviceTarget& target = {})
+{
+    TextList asked(oids.begin(), oids.end());
+    return screen::GetFrom(target, asked, values) == SnmpResultOk;
+}
+
+QString PortText(int32_t port) { return QString::number(port); }
+
+// VPI and VCI of the PVC edits within their ranges, or a message and none. A text that is not
+// a number raises the conversion error.
+bool VpiVciInRange(const QLineEdit& vpiEdit, const QLineEdit& vciEdit, int32_t& vpi, int32_t& vci)
+{
+    vpi = platform::StrToInt(screen::FieldBytes(vpiEdit));
+    if (vpi < 0 || vpi > MaxVpi) {
+        platform::ui::ShowMessage("VPI 's value should be between 0~255");
+        return false;
+    }
+    vci = platform::StrToInt(screen::FieldBytes(vciEdit));
+    if (vci < 0 || vci > MaxVci) {
+        platform::ui::ShowMessage("VCI 's value should be between 0~65535");
+        return false;
+    }
+    return true;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(false);
+    combo->addItems(items);
+    return combo;
+}
+
+QProgressBar* NewProgress(QWidget* parent, const char* name)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, 100);
+    bar->setVisible(false);
+    return bar;
+}
+
+}  // namespace
+
+std::string CpeProxyCommunityPrefix() { return ProxyPrefix(); }
+void SetCpeProxyCommunityPrefix(const std::string& prefix) { ProxyPrefix() = prefix; }
+std::string CpeProxyCommunity(int32_t port) { return ProxyPrefix() + std::to_string(port); }
+
+TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("RemoteCPEManagementDialog");
+    setWindowTitle("Remote CPE Management Dialog");
+    using screen::BuddyLabel;
+    using screen::NewButton;
+    using screen::NewEdit;
+
+    // The proxy on the device.
+    RemoteCPEManagementComboBox = NewCombo(this, "RemoteCPEManagementComboBox", {"Enable", "Disable"});
+    RemoteCPEManagementComboBox->setCurrentIndex(1);
+    CPECommunityEdit = NewEdit(this, "CPECommunityEdit", false);
+    CPECommunityEdit->setMaxLength(MaxCpeCommunityLength);
+    HostIPAddressEdit = NewEdit(this, "HostIPAddressEdit", false);
+    HostIPAddressEdit->setMaxLength(MaxHostLength);
+    ApplyBtn = NewButton(this, "ApplyBtn", "&Apply");
+    RefreshBtn = NewButton(this, "RefreshBtn", "&Refresh");
+    ProgressBar1 = NewProgress(this, "ProgressBar1");
+    auto* proxyFields = new QFormLayout;
+    proxyFields->addRow(BuddyLabel(this, "SNMP proxy status :", RemoteCPEManagementComboBox),
+                        RemoteCPEManagementComboBox);
+    proxyFields->addRow(BuddyLabel(this, "CPE community :", CPECommunityEdit), CPECommunityEdit);
+    proxyFields->addRow(BuddyLabel(this, "Management host IP address :", HostIPAddressEdit), HostIPAddressEdit);
+    auto* proxyButtons = new QHBoxLayout;
+    proxyButtons->addWidget(ProgressBar1, 1);
+    proxyButtons->addStretch();
+    proxyButtons->addWidget(ApplyBtn);
+    proxyButtons->addWidget(RefreshBtn);
+    auto* proxyPanel = new QGroupBox(this);
+    proxyPanel->setObjectName("ProxyPanel");
+    auto* proxyLayout = new QVBoxLayout(proxyPanel);
+    proxyLayout->addLayout(proxyFields);
+    proxyLayout->addLayout(proxyButtons);
+
+    // The CPE of one port.
+    CPEPortNumComboBox = NewCombo(this, "CPEPortNumComboBox", {});
+    CPEPortNumComboBox->setMaxVisibleItems(18);
+    SelectedCPECommunityEdit = NewEdit(this, "SelectedCPECommunityEdit", true);
+    auto* portFields = new QHBoxLayout;
+    portFields->addWidget(BuddyLabel(this, "CPE port :", CPEPortNumComboBox));
+    portFields->addWidget(CPEPortNumComboBox);
+    portFields->addWidget(BuddyLabel(this, "CPE community :", SelectedCPECommunityEdit));
+    portFields->addWidget(SelectedCPECommunityEdit);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+
+    auto* information = new QWidget(PageControl);
+    CPEInformationEdit1 = NewEdit(information, "CPEInformationEdit1", true);
+    CPEInformationEdit2 = NewEdit(information, "CPEInformationEdit2", true);
+    CPEInformationEdit3 = NewEdit(information, "CPEInformationEdit3", true);
+    CPEInformationEdit4 = NewEdit(information, "CPEInformationEdit4", true);
+    RefreshBtn2 = NewButton(information, "RefreshBtn2", "&Refresh");
+    auto* informationFields = new QFormLayout(information);
+    informationFields->addRow(BuddyLabel(information, "CPE name :", CPEInformationEdit1), CPEInformationEdit1);
+    informationFields->addRow(BuddyLabel(information, "CPE description :", CPEInformationEdit2), CPEInformationEdit2);
+    informationFields->addRow(BuddyLabel(information, "CPE DSL version :", CPEInformationEdit3), CPEInformationEdit3);
+    informationFields->addRow(BuddyLabel(information, "CPE up time :", CPEInformationEdit4), CPEInformationEdit4);
+    informationFields->addRow(RefreshBtn2);
+    PageControl->addTab(information, "CPE Information");
+
+    auto* pvcs = new QWidget(PageControl);
+    PVCListView = screen::NewListView(pvcs, "PVCListView",
+                                      {{"           VPI", 100}, {"           VCI", 100}, {"           Encap type", 150}});
+    VPIEdit = NewEdit(pvcs, "VPIEdit", false);
+    VPIEdit->setMaxLength(3);
+    VPIEdit->setToolTip("0~255");
+    VCIEdit = NewEdit(pvcs, "VCIEdit", false);
+    VCIEdit->setMaxLength(5);
+    VCIEdit->setToolTip("1~65535");
+    EncapTypeComboBox = NewCombo(pvcs, "EncapTypeComboBox", {"llcmux", "vcmux"});
+    EncapTypeComboBox->setCurrentIndex(0);
+    AddBtn = NewButton(pvcs, "AddBtn", "&Add");
+    DeleteBtn = NewButton(pvcs, "DeleteBtn", "&Delete");
+    auto* pvcFields = new QGridLayout;
+    pvcFields->addWidget(BuddyLabel(pvcs, "VPI :", VPIEdit), 0, 0);
+    pvcFields->addWidget(VPIEdit, 0, 1);
+    pvcFields->addWidget(BuddyLabel(pvcs, "VCI :", VCIEdit), 1, 0);
+    pvcFields->addWidget(VCIEdit, 1, 1);
+    pvcFields->addWidget(BuddyLabel(pvcs, "Encap type :", EncapTypeComboBox), 2, 0);
+    pvcFields->addWidget(EncapTypeComboBox, 2, 1);
+    pvcFields->addWidget(AddBtn, 3, 0);
+    pvcFields->addWidget(DeleteBtn, 3, 1);
+    auto* pvcLayout = new QHBoxLayout(pvcs);
+    pvcLayout->addWidget(PVCListView, 1);
+    pvcLayout->addLayout(pvcFields);
+    PageControl->addTab(pvcs, "PVC Management");
+
+    auto* commit = new QWidget(PageControl);
+    CommitBtn = NewButton(commit, "CommitBtn", "&Commit");
+    RebootBtn = NewButton(commit, "RebootBtn", "Re&boot");
+    RestoreFactoryConfigBtn = NewButton(commit, "RestoreFactoryConfigBtn", "Re&store factory configuration");
+    ProgressBar2 = NewProgress(commit, "ProgressBar2");
+    auto* commitLayout = new QVBoxLayout(commit);
+    commitLayout->addWidget(CommitBtn);
+    commitLayout->addWidget(RebootBtn);
+    commitLayout->addWidget(RestoreFactoryConfigBtn);
+    commitLayout->addWidget(ProgressBar2);
+    PageControl->addTab(commit, "Commit && Reboot");
+
+    CancelBtn = NewButton(this, "CancelBtn", "&Exit");
+    auto* exitRow = new QHBoxLayout;
+    exitRow->addStretch();
+    exitRow->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(proxyPanel);
+    layout->addLayout(portFields);
+    layout->addWidget(PageControl);
+    layout->addLayout(exitRow);
+
+    for (int32_t port = 1; port <= PortCount(); ++port)
+        CPEPortNumComboBox->addItem("Port-" + PortText(port));
+
+    using platform::ui::Guarded;
+    connect(ApplyBtn, &QPushButton::clicked, this, Guarded([this] { ApplyBtnClick(); }));
+    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
+    connect(CPEPortNumComboBox, &QComboBox::activated, this, Guarded([this] { CPEPortNumComboBoxChange(); }));
+    connect(RefreshBtn2, &QPushButton::clicked, this, Guarded([this] { RefreshBtn2Click(); }));
+    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
+    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
+    connect(CommitBtn, &QPushButton::clicked, this, Guarded([this] { CommitBtnClick(); }));
+    connect(RebootBtn, &QPushButton::clicked, this, Guarded([this] { RebootBtnClick(); }));
+    connect(RestoreFactoryConfigBtn, &QPushButton::clicked, this, Guarded([this] { RestoreFactoryConfigBtnClick(); }));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    screen::OnSelectItem(*PVCListView, this, [this](QTreeWidgetItem* item, bool selected) {
+        CpePvcSelected = selected ? 1 : 0;
+        if (selected && item != nullptr) {
+            VPIEdit->setText(item->text(0));
+            VCIEdit->setText(item->text(1));
+        }
+    });
+}
+
+void TRemoteCPEManagementDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::ui::RunHandler([this] { FormShow(); });
+}
+
+int32_t TRemoteCPEManagementDialog::ChosenPort() const
+{
+    const int index = CPEPortNumComboBox->currentIndex();
+    return index < 0 ? 0 : index + 1;
+}
+
+screen::DeviceTarget TRemoteCPEManagementDialog::CpeTarget() const
+{
+    const std::string community = CpeProxyCommunity(ChosenPort());
+    return {CurrentAgentIP(), community, community};
+}
+
+void TRemoteCPEManagementDialog::FormShow()
+{
+    CPEPortNumComboBox->clear();
+    for (int32_t port = 1; port <= PortCount(); ++port)
+        CPEPortNumComboBox->addItem("Port-" + PortText(port));
+    CPEPortNumComboBox->setCurrentIndex(CPEPortNumComboBox->count() > 0 ? 0 : -1);
+    repaint();
+
+    screen::BeginDeviceHandler();
+    const int32_t ports = std::min<int32_t>(PortCount(), static_cast<int32_t>(ManagementPvcPresent.size()));
+    for (int32_t p = 0; p < ports; ++p) {
+        const std::string index = "." + PortManagementPvcIfIndexText(p) + ".0";
+        TextList values;
+        const bool found = Get({PvcVpiOid + index, PvcVciOid + index}, values) && values.size() == 2 &&
+                           values[0] == "0" && values[1] == "16";
+        ManagementPvcPresent[static_cast<size_t>(p)] = found ? 1 : 0;
+    }
+    if (ports > 0)
+        ManagementPvcMissing = std::any_of(ManagementPvcPresent.begin(), ManagementPvcPresent.begin() + ports,
+                                           [](int32_t present) { return present == 0; })
+                                   ? 1
+                                   : 0;
+    RefreshBtnClick();
+    CPEPortNumComboBoxChange();
+}
+
+void TRemoteCPEManagementDialog::RefreshBtnClick()
+{
+    screen::BeginDeviceHandler();
+    TextList status;
+    if (!Get({ProxyStatusOid}, status) || status.empty()) {
+        platform::ui::ShowMessage("Get snmp proxy config status failed.");
+    } else if (status[0] == "1" || status[0] == "2") {
+        RemoteCPEManagementComboBox->setCurrentIndex(status[0] == "1" ? 0 : 1);
+    }
+
+    HostIPAddressEdit->setText("None");
+    screen::WalkTable(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
+        HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
+    }, {}, 1);
+    screen::WalkTable(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
+        screen::ShowValue(*CPECommunityEdit, row.Value(0));
+    }, {}, 1);
+    ShownProxyHost = screen::FieldBytes(*HostIPAddressEdit);
+}
+
+void TRemoteCPEManagementDialog::ApplyBtnClick()
+{
+    const std::string host = screen::FieldBytes(*HostIPAddressEdit);
+    if (host.empty()) {
+        platform::ui::ShowMessage("Failed! IP Address is empty");
+        return;
+    }
+    if (host.size() < 7 || host.size() > 15) {
+        platform::ui::ShowMessage("Failed! IP Address is wrong");
+        return;
+    }
+    // Four parts at the first three dots; a missing dot or a fourth one is a wrong address.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (int dot = 0; dot < 3; ++dot) {
+        const size_t at = host.find('.', start);
+        if (at == std::string::npos) {
+            platform::ui::ShowMessage("Failed. IP Address is wrong");
+            return;
+        }
+        parts.push_back(host.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(host.substr(start));
+    if (parts[3].find('.') != std::string::npos) {
+        platform::ui::ShowMessage("Failed. IP Address is wrong");
+        return;
+    }
+    for (const std::string& part : parts) {
+        const int32_t value = platform::StrToInt(part);
+        if (value < 0 || value > 255) {
+            platform::ui::ShowMessage("Failed. IP Address is wrong");
+            return;
+        }
+    }
+    if (CPECommunityEdit->text().isEmpty()) {
+        platform::ui::ShowMessage("CPE Community is empty!");
+        return;
+    }
+
+    screen::BeginDeviceHandler();
+    Set({IntegerItem(ProxyStatusOid, std::to_string(RemoteCPEManagementComboBox->currentIndex() + 1))});
+    if (ManagementPvcMissing == 1) {
+        ProgressBar1->setValue(0);
+        ProgressBar1->setVisible(true);
+        const int32_t ports = std::min<int32_t>(PortCount(), static_cast<int32_t>(ManagementPvcPresent.size()));
+        for (int32_t c = 0; c < ports; ++c) {
+            const int32_t p = ports - 1 - c;
+            ProgressBar1->setValue(c == ports - 1 ? 100 : 2 * c + 4);
+            repaint();
+            if (ManagementPvcPresent[static_cast<size_t>(p)] != 1)
+                SetUpPort(p);
+        }
+    }
+    ProgressBar1->setVisible(false);
+    RefreshBtnClick();
+}
+
+void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
+{
+    const std::string line = PortIfIndexText(p);
+    const std::string atm = PortAtmIfIndexText(p);
+    const std::string mgmt = PortManagementPvcIfIndexText(p);
+    const std::string idx = "." + NameToOidIndex(CpeProxyCommunity(p + 1));
+    const std::string pvc = "." + atm + ManagementPvc;
+    const std::string lineAdmin = IfAdminStatusOid + "." + line;
+    const std::string atmAdmin = IfAdminStatusOid + "." + atm;
+
+    // The line and the ATM interface go back to what they were; up when that cannot be read.
+    TextList before;
+    const bool known = Get({lineAdmin, atmAdmin}, before) && before.size() == 2;
+    const std::string lineBefore = known ? before[0] : "1";
+    const std::string atmBefore = known ? before[1] : "1";
+
+    Set({IntegerItem(lineAdmin, "2")});
+
+    TextList unused;
+    if (!Get({AtmLayerLowerIfIndexOid + "." + atm}, unused))
+        Set({IntegerItem(AtmLayerRowStatusOid + "." + atm, "5"), IntegerItem(AtmLayerLowerIfIndexOid + "." + atm, line),
+             IntegerItem(AtmLayerRowStatusOid + "." + atm, "4")});
+
+    if (!Get({PvcAal5IfIndexOid + pvc}, unused)) {
+        if (Set({IntegerItem(PvcAal5IfIndexOid + pvc, mgmt), IntegerItem(AtmVclRowStatusOid + pvc, "5")}) !=
+            SnmpResultOk)
+            platform::ui::ShowMessage("Create PVC failed");
+        if (Set({IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1")}) != SnmpResultOk)
+            platform::ui::ShowMessage("Set Encap Type failed");
+        SSnmpOidTypeValue mode;
+        mode.AsnType = snmp::asn::OctetString;
+        mode.OidText = PvcModeOid + pvc;
+        mode.RawBytes = std::string(1, '\x40');
+        mode.RawLength = 1;
+        if (Set({IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1"), mode, IntegerItem(AtmVclRowStatusOid + pvc, "1")}) !=
+            SnmpResultOk)
+            platform::ui::ShowMessage("Active failed");
+    }
+
+    const std::string cpeCommunity = screen::FieldBytes(*CPECommunityEdit);
+    if (!Get({ProxyCommunityCpeCommunityOid + idx}, unused)) {
+        SSnmpOidTypeValue pvcIfIndex;
+        pvcIfIndex.AsnType = snmp::asn::Gauge32;
+        pvcIfIndex.OidText = ProxyCommunityPvcIfIndexOid + idx;
+        pvcIfIndex.ValueText = mgmt;
+        if (Set({screen::OctetStringItem(ProxyCommunityCpeCommunityOid + idx, cpeCommunity), pvcIfIndex,
+                 IntegerItem(ProxyCommunityRowStatusOid + idx, "4")}) != SnmpResultOk)
+            platform::ui::ShowMessage("Create snmp commmunity failed");
+    } else if (Set({screen::OctetStringItem(ProxyCommunityCpeCommunityOid + idx, cpeCommunity)}) != SnmpResultOk) {
+        platform::ui::ShowMessage("Change snmp commmunity failed");
+    }
+
+    const std::string newHost = screen::FieldBytes(*HostIPAddressEdit);
+    const std::string& oldHost = ShownProxyHost;
+    auto createHost = [&] {
+        if (Set({IntegerItem(ProxyHostRowStatusOid + "." + newHost + idx, "4")}) != SnmpResultOk)
+            platform::ui::ShowMessage("Create snmp host failed");
+    };
+    if (oldHost == "None") {
+        createHost();
+    } else if (oldHost != newHost) {
+        if (Get({ProxyHostRowStatusOid + "." + oldHost + idx}, unused) &&
+            Set({IntegerItem(ProxyHostRowStatusOid + "." + oldHost + idx, "6")}) != SnmpResultOk)
+            platform::ui::ShowMessage("Delete existed snmp host failed");
+        createHost();
+    }
+
+    Set({IntegerItem(lineAdmin, lineBefore)});
+    Set({IntegerItem(atmAdmin, atmBefore)});
+}
+
+void TRemoteCPEManagementDialog::CPEPortNumComboBoxChange()
+{
+    screen::BeginDeviceHandler();
+    const int32_t port = ChosenPort();
+    if (port == 0) {
+        SelectedCPECommunityEdit->clear();
+        return;
+    }
+    TextList community;
+    const bool ok = Get({ProxyCommunityCpeCommunityOid + "." + NameToOidIndex(CpeProxyCommunity(port))}, community);
+    screen::ShowValue(*SelectedCPECommunityEdit, ok && !community.empty() ? community[0] : "");
+    RefreshBtn2Click();
+}
+
+void TRemoteCPEManagementDialog::RefreshBtn2Click()
+{
+    const int32_t port = ChosenPort();
+    if (port == 0)
+        return;
+    screen::BeginDeviceHandler();
+    const screen::DeviceTarget cpe = CpeTarget();
+
+    TextList information;
+    QLineEdit* const edits[] = {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4};
+    if (Get({CpeSysNameOid, CpeSysDescrOid, CpeMibRoot + ".1.3.0", CpeSysUpTimeOid}, information, cpe) &&
+        information.size() == 4) {
+        for (size_t i = 0; i < 4; ++i)
+            screen::ShowValue(*edits[i], information[i]);
+    } else {
+        platform::ui::ShowMessage("Get port-" + PortText(port) + " CPE's information failed!");
+        for (QLineEdit* edit : edits)
+            edit->clear();
+    }
+
+    PVCListView->clear();
+    std::vector<std::string> pvcs;
+    screen::WalkTable(CpePvcEntryOid(), {7}, [&](const screen::TableRow& row) {
+        pvcs.push_back(screen::SplitIndex(row.index, 1).rest);  // after the CPE's ATM interface
+    }, cpe);
+    for (const std::string& pvc : pvcs) {
+        if (pvc == "0.16")
+            continue;  // the management PVC
+        const auto [vpi, vci] = screen::SplitIndex(pvc, 1);
+        auto* item = screen::AddListItem(*PVCListView, vpi, {vci});
+        TextList encapsulation;
+        if (Get({AtmVccAal5EncapsTypeOid + "." + CpeAtmIfIndex + "." + pvc}, encapsulation, cpe) &&
+            !encapsulation.empty()) {
+            if (encapsulation[0] == "2")
+                screen::SetDeviceText(*item, 2, "vcmux");
+            else if (encapsulation[0] == "7")
+                screen::SetDeviceText(*item, 2, "llcmux");
+        }
+    }
+}
+
+bool TRemoteCPEManagementDialog::CpeSet(const std::string& oid, const std::string& value, const QString& failure)
+{
+    screen::BeginDeviceHandler();
+    const bool ok = Set({IntegerItem(oid, value)}, CpeTarget()) == SnmpResultOk;
+    if (!ok)
+        platform::ui::ShowMessage(failure);
+    return ok;
+}
+
+void TRemoteCPEManagementDialog::CommitBtnClick()
+{
+    const QString n = PortText(ChosenPort());
+    if (ChosenPort() == 0 ||
+        !platform::ui::AskYesNo("Are you sure you want to commit port-" + n + " CPE's configuration?"))
+        return;
+    if (CpeSet(CpeMibRoot + ".2.1.2.0", "1", "Set port-" + n + " CPE commit failed!"))
+        platform::ui::ShowMessage("Committed now!");
+}
+
+void TRemoteCPEManagementDialog::RebootBtnClick()
+{
+    const QString n = PortText(ChosenPort());
+    if (ChosenPort() == 0 ||
+        !platform::ui::AskYesNo("Are you sure you want to reboot port-" + n +
+                                " CPE?\n\nAll configuration will be restored to which follow the last committed "
+                                "configuration."))
+        return;
+    if (!CpeSet(CpeMibRoot + ".2.1.1.0", "1", "Set port-" + n + " CPE reboot failed!"))
+        return;
+    ProgressBar2->setValue(0);
+    ProgressBar2->setVisible(true);
+    for (int i = 0; i < RebootSteps; ++i) {
+        platform::Sleep(1000);
+        ProgressBar2->setValue(3 * i + 5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ProgressBar2->setValue(100);
+    TextList name;
+    if (Get({CpeSysNameOid}, name, CpeTarget()))
+        platform::ui::ShowMessage("Reboot ok.");
+    ProgressBar2->setVisible(false);
+}
+
+void TRemoteCPEManagementDialog::RestoreFactoryConfigBtnClick()
+{
+    const QString n = PortText(ChosenPort());
+    if (ChosenPort() == 0 ||
+        !platform::ui::AskYesNo("Are you sure you want to restore port-" + n +
+                                " CPE's factory configuration?\n\nAll configuration will be restored to which follow "
+                                "the factory configuration."))
+        return;
+    if (CpeSet(CpeMibRoot + ".2.1.3.0", "2", "Set port-" + n + " CPE restored to factory configuration failed!"))
+        platform::ui::ShowMessage("Restored to factory configuration now!");
+}
+
+void TRemoteCPEManagementDialog::AddBtnClick()
+{
+    int32_t vpi = 0;
+    int32_t vci = 0;
+    if (!VpiVciInRange(*VPIEdit, *VCIEdit, vpi, vci) || ChosenPort() == 0)
+        return;
+    screen::BeginDeviceHandler();
+    const screen::DeviceTarget cpe = CpeTarget();
+    const std::string index = "." + CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
+    const std::string encapsulation = EncapTypeComboBox->currentText() == "vcmux" ? "2" : "7";
+    if (Set({IntegerItem(AtmVclRowStatusOid + index, "4"), IntegerItem(AtmVccAal5EncapsTypeOid + index, encapsulation)},
+            cpe) != SnmpResultOk)
+        platform::ui::ShowMessage("Add PVC failed!");
+    if (Set({IntegerItem(CpePvcEntryOid() + "7" + index, "1")}, cpe) != SnmpResultOk)
+        platform::ui::ShowMessage("Add bridging failed!");
+    RefreshBtn2Click();
+}
+
+void TRemoteCPEManagementDialog::DeleteBtnClick()
+{
+    if (CpePvcSelected == 0) {
+        platform::ui::ShowMessage("Please select a PVC first.");
+        return;
+    }
+    int32_t vpi = 0;
+    int32_t vci = 0;
+    if (!VpiVciInRange(*VPIEdit, *VCIEdit, vpi, vci) || ChosenPort() == 0)
+        return;
+    // The proxy reaches the CPE over this PVC.
+    if (vpi == 0 && vci == 16) {
+        platform::ui::ShowMessage("The management PVC 0/16 can not be deleted.");
+        return;
+    }
+    const std::string index = "." + CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
+    CpeSet(AtmVclRowStatusOid + index, "6", "Delete PVC failed!");
+    RefreshBtn2Click();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The CPE modems behind the DSL ports, reached through the device's SNMP proxy. The upper
+// panel sets the proxy up on the device; the lower half works on the CPE of one chosen port
+// with that port's proxy community. CPE requests name the community themselves and leave the
+// SNMP layer's default agent alone, so the pollers that use it keep addressing the device.
+//
+// The dialog is built but not offered: the main window hides its menu item.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QDialog>
+
+#include "snmp/ui/TableScreen.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+class QTabWidget;
+class QTreeWidget;
+
+// The proxy community of DSL port n (from 1) is this prefix followed by n; "lqz_" unless the
+// program's settings name another.
+std::string CpeProxyCommunityPrefix();
+void SetCpeProxyCommunityPrefix(const std::string& prefix);
+std::string CpeProxyCommunity(int32_t port);
+
+// The enterprise arc of the CPE's own MIB.
+extern const std::string CpeMibRoot;
+
+// 1 when the last showing found a port without its management PVC, else 0; kept between
+// showings and changed only by a showing with ports.
+extern int32_t ManagementPvcMissing;
+
+class TRemoteCPEManagementDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TRemoteCPEManagementDialog(QWidget* parent = nullptr);
+
+    QComboBox* RemoteCPEManagementComboBox;  // proxy status: "Enable", "Disable"
+    QLineEdit* CPECommunityEdit;
+    QLineEdit* HostIPAddressEdit;
+    QPushButton* ApplyBtn;
+    QPushButton* RefreshBtn;
+    QProgressBar* ProgressBar1;
+    QComboBox* CPEPortNumComboBox;
+    QLineEdit* SelectedCPECommunityEdit;
+    QTabWidget* PageControl;
+    QLineEdit* CPEInformationEdit1;  // name
+    QLineEdit* CPEInformationEdit2;  // description
+    QLineEdit* CPEInformationEdit3;  // DSL version
+    QLineEdit* CPEInformationEdit4;  // up time
+    QPushButton* RefreshBtn2;
+    QTreeWidget* PVCListView;
+    QLineEdit* VPIEdit;
+    QLineEdit* VCIEdit;
+    QComboBox* EncapTypeComboBox;  // "llcmux", "vcmux"
+    QPushButton* AddBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* CommitBtn;
+    QPushButton* RebootBtn;
+    QPushButton* RestoreFactoryConfigBtn;
+    QProgressBar* ProgressBar2;
+    QPushButton* CancelBtn;
+
+    // 1 for each port whose management PVC the last showing found.
+    std::array<int32_t, 48> ManagementPvcPresent{};
+    // The host the last refresh showed: "None" when the device has no proxy host.
+    std::string ShownProxyHost = "None";
+    int32_t CpePvcSelected = 0;
+
+public slots:
+    void FormShow();
+    void RefreshBtnClick();
+    void ApplyBtnClick();
+    void CPEPortNumComboBoxChange();
+    void RefreshBtn2Click();
+    void CommitBtnClick();
+    void RebootBtnClick();
+    void RestoreFactoryConfigBtnClick();
+    void AddBtnClick();
+    void DeleteBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The chosen port (from 1), or 0 when the list is empty.
+    int32_t ChosenPort() const;
+    // The current agent under the chosen port's proxy community.
+    screen::DeviceTarget CpeTarget() const;
+    void SetUpPort(int32_t port);
+    // One SET to the CPE; shows `failure` when it fails. True on success.
+    bool CpeSet(const std::string& oid, const std::string& value, const QString& failure);
+};
+
+extern TRemoteCPEManagementDialog* RemoteCPEManagementDialog;
