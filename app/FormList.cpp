@@ -1,5 +1,17 @@
 #include "app/FormList.h"
 
+#include "app/SystemMenus.h"
+#include "dialogs/system/AddUserDlg.h"
+#include "dialogs/system/CommitDlg.h"
+#include "dialogs/system/RebootDlg.h"
+#include "dialogs/system/RemoteDSLAMDlg.h"
+#include "dialogs/system/RestoreFactoryConfigurationDlg.h"
+#include "dialogs/system/SystemGeneralInfo.h"
+#include "dialogs/system/SystemSizeInfoDlg.h"
+#include "dialogs/system/SystemStatisticsInfoDlg.h"
+#include "dialogs/system/TempThresholdDlg.h"
+#include "dialogs/system/UserPasswordDlg.h"
+#include "dialogs/system/VLANModeConfigurationDlg.h"
 #include "mainwindow/ABOUTUnit.h"
 #include "mainwindow/BackupRestoreConfigurationDlg.h"
 #include "mainwindow/ExitDlg.h"
@@ -16,10 +28,24 @@ const std::vector<FormCreation>& FormCreationOrder()
         {"TAddAgentDlg", [] { AddAgentDlg = new TAddAgentDlg(VEQ410EMSForm); }},
         {"TAboutBox", [] { AboutBox = new TAboutBox(VEQ410EMSForm); }},
         {"TExitEMSDlg", [] { ExitEMSDlg = new TExitEMSDlg(VEQ410EMSForm); }},
+        {"TSystemGeneralInfoDlg", [] { SystemGeneralInfoDlg = new TSystemGeneralInfoDlg(VEQ410EMSForm); }},
+        {"TCommitDialog", [] { CommitDialog = new TCommitDialog(VEQ410EMSForm); }},
+        {"TRebootDialog", [] { RebootDialog = new TRebootDialog(VEQ410EMSForm); }},
+        {"TSystemStatisticsInfoDialog",
+         [] { SystemStatisticsInfoDialog = new TSystemStatisticsInfoDialog(VEQ410EMSForm); }},
+        {"TSystemSizeInfoDialog", [] { SystemSizeInfoDialog = new TSystemSizeInfoDialog(VEQ410EMSForm); }},
+        {"TUserPasswordDialog", [] { UserPasswordDialog = new TUserPasswordDialog(VEQ410EMSForm); }},
+        {"TAddUserDialog", [] { AddUserDialog = new TAddUserDialog(VEQ410EMSForm); }},
         {"TBackupRestoreConfigurationDialog",
          [] { BackupRestoreConfigurationDialog = new TBackupRestoreConfigurationDialog(VEQ410EMSForm); }},
+        {"TRestoreFactoryConfigurationDialog",
+         [] { RestoreFactoryConfigurationDialog = new TRestoreFactoryConfigurationDialog(VEQ410EMSForm); }},
         {"TWaitingDialog", [] { WaitingDialog = new TWaitingDialog(VEQ410EMSForm); }},
         {"TGlobalFunctionDialog", [] { GlobalFunctionDialog = new TGlobalFunctionDialog(VEQ410EMSForm); }},
+        {"TVLANModeConfigurationDialog",
+         [] { VLANModeConfigurationDialog = new TVLANModeConfigurationDialog(VEQ410EMSForm); }},
+        {"TTempThresholdDialog", [] { TempThresholdDialog = new TTempThresholdDialog(VEQ410EMSForm); }},
+        {"TRemoteDSLAMDialog", [] { RemoteDSLAMDialog = new TRemoteDSLAMDialog(VEQ410EMSForm); }},
     };
     return order;
 }
@@ -28,14 +54,27 @@ void CreateForms()
 {
     for (const FormCreation& form : FormCreationOrder())
         form.create();
+    ConnectSystemMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()
 {
+    DisconnectSystemMenus();
     delete VEQ410EMSForm;
     AddAgentDlg = nullptr;
     AboutBox = nullptr;
     ExitEMSDlg = nullptr;
+    SystemGeneralInfoDlg = nullptr;
+    CommitDialog = nullptr;
+    RebootDialog = nullptr;
+    SystemStatisticsInfoDialog = nullptr;
+    SystemSizeInfoDialog = nullptr;
+    UserPasswordDialog = nullptr;
+    AddUserDialog = nullptr;
+    RestoreFactoryConfigurationDialog = nullptr;
+    VLANModeConfigurationDialog = nullptr;
+    TempThresholdDialog = nullptr;
+    RemoteDSLAMDialog = nullptr;
     BackupRestoreConfigurationDialog = nullptr;
     WaitingDialog = nullptr;
     GlobalFunctionDialog = nullptr;
