@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QWidget>
 
@@ -60,6 +61,9 @@ int RunChild(const char* mode, char* program)
         // Traps on a free port: without the right to the trap port the start-up would stop at
         // the message that says so.
         snmp::SetTrapPort(0);
+        // The program reads its pictures from its working directory and does not start
+        // without them.
+        QDir::setCurrent(KWO_RESOURCE_DIR);
         CreateForms();
         window = VEQ410EMSForm;
     } else {

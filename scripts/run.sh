@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/install-deps.sh"
 build=${BUILD_DIR:-$here/build}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target kwo kwo-devicesim
+cmake --build "$build" --target kwo kwo-devicesim kwo_resources
 
 port=${KWO_AGENT_PORT:-16161}
 trap_port=${KWO_TRAP_PORT:-16162}
