@@ -1,11 +1,21 @@
 #include "app/FormList.h"
 
+#include "app/AccessMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/system/AddCommunityDlg.h"
+#include "dialogs/system/AddHostIPAddressDlg.h"
+#include "dialogs/system/AddSNTPServerIPDlg.h"
+#include "dialogs/system/AddTrapHostIPAddressDlg.h"
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
+#include "dialogs/system/RemoteCPEManagementDlg.h"
 #include "dialogs/system/RemoteDSLAMDlg.h"
 #include "dialogs/system/RestoreFactoryConfigurationDlg.h"
+#include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+#include "dialogs/system/SNMPHostConfigurationDlg.h"
+#include "dialogs/system/SNMPTrapConfigurationDlg.h"
+#include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "dialogs/system/SystemGeneralInfo.h"
 #include "dialogs/system/SystemSizeInfoDlg.h"
 #include "dialogs/system/SystemStatisticsInfoDlg.h"
@@ -36,14 +46,29 @@ const std::vector<FormCreation>& FormCreationOrder()
         {"TSystemSizeInfoDialog", [] { SystemSizeInfoDialog = new TSystemSizeInfoDialog(VEQ410EMSForm); }},
         {"TUserPasswordDialog", [] { UserPasswordDialog = new TUserPasswordDialog(VEQ410EMSForm); }},
         {"TAddUserDialog", [] { AddUserDialog = new TAddUserDialog(VEQ410EMSForm); }},
+        {"TSNMPTrapConfigurationDialog",
+         [] { SNMPTrapConfigurationDialog = new TSNMPTrapConfigurationDialog(VEQ410EMSForm); }},
+        {"TSNMPCommunityConfigurationDialog",
+         [] { SNMPCommunityConfigurationDialog = new TSNMPCommunityConfigurationDialog(VEQ410EMSForm); }},
+        {"TSNMPHostConfigurationDialog",
+         [] { SNMPHostConfigurationDialog = new TSNMPHostConfigurationDialog(VEQ410EMSForm); }},
+        {"TAddCommunityDialog", [] { AddCommunityDialog = new TAddCommunityDialog(VEQ410EMSForm); }},
+        {"TAddHostIPAddressDialog", [] { AddHostIPAddressDialog = new TAddHostIPAddressDialog(VEQ410EMSForm); }},
+        {"TAddTrapHostIPAddressDialog",
+         [] { AddTrapHostIPAddressDialog = new TAddTrapHostIPAddressDialog(VEQ410EMSForm); }},
         {"TBackupRestoreConfigurationDialog",
          [] { BackupRestoreConfigurationDialog = new TBackupRestoreConfigurationDialog(VEQ410EMSForm); }},
         {"TRestoreFactoryConfigurationDialog",
          [] { RestoreFactoryConfigurationDialog = new TRestoreFactoryConfigurationDialog(VEQ410EMSForm); }},
+        {"TRemoteCPEManagementDialog",
+         [] { RemoteCPEManagementDialog = new TRemoteCPEManagementDialog(VEQ410EMSForm); }},
         {"TWaitingDialog", [] { WaitingDialog = new TWaitingDialog(VEQ410EMSForm); }},
         {"TGlobalFunctionDialog", [] { GlobalFunctionDialog = new TGlobalFunctionDialog(VEQ410EMSForm); }},
         {"TVLANModeConfigurationDialog",
          [] { VLANModeConfigurationDialog = new TVLANModeConfigurationDialog(VEQ410EMSForm); }},
+        {"TSNTPProtocolConfigurationDialog",
+         [] { SNTPProtocolConfigurationDialog = new TSNTPProtocolConfigurationDialog(VEQ410EMSForm); }},
+        {"TAddSNTPServerIPDialog", [] { AddSNTPServerIPDialog = new TAddSNTPServerIPDialog(VEQ410EMSForm); }},
         {"TTempThresholdDialog", [] { TempThresholdDialog = new TTempThresholdDialog(VEQ410EMSForm); }},
         {"TRemoteDSLAMDialog", [] { RemoteDSLAMDialog = new TRemoteDSLAMDialog(VEQ410EMSForm); }},
     };
@@ -55,6 +80,7 @@ void CreateForms()
     for (const FormCreation& form : FormCreationOrder())
         form.create();
     ConnectSystemMenus(*VEQ410EMSForm);
+    ConnectAccessMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()
@@ -75,6 +101,15 @@ void DestroyForms()
     VLANModeConfigurationDialog = nullptr;
     TempThresholdDialog = nullptr;
     RemoteDSLAMDialog = nullptr;
+    SNMPTrapConfigurationDialog = nullptr;
+    SNMPCommunityConfigurationDialog = nullptr;
+    SNMPHostConfigurationDialog = nullptr;
+    AddCommunityDialog = nullptr;
+    AddHostIPAddressDialog = nullptr;
+    AddTrapHostIPAddressDialog = nullptr;
+    RemoteCPEManagementDialog = nullptr;
+    SNTPProtocolConfigurationDialog = nullptr;
+    AddSNTPServerIPDialog = nullptr;
     BackupRestoreConfigurationDialog = nullptr;
     WaitingDialog = nullptr;
     GlobalFunctionDialog = nullptr;
