@@ -73,6 +73,12 @@ void TAddUserDialog::showEvent(QShowEvent* event)
     platform::ui::RunHandler([this] { FormShow(); });
 }
 
+void TAddUserDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    AddUserEdit2->clear();
+}
+
 void TAddUserDialog::FormShow()
 {
     AddUserEdit1->clear();

@@ -30,6 +30,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A typed password is not kept once the dialog is closed, whichever way.
+    void hideEvent(QHideEvent* event) override;
 };
 
 extern TAddUserDialog* AddUserDialog;

@@ -72,6 +72,14 @@ void TUserPasswordDialog::showEvent(QShowEvent* event)
     platform::ui::RunHandler([this] { FormShow(); });
 }
 
+void TUserPasswordDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    for (TUserRecord& record : UserRecord)
+        record.Password.clear();
+    UserPasswordEdit1->clear();
+}
+
 void TUserPasswordDialog::FormShow()
 {
     screen::BeginDeviceHandler();

@@ -50,6 +50,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The next showing reads the table again, so no password stays while the dialog is away.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowRecord(int index);

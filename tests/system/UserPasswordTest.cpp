@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
@@ -217,6 +218,21 @@ TEST_F(UserPasswordTest, AddChecksEmptinessThenTheNameThenThePassword)
             EXPECT_EQ(add.AddUserEdit1->text(), c.name);  // the dialog keeps the input
         }
     }
+}
+
+TEST_F(UserPasswordTest, NoPasswordStaysOnceTheDialogsAreClosed)
+{
+    users.show();  // reads the table
+    EXPECT_FALSE(users.UserPasswordEdit1->text().isEmpty());
+    users.hide();
+    EXPECT_TRUE(users.UserPasswordEdit1->text().isEmpty());
+    EXPECT_TRUE(users.UserRecord[0].Password.empty());
+    EXPECT_EQ(users.UserRecord[0].Name, "qorv");
+
+    add.show();
+    add.AddUserEdit2->setText("typed");
+    add.CancelBtn->click();
+    EXPECT_TRUE(add.AddUserEdit2->text().isEmpty());
 }
 
 TEST_F(UserPasswordTest, TheAddDialogStartsEmptyWithSuperUserEachTime)
