@@ -182,6 +182,8 @@ QImage RingedLedImage(LedLook look, bool highlighted)
     return image;
 }
 
+static_assert(EthernetConnectorPositions[0].y + ConnectorHeight == PictureHeight, "connectors end at the lower edge");
+
 QImage ConnectorImage(ConnectorLook look)
 {
     QImage image = Filled(ConnectorWidth, ConnectorHeight, Face);
@@ -190,10 +192,13 @@ QImage ConnectorImage(ConnectorLook look)
         const QColor frame = look == ConnectorLook::HighlightOn    ? ColoursOf(LedLook::On).body
                              : look == ConnectorLook::HighlightAlarm ? ColoursOf(LedLook::Alarm).body
                                                                      : Highlight;
-        painter.fillRect(QRect(0, 4, ConnectorWidth, ConnectorHeight - 4), frame);
-        painter.fillRect(QRect(2, 6, ConnectorWidth - 4, ConnectorHeight - 8), Face);
+        painter.fillRect(QRect(0, 4, ConnectorWidth, ConnectorHeight - 6), frame);
+        painter.fillRect(QRect(2, 6, ConnectorWidth - 4, ConnectorHeight - 10), Face);
     }
     DrawConnector(painter, 0, 0);
+    // The connector reaches the picture's lower edge: it carries that edge's two rows.
+    painter.fillRect(0, ConnectorHeight - 2, ConnectorWidth, 1, FaceShadow);
+    painter.fillRect(0, ConnectorHeight - 1, ConnectorWidth, 1, Bezel);
     return image;
 }
 
