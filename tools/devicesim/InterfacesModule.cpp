@@ -45,14 +45,19 @@ void InstallInterfaces(MibStore& mib, const ModelInfo& model)
             SetInterfaceStatus(mib, LineIfIndex(model, port), Down, Down);
     SetInterfaceStatus(mib, LineIfIndex(model, AlarmPort), Up, LowerLayerDown);
 
+    StartChangingLines(mib, model, FlapPeriod);
+}
+
+void StartChangingLines(MibStore& mib, const ModelInfo& model, std::chrono::milliseconds period)
+{
     // Each changing line keeps a state for one period, the lines out of step with each other.
     const auto start = std::chrono::steady_clock::now();
-    int32_t phase = 0;
+    int64_t phase = 0;
     for (const int32_t port : FlappingPorts) {
         if (port > model.dslPorts)
             continue;
-        mib.SetLive(Cell(8, LineIfIndex(model, port)), snmp::asn::Integer, [start, phase] {
-            const auto periods = (std::chrono::steady_clock::now() - start) / FlapPeriod;
+        mib.SetLive(Cell(8, LineIfIndex(model, port)), snmp::asn::Integer, [start, phase, period] {
+            const int64_t periods = (std::chrono::steady_clock::now() - start) / period;
             return AsnValue::MakeInteger((periods + phase) % 2 == 0 ? Up : Down);
         });
         ++phase;

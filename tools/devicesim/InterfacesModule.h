@@ -18,6 +18,10 @@ struct ModelInfo;
 
 void InstallInterfaces(MibStore& mib, const ModelInfo& model);
 
+// Makes the FlappingPorts of the model go up and down, each state lasting `period`; done by
+// InstallInterfaces with FlapPeriod.
+void StartChangingLines(MibStore& mib, const ModelInfo& model, std::chrono::milliseconds period);
+
 // Interface index of DSL port `port` (1-based) of the model.
 uint32_t LineIfIndex(const ModelInfo& model, int32_t port);
 
