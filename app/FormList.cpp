@@ -1,6 +1,7 @@
 #include "app/FormList.h"
 
 #include "app/AccessMenus.h"
+#include "app/ConfigurationMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
@@ -8,6 +9,8 @@
 #include "dialogs/system/AddTrapHostIPAddressDlg.h"
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/CommitDlg.h"
+#include "dialogs/system/ConfigurationCollectionDlg.h"
+#include "dialogs/system/LoadConfigurationDlg.h"
 #include "dialogs/system/RebootDlg.h"
 #include "dialogs/system/RemoteCPEManagementDlg.h"
 #include "dialogs/system/RemoteDSLAMDlg.h"
@@ -69,6 +72,9 @@ const std::vector<FormCreation>& FormCreationOrder()
         {"TSNTPProtocolConfigurationDialog",
          [] { SNTPProtocolConfigurationDialog = new TSNTPProtocolConfigurationDialog(VEQ410EMSForm); }},
         {"TAddSNTPServerIPDialog", [] { AddSNTPServerIPDialog = new TAddSNTPServerIPDialog(VEQ410EMSForm); }},
+        {"TConfigurationCollectionDialog",
+         [] { ConfigurationCollectionDialog = new TConfigurationCollectionDialog(VEQ410EMSForm); }},
+        {"TLoadConfigurationDialog", [] { LoadConfigurationDialog = new TLoadConfigurationDialog(VEQ410EMSForm); }},
         {"TTempThresholdDialog", [] { TempThresholdDialog = new TTempThresholdDialog(VEQ410EMSForm); }},
         {"TRemoteDSLAMDialog", [] { RemoteDSLAMDialog = new TRemoteDSLAMDialog(VEQ410EMSForm); }},
     };
@@ -81,6 +87,7 @@ void CreateForms()
         form.create();
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);
+    ConnectConfigurationMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()
@@ -110,6 +117,8 @@ void DestroyForms()
     RemoteCPEManagementDialog = nullptr;
     SNTPProtocolConfigurationDialog = nullptr;
     AddSNTPServerIPDialog = nullptr;
+    ConfigurationCollectionDialog = nullptr;
+    LoadConfigurationDialog = nullptr;
     BackupRestoreConfigurationDialog = nullptr;
     WaitingDialog = nullptr;
     GlobalFunctionDialog = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/AgentPortSetting.h"
+#include "app/ConfigurationMenus.h"
 #include "app/FormList.h"
 #include "app/HintHidePause.h"
 #include "mainwindow/VEQEMSUnit.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 {
     ApplyAgentPortSetting();
     ApplyTrapPortSetting();
+    ApplyTelnetPortSetting();
     QApplication application(argc, argv);
     application.installEventFilter(new THintHidePause(&application));
     QApplication::setApplicationName("KWO");
