@@ -51,8 +51,14 @@ void TTrapThread::run()
                 for (const std::string& text : TrapAlarmTexts(trap.sourceAddress, trap.genericTrap, trap.bindings))
                     trapTexts_.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
             }
-            if (!trapTexts_.isEmpty() && !Synchronize([this] { AddTrapToAlarmList(); }))
+            if (trapTexts_.isEmpty())
+                continue;
+            if (!Synchronize([this] { AddTrapToAlarmList(); }))
                 return;
+            // A breath between steps of a burst, so that the UI thread also paints and takes
+            // input rather than only the next lines.
+            if (more)
+                QThread::msleep(StepPauseMs);
         }
     }
 }

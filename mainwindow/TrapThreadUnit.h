@@ -36,6 +36,8 @@ public:
     // Lines handed to the UI thread in one synchronised call at most: a burst reaches the list
     // in steps short enough that the window stays responsive.
     static constexpr int MaxLinesPerStep = 500;
+    // The pause after a step when more lines wait.
+    static constexpr int StepPauseMs = 2;
 
 protected:
     void run() override;
