@@ -335,8 +335,9 @@ TEST_F(RemoteCpeTest, SilentRebootShowsNothingWhilePollersKeepAddressingTheDevic
     for (const auto& request : agent->Log()) {
         const bool toDevice = request.bindings.size() == 1 &&
                               request.bindings[0].name == devicesim::ParseOid(".1.3.6.1.2.1.1.2.0");
-        if (toDevice)
+        if (toDevice) {
             EXPECT_EQ(request.community, "public");
+        }
     }
     ExpectDefaultsAreTheDevice();
 }
