@@ -359,4 +359,26 @@ TEST_F(RemoteCpeTest, TheProxyCommunityPrefixIsASetting)
     EXPECT_EQ(ProxyRequests().front().community, "cpe_1");
 }
 
+// The device answers for a CPE only while the proxy holds for its port.
+TEST_F(RemoteCpeTest, TheCpeAnswersOnlyWhileTheProxyHolds)
+{
+    SetUpProxy();
+    ExpectSilentAgent();
+    auto cpeName = [&](int port) {
+        std::string value;
+        SnmpGetValueFrom(".1.3.6.1.2.1.1.5.0", value, "127.0.0.1", "lqz_" + std::to_string(port));
+        return value;
+    };
+    EXPECT_EQ(cpeName(1), "cpe-port-1");
+    EXPECT_EQ(cpeName(2), "cpe-port-2");
+    EXPECT_EQ(cpeName(17), "");  // no such port on this model
+
+    agent->Mib().Set(Cell(IfAdminStatus, {149 + 1}), AsnValue::MakeInteger(2));  // port 2's ATM interface
+    EXPECT_EQ(cpeName(2), "");
+    EXPECT_EQ(cpeName(1), "cpe-port-1");
+
+    agent->Mib().Set(Private(".7.7.1.0"), AsnValue::MakeInteger(2));  // proxy disabled
+    EXPECT_EQ(cpeName(1), "");
+}
+
 }  // namespace
