@@ -63,8 +63,8 @@ protected:
                            [](devicesim::MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool) { return 0; });
     }
 
-    // For the long waits of a device that answers: a step takes 30 ms, a try 60 ms.
-    void ShortenWaits() { platform::SetTimeScale(0.03); }
+    // For the long waits of a device that answers: a step takes 50 ms, a try 100 ms.
+    void ShortenWaits() { platform::SetTimeScale(0.05); }
 
     QStringList panel;
     std::thread revive;
