@@ -25,6 +25,7 @@
 #include "snmp/OidIndex.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortList.h"
+#include "snmp/PortPvcWalk.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -50,16 +51,13 @@ const std::string ProxyCommunityCpeCommunityOid = PrivateOid(".7.5.1.2");
 const std::string ProxyCommunityPvcIfIndexOid = PrivateOid(".7.5.1.3");
 const std::string ProxyCommunityRowStatusOid = PrivateOid(".7.5.1.4");
 const std::string ProxyHostRowStatusOid = PrivateOid(".7.6.1.4");
-const std::string PvcModeOid = PrivateOid(".1.4.1.13");
-// The device's PVC, ATM layer and interface objects.
-const std::string PvcVpiOid = PrivateOid(".1.5.1.2");
-const std::string PvcVciOid = PrivateOid(".1.5.1.3");
-const std::string AtmLayerLowerIfIndexOid = PrivateOid(".1.2.1.1");
-const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10");
-const std::string PvcAal5IfIndexOid = PrivateOid(".1.4.1.12");
-const std::string AtmVclRowStatusOid = ".1.3.6.1.2.1.37.1.7.1.13";
-const std::string AtmVccAal5EncapsTypeOid = ".1.3.6.1.2.1.37.1.7.1.11";
-const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7";
+// The device's PVC, ATM layer and interface objects that the shared PVC walk does not name;
+// like those, each ends with the dot before its index.
+const std::string PvcVpiOid = PrivateOid(".1.5.1.2.");
+const std::string PvcVciOid = PrivateOid(".1.5.1.3.");
+const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10.");
+const std::string AtmVclRowStatusOid = ".1.3.6.1.2.1.37.1.7.1.13.";
+const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7.";
 
 // The CPE's objects.
 const std::string CpeAtmIfIndex = "140000";
@@ -71,7 +69,7 @@ const std::string ManagementPvc = ".0.16";
 constexpr int RebootSteps = 30;
 constexpr int32_t MaxVpi = 255;
 constexpr int32_t MaxVci = 65535;
-constexpr int MaxCpeCommunityLength = 20;
+constexpr size_t MaxCpeCommunityLength = 20;
 constexpr int MaxHostLength = 15;
 
 std::string CpePvcEntryOid() { return CpeMibRoot + ".2.3.1."; }
@@ -145,7 +143,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     RemoteCPEManagementComboBox = NewCombo(this, "RemoteCPEManagementComboBox", {"Enable", "Disable"});
     RemoteCPEManagementComboBox->setCurrentIndex(1);
     CPECommunityEdit = NewEdit(this, "CPECommunityEdit", false);
-    CPECommunityEdit->setMaxLength(MaxCpeCommunityLength);
+    screen::LimitTyping(*CPECommunityEdit, MaxCpeCommunityLength);
     HostIPAddressEdit = NewEdit(this, "HostIPAddressEdit", false);
     HostIPAddressEdit->setMaxLength(MaxHostLength);
     ApplyBtn = NewButton(this, "ApplyBtn", "&Apply");
@@ -296,7 +294,7 @@ void TRemoteCPEManagementDialog::FormShow()
     screen::BeginDeviceHandler();
     const int32_t ports = std::min<int32_t>(PortCount(), static_cast<int32_t>(ManagementPvcPresent.size()));
     for (int32_t p = 0; p < ports; ++p) {
-        const std::string index = "." + PortManagementPvcIfIndexText(p) + ".0";
+        const std::string index = PortManagementPvcIfIndexText(p) + ".0";
         TextList values;
         const bool found = Get({PvcVpiOid + index, PvcVciOid + index}, values) && values.size() == 2 &&
                            values[0] == "0" && values[1] == "16";
@@ -395,9 +393,9 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
     const std::string atm = PortAtmIfIndexText(p);
     const std::string mgmt = PortManagementPvcIfIndexText(p);
     const std::string idx = "." + NameToOidIndex(CpeProxyCommunity(p + 1));
-    const std::string pvc = "." + atm + ManagementPvc;
-    const std::string lineAdmin = IfAdminStatusOid + "." + line;
-    const std::string atmAdmin = IfAdminStatusOid + "." + atm;
+    const std::string pvc = atm + ManagementPvc;
+    const std::string lineAdmin = IfAdminStatusOid + line;
+    const std::string atmAdmin = IfAdminStatusOid + atm;
 
     // The line and the ATM interface go back to what they were; up when that cannot be read.
     TextList before;
@@ -408,9 +406,9 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
     Set({IntegerItem(lineAdmin, "2")});
 
     TextList unused;
-    if (!Get({AtmLayerLowerIfIndexOid + "." + atm}, unused))
-        Set({IntegerItem(AtmLayerRowStatusOid + "." + atm, "5"), IntegerItem(AtmLayerLowerIfIndexOid + "." + atm, line),
-             IntegerItem(AtmLayerRowStatusOid + "." + atm, "4")});
+    if (!Get({AtmLayerLowerIfIndexOid + atm}, unused))
+        Set({IntegerItem(AtmLayerRowStatusOid + atm, "5"), IntegerItem(AtmLayerLowerIfIndexOid + atm, line),
+             IntegerItem(AtmLayerRowStatusOid + atm, "4")});
 
     if (!Get({PvcAal5IfIndexOid + pvc}, unused)) {
         if (Set({IntegerItem(PvcAal5IfIndexOid + pvc, mgmt), IntegerItem(AtmVclRowStatusOid + pvc, "5")}) !=
@@ -505,7 +503,7 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
         const auto [vpi, vci] = screen::SplitIndex(pvc, 1);
         auto* item = screen::AddListItem(*PVCListView, vpi, {vci});
         TextList encapsulation;
-        if (Get({AtmVccAal5EncapsTypeOid + "." + CpeAtmIfIndex + "." + pvc}, encapsulation, cpe) &&
+        if (Get({AtmVccAal5EncapsTypeOid + CpeAtmIfIndex + "." + pvc}, encapsulation, cpe) &&
             !encapsulation.empty()) {
             if (encapsulation[0] == "2")
                 screen::SetDeviceText(*item, 2, "vcmux");
@@ -578,12 +576,12 @@ void TRemoteCPEManagementDialog::AddBtnClick()
         return;
     screen::BeginDeviceHandler();
     const screen::DeviceTarget cpe = CpeTarget();
-    const std::string index = "." + CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
+    const std::string index = CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
     const std::string encapsulation = EncapTypeComboBox->currentText() == "vcmux" ? "2" : "7";
     if (Set({IntegerItem(AtmVclRowStatusOid + index, "4"), IntegerItem(AtmVccAal5EncapsTypeOid + index, encapsulation)},
             cpe) != SnmpResultOk)
         platform::ui::ShowMessage("Add PVC failed!");
-    if (Set({IntegerItem(CpePvcEntryOid() + "7" + index, "1")}, cpe) != SnmpResultOk)
+    if (Set({IntegerItem(CpePvcEntryOid() + "7." + index, "1")}, cpe) != SnmpResultOk)
         platform::ui::ShowMessage("Add bridging failed!");
     RefreshBtn2Click();
 }
@@ -603,7 +601,7 @@ void TRemoteCPEManagementDialog::DeleteBtnClick()
         platform::ui::ShowMessage("The management PVC 0/16 can not be deleted.");
         return;
     }
-    const std::string index = "." + CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
+    const std::string index = CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
     CpeSet(AtmVclRowStatusOid + index, "6", "Delete PVC failed!");
     RefreshBtn2Click();
 }
