@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/AgentListView.h"
@@ -135,6 +137,22 @@ TEST_F(MainWindowTest, WithoutItsPicturesTheWindowDoesNotStart)
     EXPECT_THROW(OpenWindow(), std::runtime_error);
     form = nullptr;
     VEQ410EMSForm = nullptr;
+}
+
+TEST_F(StatusMonitorTest, StatusButtonsSwapPictureAndSwitchList)
+{
+    OpenOn("UNKNOWN", false);
+    EXPECT_FALSE(form->SwitchButtonPanel->isVisible());  // built, never offered
+    form->SwitchStatusButtonClick();
+    EXPECT_FALSE(form->SwitchStatusButton->isEnabled());
+    EXPECT_TRUE(form->DSLAMStatusButton->isEnabled());
+    EXPECT_TRUE(form->SwitchStatusListView->isVisibleTo(form));
+    EXPECT_FALSE(form->StatusMonitorPanel->isVisibleTo(form));
+    form->DSLAMStatusButtonClick();
+    EXPECT_TRUE(form->SwitchStatusButton->isEnabled());
+    EXPECT_FALSE(form->DSLAMStatusButton->isEnabled());
+    EXPECT_TRUE(form->StatusMonitorPanel->isVisibleTo(form));
+    EXPECT_FALSE(form->SwitchStatusListView->isVisibleTo(form));
 }
 
 // ---- Refresh -----------------------------------------------------------------------------------
