@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 
+#include "platform/snmp/Ber.h"
 #include "tests/devicesim/SnmpTestClient.h"
 #include "tests/devicesim/Subprocess.h"
 #include "tools/devicesim/DeviceSim.h"
@@ -37,6 +44,11 @@ TEST(SimCommandLineTest, ABadArgumentIsOneLineOnStderrAndExitTwo)
         {"--port", "", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--agent", "127.0.0.2=KWO_L_DC", "--port"},
         {"--verbose", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--telnet-port", "0", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--tftp-port", "x", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--trap-host", "127.0.0.1", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--trap-host", "192.0.2.1:162", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--trap-interval", "0", "--agent", "127.0.0.2=KWO_L_DC"},
     };
     for (const auto& arguments : cases) {
         std::vector<std::string> args = {Simulator};
@@ -74,6 +86,91 @@ TEST(SimCommandLineTest, ServesEachAgentUntilAStopSignalThenExitsZero)
         simulator.Signal(stopSignal);
         EXPECT_EQ(simulator.Wait(5s), 0) << "signal " << stopSignal << ": " << simulator.Stderr();
     }
+}
+
+// A UDP socket on 127.0.0.1 that takes what is sent to it.
+class UdpSink {
+public:
+    UdpSink()
+    {
+        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~UdpSink() { close(fd_); }
+    uint16_t Port() const { return port_; }
+    std::optional<std::string> Receive(std::chrono::milliseconds timeout)
+    {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
+            return std::nullopt;
+        char buffer[4096];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        return n > 0 ? std::optional<std::string>(std::string(buffer, static_cast<size_t>(n))) : std::nullopt;
+    }
+
+private:
+    int fd_ = -1;
+    uint16_t port_ = 0;
+};
+
+// Reads from a TCP connection to 127.0.0.2:port until `text` came or the time is up.
+bool SeesOnTcp(uint16_t port, const std::string& text, std::chrono::milliseconds timeout)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+    std::string seen;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        pollfd p{fd, POLLIN, 0};
+        char buffer[512];
+        while (seen.find(text) == std::string::npos && poll(&p, 1, static_cast<int>(timeout.count())) > 0) {
+            const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            seen.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    close(fd);
+    return seen.find(text) != std::string::npos;
+}
+
+TEST(SimCommandLineTest, ServesCommandLineTftpAndTrapsAndFallsSilentWhileRebooting)
+{
+    const uint16_t port = FreePort();
+    const uint16_t telnetPort = FreePort();
+    const uint16_t tftpPort = FreePort();
+    UdpSink trapHost;
+    Subprocess simulator({Simulator, "--port", std::to_string(port), "--telnet-port", std::to_string(telnetPort),
+                          "--tftp-port", std::to_string(tftpPort), "--trap-host",
+                          "127.0.0.1:" + std::to_string(trapHost.Port()), "--trap-interval", "1", "--agent",
+                          "127.0.0.2=KWO_M_AC"});
+    EXPECT_EQ(simulator.ReadLine(5s), "serving KWO_M_AC on 127.0.0.2:" + std::to_string(port) +
+                                          ", command line on TCP " + std::to_string(telnetPort) + ", TFTP on " +
+                                          std::to_string(tftpPort) + ", traps to 127.0.0.1:" +
+                                          std::to_string(trapHost.Port()));
+
+    const auto trap = trapHost.Receive(5s);
+    ASSERT_TRUE(trap);
+    const auto decoded = snmp::DecodeMessage(*trap);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pduType, snmp::pdu::Trap);
+    EXPECT_TRUE(SeesOnTcp(telnetPort, "login:", 5s));
+
+    devicesim::testing::SnmpTestClient client("127.0.0.2", port);
+    const auto reboot = devicesim::ParseOid("1.3.6.1.4.1.5432.1300.8.1.6.6.2.0");
+    ASSERT_TRUE(client.Set({{reboot, snmp::AsnValue::MakeInteger(2)}}));
+    EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {devicesim::ParseOid("1.3.6.1.2.1.1.3.0")}, "public", 300ms));
+
+    simulator.Signal(SIGTERM);
+    EXPECT_EQ(simulator.Wait(5s), 0) << simulator.Stderr();
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace {
 
 using snmp::AsnValue;
 
-bool IsThreeUplink(const ModelInfo& model) { return model.text.starts_with("KWO_VOVE_"); }
 
 uint32_t Offset(const ModelInfo& model) { return IsThreeUplink(model) ? 1 : 0; }
 

@@ -2,6 +2,9 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "tools/devicesim/Models.h"
 
 namespace devicesim {
@@ -39,8 +42,10 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
     CommandLine line;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
-        if (option != "--port" && option != "--read-community" && option != "--write-community" &&
-            option != "--agent")
+        static const char* const known[] = {"--port",       "--read-community", "--write-community",
+                                            "--agent",      "--telnet-port",    "--download-port",
+                                            "--tftp-port",  "--trap-host",      "--trap-interval"};
+        if (std::find(std::begin(known), std::end(known), option) == std::end(known))
             return "unknown argument '" + option + "'";
         if (i + 1 == args.size())
             return option + " needs a value";
@@ -48,6 +53,24 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
         if (option == "--port") {
             if (!ParsePort(value, line.port))
                 return "bad port '" + value + "' (1 to 65535)";
+        } else if (option == "--telnet-port" || option == "--download-port" || option == "--tftp-port") {
+            uint16_t& port = option == "--telnet-port"     ? line.telnetPort
+                             : option == "--download-port" ? line.downloadPort
+                                                           : line.tftpPort;
+            if (!ParsePort(value, port))
+                return "bad port '" + value + "' for " + option + " (1 to 65535)";
+        } else if (option == "--trap-host") {
+            const size_t colon = value.rfind(':');
+            in_addr address{};
+            if (colon == std::string::npos || inet_pton(AF_INET, value.substr(0, colon).c_str(), &address) != 1 ||
+                !IsLoopbackAddress(value.substr(0, colon)) || !ParsePort(value.substr(colon + 1), line.trapPort))
+                return "bad trap host '" + value + "' (a loopback ADDRESS:PORT)";
+            line.trapHost = value.substr(0, colon);
+        } else if (option == "--trap-interval") {
+            uint16_t seconds = 0;
+            if (!ParsePort(value, seconds) || seconds > 3600)
+                return "bad trap interval '" + value + "' (1 to 3600 seconds)";
+            line.trapIntervalSeconds = seconds;
         } else if (option == "--read-community") {
             line.readCommunity = value;
         } else if (option == "--write-community") {

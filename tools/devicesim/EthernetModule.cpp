@@ -10,7 +10,7 @@ namespace devicesim {
 
 void InstallEthernetInterfaces(MibStore& mib, const ModelInfo& model)
 {
-    const uint32_t uplinks = model.text.starts_with("KWO_VOVE_") ? 3 : 2;
+    const uint32_t uplinks = IsThreeUplink(model) ? 3 : 2;
     for (uint32_t uplink = 1; uplink <= uplinks; ++uplink) {
         UplinkRow row;
         row.uplink = uplink;

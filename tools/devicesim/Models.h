@@ -17,6 +17,9 @@ struct ModelInfo {
     int dslPorts;
 };
 
+// The models with three Ethernet uplinks, whose interface numbering is one higher.
+inline bool IsThreeUplink(const ModelInfo& model) { return model.text.starts_with("KWO_VOVE_"); }
+
 // Every model, in the order of their sysObjectID numbers.
 const std::vector<ModelInfo>& Models();
 // The model of that text, or nullptr.

@@ -2,8 +2,8 @@
 #include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
-#include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/EthernetModule.h"
+#include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
 
@@ -15,10 +15,10 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallAtmBridge(mib, model);
     InstallSystemModule(mib, model);
     InstallInterfaces(mib, model);
-    InstallVlanTables(mib, model);
-    InstallEthernetInterfaces(mib, model);
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
+    InstallVlanTables(mib, model);
+    InstallEthernetInterfaces(mib, model);
 }
 
 }  // namespace devicesim

@@ -58,7 +58,6 @@ const Oid CpeReboot = CpeOid(".2.1.1.0");
 const Oid CpeCommit = CpeOid(".2.1.2.0");
 const Oid CpeFactory = CpeOid(".2.1.3.0");
 
-bool IsThreeUplink(const ModelInfo& model) { return model.text.starts_with("KWO_VOVE_"); }
 
 int32_t Number(const MibStore& mib, const Oid& name, int32_t fallback)
 {

@@ -18,7 +18,6 @@ using snmp::AsnValue;
 using snmp::Oid;
 using Clock = std::chrono::steady_clock;
 
-bool IsThreeUplink(const ModelInfo& model) { return model.text.starts_with("KWO_VOVE_"); }
 
 Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
