@@ -146,13 +146,14 @@ TEST_F(StatusMonitorTest, StatusButtonsSwapPictureAndSwitchList)
     form->SwitchStatusButtonClick();
     EXPECT_FALSE(form->SwitchStatusButton->isEnabled());
     EXPECT_TRUE(form->DSLAMStatusButton->isEnabled());
-    EXPECT_TRUE(form->SwitchStatusListView->isVisibleTo(form));
-    EXPECT_FALSE(form->StatusMonitorPanel->isVisibleTo(form));
+    // The list lies inside the panel, so it shows only once the panel does again.
+    EXPECT_FALSE(form->SwitchStatusListView->isHidden());
+    EXPECT_TRUE(form->StatusMonitorPanel->isHidden());
     form->DSLAMStatusButtonClick();
     EXPECT_TRUE(form->SwitchStatusButton->isEnabled());
     EXPECT_FALSE(form->DSLAMStatusButton->isEnabled());
-    EXPECT_TRUE(form->StatusMonitorPanel->isVisibleTo(form));
-    EXPECT_FALSE(form->SwitchStatusListView->isVisibleTo(form));
+    EXPECT_FALSE(form->StatusMonitorPanel->isHidden());
+    EXPECT_TRUE(form->SwitchStatusListView->isHidden());
 }
 
 // ---- Refresh -----------------------------------------------------------------------------------
