@@ -17,7 +17,6 @@ constexpr int32_t LowerLayerDown = 7;
 
 snmp::Oid Cell(uint32_t column, uint32_t ifIndex) { return {1, 3, 6, 1, 2, 1, 2, 2, 1, column, ifIndex}; }
 
-
 }  // namespace
 
 uint32_t LineIfIndex(const ModelInfo& model, int32_t port)
