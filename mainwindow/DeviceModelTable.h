@@ -86,7 +86,8 @@ struct PanelZone {
     int32_t left, top, right, bottom;
     constexpr bool Contains(int32_t x, int32_t y) const { return left < x && x < right && top < y && y < bottom; }
 };
-inline constexpr std::array<PanelZone, 3> EthernetZones{{{700, 60, 758, 109}, {775, 60, 833, 109}, {630, 60, 688, 109}}};
+inline constexpr std::array<PanelZone, 3> EthernetZones{
+    {{700, 60, 758, 109}, {775, 60, 833, 109}, {630, 60, 688, 109}}};
 
 // Where a coordinate set puts DSL port i (0-based) of a model with N ports.
 constexpr PanelPoint DslPortPosition(CoordinateSet set, int32_t port)

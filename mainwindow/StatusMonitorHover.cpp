@@ -57,7 +57,8 @@ void TVEQ410EMSForm::EraseHover()
         const int32_t dslPorts = row->dslPorts;
         const int32_t leds = dslPorts + row->uplinks;
         for (int32_t i = 0; i < leds; ++i) {
-            canvas_->DrawBitmap(NormalLedBitmapOf(LedState(dslPorts, i)), Ringed(PortCoordinates[static_cast<size_t>(i)]));
+            canvas_->DrawBitmap(NormalLedBitmapOf(LedState(dslPorts, i)),
+                                Ringed(PortCoordinates[static_cast<size_t>(i)]));
             const int32_t connector = i - dslPorts;  // 0-based
             if (connector >= 0 && (connector < 2 || row->threeUplink))
                 canvas_->DrawBitmap(NormalConnectorBitmap, EthernetConnectorPositions[static_cast<size_t>(connector)]);

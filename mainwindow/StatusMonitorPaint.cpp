@@ -22,7 +22,10 @@
 
 namespace {
 
-QString PictureOf(const DeviceModelRow& row) { return QString::fromUtf8(row.picture.data(), static_cast<int>(row.picture.size())); }
+QString PictureOf(const DeviceModelRow& row)
+{
+    return QString::fromUtf8(row.picture.data(), static_cast<int>(row.picture.size()));
+}
 
 }  // namespace
 
@@ -59,7 +62,8 @@ void TVEQ410EMSForm::CreateStatusMonitor()
 
     connect(PaintMouseOverPortTimer, &QTimer::timeout, this,
             platform::ui::Guarded([this] { PaintMouseOverPortTimerTimer(); }));
-    connect(DSLAMStatusButton, &QPushButton::clicked, this, platform::ui::Guarded([this](bool) { DSLAMStatusButtonClick(); }));
+    connect(DSLAMStatusButton, &QPushButton::clicked, this,
+            platform::ui::Guarded([this](bool) { DSLAMStatusButtonClick(); }));
     connect(SwitchStatusButton, &QPushButton::clicked, this,
             platform::ui::Guarded([this](bool) { SwitchStatusButtonClick(); }));
 

@@ -227,8 +227,7 @@ QImage DevicePicture(const DeviceModelRow& row)
         DrawTextCentred(image, PictureWidth / 2, 48, "NO DEVICE DETECTED", FaceShadow, 2);
         return image;
     }
-    DrawText(image, 28, 56, row.dslPorts == 48 ? "48 PORT ADSL2+" : row.dslPorts == 24 ? "24 PORT ADSL2+" : "16 PORT ADSL2+",
-             Ink);
+    DrawText(image, 28, 56, std::to_string(row.dslPorts) + " PORT ADSL2+", Ink);
     DrawText(image, 28, 64, texts.feed, Ink);
     // Power inlet at the left.
     painter.fillRect(30, 76, 34, 24, QColor(0x2a, 0x2c, 0x30));
@@ -298,7 +297,8 @@ std::vector<Resource> AllResources()
     std::vector<Resource> resources;
     for (const DeviceModelRow& row : DeviceModelTable)
         resources.push_back({std::string(row.picture), DevicePicture(row)});
-    const std::pair<LedLook, const char*> looks[] = {{LedLook::On, "ON"}, {LedLook::Off, "OFF"}, {LedLook::Alarm, "ALARM"}};
+    const std::pair<LedLook, const char*> looks[] = {
+        {LedLook::On, "ON"}, {LedLook::Off, "OFF"}, {LedLook::Alarm, "ALARM"}};
     for (const auto& [look, word] : looks) {
         const std::string name(word);
         resources.push_back({"PORT_" + name + "_2.bmp", LedImage(look)});
