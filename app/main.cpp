@@ -6,18 +6,16 @@
 
 #include <QApplication>
 
-#include "app/AgentPortSetting.h"
 #include "app/ConfigurationMenus.h"
 #include "app/FormList.h"
+#include "app/PortSettings.h"
 #include "app/HintHidePause.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "platform/ui/UserDialogs.h"
 
 int main(int argc, char** argv)
 {
-    ApplyAgentPortSetting();
-    ApplyTrapPortSetting();
-    ApplyTelnetPortSetting();
+    ApplyPortSettings();
     QApplication application(argc, argv);
     application.installEventFilter(new THintHidePause(&application));
     QApplication::setApplicationName("KWO");

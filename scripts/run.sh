@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The quick start: installs what is missing, builds, and starts the program next to a
 # simulated device that serves a few agents of different models on loopback addresses.
-# Nothing needs root: the simulated agents answer on an unprivileged UDP port, which the
-# program is told through KWO_AGENT_PORT.
+# Nothing needs root: the simulated devices answer SNMP, telnet and TFTP on unprivileged
+# ports, and send traps to one, which the program is told through KWO_AGENT_PORT,
+# KWO_TELNET_PORT, KWO_TFTP_PORT and KWO_TRAP_PORT.
 #
 #   scripts/run.sh              BUILD_DIR (default build/) and KWO_AGENT_PORT (default 16161)
 #                               may be given.
@@ -15,6 +16,8 @@ cmake --build "$build" --target kwo kwo-devicesim kwo_resources
 
 port=${KWO_AGENT_PORT:-16161}
 trap_port=${KWO_TRAP_PORT:-16162}
+telnet_port=${KWO_TELNET_PORT:-16123}
+tftp_port=${KWO_TFTP_PORT:-16169}
 # The working directory holds the pictures; the agent file lies beside the executable.
 run="$build/run"
 mkdir -p "$run"
@@ -45,7 +48,8 @@ if [ ! -e "$run/kwo.INI" ]; then
   chmod 600 "$run/kwo.INI"
 fi
 
-simulator_arguments=(--port "$port")
+simulator_arguments=(--port "$port" --telnet-port "$telnet_port" --tftp-port "$tftp_port"
+                     --trap-host "127.0.0.1:$trap_port" --trap-interval 20)
 for agent in "${agents[@]}"; do
   simulator_arguments+=(--agent "$agent")
 done
@@ -59,7 +63,8 @@ if ! kill -0 "$simulator" 2>/dev/null; then
 fi
 
 echo "Simulated agents on UDP port $port: ${agents[*]}"
-echo "Traps are received on UDP port $trap_port, for example:"
+echo "Command line on TCP port $telnet_port, TFTP on UDP port $tftp_port; each device sends a trap every 20 s."
+echo "Traps are received on UDP port $trap_port; send more, for example:"
 echo "  snmptrap -v 1 -c public --clientaddr=127.0.0.2 127.0.0.1:$trap_port '' 127.0.0.2 2 0 '' .1.3.6.1.2.1.2.2.1.8.7 i 2"
 cd "$run"
-KWO_AGENT_PORT=$port KWO_TRAP_PORT=$trap_port ./kwo
+KWO_AGENT_PORT=$port KWO_TRAP_PORT=$trap_port KWO_TELNET_PORT=$telnet_port KWO_TFTP_PORT=$tftp_port ./kwo
