@@ -3,6 +3,8 @@
 # Exits non-zero when a target finds a crash, a leak or undefined behaviour.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Compiler results are shared between clones in other folders (CI builds a fresh clone).
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=true
 seconds=${1:-60}
 "$here/scripts/install-deps.sh"
 build="$here/build-fuzz"

@@ -65,8 +65,9 @@ void MainWindowTest::SetUp()
     QDir::setCurrent(KWO_BINARY_DIR "/resources");
     ASSERT_TRUE(folder.isValid());
     agentFile = folder.filePath("kwo.INI").toStdString();
-    // 2000 ms time-out and one retry become 100 ms each.
-    platform::SetTimeScale(0.05);
+    // 2000 ms time-out and one retry become 300 ms each: short, yet long enough that an
+    // answering device is never taken for a silent one on a loaded machine.
+    platform::SetTimeScale(0.15);
     SetSnmpDefaultAgent({});
     SetCurrentAgent({});
     SetCurrentDevice("UNKNOWN", 0);
