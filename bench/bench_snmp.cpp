@@ -7,21 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/RawRoundTrip.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
 #include "tools/devicesim/DeviceSim.h"
@@ -29,80 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// UDP echo on loopback, served by one thread as the simulated device serves its requests.
-class EchoServer {
-public:
-    EchoServer()
-    {
-        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("echo server: cannot bind");
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~EchoServer()
-    {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    uint16_t Port() const { return port_; }
-
-private:
-    void Serve()
-    {
-        char buffer[2048];
-        pollfd p{fd_, POLLIN, 0};
-        while (!stop_) {
-            if (poll(&p, 1, 50) <= 0)
-                continue;
-            sockaddr_in from{};
-            socklen_t length = sizeof from;
-            const ssize_t n = recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
-            if (n > 0)
-                sendto(fd_, buffer, static_cast<size_t>(n), 0, reinterpret_cast<sockaddr*>(&from), length);
-        }
-    }
-
-    int fd_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
-
-// Median time of one raw round trip, in nanoseconds.
-double MeasureRawRoundTrip()
-{
-    EchoServer echo;
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(echo.Port());
-    const std::string datagram(44, 'x');  // the size of a GET of sysDescr.0 with "public"
-    char buffer[2048];
-    std::vector<double> samples;
-    for (int round = 0; round < 21; ++round) {
-        const int count = 2000;
-        const auto start = Clock::now();
-        for (int i = 0; i < count; ++i) {
-            sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-            pollfd p{fd, POLLIN, 0};
-            poll(&p, 1, 1000);
-            recv(fd, buffer, sizeof buffer, 0);
-        }
-        samples.push_back(std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count);
-    }
-    close(fd);
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 double rawRoundTripNs = 0;
 
@@ -116,24 +34,14 @@ void ReportPerRequest(benchmark::State& state, double elapsedNs, double requests
 
 void BM_RawUdpRoundTrip(benchmark::State& state)
 {
-    EchoServer echo;
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    to.sin_port = htons(echo.Port());
-    const std::string datagram(44, 'x');
-    char buffer[2048];
+    bench::EchoServer echo;
+    bench::EchoClient client(echo.Port(), 44);
     double elapsed = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-        pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 1000);
-        recv(fd, buffer, sizeof buffer, 0);
+        client.RoundTrip();
         elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
-    close(fd);
     ReportPerRequest(state, elapsed, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RawUdpRoundTrip)->UseRealTime();
@@ -189,7 +97,7 @@ BENCHMARK(BM_SnmpTableWalk1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    rawRoundTripNs = MeasureRawRoundTrip();
+    rawRoundTripNs = bench::MeasureRawRoundTrip(44);  // the size of a GET of sysDescr.0 with "public"
     std::printf("raw UDP round trip on loopback (median): %.0f ns\n", rawRoundTripNs);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
