@@ -1,9 +1,6 @@
 #include "app/SystemMenus.h"
 
-#include <functional>
-
-#include <QAction>
-
+#include "app/GuardedMenus.h"
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
@@ -15,28 +12,11 @@
 #include "dialogs/system/TempThresholdDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
 #include "dialogs/system/VLANModeConfigurationDlg.h"
-#include "mainwindow/VEQEMSUnit.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 
 namespace {
 
 constexpr int ConnectionPanel = 2;
-
-void OnItems(TVEQ410EMSForm& form, std::initializer_list<const char*> names, const std::function<void()>& handler)
-{
-    for (const char* name : names)
-        if (QAction* item = form.MenuItem(name))
-            QObject::connect(item, &QAction::triggered, &form, platform::ui::Guarded([handler](bool) { handler(); }));
-}
-
-template <typename Dialog>
-void Show(Dialog* dialog)
-{
-    if (dialog != nullptr)
-        platform::ui::ShowModal(*dialog);
-}
 
 }  // namespace
 
@@ -46,25 +26,25 @@ void ConnectSystemMenus(TVEQ410EMSForm& form)
 
     OnItems(form, {"MainMenuGeneralInformation", "PopupGeneralInformation"}, [] {
         SystemGeneralInfoDlg->RefreshBtnClick();
-        Show(SystemGeneralInfoDlg);
+        ShowIfCreated(SystemGeneralInfoDlg);
     });
-    OnItems(form, {"MainMenuUserandPassword", "PopupUserandPassword"}, [] { Show(UserPasswordDialog); });
+    OnItems(form, {"MainMenuUserandPassword", "PopupUserandPassword"}, [] { ShowIfCreated(UserPasswordDialog); });
     OnItems(form, {"MainMenuSystemStatisticsInfo", "PopupStatisticsInformation"}, [] {
         SystemStatisticsInfoDialog->RefreshBtnClick();
-        Show(SystemStatisticsInfoDialog);
+        ShowIfCreated(SystemStatisticsInfoDialog);
     });
     OnItems(form, {"MainMenuSizeInformation", "PopupSystemSizeInformation"}, [] {
         SystemSizeInfoDialog->RefreshBtnClick();
-        Show(SystemSizeInfoDialog);
+        ShowIfCreated(SystemSizeInfoDialog);
     });
     OnItems(form, {"MainMenuVLANModeConfiguration", "PopupVLANModeConfiguration"},
-            [] { Show(VLANModeConfigurationDialog); });
-    OnItems(form, {"MainMenuCommit", "PopupCommitConfiguration"}, [] { Show(CommitDialog); });
-    OnItems(form, {"MainMenuReboot", "PopupRebootSystem"}, [] { Show(RebootDialog); });
-    OnItems(form, {"RestoreFactoryConfiguration1"}, [] { Show(RestoreFactoryConfigurationDialog); });
+            [] { ShowIfCreated(VLANModeConfigurationDialog); });
+    OnItems(form, {"MainMenuCommit", "PopupCommitConfiguration"}, [] { ShowIfCreated(CommitDialog); });
+    OnItems(form, {"MainMenuReboot", "PopupRebootSystem"}, [] { ShowIfCreated(RebootDialog); });
+    OnItems(form, {"RestoreFactoryConfiguration1"}, [] { ShowIfCreated(RestoreFactoryConfigurationDialog); });
     OnItems(form, {"MainMenuTemperatureThreshold", "PopupMenuTemperatureThreshold"},
-            [] { Show(TempThresholdDialog); });
-    OnItems(form, {"MainMenuRemoteDSLAM"}, [] { Show(RemoteDSLAMDialog); });
+            [] { ShowIfCreated(TempThresholdDialog); });
+    OnItems(form, {"MainMenuRemoteDSLAM"}, [] { ShowIfCreated(RemoteDSLAMDialog); });
 }
 
 void DisconnectSystemMenus() { screen::InstallConnectionPanel(nullptr); }

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's menu and pop-up items, found by name and connected to handlers that show
+// an error the way every handler does. An item the window does not have is passed over.
+
+#include <functional>
+#include <initializer_list>
+
+#include <QAction>
+
+#include "mainwindow/VEQEMSUnit.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+
+inline void OnItems(TVEQ410EMSForm& form, std::initializer_list<const char*> names, const std::function<void()>& handler)
+{
+    for (const char* name : names)
+        if (QAction* item = form.MenuItem(name))
+            QObject::connect(item, &QAction::triggered, &form, platform::ui::Guarded([handler](bool) { handler(); }));
+}
+
+// Opens a dialog that may not have been created.
+template <typename Dialog>
+void ShowIfCreated(Dialog* dialog)
+{
+    if (dialog != nullptr)
+        platform::ui::ShowModal(*dialog);
+}
