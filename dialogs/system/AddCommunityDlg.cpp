@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AddDialogLayout.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -57,18 +58,10 @@ TAddCommunityDialog::TAddCommunityDialog(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddCommunityEdit);
     fields->addRow(Label2, access);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAddCommunityDialog::showEvent(QShowEvent* event)
@@ -96,10 +89,8 @@ void TAddCommunityDialog::AddBtnClick()
     const std::string index = NameToOidIndex(name);
     const SSnmpOidTypeValue access[] = {
         screen::IntegerItem(SnmpCommunityAccessOid + index, RadioButton1->isChecked() ? "1" : "2")};
-    if (screen::CreateAndGo(SnmpCommunityRowStatusOid + index, access) != SnmpResultOk)
-        platform::ui::ShowMessage("Add SNMP community failed.\n\nMaybe you add an existed community with the same "
-                                  "name.Or over 8 communities totally.");
-    else
-        platform::ui::ShowMessage("Add SNMP community success.");
+    screen::CreateAndReport(SnmpCommunityRowStatusOid + index, access, "Add SNMP community success.",
+                            "Add SNMP community failed.\n\nMaybe you add an existed community with the same "
+                            "name.Or over 8 communities totally.");
     accept();
 }

@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AddDialogLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"
@@ -48,18 +48,10 @@ TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent) : QDialog(pare
     fields->addRow(Label1, AddHostIPAddressEdit);
     fields->addRow(Label2, AddHostIPAddressComboBox);
     fields->addRow(Label3, AddHostIPAddressEdit2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(AddHostIPAddressComboBox, &QComboBox::activated, this,
             Guarded([this] { AddHostIPAddressComboBoxChange(); }));
 }
@@ -91,10 +83,8 @@ void TAddHostIPAddressDialog::AddBtnClick()
         return;
     screen::BeginDeviceHandler();
     const std::string index = address + "." + NameToOidIndex(ChosenCommunity(*AddHostIPAddressComboBox));
-    if (screen::CreateAndGo(SnmpHostRowStatusOid + index, {}) != SnmpResultOk)
-        platform::ui::ShowMessage("Add SNMP Host IP Address failed.\n\nMaybe you add an existed host IP.Or over 8 "
-                                  "host IP totally.");
-    else
-        platform::ui::ShowMessage("Add SNMP Host IP Address success.");
+    screen::CreateAndReport(SnmpHostRowStatusOid + index, {}, "Add SNMP Host IP Address success.",
+                            "Add SNMP Host IP Address failed.\n\nMaybe you add an existed host IP.Or over 8 "
+                            "host IP totally.");
     accept();
 }

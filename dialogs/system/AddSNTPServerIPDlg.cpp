@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AddDialogLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
@@ -44,18 +45,10 @@ TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent) : QDialog(parent
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
     field->addWidget(SNTPServerIPEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddButton);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAddDialog(*this, field, AddButton, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAddSNTPServerIPDialog::AddButtonClick()

@@ -7,13 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AddDialogLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
@@ -91,18 +91,10 @@ TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent) : QDia
     fields->addRow(Label2, AddTrapHostIPAddressComboBox);
     fields->addRow(Label5, AddTrapHostIPAddressEdit3);
     fields->addRow(Label3, AddTrapHostIPAddressEdit2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(AddTrapHostIPAddressComboBox, &QComboBox::activated, this,
             Guarded([this] { AddTrapHostIPAddressComboBoxChange(); }));
 }
@@ -159,10 +151,8 @@ void TAddTrapHostIPAddressDialog::AddBtnClick()
         screen::IntegerItem(SnmpTrapHostColumn4Oid + index, "1"),
         mask,
     };
-    if (screen::CreateAndGo(SnmpTrapHostRowStatusOid + index, columns) != SnmpResultOk)
-        platform::ui::ShowMessage("Add trap host IP Address failed.\n\nMaybe you add an existed trap host IP.Or over "
-                                  "8 host IP totally.");
-    else
-        platform::ui::ShowMessage("Add trap host IP Address success.");
+    screen::CreateAndReport(SnmpTrapHostRowStatusOid + index, columns, "Add trap host IP Address success.",
+                            "Add trap host IP Address failed.\n\nMaybe you add an existed trap host IP.Or over "
+                            "8 host IP totally.");
     accept();
 }

@@ -2,12 +2,11 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/system/AddDialogLayout.h"
 #include "dialogs/system/UserTable.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -55,16 +54,9 @@ TAddUserDialog::TAddUserDialog(QWidget* parent) : QDialog(parent)
     fields->addRow(Label1, AddUserEdit1);
     fields->addRow(Label2, AddUserEdit2);
     fields->addRow(Label3, AddUserComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    LayOutAddDialog(*this, fields, AddBtn, CancelBtn);
 
     connect(AddBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TAddUserDialog::showEvent(QShowEvent* event)

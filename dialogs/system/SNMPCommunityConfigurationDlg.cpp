@@ -1,17 +1,14 @@
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
-#include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 
 const std::string SnmpCommunityEntryOid = screen::PrivateOid(".7.11.1.");
@@ -39,26 +36,7 @@ TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* pa
     SNMPCommunityListView = screen::NewListView(this, "SNMPCommunityListView",
                                                 {{"                      Community name", 219},
                                                  {"             Access", 119}});
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, CancelBtn})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SNMPCommunityListView);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    screen::OnSelectItem(*SNMPCommunityListView, this,
-                         [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+    SetUpAccessTable(*this, SNMPCommunityListView);
 }
 
 void TSNMPCommunityConfigurationDialog::showEvent(QShowEvent* event)

@@ -1,18 +1,15 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
-#include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 
 const std::string SnmpHostEntryOid = screen::PrivateOid(".7.10.1.");
@@ -34,30 +31,11 @@ TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent) : QD
     SNMPHostListView = screen::NewListView(this, "SNMPHostListView",
                                            {{"                      Host IP Address", 219},
                                             {"          Community", 119}});
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    SetUpAccessTable(*this, SNMPHostListView);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(SecondWalkDelay);
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, CancelBtn})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SNMPHostListView);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
-    screen::OnSelectItem(*SNMPHostListView, this,
-                         [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+    connect(Timer1, &QTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 }
 
 void TSNMPHostConfigurationDialog::showEvent(QShowEvent* event)

@@ -1,16 +1,13 @@
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddTrapHostIPAddressDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
-#include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 
 const std::string SnmpTrapHostEntryOid = screen::PrivateOid(".7.12.1.");
@@ -48,26 +45,7 @@ TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent) : QD
                                             {"         Community", 119},
                                             {"     Port", 59},
                                             {"                                      Severity", 266}});
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {RefreshBtn, DeleteBtn, AddBtn, CancelBtn})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SNMPTrapListView);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    screen::OnSelectItem(*SNMPTrapListView, this,
-                         [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+    SetUpAccessTable(*this, SNMPTrapListView);
 }
 
 void TSNMPTrapConfigurationDialog::showEvent(QShowEvent* event)

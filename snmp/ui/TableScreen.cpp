@@ -177,6 +177,14 @@ SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOid
     return SetTo(target, items);
 }
 
+bool CreateAndReport(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                     const QString& success, const QString& failure)
+{
+    const bool ok = CreateAndGo(rowStatusOid, columns) == SnmpResultOk;
+    platform::ui::ShowMessage(ok ? success : failure);
+    return ok;
+}
+
 SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
                                    const DeviceTarget& target)
 {

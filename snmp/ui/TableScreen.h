@@ -106,6 +106,10 @@ int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
 SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
                        const DeviceTarget& target = {});
 
+// CreateAndGo, then `success` or `failure` shown as its result says. True on success.
+bool CreateAndReport(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                     const QString& success, const QString& failure);
+
 // One SET: the row status := createAndWait (5) followed by `columns`; when it succeeds, a
 // second SET: the row status := active (1). The first failure is the result.
 SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
