@@ -9,7 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/AddDialogLayout.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -58,7 +58,7 @@ TAddCommunityDialog::TAddCommunityDialog(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddCommunityEdit);
     fields->addRow(Label2, access);
-    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));

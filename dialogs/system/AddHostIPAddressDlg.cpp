@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/AddDialogLayout.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"
@@ -48,7 +48,7 @@ TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent) : QDialog(pare
     fields->addRow(Label1, AddHostIPAddressEdit);
     fields->addRow(Label2, AddHostIPAddressComboBox);
     fields->addRow(Label3, AddHostIPAddressEdit2);
-    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));

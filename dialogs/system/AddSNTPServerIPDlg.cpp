@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/system/AddDialogLayout.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
@@ -45,7 +45,7 @@ TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent) : QDialog(parent
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
     field->addWidget(SNTPServerIPEdit);
-    LayOutAddDialog(*this, field, AddButton, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(*this, field, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));

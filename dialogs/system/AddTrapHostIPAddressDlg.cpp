@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/AddDialogLayout.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
@@ -91,7 +91,7 @@ TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent) : QDia
     fields->addRow(Label2, AddTrapHostIPAddressComboBox);
     fields->addRow(Label5, AddTrapHostIPAddressEdit3);
     fields->addRow(Label3, AddTrapHostIPAddressEdit2);
-    LayOutAddDialog(*this, fields, AddBtn, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     using platform::ui::Guarded;
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/system/AddDialogLayout.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/UserTable.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -54,7 +54,7 @@ TAddUserDialog::TAddUserDialog(QWidget* parent) : QDialog(parent)
     fields->addRow(Label1, AddUserEdit1);
     fields->addRow(Label2, AddUserEdit2);
     fields->addRow(Label3, AddUserComboBox);
-    LayOutAddDialog(*this, fields, AddBtn, CancelBtn);
+    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn);
 
     connect(AddBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { AddBtnClick(); }));
 }

@@ -1,11 +1,11 @@
 #include "dialogs/system/CommitDlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -49,34 +49,23 @@ TCommitDialog::TCommitDialog(QWidget* parent) : QDialog(parent)
     Tlabel1->setObjectName("Tlabel1");
     Label1 = new QLabel("system? Please wait about 20 seconds for commit.", this);
     Label1->setObjectName("Label1");
-    CommitProgressBar = new QProgressBar(this);
-    CommitProgressBar->setObjectName("CommitProgressBar");
-    CommitProgressBar->setRange(0, CommitProgressMaximum);
-    CommitProgressBar->setValue(0);
+    CommitProgressBar = NewWaitProgressBar(this, "CommitProgressBar", CommitProgressMaximum);
     CommitStatusLabel = screen::BuddyLabel(this, "Commit Status :", CommitProgressBar, "CommitStatusLabel");
     OKBtn = screen::NewButton(this, "OKBtn", "&Commit");
     OKBtn->setDefault(true);
     CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(CommitStatusLabel);
-    status->addWidget(CommitProgressBar, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Tlabel1);
-    layout->addWidget(Label1);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(Tlabel1);
+    content->addWidget(Label1);
+    content->addLayout(StatusRow(CommitStatusLabel, CommitProgressBar));
+    LayOutAboveButtons(*this, content, {OKBtn}, CancelBtn);
 
     // The button closes the dialog however its handler ended.
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         platform::ui::RunHandler([this] { OKBtnClick(); });
         accept();
     });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TCommitDialog::OKBtnClick()

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 
 #include "platform/Time.h"
@@ -28,6 +30,23 @@ std::optional<uint32_t> Ticks(const std::string* raw)
 }
 
 }  // namespace
+
+QProgressBar* NewWaitProgressBar(QWidget* parent, const char* name, int maximum)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    return bar;
+}
+
+QHBoxLayout* StatusRow(QLabel* label, QProgressBar* bar)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(bar, 1);
+    return row;
+}
 
 void WaitStep(QDialog& dialog, QProgressBar& progress, int position)
 {

@@ -1,11 +1,11 @@
 #include "dialogs/system/RebootDlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
@@ -33,34 +33,23 @@ TRebootDialog::TRebootDialog(QWidget* parent) : QDialog(parent)
     Label1->setObjectName("Label1");
     Label2 = new QLabel("Please wait about 1~5 minutes for reboot.", this);
     Label2->setObjectName("Label2");
-    RebootProgressBar = new QProgressBar(this);
-    RebootProgressBar->setObjectName("RebootProgressBar");
-    RebootProgressBar->setRange(0, RebootProgressMaximum);
-    RebootProgressBar->setValue(0);
+    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RebootProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
     RebootBtn = screen::NewButton(this, "RebootBtn", "&Reboot");
     RebootBtn->setDefault(true);
     CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(Label3);
-    status->addWidget(RebootProgressBar, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RebootBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(Label1);
+    content->addWidget(Label2);
+    content->addLayout(StatusRow(Label3, RebootProgressBar));
+    LayOutAboveButtons(*this, content, {RebootBtn}, CancelBtn);
 
     // The button closes the dialog however its handler ended.
     connect(RebootBtn, &QPushButton::clicked, this, [this] {
         platform::ui::RunHandler([this] { RebootBtnClick(); });
         accept();
     });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TRebootDialog::RebootBtnClick()

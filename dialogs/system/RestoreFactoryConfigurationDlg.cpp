@@ -1,11 +1,11 @@
 #include "dialogs/system/RestoreFactoryConfigurationDlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -32,30 +32,19 @@ TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* 
     Label2->setObjectName("Label2");
     Label4 = new QLabel("The factory configuration maybe make connection lost.", this);
     Label4->setObjectName("Label4");
-    RebootProgressBar = new QProgressBar(this);
-    RebootProgressBar->setObjectName("RebootProgressBar");
-    RebootProgressBar->setRange(0, RestoreProgressMaximum);
-    RebootProgressBar->setValue(0);
+    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RestoreProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
     RestoreBtn = screen::NewButton(this, "RestoreBtn", "&Restore");
     CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(Label3);
-    status->addWidget(RebootProgressBar, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RestoreBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Label4);
-    layout->addLayout(status);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(Label1);
+    content->addWidget(Label2);
+    content->addWidget(Label4);
+    content->addLayout(StatusRow(Label3, RebootProgressBar));
+    LayOutAboveButtons(*this, content, {RestoreBtn}, CancelBtn);
 
     connect(RestoreBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RestoreBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TRestoreFactoryConfigurationDialog::RestoreBtnClick()

@@ -1,12 +1,11 @@
 #include "dialogs/system/TempThresholdDlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -78,19 +77,11 @@ TTempThresholdDialog::TTempThresholdDialog(QWidget* parent) : QDialog(parent)
     ApplyBtn = screen::NewButton(this, "ApplyBtn", "&Apply");
     ApplyBtn->setDefault(true);
     CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(ApplyBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(*this, fields, {RefreshBtn, ApplyBtn}, CancelBtn);
 
     using platform::ui::Guarded;
     connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
     connect(ApplyBtn, &QPushButton::clicked, this, Guarded([this] { ApplyBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TTempThresholdDialog::showEvent(QShowEvent* event)
