@@ -9,6 +9,9 @@ class QDialog;
 class QLayout;
 class QPushButton;
 class QVBoxLayout;
+class QWidget;
 
 QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QLayout* content, std::initializer_list<QPushButton*> buttons,
+                                QPushButton* exitButton);
+QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QWidget* content, std::initializer_list<QPushButton*> buttons,
                                 QPushButton* exitButton);

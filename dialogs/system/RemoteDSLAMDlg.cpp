@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -58,21 +59,14 @@ TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : QDialog(parent)
     status->addWidget(rbDisable);
     status->addStretch();
     status->addWidget(btnApply);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RefreshButton);
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(DeleteBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(status);
-    layout->addWidget(DSLAMListView);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addLayout(status);
+    content->addWidget(DSLAMListView);
+    LayOutAboveButtons(*this, content, {RefreshButton, AddBtn, DeleteBtn}, CancelBtn);
 
     using platform::ui::Guarded;
     connect(btnApply, &QPushButton::clicked, this, Guarded([this] { btnApplyClick(); }));
     connect(RefreshButton, &QPushButton::clicked, this, Guarded([this] { RefreshButtonClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TRemoteDSLAMDialog::showEvent(QShowEvent* event)

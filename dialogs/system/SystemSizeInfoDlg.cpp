@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/SystemInfoGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -95,16 +94,9 @@ TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent) : QDialog(parent)
 
     RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
     CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SystemSizeInfoStringGrid);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(*this, SystemSizeInfoStringGrid, {RefreshBtn}, CancelBtn);
 
     connect(RefreshBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RefreshBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TSystemSizeInfoDialog::RefreshBtnClick()

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/SystemInfoGrid.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
@@ -80,14 +79,7 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent) : QDia
     CountDown->hide();
     CountDown->setEnabled(false);  // off screen
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ResetBtn);
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SystemStatisticsInfoStringGrid);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(*this, SystemStatisticsInfoStringGrid, {ResetBtn, RefreshBtn}, CancelBtn);
 
     CountDownTimer = new QTimer(this);
     CountDownTimer->setObjectName("CountDownTimer");
@@ -98,7 +90,6 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent) : QDia
     using platform::ui::Guarded;
     connect(ResetBtn, &QPushButton::clicked, this, Guarded([this] { ResetBtnClick(); }));
     connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(CountDownTimer, &QTimer::timeout, this, Guarded([this] { CountDownTimerTimer(); }));
 }
 

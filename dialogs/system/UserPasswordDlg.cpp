@@ -2,13 +2,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "dialogs/system/AddUserDlg.h"
+#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/UserTable.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -50,20 +49,12 @@ TUserPasswordDialog::TUserPasswordDialog(QWidget* parent) : QDialog(parent)
     fields->addRow(Label1, UserNameComboBox);
     fields->addRow(Label2, UserPasswordEdit1);
     fields->addRow(Label3, UserPasswordEdit2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AddBtn);
-    buttons->addWidget(DeleteBtn);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(*this, fields, {AddBtn, DeleteBtn}, CancelBtn);
 
     using platform::ui::Guarded;
     connect(UserNameComboBox, &QComboBox::activated, this, Guarded([this] { UserNameComboBoxChange(); }));
     connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
     connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TUserPasswordDialog::showEvent(QShowEvent* event)

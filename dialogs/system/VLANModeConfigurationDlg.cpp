@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "dialogs/system/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -36,19 +36,11 @@ TVLANModeConfigurationDialog::TVLANModeConfigurationDialog(QWidget* parent) : QD
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
     field->addWidget(VlanModeComboBox, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ApplyButton);
-    buttons->addWidget(RefreshButton);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(field);
-    layout->addLayout(buttons);
+    LayOutAboveButtons(*this, field, {ApplyButton, RefreshButton}, CancelBtn);
 
     using platform::ui::Guarded;
     connect(ApplyButton, &QPushButton::clicked, this, Guarded([this] { ApplyButtonClick(); }));
     connect(RefreshButton, &QPushButton::clicked, this, Guarded([this] { RefreshButtonClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TVLANModeConfigurationDialog::RefreshButtonClick()

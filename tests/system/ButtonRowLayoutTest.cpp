@@ -20,12 +20,17 @@
 #include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
+#include "dialogs/system/RemoteDSLAMDlg.h"
 #include "dialogs/system/RestoreFactoryConfigurationDlg.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "dialogs/system/SystemGeneralInfo.h"
+#include "dialogs/system/SystemSizeInfoDlg.h"
+#include "dialogs/system/SystemStatisticsInfoDlg.h"
 #include "dialogs/system/TempThresholdDlg.h"
+#include "dialogs/system/UserPasswordDlg.h"
+#include "dialogs/system/VLANModeConfigurationDlg.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -79,12 +84,17 @@ TEST_F(ButtonRowLayoutTest, EveryDialogOnTheSharedFramesClosesByItsExitButton)
         [] { return std::make_unique<TAddUserDialog>(); },
         [] { return std::make_unique<TCommitDialog>(); },
         [] { return std::make_unique<TRebootDialog>(); },
+        [] { return std::make_unique<TRemoteDSLAMDialog>(); },
         [] { return std::make_unique<TRestoreFactoryConfigurationDialog>(); },
         [] { return std::make_unique<TSNMPCommunityConfigurationDialog>(); },
         [] { return std::make_unique<TSNMPHostConfigurationDialog>(); },
         [] { return std::make_unique<TSNMPTrapConfigurationDialog>(); },
         [] { return std::make_unique<TSystemGeneralInfoDlg>(); },
+        [] { return std::make_unique<TSystemSizeInfoDialog>(); },
+        [] { return std::make_unique<TSystemStatisticsInfoDialog>(); },
         [] { return std::make_unique<TTempThresholdDialog>(); },
+        [] { return std::make_unique<TUserPasswordDialog>(); },
+        [] { return std::make_unique<TVLANModeConfigurationDialog>(); },
     };
     for (const auto& make : dialogs) {
         const std::unique_ptr<QDialog> dialog = make();
