@@ -7,7 +7,8 @@
 
 namespace {
 
-QHBoxLayout* ButtonRow(QDialog& dialog, std::initializer_list<QPushButton*> buttons, QPushButton* exitButton)
+// The dialog's layout holding the button row alone; the content goes in above it.
+QVBoxLayout* FrameWithButtonRow(QDialog& dialog, std::initializer_list<QPushButton*> buttons, QPushButton* exitButton)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -15,7 +16,9 @@ QHBoxLayout* ButtonRow(QDialog& dialog, std::initializer_list<QPushButton*> butt
         row->addWidget(button);
     row->addWidget(exitButton);
     QObject::connect(exitButton, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return row;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+    return layout;
 }
 
 }  // namespace
@@ -23,17 +26,15 @@ QHBoxLayout* ButtonRow(QDialog& dialog, std::initializer_list<QPushButton*> butt
 QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QLayout* content, std::initializer_list<QPushButton*> buttons,
                                 QPushButton* exitButton)
 {
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(content);
-    layout->addLayout(ButtonRow(dialog, buttons, exitButton));
+    QVBoxLayout* layout = FrameWithButtonRow(dialog, buttons, exitButton);
+    layout->insertLayout(0, content);
     return layout;
 }
 
 QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QWidget* content, std::initializer_list<QPushButton*> buttons,
                                 QPushButton* exitButton)
 {
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(content);
-    layout->addLayout(ButtonRow(dialog, buttons, exitButton));
+    QVBoxLayout* layout = FrameWithButtonRow(dialog, buttons, exitButton);
+    layout->insertWidget(0, content);
     return layout;
 }

@@ -60,6 +60,21 @@ TEST_F(ButtonRowLayoutTest, ContentStandsAboveTheButtonsWhichKeepTheirOrderAtThe
     EXPECT_EQ(row->itemAt(3)->widget(), exit);
 }
 
+TEST_F(ButtonRowLayoutTest, AWidgetAsTheContentAlsoStandsAboveTheButtons)
+{
+    QDialog dialog;
+    auto* grid = new QLabel("Grid");
+    auto* exit = new QPushButton("Exit", &dialog);
+
+    QVBoxLayout* layout = LayOutAboveButtons(dialog, grid, {}, exit);
+
+    ASSERT_EQ(layout->count(), 2);
+    EXPECT_EQ(layout->itemAt(0)->widget(), grid);
+    EXPECT_EQ(grid->parentWidget(), &dialog);
+    ASSERT_NE(layout->itemAt(1)->layout(), nullptr);
+    EXPECT_EQ(layout->itemAt(1)->layout()->indexOf(exit), 1);
+}
+
 TEST_F(ButtonRowLayoutTest, OnlyTheExitButtonRejects)
 {
     QDialog dialog;
