@@ -3,6 +3,8 @@
 // of the request being compared goes to an echo thread, served as the simulated device serves
 // its requests, and comes back on a socket that stays open.
 
+#include <benchmark/benchmark.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -111,6 +114,29 @@ inline double MeasureRawRoundTrip(size_t datagramSize)
     }
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+// The reference measured for this run, in nanoseconds.
+inline double rawRoundTripNs = 0;
+
+// Puts time per request and its ratio to the reference among the benchmark's counters.
+inline void ReportPerRequest(benchmark::State& state, double elapsedNs, double requests)
+{
+    const double perRequest = elapsedNs / requests;
+    state.counters["ns_per_request"] = perRequest;
+    state.counters["raw_round_trip_ns"] = rawRoundTripNs;
+    state.counters["ratio_to_raw"] = perRequest / rawRoundTripNs;
+}
+
+// Measures the reference with datagrams of `datagramSize` bytes, then runs the benchmarks.
+inline int RunAgainstRawRoundTrip(int argc, char** argv, size_t datagramSize)
+{
+    rawRoundTripNs = MeasureRawRoundTrip(datagramSize);
+    std::printf("raw UDP round trip on loopback (median): %.0f ns\n", rawRoundTripNs);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

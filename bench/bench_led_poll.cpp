@@ -29,8 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double rawRoundTripNs = 0;
-
 void BM_LedPollPass48Ports(benchmark::State& state)
 {
     const std::string model = "KWO_L_DC";
@@ -90,11 +88,8 @@ void BM_LedPollPass48Ports(benchmark::State& state)
     }
     wake.notify_all();
     worker.join();
-    const double perRequest = elapsed / requests;
     state.counters["requests_per_pass"] = requests / static_cast<double>(state.iterations());
-    state.counters["ns_per_request"] = perRequest;
-    state.counters["raw_round_trip_ns"] = rawRoundTripNs;
-    state.counters["ratio_to_raw"] = perRequest / rawRoundTripNs;
+    bench::ReportPerRequest(state, elapsed, requests);
 }
 BENCHMARK(BM_LedPollPass48Ports)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -103,10 +98,5 @@ BENCHMARK(BM_LedPollPass48Ports)->UseRealTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    rawRoundTripNs = bench::MeasureRawRoundTrip(150);  // a GET of eight ifAdminStatus/ifOperStatus objects
-    std::printf("raw UDP round trip on loopback (median): %.0f ns\n", rawRoundTripNs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstRawRoundTrip(argc, argv, 150);  // a GET of eight ifAdminStatus/ifOperStatus objects
 }

@@ -28,8 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double rawRoundTripNs = 0;
-
 void BM_RefreshPortPvcCache48Ports2Pvcs(benchmark::State& state)
 {
     const std::string model = "KWO_L_DC";
@@ -60,11 +58,8 @@ void BM_RefreshPortPvcCache48Ports2Pvcs(benchmark::State& state)
             FindPvcEntry(cache, 48, 8, 35)->BridgePort != 96)
             state.SkipWithError("refresh did not fill the cache");
     }
-    const double perRequest = elapsed / requests;
     state.counters["requests_per_refresh"] = requests / static_cast<double>(state.iterations());
-    state.counters["ns_per_request"] = perRequest;
-    state.counters["raw_round_trip_ns"] = rawRoundTripNs;
-    state.counters["ratio_to_raw"] = perRequest / rawRoundTripNs;
+    bench::ReportPerRequest(state, elapsed, requests);
 }
 BENCHMARK(BM_RefreshPortPvcCache48Ports2Pvcs)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -72,10 +67,5 @@ BENCHMARK(BM_RefreshPortPvcCache48Ports2Pvcs)->UseRealTime()->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    rawRoundTripNs = bench::MeasureRawRoundTrip(56);  // a GET-NEXT of a private PVC row with "public"
-    std::printf("raw UDP round trip on loopback (median): %.0f ns\n", rawRoundTripNs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
 }

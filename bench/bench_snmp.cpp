@@ -22,16 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double rawRoundTripNs = 0;
-
-void ReportPerRequest(benchmark::State& state, double elapsedNs, double requests)
-{
-    const double perRequest = elapsedNs / requests;
-    state.counters["ns_per_request"] = perRequest;
-    state.counters["raw_round_trip_ns"] = rawRoundTripNs;
-    state.counters["ratio_to_raw"] = perRequest / rawRoundTripNs;
-}
-
 void BM_RawUdpRoundTrip(benchmark::State& state)
 {
     bench::EchoServer echo;
@@ -42,7 +32,7 @@ void BM_RawUdpRoundTrip(benchmark::State& state)
         client.RoundTrip();
         elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
-    ReportPerRequest(state, elapsed, static_cast<double>(state.iterations()));
+    bench::ReportPerRequest(state, elapsed, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RawUdpRoundTrip)->UseRealTime();
 
@@ -60,7 +50,7 @@ void BM_SnmpGetValue(benchmark::State& state)
         elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         benchmark::DoNotOptimize(value);
     }
-    ReportPerRequest(state, elapsed, static_cast<double>(state.iterations()));
+    bench::ReportPerRequest(state, elapsed, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_SnmpGetValue)->UseRealTime();
 
@@ -89,7 +79,7 @@ void BM_SnmpTableWalk1000(benchmark::State& state)
         if (rows != 1000 || (result != SnmpResultEndOfTable && result != SnmpResultAgentError))
             state.SkipWithError("walk did not give 1000 rows");
     }
-    ReportPerRequest(state, elapsed, requests);
+    bench::ReportPerRequest(state, elapsed, requests);
 }
 BENCHMARK(BM_SnmpTableWalk1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -97,10 +87,5 @@ BENCHMARK(BM_SnmpTableWalk1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    rawRoundTripNs = bench::MeasureRawRoundTrip(44);  // the size of a GET of sysDescr.0 with "public"
-    std::printf("raw UDP round trip on loopback (median): %.0f ns\n", rawRoundTripNs);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunAgainstRawRoundTrip(argc, argv, 44);  // the size of a GET of sysDescr.0 with "public"
 }

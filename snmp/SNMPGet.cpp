@@ -1,17 +1,6 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/Snmpunit.h"
 
-namespace {
-
-std::string Entry(const TextList& list, int position)
-{
-    if (position < 0 || static_cast<size_t>(position) >= list.size())
-        return "";
-    return list[static_cast<size_t>(position)];
-}
-
-}  // namespace
-
 void SNMPGet::AddOid(const std::string& oidText) { OidList.push_back(oidText); }
 
 SnmpResult SNMPGet::Get()
@@ -30,16 +19,12 @@ SnmpResult SNMPGet::GetNext()
     return SnmpGetNextList(OidList, ValueList, RawValues);
 }
 
-std::string SNMPGet::Value(int position) const { return Entry(ValueList, position); }
+std::string SNMPGet::Value(int position) const { return TextAt(ValueList, position); }
 
-std::string SNMPGet::Oid(int position) const { return Entry(OidList, position); }
+std::string SNMPGet::Oid(int position) const { return TextAt(OidList, position); }
 
 const std::string* SNMPGet::RawValue(int position) const
-{
-    if (position < 0 || static_cast<size_t>(position) >= RawValues.size() || !RawValues[static_cast<size_t>(position)])
-        return nullptr;
-    return &*RawValues[static_cast<size_t>(position)];
-}
+{ return RawCopyAt(RawValues, position); }
 
 void SNMPGet::Clear()
 {
@@ -50,6 +35,5 @@ void SNMPGet::Clear()
 
 void SNMPGet::FreeRawValues()
 {
-    for (RawCopy& slot : RawValues)
-        slot.reset();
+    FreeRawCopies(RawValues);
 }

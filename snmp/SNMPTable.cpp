@@ -3,17 +3,6 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/Snmpunit.h"
 
-namespace {
-
-std::string Entry(const TextList& list, int position)
-{
-    if (position < 0 || static_cast<size_t>(position) >= list.size())
-        return "";
-    return list[static_cast<size_t>(position)];
-}
-
-}  // namespace
-
 SNMPTable::SNMPTable(const std::string& base, const std::vector<int32_t>& columnList) : Base(base)
 {
     // {n, c1, ..., cn}: never take more columns than the list holds.
@@ -31,8 +20,7 @@ SNMPTable::SNMPTable(const std::string& base, const std::vector<int32_t>& column
 SnmpResult SNMPTable::Next()
 {
     ValueList.clear();
-    for (RawCopy& slot : RawValues)
-        slot.reset();
+    FreeRawCopies(RawValues);
 
     SnmpResult result;
     try {
@@ -50,13 +38,9 @@ SnmpResult SNMPTable::Next()
     return Oid(0).starts_with(prefix) ? SnmpResultOk : SnmpResultEndOfTable;
 }
 
-std::string SNMPTable::Value(int position) const { return Entry(ValueList, position); }
+std::string SNMPTable::Value(int position) const { return TextAt(ValueList, position); }
 
-std::string SNMPTable::Oid(int position) const { return Entry(OidList, position); }
+std::string SNMPTable::Oid(int position) const { return TextAt(OidList, position); }
 
 const std::string* SNMPTable::RawValue(int position) const
-{
-    if (position < 0 || static_cast<size_t>(position) >= RawValues.size() || !RawValues[static_cast<size_t>(position)])
-        return nullptr;
-    return &*RawValues[static_cast<size_t>(position)];
-}
+{ return RawCopyAt(RawValues, position); }

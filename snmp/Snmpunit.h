@@ -115,6 +115,15 @@ SnmpResult SnmpSetList(std::span<const SSnmpOidTypeValue> items);
 SnmpResult SnmpSetListFrom(std::span<const SSnmpOidTypeValue> items, const std::string& agent,
                            const std::string& community);
 
+// ---- Reading an answer by position ------------------------------------------------------------
+
+// Entry `position` of `list`, or "" when there is none.
+std::string TextAt(const TextList& list, int position);
+// The raw copy in slot `position`, or nullptr when the slot is empty or there is none.
+const std::string* RawCopyAt(const RawSlots& slots, int position);
+// Empties every slot.
+void FreeRawCopies(RawSlots& slots);
+
 // ---- SNMPGet -----------------------------------------------------------------------------------
 
 // Up to 64 OIDs fetched with one GET or GET-NEXT on the default agent, read back by position.
