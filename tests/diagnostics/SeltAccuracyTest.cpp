@@ -1,6 +1,10 @@
 // Accuracy on known loops: images from the simulated device's line model, analysed by the
-// engine. Goal: length within 5 % or 200 ft (whichever is larger) and the right
-// termination, up to 12,000 ft (9,000 ft on the Annex B plans, which clip beyond that).
+// engine, over 500 to 25,000 ft. Inside a setting's range the length must lie within 5 % or
+// 200 ft (whichever is larger) and the termination be right: up to 12,000 ft (the figures
+// beyond 10,000 ft withheld by the packing, the estimate behind them still right), and up
+// to 9,000 ft on the Annex B plans, whose reference match clips beyond. Past the range an
+// unusable result is right; a usable one must still be right, never a long loop passed off
+// as a short one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +34,11 @@ const Setting kSettings[] = {
     {"0x2000 (ADSL Annex B)", 0x08, 1, 0x20, 9000},
 };
 
-constexpr double kLengths[] = {500,  1000, 2000,  3000,  4000,  5000,  6000,  7000,
-                               8000, 9000, 10000, 11000, 12000, 13000, 14000, 15000};
+// 14,000 ft on 24 AWG is where the Annex B match used to answer 3,900 ft; 20,000 ft and up
+// hold no far end at all.
+constexpr double kLengths[] = {500,   1000,  2000,  3000,  4000,  5000,  6000,  7000,  8000,
+                               9000,  10000, 11000, 12000, 13000, 14000, 15000, 16000, 17000,
+                               18000, 19000, 20000, 21000, 22000, 23000, 24000, 25000};
 // Quiet, and noisy: 5 dB under the level where the Annex B match at 9,000 ft begins to
 // slip into the clipped records (about one image in twenty at -125 dBm/Hz).
 constexpr double kNoiseLevels[] = {-140.0, -130.0};  // dBm/Hz on the pair
@@ -42,10 +49,10 @@ class SeltAccuracy : public ::testing::TestWithParam<int> {};
 
 TEST_P(SeltAccuracy, KnownLoops) {
     const Setting& s = kSettings[GetParam()];
-    std::printf("\n%s: length error in ft per loop length (T: wrong termination, !: outside the goal)\n", s.name);
+    std::printf("\n%s: length error in ft per loop length (-: unusable, T: wrong termination, !: a fault)\n", s.name);
     std::printf("%-22s", "gauge/end/noise");
-    for (double L : kLengths) std::printf("%7.0f", L);
-    std::printf("\n");
+    for (double L : kLengths) std::printf("%7.0f", L / 1000.0);
+    std::printf("  (kft)\n");
     int failures = 0;
     double worstWithinGoal = 0.0;
     for (const int gauge : {2, 3}) {
@@ -66,21 +73,30 @@ TEST_P(SeltAccuracy, KnownLoops) {
                     SeltResultRecord out;
                     const SeltAnalysis a = AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
                                                                 static_cast<std::uint16_t>(image.size()), {}, out);
-                    const double error = a.work.lengthFeet - L;
-                    const bool terminationRight = out.Termination == (open ? 0 : 1) ||
-                                                  (out.Termination == 6 && a.work.terminationValue == (open ? 1.0 : -1.0));
-                    const bool withinGoal = a.rc == 0 && std::fabs(error) <= std::max(200.0, 0.05 * L) && terminationRight;
-                    std::printf("%6.0f%s", error, !terminationRight ? "T" : (withinGoal ? " " : "!"));
-                    if (L <= s.goalUpToFeet) {
-                        if (!withinGoal) ++failures;
-                        else worstWithinGoal = std::max(worstWithinGoal, std::fabs(error));
-                    }
+                    const double tolerance = std::max(200.0, 0.05 * L);
+                    const double expectedEnd = open ? 0 : 1;
+                    const bool usable = a.rc == 0 && (out.Termination == 0 || out.Termination == 1);
+                    const bool shownRight = usable && out.Gauge == gauge && out.Termination == expectedEnd &&
+                                            std::fabs(out.LengthFeet - L) <= tolerance;
+                    // Beyond 10,000 ft the packing withholds the figures (termination 6); inside
+                    // the goal the estimate behind them must still be right.
+                    const bool withheldRight = a.rc == 0 && out.Termination == 6 &&
+                                               a.work.terminationValue == (open ? 1.0 : -1.0) &&
+                                               std::fabs(a.work.lengthFeet - L) <= tolerance;
+                    const bool fault = L <= s.goalUpToFeet ? !(shownRight || withheldRight) : (usable && !shownRight);
+                    const double error = (usable ? out.LengthFeet : a.work.lengthFeet) - L;
+                    if (!usable && !withheldRight)
+                        std::printf("%6s%s", "-", fault ? "!" : " ");
+                    else
+                        std::printf("%6.0f%s", error, usable && out.Termination != expectedEnd ? "T" : (fault ? "!" : " "));
+                    if (fault) ++failures;
+                    else if (usable || L <= s.goalUpToFeet) worstWithinGoal = std::max(worstWithinGoal, std::fabs(error));
                 }
                 std::printf("\n");
             }
         }
     }
-    std::printf("worst error inside the goal range: %.0f ft; cases outside the goal: %d\n", worstWithinGoal, failures);
+    std::printf("worst error of a right result: %.0f ft; faults: %d\n", worstWithinGoal, failures);
     std::fflush(stdout);
     EXPECT_EQ(failures, 0);
 }

@@ -84,15 +84,21 @@ TEST(SeltFrame, ValidationOrder) {
     EXPECT_EQ(analyse(annexB).rc, 0);
 }
 
-TEST(SeltFrame, ScaleWordBelowTwoIsRefused) {
+// A full-scale word of 0 is defined: 2 x (0 - 1) taken as an unsigned 32-bit value. Only 1,
+// whose divisor is zero, is refused.
+TEST(SeltFrame, ScaleWordOneIsRefusedAndZeroIsAnalysed) {
     const std::string base = validImage();
-    for (const std::uint16_t w : {0, 1}) {
-        std::string image = withTrailer(withTrailer(base, 4, w & 0xFF), 5, w >> 8);
+    const struct {
+        std::uint16_t word;
+        int rc;
+        std::int32_t status;
+    } cases[] = {{0, 0, kStatusCompleted}, {1, 1, kStatusScaleRejected}, {2, 0, kStatusCompleted}};
+    for (const auto& c : cases) {
+        const std::string image = withTrailer(withTrailer(base, 4, c.word & 0xFF), 5, c.word >> 8);
         const SeltAnalysis a = analyse(image);
-        EXPECT_EQ(a.rc, 1) << w;
-        EXPECT_EQ(a.work.status, kStatusScaleRejected) << w;
+        EXPECT_EQ(a.rc, c.rc) << c.word;
+        EXPECT_EQ(a.work.status, c.status) << c.word;
     }
-    EXPECT_EQ(analyse(withTrailer(withTrailer(base, 4, 2), 5, 0)).rc, 0);
 }
 
 TEST(SeltFrame, RejectedImagesLeaveTheSharedResult) {

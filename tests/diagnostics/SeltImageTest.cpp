@@ -104,9 +104,9 @@ TEST(SeltImage, EchoScaleGainAndSign) {
     EXPECT_DOUBLE_EQ(work.echo[1], 65539.0 * g / 1073741824.0);
     DecodeSeltSamples(work, 19, image.data());
     EXPECT_DOUBLE_EQ(work.echo[0], -2.0 / 1073741824.0);
-    work.params.scaleWord = 0;  // validation refuses it; the unsigned product stays defined
+    work.params.scaleWord = 0;  // 2 x (0 - 1) as an unsigned 32-bit value: 4,294,967,294
     DecodeSeltSamples(work, 19, image.data());
-    EXPECT_TRUE(std::isfinite(work.echo[0]));
+    EXPECT_DOUBLE_EQ(work.echo[0], -2.0 / 32768.0 / 4294967294.0);
 }
 
 TEST(SeltImage, QuietLineNoiseInDecibels) {

@@ -114,7 +114,8 @@ TEST(SeltReferenceMatch, AnnexBPlansAreMatchedAndClipped) {
         std::uint8_t plan;
     };
     for (const Case c : {Case{2, 1200, true, 0x30}, Case{2, 7000, false, 0x20}, Case{3, 3000, false, 0x30},
-                         Case{3, 6000, true, 0x20}, Case{3, 12000, true, 0x30}}) {
+                         Case{3, 6000, true, 0x20}, Case{3, 12000, true, 0x30}, Case{3, 14000, true, 0x30},
+                         Case{3, 19000, false, 0x20}, Case{2, 22000, true, 0x30}}) {
         seltsim::SeltImageSpec spec;
         spec.gauge = c.gauge;
         spec.lengthFeet = c.feet;
@@ -140,6 +141,32 @@ TEST(SeltReferenceMatch, AnnexBPlansAreMatchedAndClipped) {
     }
 }
 
+// The far end must stand out over samples 36 .. 114, the noise seen past half the probe
+// period taken off, by an energy of 2.5e-5.
+TEST(SeltReferenceMatch, FarEndReflectionMustShowAboveTheNoise) {
+    struct Case {
+        const char* what;
+        double windowSample;  // on each of samples 36 .. 114
+        double tailSample;    // on each of samples 2,048 .. 4,094
+        bool shows;
+    };
+    const double atFloor = 2.5e-5 / std::sqrt(79.0);
+    const Case cases[] = {
+        {"nothing", 0.0, 0.0, false},
+        {"just above the floor", atFloor * 1.01, 0.0, true},
+        {"just below the floor", atFloor * 0.99, 0.0, false},
+        {"above the floor, but only as much as the noise", atFloor * 1.5, atFloor * 1.2, false},
+        {"above the floor with the noise taken off", atFloor * 1.5, atFloor * 0.5, true},
+    };
+    for (const Case& c : cases) {
+        CVector B(kEchoSamples, Complex());
+        for (int i = 36; i <= 114; ++i) B[i] = Complex(i % 2 ? c.windowSample : -c.windowSample, 0.0);
+        for (int i = 2048; i < kEchoSamples; ++i) B[i] = Complex(i % 2 ? c.tailSample : -c.tailSample, 0.0);
+        B[35] = B[115] = B[2047] = Complex(1.0, 0.0);  // outside both ranges
+        EXPECT_EQ(HoldsFarEndReflection(B.data()), c.shows) << c.what;
+    }
+}
+
 TEST(SeltReferenceMatch, StageThresholds) {
     CVector B(kEchoSamples, Complex());
     B[36] = Complex(0.0007, 0.0);
@@ -156,9 +183,9 @@ TEST(SeltReferenceMatch, StageThresholds) {
     EXPECT_FALSE(NeedsSecondStage(first));
     first.lengthFeet = 4100;
     EXPECT_TRUE(NeedsSecondStage(first));
-    first.tableIndex = kClippedMatch;
+    first.tableIndex = kClippedMatch;  // beyond the range: final, not refined into a short loop
     first.lengthFeet = 9500;
-    EXPECT_TRUE(NeedsSecondStage(first));
+    EXPECT_FALSE(NeedsSecondStage(first));
     first.tableIndex = kNoMatch;
     EXPECT_FALSE(NeedsSecondStage(first));
 }

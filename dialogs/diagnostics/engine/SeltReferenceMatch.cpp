@@ -18,6 +18,16 @@ constexpr double kStartScore = 10000.0;
 constexpr std::uint32_t kClipAboveFeet = 9000;
 constexpr std::uint32_t kClippedLengthFeet = 9500;
 constexpr double kShortLoopEnergy = 0.0007;
+// Samples 36 .. 114 hold the far end of every loop the references place inside their range.
+constexpr int kFarEndFirst = 36;
+constexpr int kFarEndLast = 114;
+// Lags from half the probe period on hold no echo of the loop, only the measurement's noise.
+constexpr int kNoiseFirst = 2048;
+// Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows:
+// about what a 26 AWG loop of 12,000 ft leaves, three times less than one of 9,000 ft and
+// well above what remains of the background when nothing comes back. The matches normalise
+// the level away, so without this they would fit that remainder to some short record.
+constexpr double kFarEndEnergyFloor = 2.5e-5;
 
 // The K + 1 samples of the response seen at a time scale step (0: as they are).
 Vector atTimeScale(const Complex* A, int K, int step) {
@@ -236,8 +246,20 @@ bool IsShortLoopResponse(const Complex* response) {
     return std::sqrt(energy) >= kShortLoopEnergy;
 }
 
+bool HoldsFarEndReflection(const Complex* response) {
+    double energy = 0.0;
+    for (int i = kFarEndFirst; i <= kFarEndLast; ++i) energy += response[i].real() * response[i].real();
+    double noise = 0.0;
+    for (int i = kNoiseFirst; i < kEchoSamples; ++i) noise += response[i].real() * response[i].real();
+    noise *= static_cast<double>(kFarEndLast - kFarEndFirst + 1) / (kEchoSamples - kNoiseFirst);
+    return energy - noise >= kFarEndEnergyFloor * kFarEndEnergyFloor;
+}
+
 bool NeedsSecondStage(const MatchResult& firstStage) {
-    return firstStage.tableIndex != kNoMatch && firstStage.lengthFeet > 4000;
+    // A clipped first stage is a verdict (beyond the range), not a length to refine: the
+    // second stage cannot see a far end that lies past its samples and would answer with
+    // the nearest short record.
+    return (firstStage.tableIndex == 0 || firstStage.tableIndex == 1) && firstStage.lengthFeet > 4000;
 }
 
 void FitLoopModel(SeltWork& work) {
@@ -246,7 +268,11 @@ void FitLoopModel(SeltWork& work) {
     const CVector A = B;
 
     MatchResult result;
-    if (work.params.gauge == 2) {
+    if (!HoldsFarEndReflection(B.data())) {
+        // Nothing comes back inside the window: the loop is longer than the method measures.
+        result.lengthFeet = kClippedLengthFeet;
+        result.tableIndex = kClippedMatch;
+    } else if (work.params.gauge == 2) {
         result = IsShortLoopResponse(B.data()) ? MatchEchoShape(A.data(), ReferencePair26AwgTime(), 0, 55)
                            : MatchEchoShape(A.data(), ReferencePair26AwgTime(), 40, 80);
     } else {

@@ -42,7 +42,11 @@ void RepairSteps(Complex* L, std::size_t n, double threshold);
 // 26 AWG: the response's energy over samples 36 .. 114 says a short loop (records 0 .. 54)
 // at 0.0007 and above, a long one (records 40 .. 79) below.
 bool IsShortLoopResponse(const Complex* response);
-// 24 AWG: a first-stage length beyond 4,000 ft goes on to the time-domain stage.
+// Whether the far end shows above the noise over samples 36 .. 114; when it does not, the
+// loop lies beyond what either gauge's match measures and the result is clipped.
+bool HoldsFarEndReflection(const Complex* response);
+// 24 AWG: a first-stage length beyond 4,000 ft goes on to the time-domain stage; a clipped
+// first stage is final.
 bool NeedsSecondStage(const MatchResult& firstStage);
 
 // Fills length, termination value, working gauge and echo curve, then the margin curves.

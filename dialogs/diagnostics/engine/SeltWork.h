@@ -14,7 +14,8 @@ constexpr std::int32_t kStatusTooShort = 0x8050;
 constexpr std::int32_t kStatusModeRejected = 0x8300;
 constexpr std::int32_t kStatusBandwidthRejected = 0x8400;
 constexpr std::int32_t kStatusGaugeRejected = 0x8500;
-// A full-scale word of 0 or 1 gives no usable echo scale (1 would divide by zero).
+// A full-scale word of 1 makes the echo divisor 2 x (W - 1) zero. (0 is defined: the product
+// is taken as an unsigned 32-bit value, 4,294,967,294.)
 constexpr std::int32_t kStatusScaleRejected = 0x8600;
 
 constexpr std::size_t kBodyLength = 17664;

@@ -130,7 +130,7 @@ bool ValidateSeltParameters(SeltWork& work) {
     if (p.mode == 32) return reject(kStatusModeRejected);
     // Modes without echo filter taps or calibration would yield a meaningless zero echo.
     if (!ModeHasEchoFilter(p.mode)) return reject(kStatusModeRejected);
-    if (p.scaleWord < 2) return reject(kStatusScaleRejected);
+    if (p.scaleWord == 1) return reject(kStatusScaleRejected);
     return true;
 }
 
