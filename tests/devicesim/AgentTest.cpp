@@ -147,7 +147,10 @@ TEST_F(SimAgentTest, AFailingSetBindingAppliesNoneOfThem)
     };
     const auto changedName = snmp::VarBind{SysName, AsnValue::MakeOctets("changed")};
     const SetCase cases[] = {
-        {"read-only object", {changedName, {SysDescr, AsnValue::MakeOctets("x")}}, error::ReadOnly, 2},
+        // SNMPv1 has no readOnly status: an object that cannot be written is not in the view.
+        {"read-only object", {changedName, {SysDescr, AsnValue::MakeOctets("x")}}, error::NoSuchName, 2},
+        {"DisplayString too long", {changedName, {SysContact, AsnValue::MakeOctets(std::string(256, 'c'))}},
+         error::BadValue, 2},
         {"wrong type", {changedName, {SysContact, AsnValue::MakeInteger(1)}}, error::BadValue, 2},
         {"IpAddress for a string", {changedName, {SysContact, AsnValue::MakeOctets("abcd", snmp::asn::IpAddress)}},
          error::BadValue, 2},
@@ -161,6 +164,34 @@ TEST_F(SimAgentTest, AFailingSetBindingAppliesNoneOfThem)
         EXPECT_EQ(answer->errorIndex, c.index) << c.what;
         EXPECT_EQ(answer->bindings, c.bindings) << c.what;
         EXPECT_EQ(*agent.Mib().Get(SysName), AsnValue::MakeOctets("KWO_L_DC")) << c.what;
+    }
+}
+
+TEST_F(SimAgentTest, AStringObjectTakesTheSizesItsObjectAllowsAndNoMore)
+{
+    struct SizeCase {
+        Oid name;
+        size_t maxSize;
+    };
+    const SizeCase cases[] = {
+        {SysContact, 255},
+        {SysName, 255},
+        {SysLocation, 255},
+        {ParseOid("1.3.6.1.4.1.5432.1300.8.1.6.1.1.0"), 100},  // vendor information
+        {ParseOid("1.3.6.1.4.1.5432.1300.8.1.3.8.1.2.1"), 255},  // the name of VLAN 1
+    };
+    for (const SizeCase& c : cases) {
+        const snmp::VarBind longest = {c.name, AsnValue::MakeOctets(std::string(c.maxSize, 'a'))};
+        auto taken = client.Set({longest});
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->errorStatus, error::NoError) << c.maxSize;
+        EXPECT_EQ(agent.Mib().Get(c.name), longest.value);
+
+        auto refused = client.Set({{c.name, AsnValue::MakeOctets(std::string(c.maxSize + 1, 'b'))}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->errorStatus, error::BadValue) << c.maxSize;
+        EXPECT_EQ(refused->errorIndex, 1);
+        EXPECT_EQ(agent.Mib().Get(c.name), longest.value) << "a refused value is not kept";
     }
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/RequestHandler.h"
+#include "tools/devicesim/RowTable.h"
 
 using devicesim::Access;
 using devicesim::MibStore;
@@ -63,6 +68,91 @@ TEST(SimMibStoreTest, ALiveObjectIsProducedAtEachReadWithItsDeclaredType)
     EXPECT_EQ(*mib.Get(ParseOid("1.3.6.1")), AsnValue::MakeUnsigned(snmp::asn::Counter32, 1));
     EXPECT_EQ(mib.Next(ParseOid("1.3"))->value, AsnValue::MakeUnsigned(snmp::asn::Counter32, 2));
     EXPECT_EQ(mib.AccessOf(ParseOid("1.3.6.1")), Access::ReadOnly);
+}
+
+namespace {
+
+snmp::Pdu SetOf(devicesim::MibStore& mib, std::vector<snmp::VarBind> bindings)
+{
+    snmp::Pdu request;
+    request.type = snmp::pdu::SetRequest;
+    request.bindings = std::move(bindings);
+    return devicesim::HandleRequest(mib, request, snmp::pdu::SetRequest, devicesim::Permission::Write);
+}
+
+}  // namespace
+
+TEST(SimSetRequestTest, AnObjectThatCannotBeWrittenIsNoSuchNameAtItsIndex)
+{
+    MibStore mib;
+    const snmp::Oid writable = ParseOid("1.3.6.1.4.1.99.1.0");
+    const snmp::Oid readOnly = ParseOid("1.3.6.1.4.1.99.2.0");
+    mib.Set(writable, AsnValue::MakeInteger(1));
+    mib.Set(readOnly, AsnValue::MakeInteger(1), Access::ReadOnly);
+    // A table with a column that only the device writes.
+    devicesim::RowTableSpec table;
+    table.entry = ParseOid("1.3.6.1.4.1.99.3.1");
+    table.rowStatusColumn = 4;
+    table.limit = 4;
+    table.columns[2] = {AsnValue::MakeInteger(1), {}, false};
+    devicesim::AddRow(mib, table, {7});
+    devicesim::InstallRowTable(mib, table);
+
+    for (const snmp::Oid& name : {readOnly, ParseOid("1.3.6.1.4.1.99.3.1.2.7")}) {
+        auto answer = SetOf(mib, {{writable, AsnValue::MakeInteger(5)}, {name, AsnValue::MakeInteger(5)}});
+        EXPECT_EQ(answer.errorStatus, snmp::error::NoSuchName);
+        EXPECT_EQ(answer.errorIndex, 2);
+        EXPECT_EQ(mib.Get(name), AsnValue::MakeInteger(1));
+        EXPECT_EQ(mib.Get(writable), AsnValue::MakeInteger(1));
+    }
+}
+
+TEST(SimSetRequestTest, SizeBoundsHoldForOctetStringsUnderTheirPrefixTheLongestWinning)
+{
+    MibStore mib;
+    const snmp::Oid column = ParseOid("1.3.6.1.4.1.99.1.2");
+    auto row = [&column](uint32_t index) {
+        snmp::Oid name = column;
+        name.push_back(index);
+        return name;
+    };
+    mib.LimitSize(column, 1, 8);
+    mib.LimitSize(row(7), 0, 2);
+    // The rows come into being through their handler, as a table's do.
+    std::vector<snmp::Oid> applied;
+    mib.OnSet(column, [&applied](MibStore& store, const snmp::Oid& name, const AsnValue& value, bool apply) {
+        if (apply) {
+            applied.push_back(name);
+            store.Set(name, value);
+        }
+        return snmp::error::NoError;
+    });
+
+    struct Case {
+        snmp::Oid name;
+        AsnValue value;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {row(1), AsnValue::MakeOctets(""), snmp::error::BadValue},
+        {row(1), AsnValue::MakeOctets(std::string(9, 'x')), snmp::error::BadValue},
+        {row(1), AsnValue::MakeOctets(std::string(8, 'x')), snmp::error::NoError},
+        {row(1), AsnValue::MakeOctets(std::string(9, 'y')), snmp::error::BadValue},  // now that it exists
+        {row(7), AsnValue::MakeOctets("abc"), snmp::error::BadValue},
+        {row(7), AsnValue::MakeOctets(""), snmp::error::NoError},
+        {row(2), AsnValue::MakeInteger(100000), snmp::error::NoError},  // bounds count octets only
+    };
+    for (const Case& c : cases) {
+        applied.clear();
+        auto answer = SetOf(mib, {{c.name, c.value}});
+        EXPECT_EQ(answer.errorStatus, c.status) << c.value.bytes.size();
+        const bool taken = c.status == snmp::error::NoError;
+        EXPECT_EQ(applied, taken ? std::vector<snmp::Oid>{c.name} : std::vector<snmp::Oid>{});
+        if (taken) {
+            EXPECT_EQ(mib.Get(c.name), c.value);
+        }
+    }
+    EXPECT_EQ(mib.Get(row(1)), AsnValue::MakeOctets(std::string(8, 'x')));
 }
 
 TEST(SimParseOidTest, AcceptsDottedDecimalAndRejectsAnythingElse)

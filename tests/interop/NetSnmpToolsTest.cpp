@@ -128,7 +128,11 @@ TEST_F(NetSnmpToolsTest, ErrorsAreReportedWithTheirNameAndFailedObject)
     const Case cases[] = {
         {"snmpget", {".1.3.6.1.2.1.1.1.0", ".1.3.6.1.2.1.1.99.0"}, "(noSuchName)", ".1.3.6.1.2.1.1.99.0"},
         {"snmpgetnext", {".2.1"}, "(noSuchName)", ".2.1"},  // past the end of the MIB
-        {"snmpset", {".1.3.6.1.2.1.1.1.0", "s", "x"}, "(readOnly)", ".1.3.6.1.2.1.1.1.0"},
+        // SNMPv1 has no readOnly: a read-only object is outside the SET's view, as with snmpd.
+        {"snmpset", {".1.3.6.1.2.1.1.5.0", "s", "ok", ".1.3.6.1.2.1.1.1.0", "s", "x"}, "(noSuchName)",
+         ".1.3.6.1.2.1.1.1.0"},
+        {"snmpset", {".1.3.6.1.2.1.1.5.0", "s", "ok", ".1.3.6.1.2.1.1.4.0", "s", std::string(256, 'c')},
+         "(badValue)", ".1.3.6.1.2.1.1.4.0"},  // a DisplayString holds at most 255 octets
         {"snmpset", {".1.3.6.1.2.1.1.5.0", "s", "ok", ".1.3.6.1.2.1.1.6.0", "i", "5"}, "(badValue)",
          ".1.3.6.1.2.1.1.6.0"},
         {"snmpset", {".1.3.6.1.2.1.1.42.0", "i", "1"}, "(noSuchName)", ".1.3.6.1.2.1.1.42.0"},

@@ -74,9 +74,6 @@ const snmp::Oid& Dot1dBasePortIfIndex()
 
 constexpr int32_t RowActive = 1;
 
-// The uplinks' bridge ports come after the highest any PVC may take (48 ports of 8 PVCs).
-constexpr uint32_t FirstUplinkBridgePort = 48 * 8 + 1;
-
 uint32_t AtmIfIndexOf(const ModelInfo& model, int32_t port)
 {
     return 149 + Offset(model) + static_cast<uint32_t>(port - 1);
@@ -103,7 +100,7 @@ void InstallAtmBridge(MibStore& mib, const ModelInfo& model)
     SetPvcs(mib, model, DefaultPvcs());
 }
 
-void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedPvc>& pvcs)
+size_t SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedPvc>& pvcs)
 {
     for (const snmp::Oid* column : {&PvcAal5IfIndex(), &PvcMode(), &AtmVccAal5EncapsType(), &AtmVclRowStatus(),
                                     &EoaLowerIfIndex(), &EoaRowStatus(), &Dot1dBasePortIfIndex()})
@@ -113,6 +110,9 @@ void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedP
     const uint32_t eoaBase = 582 + Offset(model);
     uint32_t k = 0;
     for (const SimulatedPvc& pvc : pvcs) {
+        // The next PVC would take the first uplink's bridge port.
+        if (k == MaxPvcs)
+            break;
         const uint32_t atm = AtmIfIndexOf(model, pvc.port);
         const uint32_t aal5 = aal5Base + k;
         const uint32_t eoa = eoaBase + k;
@@ -132,6 +132,7 @@ void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedP
         mib.Set(Row(Dot1dBasePortIfIndex(), {FirstUplinkBridgePort + static_cast<uint32_t>(uplink - 1)}),
                 AsnValue::MakeInteger(uplink),
                 Access::ReadOnly);
+    return k;
 }
 
 }  // namespace devicesim

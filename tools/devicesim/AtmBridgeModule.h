@@ -10,10 +10,15 @@
 // (interfaces 1, 2 and, on three-uplink models, 3), follow the PVCs'. Each ATM interface, PVC
 // and EOA interface has an active row status beside it.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace devicesim {
+
+// The device has bridge ports for 48 ports of 8 PVCs; the uplinks' come after them.
+inline constexpr size_t MaxPvcs = 48 * 8;
+inline constexpr uint32_t FirstUplinkBridgePort = MaxPvcs + 1;
 
 class MibStore;
 struct ModelInfo;
@@ -33,7 +38,9 @@ void InstallAtmBridge(MibStore& mib, const ModelInfo& model);
 std::vector<SimulatedPvc> DefaultPvcs();
 
 // Replaces every PVC of the device, with its EOA interface and bridge port, by `pvcs`, numbered
-// in the order given (a port may get any number of them). The ATM layer table stays.
-void SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedPvc>& pvcs);
+// in the order given (a port may get any number of them). The ATM layer table stays. The
+// device refuses PVCs past its MaxPvcs bridge ports, as it has no bridge port for them: those
+// are left out, and the answer is how many PVCs it holds.
+size_t SetPvcs(MibStore& mib, const ModelInfo& model, const std::vector<SimulatedPvc>& pvcs);
 
 }  // namespace devicesim

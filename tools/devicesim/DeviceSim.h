@@ -3,6 +3,7 @@
 // tests (started in-process) and for the kwo-devicesim executable.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/snmp/Asn.h"
@@ -17,6 +19,9 @@
 namespace devicesim {
 
 enum class Access { ReadOnly, ReadWrite };
+
+// A DisplayString holds at most this many octets unless its object says fewer.
+inline constexpr size_t DisplayStringMaxSize = 255;
 
 // Thread-safe typed ordered MIB store. Internally locked: the agent thread reads it while a
 // test changes it.
@@ -26,9 +31,11 @@ public:
     // SNMPv1 error status (snmp::error::*). Called for each binding once with apply == false
     // while the whole request is validated, then again with apply == true to apply it. A
     // handler that accepts an object does its own storing when applying. It is asked only
-    // after the store's own checks: an existing object that is read-only or holds another type
-    // fails before its handler sees it; a missing object goes to its handler (row creation),
-    // and without a handler is noSuchName. Runs on the agent's thread with the store unlocked.
+    // after the store's own checks: an existing object that is read-only fails with
+    // noSuchName (SNMPv1 has no readOnly answer for it), one that holds another type or an
+    // octet string outside its size bounds with badValue, before its handler sees it; a
+    // missing object goes to its handler (row creation), and without a handler is noSuchName.
+    // Runs on the agent's thread with the store unlocked.
     using SetHandler =
         std::function<int32_t(MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool apply)>;
     // Produces a value at read time (a live counter, sysUpTime). Runs with the store locked: it
@@ -59,6 +66,15 @@ public:
     // The handler responsible for `name`, or an empty function.
     SetHandler HandlerFor(const snmp::Oid& name) const;
 
+    // The octet counts that an OCTET STRING written at or under `prefix` may have, as its MIB
+    // object's SIZE gives them (a DisplayString 0..DisplayStringMaxSize unless it says less);
+    // the longest prefix wins. The bounds outlive the objects: a row created later under a
+    // bounded column has them too.
+    void LimitSize(const snmp::Oid& prefix, size_t minSize, size_t maxSize);
+    // Whether `value` may be written to `name`: true for anything but an OCTET STRING, and for
+    // one whose length lies within the bounds of `name` (or that has none).
+    bool SizeFits(const snmp::Oid& name, const snmp::AsnValue& value) const;
+
     // A view of something behind the device that answers under a community of its own (the
     // SNMP proxy to a CPE): the store that serves `community` with full access right now, or
     // nullptr (no answer). Asked on the agent's thread, with this store unlocked, for a
@@ -78,6 +94,7 @@ private:
     mutable std::mutex mutex_;
     std::map<snmp::Oid, Entry> objects_;
     std::map<snmp::Oid, SetHandler> handlers_;
+    std::map<snmp::Oid, std::pair<size_t, size_t>> sizes_;
     CommunityRoute route_;
 };
 

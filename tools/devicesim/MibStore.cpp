@@ -6,6 +6,27 @@
 
 namespace devicesim {
 
+namespace {
+
+// The entry of `table` with the longest key that is `name` or a prefix of it.
+template <typename Value>
+const Value* LongestPrefix(const std::map<snmp::Oid, Value>& table, const snmp::Oid& name)
+{
+    if (table.empty())
+        return nullptr;
+    snmp::Oid prefix = name;
+    for (;;) {
+        auto found = table.find(prefix);
+        if (found != table.end())
+            return &found->second;
+        if (prefix.empty())
+            return nullptr;
+        prefix.pop_back();
+    }
+}
+
+}  // namespace
+
 MibStore::MibStore() = default;
 MibStore::~MibStore() = default;
 
@@ -93,18 +114,23 @@ void MibStore::OnSet(const snmp::Oid& prefix, SetHandler handler)
 MibStore::SetHandler MibStore::HandlerFor(const snmp::Oid& name) const
 {
     std::lock_guard lock(mutex_);
-    if (handlers_.empty())
-        return {};
-    // Longest registered prefix first.
-    snmp::Oid prefix = name;
-    for (;;) {
-        auto found = handlers_.find(prefix);
-        if (found != handlers_.end())
-            return found->second;
-        if (prefix.empty())
-            return {};
-        prefix.pop_back();
-    }
+    const SetHandler* handler = LongestPrefix(handlers_, name);
+    return handler ? *handler : SetHandler{};
+}
+
+void MibStore::LimitSize(const snmp::Oid& prefix, size_t minSize, size_t maxSize)
+{
+    std::lock_guard lock(mutex_);
+    sizes_[prefix] = {minSize, maxSize};
+}
+
+bool MibStore::SizeFits(const snmp::Oid& name, const snmp::AsnValue& value) const
+{
+    if (value.type != snmp::asn::OctetString)
+        return true;
+    std::lock_guard lock(mutex_);
+    const auto* bounds = LongestPrefix(sizes_, name);
+    return !bounds || (value.bytes.size() >= bounds->first && value.bytes.size() <= bounds->second);
 }
 
 void MibStore::RouteCommunity(CommunityRoute route)

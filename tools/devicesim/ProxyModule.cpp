@@ -217,6 +217,7 @@ void Proxy::Fill(CpeState& cpe, int port)
     MibStore& mib = cpe.mib;
     mib.Set(ParseOid(".1.3.6.1.2.1.1.1.0"), AsnValue::MakeOctets("ADSL2+ bridge modem"), Access::ReadOnly);
     mib.Set(ParseOid(".1.3.6.1.2.1.1.5.0"), AsnValue::MakeOctets("cpe-port-" + std::to_string(port)));
+    mib.LimitSize(ParseOid(".1.3.6.1.2.1.1.5.0"), 0, DisplayStringMaxSize);
     CpeState* self = &cpe;
     mib.SetLive(ParseOid(".1.3.6.1.2.1.1.3.0"), snmp::asn::TimeTicks, [self] {
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - self->bootTime);

@@ -51,16 +51,21 @@ int32_t SetOne(MibStore& mib, const snmp::VarBind& binding, bool apply)
 {
     auto access = mib.AccessOf(binding.name);
     if (access) {
+        // SNMPv1 has no readOnly answer for an object that cannot be written (RFC 1157 4.1.5):
+        // it is not in the SET's view.
         if (*access == Access::ReadOnly)
-            return snmp::error::ReadOnly;
+            return snmp::error::NoSuchName;
         auto current = mib.Get(binding.name);
         if (current && current->type != binding.value.type)
             return snmp::error::BadValue;
     }
-    if (auto handler = mib.HandlerFor(binding.name))
-        return handler(mib, binding.name, binding.value, apply);
-    if (!access)
+    auto handler = mib.HandlerFor(binding.name);
+    if (!access && !handler)
         return snmp::error::NoSuchName;
+    if (!mib.SizeFits(binding.name, binding.value))
+        return snmp::error::BadValue;
+    if (handler)
+        return handler(mib, binding.name, binding.value, apply);
     if (apply)
         mib.Set(binding.name, binding.value, *access);
     return snmp::error::NoError;

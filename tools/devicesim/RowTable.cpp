@@ -187,8 +187,9 @@ void InstallRowTable(MibStore& mib, RowTableSpec spec)
         auto definition = spec.columns.find(column);
         if (definition == spec.columns.end())
             return snmp::error::NoSuchName;
+        // Not writable: outside the SET's view, as SNMPv1 has it.
         if (!definition->second.writable)
-            return snmp::error::ReadOnly;
+            return snmp::error::NoSuchName;
         if (value.type != definition->second.initial.type)
             return snmp::error::BadValue;
         if (definition->second.accepts && !definition->second.accepts(value))

@@ -39,6 +39,8 @@ void InstallSystemGroup(MibStore& mib, const ModelInfo& model)
     mib.Set(object(4), AsnValue::MakeOctets("support@example.net"), Access::ReadWrite);
     mib.Set(object(5), AsnValue::MakeOctets(model.text), Access::ReadWrite);
     mib.Set(object(6), AsnValue::MakeOctets("lab rack 1"), Access::ReadWrite);
+    for (const uint32_t leaf : {4u, 5u, 6u})
+        mib.LimitSize(object(leaf), 0, DisplayStringMaxSize);
     // All seven layers.
     mib.Set(object(7), AsnValue::MakeInteger(127), Access::ReadOnly);
 }

@@ -54,6 +54,7 @@ constexpr int32_t RowActive = 1;
 constexpr int32_t CreateAndGo = 4;
 constexpr int32_t Destroy = 6;
 constexpr size_t MaxUserTextLength = 62;
+constexpr size_t MaxVendorInfoLength = 100;
 constexpr size_t MaxAccounts = 2;
 const std::string DefaultAccount = "qorv";
 
@@ -366,13 +367,7 @@ int32_t UserTableSet(SystemState& state, MibStore& mib, const Oid& name, const A
 void InstallInformation(MibStore& mib, const ModelInfo& model)
 {
     mib.Set(VendorInfo, AsnValue::MakeOctets("Example Networks, access products"), Access::ReadWrite);
-    mib.OnSet(VendorInfo, [](MibStore& store, const Oid& name, const AsnValue& value, bool apply) -> int32_t {
-        if (value.type != snmp::asn::OctetString || value.bytes.size() > 100)
-            return snmp::error::BadValue;
-        if (apply)
-            store.Set(name, value, Access::ReadWrite);
-        return snmp::error::NoError;
-    });
+    mib.LimitSize(VendorInfo, 0, MaxVendorInfoLength);
     mib.Set(Private(".6.1.2.0"), AsnValue::MakeOctets("HW 2.1"), Access::ReadOnly);
     mib.Set(Private(".6.1.4.0"), AsnValue::MakeOctets("CP 3.4.12"), Access::ReadOnly);
     mib.Set(Private(".6.1.6.0"), AsnValue::MakeInteger(1), Access::ReadOnly);

@@ -5,13 +5,12 @@
 
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/ConfigTables.h"
+#include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
 namespace devicesim {
 
 namespace {
-
-constexpr uint32_t FirstUplinkBridgePort = 385;
 
 std::vector<uint32_t> FactoryBridgePorts(const ModelInfo& model)
 {
@@ -30,6 +29,7 @@ void InstallVlanTables(MibStore& mib, const ModelInfo& model)
 {
     const std::vector<uint32_t> ports = FactoryBridgePorts(model);
     SetVlan(mib, {1, "Default-Vlan", ports, ports});
+    mib.LimitSize(Cell(VlanEntry(), 2, {}), 0, DisplayStringMaxSize);
     for (const uint32_t port : ports)
         SetPortVlan(mib, {port, 1, 1, 2, 2});
 }
