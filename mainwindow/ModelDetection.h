@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// sysObjectID.0, which the model detector asks for.
-inline const std::string SysObjectIdOid = ".1.3.6.1.2.1.1.2.0";
-// sysContact.0, which the SNMP reply test asks for.
-inline const std::string SysContactOid = ".1.3.6.1.2.1.1.4.0";
+#include "snmp/SharedOids.h"
 
 inline constexpr const char* UnknownModel = "UNKNOWN";
 

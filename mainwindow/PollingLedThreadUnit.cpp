@@ -5,14 +5,13 @@
 #include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
 
 TPollingLedThread* LedPoller = nullptr;
 std::atomic<uint8_t> LedRestartRequested{0};
 
 namespace {
 
-const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7.";
-const std::string IfOperStatusOid = ".1.3.6.1.2.1.2.2.1.8.";
 
 bool IsUp(const std::string& text)
 {

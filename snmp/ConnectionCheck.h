@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// sysDescr.0, which the connection check and the reachability poller ask for.
-inline const std::string SysDescrOid = ".1.3.6.1.2.1.1.1.0";
+#include "snmp/SharedOids.h"
 
 // Copies the current agent into the default agent (whatever the outcome), GETs sysDescr.0 and
 // sets AgentReachable to 1 when it answered, else 0. Returns AgentReachable.

@@ -13,6 +13,7 @@
 
 #include "snmp/PortPvcCache.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/SharedOids.h"
 
 // Private ATM layer table, index ATM interface; column 1: the DSL line below it.
 inline const std::string AtmLayerLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.1.";
@@ -20,12 +21,8 @@ inline const std::string AtmLayerLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibR
 inline const std::string PvcAal5IfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.12.";
 // Private PVC table, column 13: mode bits (BITS).
 inline const std::string PvcModeOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.13.";
-// ATM-MIB atmVccAal5EncapsType, index ATM interface, VPI, VCI.
-inline const std::string AtmVccAal5EncapsTypeOid = ".1.3.6.1.2.1.37.1.7.1.11.";
 // Private EOA table, index EOA interface; column 2: the AAL5 interface below it.
 inline const std::string EoaLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.2.";
-// BRIDGE-MIB dot1dBasePortIfIndex, index bridge port; value: the port's interface.
-inline const std::string Dot1dBasePortIfIndexOid = ".1.3.6.1.2.1.17.1.4.1.2.";
 
 struct AtmLayerCursor {
     int32_t AtmIfIndex = 0;

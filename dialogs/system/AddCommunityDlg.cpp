@@ -6,12 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/ButtonRowLayout.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -33,24 +30,37 @@ QRadioButton* NewRadio(QWidget* parent, const char* name, const QString& caption
     return radio;
 }
 
+// The new row's one column: read only (1) when the first radio button is checked, else 2.
+const screen::Field Fields[] = {
+    {.control = "RadioButton1", .oid = SnmpCommunityAccessOid, .index = screen::IndexKind::Row,
+     .codec = screen::Codec::Custom, .write = true,
+     .item = [](const std::string& oid, const QWidget& readOnly) {
+         return screen::IntegerItem(oid, static_cast<const QRadioButton&>(readOnly).isChecked() ? "1" : "2");
+     }},
+};
+
+const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::NonEmpty, .control = "AddCommunityEdit",
+     .message = "Add community failed. Community name is empty."},
+};
+
 }  // namespace
 
-TAddCommunityDialog::TAddCommunityDialog(QWidget* parent) : QDialog(parent)
+TAddCommunityDialog::TAddCommunityDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddCommunityDialog", "Add Community Dialog")
 {
-    setObjectName("AddCommunityDialog");
-    setWindowTitle("Add Community Dialog");
-
     AddCommunityEdit = screen::NewEdit(this, "AddCommunityEdit", false);
     AddCommunityEdit->setToolTip("Max length is 20.");
     screen::LimitTyping(*AddCommunityEdit, MaxCommunityEditLength);
+    FitWidth(*AddCommunityEdit, 24);
     Label1 = screen::BuddyLabel(this, "Community name :", AddCommunityEdit, "Label1");
     RadioButton1 = NewRadio(this, "RadioButton1", "Read only");
     RadioButton2 = NewRadio(this, "RadioButton2", "Read && write");
     Label2 = screen::BuddyLabel(this, "Community Access :", RadioButton1, "Label2");
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(false);
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* access = new QHBoxLayout;
     access->addWidget(RadioButton1);
@@ -58,18 +68,12 @@ TAddCommunityDialog::TAddCommunityDialog(QWidget* parent) : QDialog(parent)
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddCommunityEdit);
     fields->addRow(Label2, access);
-    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    using platform::ui::Guarded;
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
-void TAddCommunityDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
+TAddCommunityDialog::~TAddCommunityDialog() = default;
 
 void TAddCommunityDialog::FormShow()
 {
@@ -80,16 +84,12 @@ void TAddCommunityDialog::FormShow()
 
 void TAddCommunityDialog::AddBtnClick()
 {
-    const std::string name = screen::FieldBytes(*AddCommunityEdit);
-    if (name.empty()) {
-        platform::ui::ShowMessage("Add community failed. Community name is empty.");
+    // The empty name is refused before the connection check.
+    if (!screen_->RunChecks())
         return;
-    }
     screen::BeginDeviceHandler();
-    const std::string index = NameToOidIndex(name);
-    const SSnmpOidTypeValue access[] = {
-        screen::IntegerItem(SnmpCommunityAccessOid + index, RadioButton1->isChecked() ? "1" : "2")};
-    screen::CreateAndReport(SnmpCommunityRowStatusOid + index, access, "Add SNMP community success.",
+    const std::string index = NameToOidIndex(screen::FieldBytes(*AddCommunityEdit));
+    screen::CreateAndReport(SnmpCommunityRowStatusOid + index, screen_->RowItems(index), "Add SNMP community success.",
                             "Add SNMP community failed.\n\nMaybe you add an existed community with the same "
                             "name.Or over 8 communities totally.");
     accept();

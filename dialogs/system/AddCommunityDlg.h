@@ -1,23 +1,25 @@
 #pragma once
 // Adds one community to the device: a name and its access, created in one SET.
 
+#include <memory>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QShowEvent;
 
 extern const std::string SnmpCommunityAccessOid;
 
-class TAddCommunityDialog : public QDialog {
+class TAddCommunityDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TAddCommunityDialog(QWidget* parent = nullptr);
+    ~TAddCommunityDialog() override;
 
     QLabel* Label1;
     QLineEdit* AddCommunityEdit;
@@ -27,12 +29,15 @@ public:
     QPushButton* AddBtn;
     QPushButton* CancelBtn;
 
+    // The new row's columns and the check before it is made.
+    screen::FieldScreen& Screen() { return *screen_; }
+
 public slots:
-    void FormShow();
+    void FormShow() override;
     void AddBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;
 };
 
 extern TAddCommunityDialog* AddCommunityDialog;

@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"

@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/ClassLibrary.h"

@@ -15,6 +15,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/SharedOids.h"
 
 TConfigurationCollectionDialog* ConfigurationCollectionDialog = nullptr;
 
@@ -27,8 +28,6 @@ using configuration::PortListOrNone;
 const std::string MvrChannelEntryOid = screen::PrivateOid(".8.5.1.");
 const std::string VlanEntryOid = screen::PrivateOid(".3.8.1.");
 const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
-const std::string EthernetIntfEntryOid = screen::PrivateOid(".4.2.1.");
-const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7.";
 
 const std::string LineEnd = "\r\n";
 

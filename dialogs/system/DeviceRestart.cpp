@@ -9,6 +9,7 @@
 
 #include "platform/Time.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/SharedOids.h"
 
 const std::string SystemCommitOid = screen::PrivateOid(".6.6.4.0");
 const std::string SystemCommitStatusOid = screen::PrivateOid(".6.6.3.0");
@@ -17,7 +18,6 @@ const std::string SystemFactoryDefaultOid = screen::PrivateOid(".6.6.1.0");
 
 namespace {
 
-const std::string SysUpTimeOid = ".1.3.6.1.2.1.1.3.0";
 
 // The TimeTicks of a raw value (four bytes in the machine's order), or none for anything else.
 std::optional<uint32_t> Ticks(const std::string* raw)

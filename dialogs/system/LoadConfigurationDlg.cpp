@@ -24,6 +24,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/SharedOids.h"
 
 TLoadConfigurationDialog* LoadConfigurationDialog = nullptr;
 int32_t ConfigLoadState = WaitingForLogin;
@@ -31,8 +32,6 @@ std::string TelnetLineBuffer;
 
 namespace {
 
-const std::string UserEntryOid = screen::PrivateOid(".7.1.1.");
-const std::string EthernetIntfEntryOid = screen::PrivateOid(".4.2.1.");
 
 // A device that never ends a line must not make the buffer grow without bound; the prompts
 // looked for are short, so the tail is what matters.

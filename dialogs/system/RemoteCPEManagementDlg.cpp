@@ -28,6 +28,7 @@
 #include "snmp/PortPvcWalk.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/SharedOids.h"
 
 using screen::PrivateOid;
 
@@ -56,8 +57,6 @@ const std::string ProxyHostRowStatusOid = PrivateOid(".7.6.1.4");
 const std::string PvcVpiOid = PrivateOid(".1.5.1.2.");
 const std::string PvcVciOid = PrivateOid(".1.5.1.3.");
 const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10.");
-const std::string AtmVclRowStatusOid = ".1.3.6.1.2.1.37.1.7.1.13.";
-const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7.";
 
 // The CPE's objects.
 const std::string CpeAtmIfIndex = "140000";

@@ -1,11 +1,9 @@
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 
-#include <QShowEvent>
 #include <QTreeWidget>
 
 #include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddCommunityDlg.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -15,6 +13,12 @@ const std::string SnmpCommunityEntryOid = screen::PrivateOid(".7.11.1.");
 const std::string SnmpCommunityRowStatusOid = screen::PrivateOid(".7.11.1.3.");
 
 TSNMPCommunityConfigurationDialog* SNMPCommunityConfigurationDialog = nullptr;
+
+const screen::TableSpec& SnmpCommunityTable()
+{
+    static const screen::TableSpec table{"SNMPCommunityListView", SnmpCommunityEntryOid, {2}};
+    return table;
+}
 
 const char* CommunityAccessText(int32_t access)
 {
@@ -28,22 +32,13 @@ const char* CommunityAccessText(int32_t access)
     }
 }
 
-TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* parent) : QDialog(parent)
+TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SNMPCommunityConfigurationDialog", "SNMP Community Configuration Dialog")
 {
-    setObjectName("SNMPCommunityConfigurationDialog");
-    setWindowTitle("SNMP Community Configuration Dialog");
-
-    SNMPCommunityListView = screen::NewListView(this, "SNMPCommunityListView",
+    SNMPCommunityListView = screen::NewListView(this, SnmpCommunityTable().list,
                                                 {{"                      Community name", 219},
                                                  {"             Access", 119}});
     SetUpAccessTable(*this, SNMPCommunityListView);
-}
-
-void TSNMPCommunityConfigurationDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
 }
 
 void TSNMPCommunityConfigurationDialog::FormShow()
@@ -51,7 +46,7 @@ void TSNMPCommunityConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPCommunityListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpCommunityEntryOid, {2}, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, [this](const screen::TableRow& row) {
         const std::string access = row.Value(0);
         auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
         if (access == "1" || access == "2")

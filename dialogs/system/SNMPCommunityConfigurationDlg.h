@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QPushButton;
-class QShowEvent;
 class QTreeWidget;
 
 // The community table's entry (the walk base, ending with a dot) and its row status column;
@@ -16,10 +16,13 @@ class QTreeWidget;
 extern const std::string SnmpCommunityEntryOid;
 extern const std::string SnmpCommunityRowStatusOid;
 
+// The list and the walk that fills it.
+const screen::TableSpec& SnmpCommunityTable();
+
 // "Read only" for access 1, "Read & write" for 2, "" otherwise.
 const char* CommunityAccessText(int32_t access);
 
-class TSNMPCommunityConfigurationDialog : public QDialog {
+class TSNMPCommunityConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
@@ -35,13 +38,10 @@ public:
     int32_t RowSelected = -1;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void RefreshBtnClick();
     void AddBtnClick();
     void DeleteBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TSNMPCommunityConfigurationDialog* SNMPCommunityConfigurationDialog;

@@ -6,44 +6,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dialogs/system/ButtonRowLayout.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/PortIndex.h"
-#include "snmp/ui/ScalarScreen.h"
+#include "snmp/SharedOids.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TSystemGeneralInfoDlg* SystemGeneralInfoDlg = nullptr;
 
 namespace {
 
+using screen::Codec;
 using screen::PrivateOid;
-
-const std::string SysContactOid = ".1.3.6.1.2.1.1.4.0";
-const std::string SysNameOid = ".1.3.6.1.2.1.1.5.0";
-const std::string SysLocationOid = ".1.3.6.1.2.1.1.6.0";
-const std::string VendorInformationOid = PrivateOid(".6.1.1.0");
-// adslAtucInvVersionNumber, followed by the first DSL line's ifIndex.
-const std::string AtucInvVersionNumberPrefix = ".1.3.6.1.2.1.10.94.1.1.2.1.3.";
 
 constexpr size_t MaxSystemTextLength = 62;
 constexpr int MaxVendorInformationLength = 100;
-
-// Positions in the GET, in request order.
-enum Position : int {
-    Description, UpTime, Contact, Name, Location, Services, VendorInformation, HardwareVersion,
-    SoftwareVersion, BridgeMode, DslType, LineCodingType, TransmissionCapabilities, DspVersion,
-};
-
-std::vector<std::string> ObjectOids()
-{
-    return {
-        ".1.3.6.1.2.1.1.1.0", ".1.3.6.1.2.1.1.3.0", SysContactOid, SysNameOid, SysLocationOid,
-        ".1.3.6.1.2.1.1.7.0", VendorInformationOid, PrivateOid(".6.1.2.0"), PrivateOid(".6.1.4.0"),
-        PrivateOid(".6.1.6.0"), PrivateOid(".2.1.1.0"), PrivateOid(".2.1.2.0"), PrivateOid(".2.1.3.0"),
-        AtucInvVersionNumberPrefix + std::to_string(IfIndexBaseTable[DslLineIfIndexBase]),
-    };
-}
+// Wide enough for a whole contact, name or location.
+constexpr int FieldCharacters = 62;
 
 constexpr screen::NumberCaption ServicesCaptions[] = {{127, "physical,datalink,internet,end-to-end,applications"}};
 constexpr screen::NumberCaption BridgeModeCaptions[] = {{1, "enable"}, {2, "disable"}};
@@ -79,29 +56,55 @@ constexpr screen::BitCaption TransmissionCapabilityBits[] = {
 };
 
 // The set bits' texts, the last ", " replaced by a full stop.
-std::string TransmissionCapabilityList(const std::string* raw)
+std::optional<QString> TransmissionCapabilityList(const screen::FieldValue& value)
 {
-    std::string list = screen::BitCaptions(raw, TransmissionCapabilityBits);
+    std::string list = screen::BitCaptions(value.raw, TransmissionCapabilityBits);
     if (list.size() > 2) {
         list.resize(list.size() - 2);
         list += ".";
     }
-    return list;
+    return screen::FromDevice(list);
 }
 
-void ShowCaption(QLineEdit& edit, const std::string& valueText, std::span<const screen::NumberCaption> captions)
-{
-    if (auto caption = screen::CaptionOf(valueText, captions))
-        edit.setText(*caption);
-}
+// The objects, in request order.
+const screen::Field Fields[] = {
+    {.control = "SystemGeneralInfo1", .oid = SysDescrOid},
+    {.control = "SystemGeneralInfo2", .oid = SysUpTimeOid},
+    {.control = "SystemGeneralInfo3", .oid = SysContactOid, .write = true},
+    {.control = "SystemGeneralInfo4", .oid = SysNameOid, .write = true},
+    {.control = "SystemGeneralInfo5", .oid = SysLocationOid, .write = true},
+    {.control = "SystemGeneralInfo6", .oid = ".1.3.6.1.2.1.1.7.0", .codec = Codec::Captions, .values = ServicesCaptions},
+    {.control = "SystemGeneralInfo7", .oid = PrivateOid(".6.1.1.0"), .write = true},
+    {.control = "SystemGeneralInfo8", .oid = PrivateOid(".6.1.2.0")},
+    {.control = "SystemGeneralInfo9", .oid = PrivateOid(".6.1.4.0")},
+    {.control = "SystemGeneralInfo10", .oid = PrivateOid(".6.1.6.0"), .codec = Codec::Captions,
+     .values = BridgeModeCaptions},
+    {.control = "SystemGeneralInfo11", .oid = PrivateOid(".2.1.1.0"), .codec = Codec::Captions,
+     .values = DslTypeCaptions},
+    {.control = "SystemGeneralInfo12", .oid = PrivateOid(".2.1.2.0"), .codec = Codec::Captions,
+     .values = LineCodingCaptions},
+    {.control = "TransCapabilityMemo", .oid = PrivateOid(".2.1.3.0"), .codec = Codec::Custom,
+     .show = TransmissionCapabilityList},
+    // adslAtucInvVersionNumber of the first DSL line.
+    {.control = "SystemGeneralInfo13", .oid = ".1.3.6.1.2.1.10.94.1.1.2.1.3.",
+     .index = screen::IndexKind::FirstDslLine},
+};
+
+// Only a changed field is held to its limit: a longer text the device holds may stay.
+const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::OctetLength, .control = "SystemGeneralInfo3", .high = MaxSystemTextLength,
+     .message = "Error: Max length of Contact is 62!", .onlyWhenChanged = true},
+    {.kind = screen::CheckKind::OctetLength, .control = "SystemGeneralInfo4", .high = MaxSystemTextLength,
+     .message = "Error: Max length of name is 62!", .onlyWhenChanged = true},
+    {.kind = screen::CheckKind::OctetLength, .control = "SystemGeneralInfo5", .high = MaxSystemTextLength,
+     .message = "Error: Max length of location is 62!", .onlyWhenChanged = true},
+};
 
 }  // namespace
 
-TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent) : QDialog(parent)
+TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
+    : TDeviceDialog(parent, "SystemGeneralInfoDlg", "System General Information")
 {
-    setObjectName("SystemGeneralInfoDlg");
-    setWindowTitle("System General Information");
-
     using screen::BuddyLabel;
     using screen::NewEdit;
     SystemGeneralInfo1 = NewEdit(this, "SystemGeneralInfo1", true);
@@ -119,17 +122,22 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent) : QDialog(parent)
     SystemGeneralInfo7->setMaxLength(MaxVendorInformationLength);
 
     auto* fields = new QFormLayout;
-    fields->addRow(BuddyLabel(this, "System Description :", SystemGeneralInfo1), SystemGeneralInfo1);
-    fields->addRow(BuddyLabel(this, "System Up Time(HH:MM:SS) :", SystemGeneralInfo2), SystemGeneralInfo2);
-    fields->addRow(BuddyLabel(this, "System Contact with us :", SystemGeneralInfo3), SystemGeneralInfo3);
-    fields->addRow(BuddyLabel(this, "System administratively-assigned name :", SystemGeneralInfo4),
-                   SystemGeneralInfo4);
-    fields->addRow(BuddyLabel(this, "System Location :", SystemGeneralInfo5), SystemGeneralInfo5);
-    fields->addRow(BuddyLabel(this, "System Vendor Information :", SystemGeneralInfo7), SystemGeneralInfo7);
-    fields->addRow(BuddyLabel(this, "Hardware version :", SystemGeneralInfo8), SystemGeneralInfo8);
-    fields->addRow(BuddyLabel(this, "Version of the Control plane software :", SystemGeneralInfo9),
-                   SystemGeneralInfo9);
-    fields->addRow(BuddyLabel(this, "DSP code version :", SystemGeneralInfo13), SystemGeneralInfo13);
+    fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    const std::pair<QLineEdit*, const char*> shown[] = {
+        {SystemGeneralInfo1, "System Description :"},
+        {SystemGeneralInfo2, "System Up Time(HH:MM:SS) :"},
+        {SystemGeneralInfo3, "System Contact with us :"},
+        {SystemGeneralInfo4, "System administratively-assigned name :"},
+        {SystemGeneralInfo5, "System Location :"},
+        {SystemGeneralInfo7, "System Vendor Information :"},
+        {SystemGeneralInfo8, "Hardware version :"},
+        {SystemGeneralInfo9, "Version of the Control plane software :"},
+        {SystemGeneralInfo13, "DSP code version :"},
+    };
+    for (const auto& [field, caption] : shown) {
+        FitWidth(*field, FieldCharacters);
+        fields->addRow(BuddyLabel(this, caption, field), field);
+    }
 
     // Part of the screen's data, filled like the others, never shown.
     SystemGeneralInfo6 = NewEdit(this, "SystemGeneralInfo6", true);
@@ -151,64 +159,32 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent) : QDialog(parent)
         field->hide();
     }
 
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    ApplyBtn = screen::NewButton(this, "ApplyBtn", "&Apply");
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
     ApplyBtn->setDefault(true);
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-    LayOutAboveButtons(*this, fields, {RefreshBtn, ApplyBtn}, CancelBtn);
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    using platform::ui::Guarded;
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(ApplyBtn, &QPushButton::clicked, this, Guarded([this] { ApplyBtnClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
+
+TSystemGeneralInfoDlg::~TSystemGeneralInfoDlg() = default;
 
 void TSystemGeneralInfoDlg::RefreshBtnClick()
 {
     screen::BeginDeviceHandler();
-    screen::ScreenRead read(ObjectOids());
-    if (!read.Run()) {
+    if (!screen_->Read()) {
         TransCapabilityMemo->clear();
-        platform::ui::ShowMessage("Get System General Information failed!");
+        platform::ui::ShowMessage(SystemGeneralInfoReadFailed);
         return;
     }
-
-    using screen::ShowValue;
-    ShowValue(*SystemGeneralInfo1, read.Value(Description));
-    ShowValue(*SystemGeneralInfo2, read.Value(UpTime));
-    ShowValue(*SystemGeneralInfo3, read.Value(Contact));
-    ShowValue(*SystemGeneralInfo4, read.Value(Name));
-    ShowValue(*SystemGeneralInfo5, read.Value(Location));
-    ShowCaption(*SystemGeneralInfo6, read.Value(Services), ServicesCaptions);
-    ShowValue(*SystemGeneralInfo7, read.Value(VendorInformation));
-    ShowValue(*SystemGeneralInfo8, read.Value(HardwareVersion));
-    ShowValue(*SystemGeneralInfo9, read.Value(SoftwareVersion));
-    ShowCaption(*SystemGeneralInfo10, read.Value(BridgeMode), BridgeModeCaptions);
-    ShowCaption(*SystemGeneralInfo11, read.Value(DslType), DslTypeCaptions);
-    ShowCaption(*SystemGeneralInfo12, read.Value(LineCodingType), LineCodingCaptions);
-    LastReadTexts = {read.Value(Contact), read.Value(Name), read.Value(Location), read.Value(VendorInformation)};
-
-    TransCapabilityMemo->setPlainText(
-        screen::FromDevice(TransmissionCapabilityList(read.Raw(TransmissionCapabilities))));
-    ShowValue(*SystemGeneralInfo13, read.Value(DspVersion));
+    LastReadTexts = {screen_->DeviceBytes("SystemGeneralInfo3"), screen_->DeviceBytes("SystemGeneralInfo4"),
+                     screen_->DeviceBytes("SystemGeneralInfo5"), screen_->DeviceBytes("SystemGeneralInfo7")};
 }
 
 void TSystemGeneralInfoDlg::ApplyBtnClick()
 {
-    screen::BeginDeviceHandler();
-    const screen::EditedField fields[] = {
-        {SystemGeneralInfo3, LastReadTexts[0], SysContactOid, MaxSystemTextLength,
-         "Error: Max length of Contact is 62!"},
-        {SystemGeneralInfo4, LastReadTexts[1], SysNameOid, MaxSystemTextLength, "Error: Max length of name is 62!"},
-        {SystemGeneralInfo5, LastReadTexts[2], SysLocationOid, MaxSystemTextLength,
-         "Error: Max length of location is 62!"},
-        {SystemGeneralInfo7, LastReadTexts[3], VendorInformationOid, 0, {}},
-    };
-    const auto items = screen::ChangedFieldItems(fields);
-    if (!items)
+    if (screen::ApplyScreen(*screen_) == screen::ApplyOutcome::Refused)
         return;
-    if (items->empty())
-        platform::ui::ShowMessage("Nothing changed.");
-    else
-        screen::SetAndReport(*items, "Set success.", "Set failed!");
     (SystemGeneralInfoDlg != nullptr ? SystemGeneralInfoDlg : this)->RefreshBtnClick();
 }

@@ -3,20 +3,25 @@
 // name, location and vendor information. The smallest complete scalar screen.
 
 #include <array>
+#include <memory>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TSystemGeneralInfoDlg : public QDialog {
+// The screen's failure message when its read fails.
+inline constexpr const char* SystemGeneralInfoReadFailed = "Get System General Information failed!";
+
+class TSystemGeneralInfoDlg : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TSystemGeneralInfoDlg(QWidget* parent = nullptr);
+    ~TSystemGeneralInfoDlg() override;
 
     QLineEdit* SystemGeneralInfo1;   // description
     QLineEdit* SystemGeneralInfo2;   // up time
@@ -39,9 +44,15 @@ public:
     // Contact, name, location and vendor information as the last successful read gave them.
     std::array<std::string, 4> LastReadTexts;
 
+    // The screen's fields and checks.
+    screen::FieldScreen& Screen() { return *screen_; }
+
 public slots:
     void RefreshBtnClick();
     void ApplyBtnClick();
+
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;
 };
 
 extern TSystemGeneralInfoDlg* SystemGeneralInfoDlg;

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/SystemInfoGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"

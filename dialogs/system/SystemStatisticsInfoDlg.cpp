@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/SystemInfoGrid.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"

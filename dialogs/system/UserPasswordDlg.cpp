@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/system/AddUserDlg.h"
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/UserTable.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"

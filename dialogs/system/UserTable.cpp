@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/SharedOids.h"
 
-const std::string UserEntryOid = screen::PrivateOid(".7.1.1.");
 
 std::string UserIndexText(const std::string& name)
 {

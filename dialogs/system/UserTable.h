@@ -3,7 +3,7 @@
 
 #include <string>
 
-extern const std::string UserEntryOid;  // ends with a dot
+#include "snmp/SharedOids.h"
 
 // ".97.98" for the name "ab".
 std::string UserIndexText(const std::string& name);

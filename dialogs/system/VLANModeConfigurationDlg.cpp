@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"

@@ -8,7 +8,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/PortList.h"
+#include "snmp/RowStatus.h"
 #include "snmp/ui/ScalarScreen.h"
 
 namespace screen {

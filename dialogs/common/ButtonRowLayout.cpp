@@ -1,4 +1,4 @@
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

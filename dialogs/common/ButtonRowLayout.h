@@ -1,5 +1,5 @@
 #pragma once
-// The system dialogs' common frame: their content above a row of buttons that stand at the
+// The dialogs' common frame: their content above a row of buttons that stand at the
 // right in the order given, the exit button last; the exit button rejects the dialog. The
 // other buttons' handlers are each dialog's own.
 

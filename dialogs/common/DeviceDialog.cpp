@@ -1,0 +1,66 @@
+#include "dialogs/common/DeviceDialog.h"
+
+#include <utility>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "dialogs/common/ButtonRowLayout.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TDeviceDialog::TDeviceDialog(QWidget* parent, const char* objectName, const QString& caption) : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+}
+
+void TDeviceDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        platform::ui::RunHandler([this] { FormShow(); });
+}
+
+QPushButton* TDeviceDialog::AddButton(const char* name, const QString& caption, std::function<void()> handler)
+{
+    QPushButton* button = screen::NewButton(this, name, caption);
+    connect(button, &QPushButton::clicked, this, platform::ui::Guarded(std::move(handler)));
+    return button;
+}
+
+QPushButton* TDeviceDialog::AddExitButton(const char* name, const QString& caption)
+{
+    // LayOutAboveButtons connects it to reject().
+    return screen::NewButton(this, name, caption);
+}
+
+QComboBox* TDeviceDialog::AddCombo(const char* name, const QStringList& items, std::function<void()> onChange)
+{
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(false);
+    combo->addItems(items);
+    if (!items.isEmpty())
+        combo->setCurrentIndex(0);
+    if (onChange)
+        connect(combo, &QComboBox::activated, this, platform::ui::Guarded(std::move(onChange)));
+    return combo;
+}
+
+QVBoxLayout* TDeviceDialog::LayOutAboveButtons(QLayout* content, std::initializer_list<QPushButton*> buttons,
+                                               QPushButton* exitButton)
+{
+    return ::LayOutAboveButtons(*this, content, buttons, exitButton);
+}
+
+void FitWidth(QLineEdit& edit, int characters)
+{
+    const QFontMetrics metrics(edit.font());
+    // The frame and the text margins come on top of the characters.
+    edit.setMinimumWidth(metrics.averageCharWidth() * characters + 2 * metrics.horizontalAdvance(' ') + 12);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Objects that more than one module reads or writes, each defined once. Texts that take an
+// index end with a dot; the index follows as dotted decimal text.
+
+#include <string>
+
+#include "snmp/Snmpunit.h"
+
+// ---- system group ------------------------------------------------------------------------------
+inline const std::string SysDescrOid = ".1.3.6.1.2.1.1.1.0";
+inline const std::string SysObjectIdOid = ".1.3.6.1.2.1.1.2.0";
+inline const std::string SysUpTimeOid = ".1.3.6.1.2.1.1.3.0";
+inline const std::string SysContactOid = ".1.3.6.1.2.1.1.4.0";
+inline const std::string SysNameOid = ".1.3.6.1.2.1.1.5.0";
+inline const std::string SysLocationOid = ".1.3.6.1.2.1.1.6.0";
+
+// ---- interfaces (IF-MIB ifEntry), by ifIndex --------------------------------------------------
+inline const std::string IfAdminStatusOid = ".1.3.6.1.2.1.2.2.1.7.";  // 1 up, 2 down
+inline const std::string IfOperStatusOid = ".1.3.6.1.2.1.2.2.1.8.";
+inline constexpr int32_t AdminStatusUp = 1;
+inline constexpr int32_t AdminStatusDown = 2;
+
+// ---- bridge ------------------------------------------------------------------------------------
+inline const std::string Dot1dBasePortIfIndexOid = ".1.3.6.1.2.1.17.1.4.1.2.";
+// The private bridge port table's admin status (1 up, 2 down), by bridge port.
+inline const std::string BridgePortAdminStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.7.1.4.";
+
+// ---- ATM (ATM-MIB atmVclEntry), by ATM ifIndex . VPI . VCI -----------------------------------
+inline const std::string AtmVclEntryOid = ".1.3.6.1.2.1.37.1.7.1.";
+inline const std::string AtmVccAal5EncapsTypeOid = AtmVclEntryOid + "11.";
+inline const std::string AtmVclRowStatusOid = AtmVclEntryOid + "13.";
+
+// ---- private tables (entries; users append a column number, a dot and the row index) -----------
+// The user accounts; index: the user name, one sub-identifier per character code.
+inline const std::string UserEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".7.1.1.";
+// The Ethernet uplink interfaces.
+inline const std::string EthernetIntfEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.2.1.";
+// The private DSL line configuration, one row per DSL line.
+inline const std::string DslLineConfigEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.11.1.";

@@ -1,0 +1,363 @@
+#include "snmp/ui/FieldTable.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortIndex.h"
+
+namespace screen {
+
+namespace {
+
+bool Same(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+
+void SetControlText(QWidget& control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(&control))
+        memo->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(&control))
+        combo->setCurrentText(text);
+}
+
+QString ControlText(const QWidget& control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(&control))
+        return memo->toPlainText();
+    if (auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->currentText();
+    return {};
+}
+
+void SelectItem(QWidget& control, int item)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(&control))
+        combo->setCurrentIndex(item);
+}
+
+int SelectedItem(const QWidget& control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->currentIndex();
+    return -1;
+}
+
+// The item that stands for `number`, or none.
+std::optional<int> ItemOf(std::span<const NumberCaption> values, int64_t number)
+{
+    for (size_t item = 0; item < values.size(); ++item)
+        if (values[item].number == number)
+            return static_cast<int>(item);
+    return std::nullopt;
+}
+
+std::optional<int64_t> Number(const std::string& text)
+{
+    try {
+        return platform::StrToInt64(text);
+    } catch (const platform::ClassLibraryError&) {
+        return std::nullopt;
+    }
+}
+
+SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& text)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = type;
+    item.OidText = oid;
+    item.ValueText = text;
+    return item;
+}
+
+SSnmpOidTypeValue RawItem(const std::string& oid, const std::string& bytes)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = snmp::asn::OctetString;
+    item.OidText = oid;
+    item.RawBytes = bytes;
+    item.RawLength = static_cast<int32_t>(bytes.size());
+    return item;
+}
+
+// Shows `value` in `control` as the field's codec says.
+void ShowField(const Field& field, QWidget& control, const FieldValue& value)
+{
+    switch (field.codec) {
+    case Codec::Text:
+    case Codec::Integer:
+    case Codec::Gauge32:
+    case Codec::IpAddress:
+        SetControlText(control, FromDevice(value.text));
+        return;
+    case Codec::Scaled1000:
+        if (auto number = Number(value.text))
+            SetControlText(control, QString::number(*number / 1000));
+        else
+            SetControlText(control, FromDevice(value.text));
+        return;
+    case Codec::Captions:
+        if (auto caption = CaptionOf(value.text, field.values))
+            SetControlText(control, *caption);
+        return;
+    case Codec::ItemIndex:
+        if (auto number = Number(value.text))
+            if (auto item = ItemOf(field.values, *number))
+                SelectItem(control, *item);
+        return;
+    case Codec::OctetItem:
+        if (value.raw != nullptr && field.octet < value.raw->size())
+            if (auto item = ItemOf(field.values, static_cast<uint8_t>((*value.raw)[field.octet])))
+                SelectItem(control, *item);
+        return;
+    case Codec::OctetBit:
+        if (auto* box = qobject_cast<QAbstractButton*>(&control))
+            box->setChecked(value.raw != nullptr && field.octet < value.raw->size() &&
+                            (static_cast<uint8_t>((*value.raw)[field.octet]) & field.mask) != 0);
+        return;
+    case Codec::BitList:
+        SetControlText(control, FromDevice(BitCaptions(value.raw, field.bits)));
+        return;
+    case Codec::RawOctets:
+        SetControlText(control, FromDevice(value.raw != nullptr ? *value.raw : std::string()));
+        return;
+    case Codec::Custom:
+        if (field.show)
+            if (auto text = field.show(value))
+                SetControlText(control, *text);
+        return;
+    }
+}
+
+}  // namespace
+
+QString ControlState(const QWidget& control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(&control))
+        return QString::number(combo->currentIndex());
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->isChecked() ? "1" : "0";
+    return ControlText(control);
+}
+
+FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span<const Check> checks,
+                         std::vector<const char*> writeOrder)
+    : form_(form), fields_(fields), checks_(checks), writeOrder_(std::move(writeOrder)), shown_(fields.size())
+{
+    if (writeOrder_.empty())
+        for (const Field& field : fields_)
+            if (field.write)
+                writeOrder_.push_back(field.control);
+    for (const Field& field : fields_) {
+        QWidget* control = form_.findChild<QWidget*>(QString::fromLatin1(field.control));
+        // A table that names a control the form lacks is a programming error: fail at creation.
+        if (control == nullptr)
+            throw std::logic_error(std::string("no control named ") + field.control);
+        controls_.push_back(control);
+    }
+    for (const char* name : writeOrder_)
+        if (FieldOf(name) == nullptr)
+            throw std::logic_error(std::string("write order names no field ") + name);
+}
+
+std::string FieldScreen::OidOf(const Field& field, const std::string& row) const
+{
+    switch (field.index) {
+    case IndexKind::None:
+        return field.oid;
+    case IndexKind::Row:
+        return field.oid + row;
+    case IndexKind::FirstDslLine:
+        return field.oid + std::to_string(IfIndexBaseTable[DslLineIfIndexBase]);
+    }
+    return field.oid;
+}
+
+const Field* FieldScreen::FieldOf(const char* control) const
+{
+    for (const Field& field : fields_)
+        if (Same(field.control, control))
+            return &field;
+    return nullptr;
+}
+
+size_t FieldScreen::PositionOf(const char* control) const
+{
+    for (size_t position = 0; position < fields_.size(); ++position)
+        if (Same(fields_[position].control, control))
+            return position;
+    throw std::logic_error(std::string("no field ") + (control != nullptr ? control : "(none)"));
+}
+
+QWidget* FieldScreen::Control(const char* control) const
+{
+    for (size_t position = 0; position < fields_.size(); ++position)
+        if (Same(fields_[position].control, control))
+            return controls_[position];
+    return form_.findChild<QWidget*>(QString::fromLatin1(control));
+}
+
+std::vector<std::string> FieldScreen::ReadOids(const std::string& row) const
+{
+    std::vector<std::string> oids;
+    for (const Field& field : fields_)
+        oids.push_back(OidOf(field, row));
+    return oids;
+}
+
+bool FieldScreen::Read(const std::string& row)
+{
+    ScreenRead read(ReadOids(row));
+    if (!read.Run())
+        return false;
+    for (size_t position = 0; position < fields_.size(); ++position) {
+        const int at = static_cast<int>(position);
+        const FieldValue value{read.Value(at), read.Raw(at)};
+        ShowField(fields_[position], *controls_[position], value);
+        const bool raw = fields_[position].codec == Codec::RawOctets && value.raw != nullptr;
+        shown_[position] = {ControlState(*controls_[position]), raw ? *value.raw : value.text, true};
+    }
+    return true;
+}
+
+bool FieldScreen::Changed(const char* control) const
+{
+    const size_t position = PositionOf(control);
+    return ControlState(*controls_[position]) != shown_[position].state;
+}
+
+std::string FieldScreen::DeviceBytes(const char* control) const { return shown_[PositionOf(control)].deviceBytes; }
+
+bool FieldScreen::RunChecks() const
+{
+    auto text = [this](const char* name) {
+        const QWidget* control = Control(name);
+        if (control == nullptr)
+            throw std::logic_error(std::string("no control named ") + name);
+        return ControlText(*control);
+    };
+    auto number = [&](const char* control) { return platform::StrToInt64(ToDevice(text(control))); };
+    for (const Check& check : checks_) {
+        if (check.onlyWhenChanged && !Changed(check.control))
+            continue;
+        bool passes = true;
+        switch (check.kind) {
+        case CheckKind::Range: {
+            const int64_t value = number(check.control);
+            passes = value >= check.low && value <= check.high;
+            break;
+        }
+        case CheckKind::Below:
+            passes = number(check.control) < number(check.other);
+            break;
+        case CheckKind::NotAbove:
+            passes = number(check.control) <= number(check.other);
+            break;
+        case CheckKind::OctetLength:
+            passes = static_cast<int64_t>(ToDevice(text(check.control)).size()) <= check.high;
+            break;
+        case CheckKind::NonEmpty:
+            passes = !text(check.control).isEmpty();
+            break;
+        }
+        if (!passes) {
+            platform::ui::ShowMessage(check.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const std::string& row) const
+{
+    const QWidget& control = *controls_[PositionOf(field.control)];
+    const std::string oid = OidOf(field, row);
+    const std::string text = ToDevice(ControlText(control));
+    switch (field.codec) {
+    case Codec::Integer:
+        return TypedItem(snmp::asn::Integer, oid, text);
+    case Codec::Scaled1000:
+        return TypedItem(snmp::asn::Integer, oid, std::to_string(platform::StrToInt64(text) * 1000));
+    case Codec::Gauge32:
+        return TypedItem(snmp::asn::Gauge32, oid, text);
+    case Codec::IpAddress:
+        return TypedItem(snmp::asn::IpAddress, oid, text);
+    case Codec::ItemIndex:
+    case Codec::Captions: {
+        const int item = SelectedItem(control);
+        if (item < 0 || static_cast<size_t>(item) >= field.values.size())
+            throw std::logic_error(std::string("no value for the item of ") + field.control);
+        return TypedItem(snmp::asn::Integer, oid, std::to_string(field.values[static_cast<size_t>(item)].number));
+    }
+    case Codec::OctetItem: {
+        const int item = SelectedItem(control);
+        if (item < 0 || static_cast<size_t>(item) >= field.values.size() || field.octet >= field.width)
+            throw std::logic_error(std::string("no value for the item of ") + field.control);
+        std::string octets(field.width, '\0');
+        octets[field.octet] = static_cast<char>(field.values[static_cast<size_t>(item)].number);
+        return RawItem(oid, octets);
+    }
+    case Codec::RawOctets:
+        return RawItem(oid, text);
+    case Codec::Custom:
+        if (field.item)
+            return field.item(oid, control);
+        break;
+    case Codec::Text:
+    case Codec::OctetBit:
+    case Codec::BitList:
+        break;
+    }
+    return OctetStringItem(oid, text);
+}
+
+std::vector<SSnmpOidTypeValue> FieldScreen::Items(const std::string& row, bool changedOnly) const
+{
+    std::vector<SSnmpOidTypeValue> items;
+    for (const char* name : writeOrder_) {
+        if (changedOnly && !Changed(name))
+            continue;
+        items.push_back(ItemOf(*FieldOf(name), row));
+    }
+    return items;
+}
+
+std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const std::string& row) const { return Items(row, true); }
+
+std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const std::string& row) const { return Items(row, false); }
+
+bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::string& row)
+{
+    BeginDeviceHandler();
+    if (screen.Read(row))
+        return true;
+    platform::ui::ShowMessage(failure);
+    return false;
+}
+
+ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts, const std::string& row)
+{
+    if (texts.checksBeforeConnection && !screen.RunChecks())
+        return ApplyOutcome::Refused;
+    BeginDeviceHandler();
+    if (!texts.checksBeforeConnection && !screen.RunChecks())
+        return ApplyOutcome::Refused;
+    const std::vector<SSnmpOidTypeValue> items = screen.ChangedItems(row);
+    if (items.empty()) {
+        platform::ui::ShowMessage(texts.nothingChanged);
+        return ApplyOutcome::NothingChanged;
+    }
+    return SetAndReport(items, texts.success, texts.failure) ? ApplyOutcome::Set : ApplyOutcome::Failed;
+}
+
+}  // namespace screen

@@ -1,0 +1,191 @@
+#pragma once
+// A screen as data: one line per object the screen shows (the control's objectName, the OID,
+// how the OID is indexed, how the value is shown and written), and a table of checks in the
+// order the screen runs them. The road reads, compares, checks and builds SET items from it:
+//
+//   const screen::Field Fields[] = {
+//       {.control = "NameEdit", .oid = SysNameOid, .write = true},
+//       {.control = "RateEdit", .oid = RateOid, .index = screen::IndexKind::Row, .codec = screen::Codec::Scaled1000,
+//        .write = true},
+//   };
+//   const screen::Check Checks[] = {{.kind = screen::CheckKind::Range, .control = "RateEdit", .low = 8, .high = 1024,
+//                                    .message = "Rate's value is wrong"}};
+//   screen::FieldScreen Screen{*this, Fields, Checks};
+//
+//   Refresh:  if (!Screen.Read(row)) { ShowMessage("Get ... failed"); return; }
+//   Apply:    if (!Screen.Check()) return;  auto items = Screen.ChangedItems(row);
+//
+// What a control shows after a successful read is kept as the screen's "shown" state; a field
+// is changed when its control no longer shows it. An untouched field is therefore never sent,
+// whatever bytes the device gave (a text that is not UTF-8 does not come back from a Qt
+// control as the same bytes), and the device's own bytes stay available.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/ScalarScreen.h"
+
+class QWidget;
+
+namespace screen {
+
+// How a field's OID is completed.
+enum class IndexKind {
+    None,          // the OID as written (a scalar's ".0" included)
+    Row,           // + the row index the handler gives (a port's ifIndex, a table row's index)
+    FirstDslLine,  // + the ifIndex of the first DSL line
+};
+
+// How a value is shown in its control and written from it.
+enum class Codec {
+    Text,        // the value text as the device's bytes; written as OCTET STRING
+    Integer,     // INTEGER shown and written as its decimal text
+    Scaled1000,  // INTEGER in units (bit/s) shown divided by 1000, the remainder dropped; written × 1000
+    Captions,    // the caption of `values` for the value; any other value leaves the control as it was
+    ItemIndex,   // a combo's item: item i stands for values[i].number; another value leaves the item
+    OctetItem,   // a combo's item chosen by octet `octet` of the raw value (values[i].number);
+                 // written as `width` octets, that octet set and the others 0
+    OctetBit,    // a check box: bit `mask` of octet `octet` of the raw value; read-only
+    BitList,     // the captions of the set bits of the raw value (`bits`), joined; read-only
+    Gauge32,     // Gauge32 shown and written as its decimal text
+    IpAddress,   // IpAddress shown and written as its dotted text
+    RawOctets,   // the raw bytes as they came; written back as raw bytes
+    Custom,      // `show` and `item` below
+};
+
+// What a read returned for one field.
+struct FieldValue {
+    std::string text;                // the value text
+    const std::string* raw = nullptr;  // the raw value with its length, or none
+};
+
+struct Field {
+    const char* control = nullptr;  // the control's objectName
+    std::string oid;
+    IndexKind index = IndexKind::None;
+    Codec codec = Codec::Text;
+    bool write = false;  // a field the operator may change; Apply sends it when changed
+    std::span<const NumberCaption> values = {};
+    size_t octet = 0;
+    uint8_t mask = 0;
+    size_t width = 0;
+    std::span<const BitCaption> bits = {};
+    // Custom: the control's new text from the value, or none to leave it as it was.
+    std::function<std::optional<QString>(const FieldValue&)> show = {};
+    // Custom: the SET item for the control as it stands (the OID given is complete).
+    std::function<SSnmpOidTypeValue(const std::string& oid, const QWidget& control)> item = {};
+};
+
+enum class CheckKind {
+    Range,        // low <= value <= high
+    Below,        // value < the value of `other`
+    NotAbove,     // value <= the value of `other`
+    OctetLength,  // the text's bytes <= high
+    NonEmpty,     // the text is not empty
+};
+
+// A check of one control (a field of the table or another control of the form). Numbers are converted with the class library's rules; a text that does
+// not convert raises its conversion error and the handler ends with nothing sent.
+struct Check {
+    CheckKind kind = CheckKind::Range;
+    const char* control = nullptr;
+    int64_t low = 0;
+    int64_t high = 0;
+    const char* other = nullptr;
+    QString message;
+    bool onlyWhenChanged = false;  // the check applies only to a field the operator changed
+};
+
+// The list a table screen fills and the table it walks into it.
+struct TableSpec {
+    const char* list = nullptr;        // the list view's objectName
+    std::string entryOid;              // the entry, ending with a dot
+    std::vector<int32_t> columns;      // the columns walked, in request order
+};
+
+class FieldScreen {
+public:
+    // `writeOrder` names the written controls in the order their items go out; by default the
+    // table's order.
+    FieldScreen(QWidget& form, std::span<const Field> fields, std::span<const Check> checks = {},
+                std::vector<const char*> writeOrder = {});
+
+    std::span<const Field> Fields() const { return fields_; }
+    std::span<const Check> Checks() const { return checks_; }
+
+    // The OIDs of one read, in table order, `row` appended to the Row fields.
+    std::vector<std::string> ReadOids(const std::string& row = {}) const;
+
+    // One GET of every field's object in table order. On success the controls show the values
+    // and each control's state is kept as shown; otherwise nothing changes. True on success.
+    bool Read(const std::string& row = {});
+
+    // Whether the operator changed the control since the last successful read.
+    bool Changed(const char* control) const;
+    // The bytes the device gave the field at the last successful read ("" before one).
+    std::string DeviceBytes(const char* control) const;
+
+    // Runs the checks in order; the first that fails shows its message. True when all pass.
+    bool RunChecks() const;
+
+    // The SET items of the changed written fields, in write order.
+    std::vector<SSnmpOidTypeValue> ChangedItems(const std::string& row = {}) const;
+    // The SET items of every written field, in write order: a new row's columns.
+    std::vector<SSnmpOidTypeValue> RowItems(const std::string& row) const;
+
+    // The control named `control` (a field's, or another of the form's), or nullptr.
+    QWidget* Control(const char* control) const;
+
+
+private:
+    struct Shown {
+        QString state;
+        std::string deviceBytes;
+        bool read = false;
+    };
+
+    std::string OidOf(const Field& field, const std::string& row) const;
+    const Field* FieldOf(const char* control) const;
+    size_t PositionOf(const char* control) const;
+    SSnmpOidTypeValue ItemOf(const Field& field, const std::string& row) const;
+    std::vector<SSnmpOidTypeValue> Items(const std::string& row, bool changedOnly) const;
+
+    QWidget& form_;
+    std::span<const Field> fields_;
+    std::span<const Check> checks_;
+    std::vector<const char*> writeOrder_;
+    std::vector<QWidget*> controls_;
+    std::vector<Shown> shown_;
+};
+
+// The state a control shows, as one text: an edit's or memo's text, a combo's item index, a
+// check box's or radio button's checked state.
+QString ControlState(const QWidget& control);
+
+// ---- The scalar screen's two handlers ---------------------------------------------------------
+
+// The connection check, then one read; `failure` shown when it fails. True on success.
+bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::string& row = {});
+
+struct ApplyTexts {
+    QString success = "Set success.";
+    QString failure = "Set failed!";
+    QString nothingChanged = "Nothing changed.";
+    bool checksBeforeConnection = false;  // the checks run before the connection check
+};
+
+enum class ApplyOutcome { Refused, NothingChanged, Set, Failed };
+
+// The connection check and the checks (in the order `texts` says), then one SET of the changed fields with its message.
+// Refused: a check failed, its message was shown and nothing was sent.
+ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts = {}, const std::string& row = {});
+
+}  // namespace screen

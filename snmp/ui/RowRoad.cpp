@@ -1,0 +1,83 @@
+#include "snmp/ui/RowRoad.h"
+
+#include <utility>
+
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/RowStatus.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/ScalarScreen.h"
+
+namespace screen {
+
+namespace {
+
+// A SET from a clean-up path: it may neither raise nor stop the way out.
+void SetQuietly(const DeviceTarget& target, const std::string& oid, int32_t value)
+{
+    const SSnmpOidTypeValue item[] = {IntegerItem(oid, std::to_string(value))};
+    try {
+        SetTo(target, item);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+SnmpResult CreateCombined(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
+                          const DeviceTarget& target)
+{
+    std::vector<SSnmpOidTypeValue> items{IntegerItem(rowStatusOid, std::to_string(RowStatusCreateAndWait))};
+    items.insert(items.end(), columns.begin(), columns.end());
+    items.push_back(IntegerItem(rowStatusOid, std::to_string(RowStatusCreateAndGo)));
+    return SetTo(target, items);
+}
+
+bool DestroyAndReport(const std::string& rowStatusOid, const QString& success, const QString& failure,
+                      const DeviceTarget& target)
+{
+    const SSnmpOidTypeValue destroy[] = {IntegerItem(rowStatusOid, std::to_string(RowStatusDestroy))};
+    const bool ok = SetTo(target, destroy) == SnmpResultOk;
+    platform::ui::ShowMessage(ok ? success : failure);
+    return ok;
+}
+
+RowUndo::RowUndo(DeviceTarget target) : target_(std::move(target)) {}
+
+RowUndo::~RowUndo() { Undo(); }
+
+void RowUndo::Created(const std::string& rowStatusOid) { rows_.push_back(rowStatusOid); }
+
+void RowUndo::Keep() { rows_.clear(); }
+
+void RowUndo::Undo()
+{
+    while (!rows_.empty()) {
+        SetQuietly(target_, rows_.back(), RowStatusDestroy);
+        rows_.pop_back();
+    }
+}
+
+PortDownScope::PortDownScope(Kind kind, const std::string& index, DeviceTarget target)
+    : target_(std::move(target)), oid_((kind == Line ? IfAdminStatusOid : BridgePortAdminStatusOid) + index)
+{
+    TextList oids{oid_};
+    TextList values;
+    wasUp_ = GetFrom(target_, oids, values) == SnmpResultOk && !values.empty() &&
+             values.front() == std::to_string(AdminStatusUp);
+    const SSnmpOidTypeValue down[] = {IntegerItem(oid_, std::to_string(AdminStatusDown))};
+    SetTo(target_, down);
+}
+
+PortDownScope::~PortDownScope() { Restore(); }
+
+void PortDownScope::Restore()
+{
+    if (restored_)
+        return;
+    restored_ = true;
+    if (wasUp_)
+        SetQuietly(target_, oid_, AdminStatusUp);
+}
+
+}  // namespace screen
