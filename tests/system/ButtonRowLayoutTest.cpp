@@ -17,7 +17,7 @@
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
 #include "dialogs/system/AddUserDlg.h"
-#include "dialogs/system/ButtonRowLayout.h"
+#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
 #include "dialogs/system/RemoteDSLAMDlg.h"
