@@ -1,0 +1,287 @@
+// What every screen on the field-table road promises, checked over every such screen from its
+// own field table: a scalar screen reads with one GET of its objects in table order, keeps its
+// controls and shows its failure message when the device is silent, sends a field the operator
+// changed alone as one item of the field's type and never a field the operator left alone, and
+// names every field by a buddy label; a table screen walks its columns in order. A screen's
+// own test file keeps only its own cases.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "dialogs/system/AddCommunityDlg.h"
+#include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+#include "dialogs/system/SystemGeneralInfo.h"
+#include "snmp/ui/FieldTable.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/system/SystemDialogTest.h"
+
+namespace {
+
+using screen::Codec;
+
+// One scalar screen: its dialog made and installed, its field screen, its two handlers.
+struct ScalarScreen {
+    virtual ~ScalarScreen() = default;
+    virtual QWidget& Form() = 0;
+    virtual screen::FieldScreen& Screen() = 0;
+    virtual void Refresh() = 0;
+    virtual void Apply() = 0;
+};
+
+struct ScalarCase {
+    const char* name;
+    std::function<std::unique_ptr<ScalarScreen>()> open;
+    QString readFailure;
+    std::string row;  // the row index of the Row fields
+};
+
+template <typename Dialog>
+struct ScalarDialog : ScalarScreen {
+    ScalarDialog(Dialog*& global, void (Dialog::*refresh)(), void (Dialog::*apply)())
+        : dialog(global), refresh(refresh), apply(apply)
+    {
+    }
+    QWidget& Form() override { return *dialog; }
+    screen::FieldScreen& Screen() override { return dialog->Screen(); }
+    void Refresh() override { ((*dialog).*refresh)(); }
+    void Apply() override { ((*dialog).*apply)(); }
+
+    GlobalDialog<Dialog> dialog;
+    void (Dialog::*refresh)();
+    void (Dialog::*apply)();
+};
+
+const ScalarCase ScalarScreens[] = {
+    {"SystemGeneralInfo",
+     [] {
+         return std::make_unique<ScalarDialog<TSystemGeneralInfoDlg>>(SystemGeneralInfoDlg,
+                                                                      &TSystemGeneralInfoDlg::RefreshBtnClick,
+                                                                      &TSystemGeneralInfoDlg::ApplyBtnClick);
+     },
+     SystemGeneralInfoReadFailed, ""},
+};
+
+// One table screen: its dialog made and installed, the walk it makes, its show handler.
+struct TableCase {
+    const char* name;
+    std::function<std::shared_ptr<QWidget>()> open;
+    std::function<const screen::TableSpec&()> table;
+    std::function<void(QWidget&)> show;
+};
+
+template <typename Dialog>
+std::shared_ptr<QWidget> OpenTable(Dialog*& global)
+{
+    auto dialog = std::make_shared<GlobalDialog<Dialog>>(global);
+    return std::shared_ptr<QWidget>(dialog, dialog->get());
+}
+
+const TableCase TableScreens[] = {
+    {"SnmpCommunities", [] { return OpenTable(SNMPCommunityConfigurationDialog); }, SnmpCommunityTable,
+     [](QWidget& form) { static_cast<TSNMPCommunityConfigurationDialog&>(form).FormShow(); }},
+};
+
+std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
+{
+    std::vector<std::string> names;
+    for (const auto& binding : request.bindings)
+        names.push_back(OidToText(binding.name));
+    return names;
+}
+
+std::string Resolved(const std::string& oid)
+{
+    // The device answers with the OID as it is, without empty components.
+    return OidToText(devicesim::ParseOid(oid));
+}
+
+uint8_t ItemType(Codec codec)
+{
+    switch (codec) {
+    case Codec::Integer:
+    case Codec::Scaled1000:
+    case Codec::ItemIndex:
+    case Codec::Captions:
+        return snmp::asn::Integer;
+    case Codec::Gauge32:
+        return snmp::asn::Gauge32;
+    case Codec::IpAddress:
+        return snmp::asn::IpAddress;
+    default:
+        return snmp::asn::OctetString;
+    }
+}
+
+// Changes a control as an operator would, to a value its codec can send.
+void ChangeAlone(QWidget& control, Codec codec)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
+        if (codec == Codec::IpAddress)
+            edit->setText(edit->text() == "10.0.0.1" ? "10.0.0.2" : "10.0.0.1");
+        else if (codec == Codec::Text || codec == Codec::RawOctets)
+            edit->setText(edit->text().left(20) + "x");
+        else
+            edit->setText(edit->text() == "1" ? "2" : "1");
+    }
+}
+
+class ScalarScreenContract : public SystemDialogTest, public ::testing::WithParamInterface<ScalarCase> {
+protected:
+    void SetUp() override
+    {
+        SystemDialogTest::SetUp();
+        screen_ = GetParam().open();
+    }
+    void TearDown() override
+    {
+        screen_.reset();
+        SystemDialogTest::TearDown();
+    }
+    void Open()
+    {
+        screen_->Refresh();
+        agent->ClearLog();
+        user.Clear();
+    }
+    std::unique_ptr<ScalarScreen> screen_;
+};
+
+TEST_P(ScalarScreenContract, RefreshIsOneGetOfTheTablesObjectsInOrder)
+{
+    screen_->Refresh();
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    std::vector<std::string> expected;
+    for (const std::string& oid : screen_->Screen().ReadOids(GetParam().row))
+        expected.push_back(Resolved(oid));
+    const auto log = agent->Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().pduType, snmp::pdu::GetRequest);
+    EXPECT_EQ(Names(log.back()), expected);
+}
+
+TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheControls)
+{
+    Open();
+    std::vector<QString> before;
+    for (const screen::Field& field : screen_->Screen().Fields())
+        before.push_back(screen::ControlState(*screen_->Screen().Control(field.control)));
+    SilenceDevice();
+    screen_->Refresh();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", GetParam().readFailure}));
+    size_t position = 0;
+    for (const screen::Field& field : screen_->Screen().Fields()) {
+        // A control the screen empties on a failed read is the Part's own case.
+        if (field.codec != Codec::Custom) {
+            EXPECT_EQ(screen::ControlState(*screen_->Screen().Control(field.control)), before[position])
+                << field.control;
+        }
+        ++position;
+    }
+}
+
+TEST_P(ScalarScreenContract, EachWrittenFieldChangedAloneTravelsAsOneItemOfItsType)
+{
+    for (const screen::Field& field : screen_->Screen().Fields()) {
+        if (!field.write || field.codec == Codec::Custom)
+            continue;
+        Open();
+        ChangeAlone(*screen_->Screen().Control(field.control), field.codec);
+        screen_->Apply();
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u) << field.control;
+        ASSERT_EQ(sets[0].bindings.size(), 1u) << field.control;
+        EXPECT_EQ(OidToText(sets[0].bindings[0].name), Resolved(field.oid + (field.index == screen::IndexKind::Row
+                                                                                  ? GetParam().row
+                                                                                  : std::string())))
+            << field.control;
+        EXPECT_EQ(sets[0].bindings[0].value.type, ItemType(field.codec)) << field.control;
+    }
+}
+
+TEST_P(ScalarScreenContract, ADeviceTextThatIsNotUtf8IsNeverSentBackWhenLeftAlone)
+{
+    for (const screen::Field& field : screen_->Screen().Fields())
+        if (field.write && field.codec == Codec::Text && field.index == screen::IndexKind::None)
+            agent->Mib().Set(devicesim::ParseOid(field.oid), snmp::AsnValue::MakeOctets("caf\xE9"));
+    Open();
+    screen_->Apply();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing changed."}));
+}
+
+TEST_P(ScalarScreenContract, EveryFieldHasItsControlAndABuddyLabel)
+{
+    const QList<QLabel*> labels = screen_->Form().findChildren<QLabel*>();
+    for (const screen::Field& field : screen_->Screen().Fields()) {
+        QWidget* control = screen_->Screen().Control(field.control);
+        ASSERT_NE(control, nullptr) << field.control;
+        const bool named = std::any_of(labels.begin(), labels.end(),
+                                       [control](const QLabel* label) { return label->buddy() == control; });
+        EXPECT_TRUE(named) << field.control << " has no buddy label";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScalarScreenContract, ::testing::ValuesIn(ScalarScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TableScreenContract : public SystemDialogTest, public ::testing::WithParamInterface<TableCase> {
+protected:
+    void SetUp() override
+    {
+        SystemDialogTest::SetUp();
+        form_ = GetParam().open();
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        SystemDialogTest::TearDown();
+    }
+    QTreeWidget* List() { return Find<QTreeWidget>(*form_, GetParam().table().list); }
+    std::shared_ptr<QWidget> form_;
+};
+
+TEST_P(TableScreenContract, ShowingWalksTheColumnsInOrder)
+{
+    agent->ClearLog();
+    GetParam().show(*form_);
+    const screen::TableSpec& table = GetParam().table();
+    std::vector<std::string> expected;
+    for (int32_t column : table.columns)
+        expected.push_back(Resolved(table.entryOid + std::to_string(column)));
+    const auto log = agent->Log();
+    const devicesim::ReceivedRequest* first = nullptr;
+    for (const auto& request : log)
+        if (request.pduType == snmp::pdu::GetNextRequest) {
+            first = &request;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Names(*first), expected);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_GT(List()->topLevelItemCount(), 0);
+}
+
+TEST_P(TableScreenContract, ASilentDeviceLeavesAnEmptyListAndNoMessageOfItsOwn)
+{
+    GetParam().show(*form_);
+    user.Clear();
+    SilenceDevice();
+    GetParam().show(*form_);
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!"}));
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
