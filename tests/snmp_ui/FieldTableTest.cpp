@@ -1,0 +1,185 @@
+// The field-table road against the simulated device: each codec read into its control and
+// written back as its item, the write order, the checks in order with the first failure shown,
+// and a failed read that leaves every control as it was.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/ClassLibrary.h"
+#include "snmp/ui/FieldTable.h"
+#include "tests/snmp_ui/DeviceDialogTest.h"
+
+namespace {
+
+using screen::Codec;
+using snmp::AsnValue;
+
+std::string Oid(int n) { return ".1.3.6.1.4.1." + PrivateMibRoot + ".99." + std::to_string(n) + ".0"; }
+
+constexpr screen::NumberCaption States[] = {{0, "L0"}, {2, "L2"}, {3, "L3"}};
+constexpr screen::NumberCaption Modes[] = {{0x00, "Disable"}, {0x40, "L2"}, {0x80, "L3"}, {0xC0, "L2 & L3"}};
+
+const screen::Field Fields[] = {
+    {.control = "Name", .oid = Oid(1), .write = true},
+    {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true},
+    {.control = "Rate", .oid = Oid(3), .codec = Codec::Scaled1000, .write = true},
+    {.control = "State", .oid = Oid(4), .codec = Codec::Captions, .values = States},
+    {.control = "Force", .oid = Oid(5), .codec = Codec::ItemIndex, .write = true, .values = States},
+    {.control = "Mode", .oid = Oid(6), .codec = Codec::OctetItem, .write = true, .values = Modes, .octet = 0, .width = 4},
+    {.control = "L3Bit", .oid = Oid(6), .codec = Codec::OctetBit, .octet = 0, .mask = 0x80},
+    {.control = "Limit", .oid = Oid(7), .codec = Codec::Gauge32, .write = true},
+    {.control = "Server", .oid = Oid(8), .codec = Codec::IpAddress, .write = true},
+};
+
+class FieldTableTest : public DeviceDialogTest {
+protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
+        for (const char* name : {"Name", "Count", "Rate", "State", "Limit", "Server", "Entry", "Exit"}) {
+            auto* edit = new QLineEdit(&form);
+            edit->setObjectName(name);
+        }
+        for (const char* name : {"Force", "Mode"}) {
+            auto* combo = new QComboBox(&form);
+            combo->setObjectName(name);
+            combo->addItems({"a", "b", "c", "d"});
+        }
+        auto* bit = new QCheckBox(&form);
+        bit->setObjectName("L3Bit");
+
+        auto& mib = agent->Mib();
+        mib.Set(devicesim::ParseOid(Oid(1)), AsnValue::MakeOctets("caf\xE9"));
+        mib.Set(devicesim::ParseOid(Oid(2)), AsnValue::MakeInteger(7));
+        mib.Set(devicesim::ParseOid(Oid(3)), AsnValue::MakeInteger(1536999));
+        mib.Set(devicesim::ParseOid(Oid(4)), AsnValue::MakeInteger(2));
+        mib.Set(devicesim::ParseOid(Oid(5)), AsnValue::MakeInteger(3));
+        mib.Set(devicesim::ParseOid(Oid(6)), AsnValue::MakeOctets(std::string("\x80\x00\x00\x00", 4)));
+        mib.Set(devicesim::ParseOid(Oid(7)), AsnValue::MakeUnsigned(snmp::asn::Gauge32, 4000000000u));
+        mib.Set(devicesim::ParseOid(Oid(8)), AsnValue::MakeOctets(std::string("\x0a\x01\x02\x03", 4), snmp::asn::IpAddress));
+    }
+    template <typename Control>
+    Control& At(const char* name)
+    {
+        return *form.findChild<Control*>(name);
+    }
+
+    QWidget form;
+};
+
+TEST_F(FieldTableTest, EachCodecShowsItsValueAndNothingLeftAloneIsSent)
+{
+    screen::FieldScreen fields(form, Fields);
+    ASSERT_TRUE(fields.Read());
+    EXPECT_EQ(At<QLineEdit>("Count").text(), "7");
+    EXPECT_EQ(At<QLineEdit>("Rate").text(), "1536");  // kbit/s, the remainder dropped
+    EXPECT_EQ(At<QLineEdit>("State").text(), "L2");
+    EXPECT_EQ(At<QComboBox>("Force").currentIndex(), 2);
+    EXPECT_EQ(At<QComboBox>("Mode").currentIndex(), 2);
+    EXPECT_TRUE(At<QCheckBox>("L3Bit").isChecked());
+    EXPECT_EQ(At<QLineEdit>("Limit").text(), "4000000000");
+    EXPECT_EQ(At<QLineEdit>("Server").text(), "10.1.2.3");
+    EXPECT_EQ(fields.DeviceBytes("Name"), "caf\xE9");
+    EXPECT_TRUE(fields.ChangedItems().empty());
+
+    // A value without a caption or item leaves the control as it was.
+    agent->Mib().Set(devicesim::ParseOid(Oid(4)), AsnValue::MakeInteger(9));
+    agent->Mib().Set(devicesim::ParseOid(Oid(6)), AsnValue::MakeOctets(std::string("\x10", 1)));
+    ASSERT_TRUE(fields.Read());
+    EXPECT_EQ(At<QLineEdit>("State").text(), "L2");
+    EXPECT_EQ(At<QComboBox>("Mode").currentIndex(), 2);
+    EXPECT_FALSE(At<QCheckBox>("L3Bit").isChecked());
+}
+
+TEST_F(FieldTableTest, ChangedFieldsBecomeItemsOfTheirTypeInWriteOrder)
+{
+    screen::FieldScreen fields(form, Fields, {}, {"Server", "Limit", "Mode", "Force", "Rate", "Count", "Name"});
+    ASSERT_TRUE(fields.Read());
+    At<QLineEdit>("Name").setText("caf\u00e9");
+    At<QLineEdit>("Count").setText("8");
+    At<QLineEdit>("Rate").setText("2048");
+    At<QComboBox>("Force").setCurrentIndex(0);
+    At<QComboBox>("Mode").setCurrentIndex(3);
+    At<QLineEdit>("Limit").setText("12");
+    At<QLineEdit>("Server").setText("10.0.0.9");
+
+    const auto items = fields.ChangedItems();
+    struct Expected {
+        std::string oid;
+        uint8_t type;
+        std::string text;
+    };
+    const Expected expected[] = {
+        {Oid(8), snmp::asn::IpAddress, "10.0.0.9"}, {Oid(7), snmp::asn::Gauge32, "12"},
+        {Oid(6), snmp::asn::OctetString, ""},       {Oid(5), snmp::asn::Integer, "0"},
+        {Oid(3), snmp::asn::Integer, "2048000"},    {Oid(2), snmp::asn::Integer, "8"},
+        {Oid(1), snmp::asn::OctetString, "caf\xC3\xA9"},
+    };
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].OidText, expected[i].oid) << i;
+        EXPECT_EQ(items[i].AsnType, expected[i].type) << i;
+        EXPECT_EQ(items[i].ValueText, expected[i].text) << i;
+    }
+    EXPECT_EQ(items[2].RawBytes, std::string("\xC0\x00\x00\x00", 4));
+
+    // The device takes them as one SET.
+    ASSERT_EQ(SnmpSetList(items), SnmpResultOk);
+    EXPECT_EQ(agent->Mib().Get(devicesim::ParseOid(Oid(3)))->number, 2048000);
+}
+
+TEST_F(FieldTableTest, TheFirstFailingCheckInOrderIsShownAndANonNumberRaises)
+{
+    const screen::Field none[] = {{.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true}};
+    const screen::Check checks[] = {
+        {.kind = screen::CheckKind::Below, .control = "Entry", .other = "Exit", .message = "entry below exit"},
+        {.kind = screen::CheckKind::Range, .control = "Count", .low = 8, .high = 1024, .message = "count range"},
+        {.kind = screen::CheckKind::NotAbove, .control = "Exit", .other = "Count", .message = "exit not above"},
+        {.kind = screen::CheckKind::OctetLength, .control = "Name", .high = 3, .message = "name length"},
+        {.kind = screen::CheckKind::NonEmpty, .control = "Server", .message = "server empty"},
+    };
+    screen::FieldScreen fields(form, none, checks);
+    struct Case {
+        const char *entry, *exit, *count, *name, *server;
+        QString shown;  // "" when all pass
+    };
+    const Case cases[] = {
+        {"5", "5", "1", "x", "", "entry below exit"},           // the first of three failures
+        {"4", "5", "1025", "x", "", "count range"},
+        {"4", "9", "8", "x", "", "exit not above"},
+        {"4", "8", "8", "\u00e9\u00e9", "", "name length"},  // two characters, four octets
+        {"4", "8", "8", "abc", "", "server empty"},
+        {"-1", "0", "$10", "abc", "s", ""},                     // hexadecimal as the class library reads it
+    };
+    for (const Case& c : cases) {
+        user.Clear();
+        At<QLineEdit>("Entry").setText(c.entry);
+        At<QLineEdit>("Exit").setText(c.exit);
+        At<QLineEdit>("Count").setText(c.count);
+        At<QLineEdit>("Name").setText(QString::fromUtf8(c.name));
+        At<QLineEdit>("Server").setText(c.server);
+        EXPECT_EQ(fields.RunChecks(), c.shown.isEmpty()) << c.shown.toStdString();
+        EXPECT_EQ(user.MessageTexts(), c.shown.isEmpty() ? QStringList() : QStringList({c.shown}));
+    }
+    At<QLineEdit>("Count").setText("ten");
+    EXPECT_THROW(fields.RunChecks(), platform::EConvertError);
+}
+
+TEST_F(FieldTableTest, AFailedReadLeavesEveryControlAndTheShownState)
+{
+    screen::FieldScreen fields(form, Fields);
+    ASSERT_TRUE(fields.Read());
+    At<QLineEdit>("Count").setText("8");
+    SilenceDevice();
+    EXPECT_FALSE(fields.Read());
+    EXPECT_EQ(At<QLineEdit>("Rate").text(), "1536");
+    EXPECT_TRUE(fields.Changed("Count"));
+    EXPECT_EQ(fields.ChangedItems().size(), 1u);
+}
+
+}  // namespace
