@@ -71,6 +71,8 @@ public:
     std::array<int32_t, 48> ManagementPvcPresent{};
     // The host the last refresh showed: "None" when the device has no proxy host.
     std::string ShownProxyHost = "None";
+    // The CPE community the last refresh showed, as the device's bytes.
+    std::string ShownCpeCommunity;
     int32_t CpePvcSelected = 0;
 
 public slots:

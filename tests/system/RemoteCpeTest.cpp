@@ -80,6 +80,16 @@ protected:
         oid.insert(oid.end(), index);
         return oid;
     }
+    // The device's CPE community of DSL port n.
+    snmp::Oid CommunityRow(int port) const
+    {
+        const std::string community = "lqz_" + std::to_string(port);
+        snmp::Oid row = Private(".7.5.1.2");
+        row.push_back(static_cast<uint32_t>(community.size()));
+        for (unsigned char c : community)
+            row.push_back(c);
+        return row;
+    }
     int64_t CpeNumber(int port, const snmp::Oid& oid) const
     {
         auto value = proxy->Cpe(port)->Get(oid);
@@ -143,6 +153,43 @@ TEST_F(RemoteCpeTest, ApplySetsUpEveryPortAndPutsItsInterfacesBackAsTheyWere)
     for (const auto& request : ProxyRequests())
         EXPECT_EQ(request.community, "lqz_1");
     ExpectDefaultsAreTheDevice();
+}
+
+// A port whose ATM interface is missing: reading the line and the ATM interface together fails,
+// and the line must not be taken for up. Its state is read on its own.
+TEST_F(RemoteCpeTest, ALineThatWasDownStaysDownWhenItsAtmInterfaceIsMissing)
+{
+    const uint32_t line3 = 5 + 2;
+    const uint32_t atm3 = 149 + 2;
+    agent->Mib().Set(Cell(IfAdminStatus, {line3}), AsnValue::MakeInteger(2));
+    agent->Mib().Remove(Cell(IfAdminStatus, {atm3}));
+    agent->Mib().Remove(Cell(Private(".1.2.1.1"), {atm3}));
+    agent->Mib().Remove(Cell(Private(".1.2.1.10"), {atm3}));
+    agent->Mib().Set(Cell(IfAdminStatus, {5}), AsnValue::MakeInteger(1));
+    agent->Mib().Remove(Cell(IfAdminStatus, {149}));
+    SetUpProxy();
+    EXPECT_EQ(Number(Cell(IfAdminStatus, {line3})), 2);
+    EXPECT_EQ(Number(Cell(IfAdminStatus, {5})), 1);  // an up line comes back up
+}
+
+// A CPE community that is not UTF-8 goes back byte for byte when the operator left it alone.
+TEST_F(RemoteCpeTest, AnUnchangedCpeCommunityKeepsTheDevicesBytes)
+{
+    SetUpProxy();
+    const std::string latin1 = "cpe-\xE9t\xE9";
+    agent->Mib().Set(CommunityRow(1), AsnValue::MakeOctets(latin1));
+    dialog->FormShow();
+    dialog->ManagementPvcPresent.fill(1);
+    dialog->ManagementPvcPresent[1] = 0;  // port 2 is set up again
+    ManagementPvcMissing = 1;
+    dialog->HostIPAddressEdit->setText("10.0.0.6");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(Octets(CommunityRow(2)), latin1);
+
+    // Typed anew, it is sent as typed.
+    dialog->CPECommunityEdit->setText("cpe-\u00e9");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(Octets(CommunityRow(2)), "cpe-\xC3\xA9");
 }
 
 TEST_F(RemoteCpeTest, ApplyReplacesTheHostOnlyWhenItChanged)
