@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ClassLibrary.h"
+#include "platform/IniFile.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -38,9 +39,12 @@ TRemoteCPEManagementDialog* RemoteCPEManagementDialog = nullptr;
 
 namespace {
 
+const std::string DefaultProxyPrefix = "lqz_";
+constexpr size_t MaxProxyPrefixLength = 20;
+
 std::string& ProxyPrefix()
 {
-    static std::string prefix = "lqz_";
+    static std::string prefix = DefaultProxyPrefix;
     return prefix;
 }
 
@@ -160,6 +164,15 @@ QProgressBar* NewProgress(QWidget* parent, const char* name)
 
 std::string CpeProxyCommunityPrefix() { return ProxyPrefix(); }
 void SetCpeProxyCommunityPrefix(const std::string& prefix) { ProxyPrefix() = prefix; }
+
+void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath)
+{
+    const std::string prefix =
+        platform::IniFile(agentFilePath).ReadString("RemoteCPE", "ProxyCommunityPrefix", DefaultProxyPrefix);
+    const bool fits = !prefix.empty() && prefix.size() <= MaxProxyPrefixLength &&
+                      std::all_of(prefix.begin(), prefix.end(), [](char c) { return c > ' ' && c < 0x7F; });
+    SetCpeProxyCommunityPrefix(fits ? prefix : DefaultProxyPrefix);
+}
 std::string CpeProxyCommunity(int32_t port) { return ProxyPrefix() + std::to_string(port); }
 
 TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialog(parent)

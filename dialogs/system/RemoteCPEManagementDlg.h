@@ -26,6 +26,9 @@ class QTreeWidget;
 // program's settings name another.
 std::string CpeProxyCommunityPrefix();
 void SetCpeProxyCommunityPrefix(const std::string& prefix);
+// Takes the prefix from the agent file, key "ProxyCommunityPrefix" of section "RemoteCPE": one
+// to 20 printable characters without a blank. A missing or unfit value gives "lqz_".
+void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath);
 std::string CpeProxyCommunity(int32_t port);
 
 // The enterprise arc of the CPE's own MIB.

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "dialogs/system/RemoteCPEManagementDlg.h"
@@ -389,9 +391,29 @@ TEST_F(RemoteCpeTest, SilentRebootShowsNothingWhilePollersKeepAddressingTheDevic
     ExpectDefaultsAreTheDevice();
 }
 
+// The prefix is read from the agent file at start-up; the dialog's requests then use it.
 TEST_F(RemoteCpeTest, TheProxyCommunityPrefixIsASetting)
 {
-    SetCpeProxyCommunityPrefix("cpe_");
+    QTemporaryDir folder;
+    const std::string agentFile = folder.filePath("kwo.INI").toStdString();
+    auto readWith = [&](const std::string& contents) {
+        QFile file(QString::fromStdString(agentFile));
+        file.open(QIODevice::WriteOnly);
+        file.write(contents.data(), static_cast<qint64>(contents.size()));
+        file.close();
+        SetCpeProxyCommunityPrefix("unset_");
+        ReadCpeProxyCommunityPrefix(agentFile);
+        return CpeProxyCommunity(7);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"[AgentList]\r\nAgentCount=0\r\n", "lqz_7"},
+        {"[RemoteCPE]\r\nProxyCommunityPrefix=\r\n", "lqz_7"},
+        {"[RemoteCPE]\r\nProxyCommunityPrefix=a b_\r\n", "lqz_7"},
+        {"[remotecpe]\r\nproxycommunityprefix = cpe_\r\n", "cpe_7"},
+    };
+    for (const auto& [contents, community] : cases)
+        EXPECT_EQ(readWith(contents), community) << contents;
+
     proxy->SetSettings({"cpe_", std::chrono::milliseconds(1000)});
     dialog->FormShow();
     dialog->RemoteCPEManagementComboBox->setCurrentIndex(0);
