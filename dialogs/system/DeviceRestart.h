@@ -62,4 +62,3 @@ private:
     bool answered_ = false;
     bool restarted_ = false;
 };
-

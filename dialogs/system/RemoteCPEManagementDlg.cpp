@@ -173,6 +173,7 @@ void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath)
                       std::all_of(prefix.begin(), prefix.end(), [](char c) { return c > ' ' && c < 0x7F; });
     SetCpeProxyCommunityPrefix(fits ? prefix : DefaultProxyPrefix);
 }
+
 std::string CpeProxyCommunity(int32_t port) { return ProxyPrefix() + std::to_string(port); }
 
 TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialog(parent)
