@@ -1,7 +1,8 @@
 #pragma once
 // The agent file: an INI file beside the executable, named after it with ".INI", section
 // "AgentList", keys "AgentCount" and, per agent n from 1, "IPAddress%d",
-// "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d".
+// "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d". Section "RemoteCPE", key
+// "ProxyCommunityPrefix", is the remote CPE dialog's setting, read by that dialog's module.
 
 #include <string>
 #include <vector>
