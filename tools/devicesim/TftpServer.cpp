@@ -245,9 +245,12 @@ struct TftpServer::Impl {
             ack = Packet(Ack, expected);
             ++expected;
         }
+        // Stored before the last ACK goes out: a client that has its ACK may look at once.
+        {
+            std::lock_guard lock(mutex);
+            files[name] = std::move(contents);
+        }
         Send(fd, client, ack);
-        std::lock_guard lock(mutex);
-        files[name] = std::move(contents);
     }
 };
 
