@@ -64,7 +64,10 @@ const std::vector<FormCreation>& FormCreationOrder()
         {"TRestoreFactoryConfigurationDialog",
          [] { RestoreFactoryConfigurationDialog = new TRestoreFactoryConfigurationDialog(VEQ410EMSForm); }},
         {"TRemoteCPEManagementDialog",
-         [] { RemoteCPEManagementDialog = new TRemoteCPEManagementDialog(VEQ410EMSForm); }},
+         [] {
+             ReadCpeProxyCommunityPrefix(VEQ410EMSForm->AgentFile().toStdString());
+             RemoteCPEManagementDialog = new TRemoteCPEManagementDialog(VEQ410EMSForm);
+         }},
         {"TWaitingDialog", [] { WaitingDialog = new TWaitingDialog(VEQ410EMSForm); }},
         {"TGlobalFunctionDialog", [] { GlobalFunctionDialog = new TGlobalFunctionDialog(VEQ410EMSForm); }},
         {"TVLANModeConfigurationDialog",

@@ -1,4 +1,5 @@
-// Feeds datagrams to the BER decoder; whatever decodes must encode and decode back to itself.
+// Feeds datagrams to the BER decoder; whatever decodes must encode and decode back to itself,
+// values that could not be read included (they are written back as they came).
 #include <cstdint>
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "mainwindow/AgentAddressCheck.h"
 
+#include <algorithm>
+
 #include "platform/ClassLibrary.h"
 
 namespace {
@@ -42,4 +44,31 @@ std::string AgentAddressError(const std::string& text)
             return wrong;
     }
     return {};
+}
+
+bool IsAgentAddress(const std::string& text)
+{
+    try {
+        return AgentAddressError(text).empty() && AgentTextError("IP Address", text).empty();
+    } catch (const platform::EConvertError&) {
+        return false;
+    }
+}
+
+std::string AgentTextError(const std::string& field, const std::string& text)
+{
+    // The agent file drops blanks around a value and ends a value at a line break, so such a
+    // text would come back changed after a save and a restart.
+    const bool blankAround = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    if (!blankAround && DescriptionTextError(field, text).empty())
+        return {};
+    return "Failed! " + field + " cannot begin or end with a blank or hold a line break or control character";
+}
+
+std::string DescriptionTextError(const std::string& field, const std::string& text)
+{
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    if (std::none_of(text.begin(), text.end(), control))
+        return {};
+    return "Failed! " + field + " cannot hold a line break or control character";
 }

@@ -7,3 +7,13 @@
 // 255. A part that is not a number at all raises platform::EConvertError, as the class
 // library's conversion does.
 std::string AgentAddressError(const std::string& text);
+
+// Whether `text` passes the whole check of the Add Agent dialog, raising nothing.
+bool IsAgentAddress(const std::string& text);
+
+// The message that refuses `text` for the field named `field` ("Read Community"), or "" when
+// the agent file can keep it as it is.
+std::string AgentTextError(const std::string& field, const std::string& text);
+// The same for a description, which may begin or end with blanks (the dialog offers
+// "IP-DSLAM "): the file drops them, which changes nothing but the caption after a restart.
+std::string DescriptionTextError(const std::string& field, const std::string& text);

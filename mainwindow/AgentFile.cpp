@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "platform/IniFile.h"
 
@@ -21,15 +22,22 @@ std::string AgentFilePathFor(const std::string& executablePath)
     return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".INI";
 }
 
-std::vector<AgentRecord> ReadAgentFile(const std::string& path)
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut)
 {
     const platform::IniFile file(path);
     const int32_t count = std::min(file.ReadInteger(Section, "AgentCount", 0), MaxAgentCount);
     std::vector<AgentRecord> agents;
     for (int n = 1; n <= count; ++n) {
+        std::string address = file.ReadString(Section, Numbered("IPAddress", n), DefaultAgentIPAddress);
+        // The file may have been edited by hand or damaged: its addresses pass the check that
+        // Add makes, or the agent is left out.
+        if (!IsAgentAddress(address)) {
+            if (leftOut)
+                leftOut->push_back(n);
+            continue;
+        }
         agents.push_back(std::make_shared<TAgentInfo>(
-            file.ReadString(Section, Numbered("IPAddress", n), DefaultAgentIPAddress),
-            file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
+            std::move(address), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
             file.ReadString(Section, Numbered("ReadComm", n), DefaultCommunity),
             file.ReadString(Section, Numbered("WriteComm", n), DefaultFileWriteCommunity)));
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The agent file: an INI file beside the executable, named after it with ".INI", section
 // "AgentList", keys "AgentCount" and, per agent n from 1, "IPAddress%d",
-// "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d".
+// "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d". Section "RemoteCPE", key
+// "ProxyCommunityPrefix", is the remote CPE dialog's setting, read by that dialog's module.
 
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 std::string AgentFilePathFor(const std::string& executablePath);
 
 // The agents the file lists, in order; a missing file or key gives the defaults
-// (mainwindow/AgentDefaults.h), a count of 0 or less none.
-std::vector<AgentRecord> ReadAgentFile(const std::string& path);
+// (mainwindow/AgentDefaults.h), a count of 0 or less none. An agent whose address fails the
+// Add Agent check is left out, and its number n goes into `leftOut`.
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut = nullptr);
 
 // Writes the count and the four keys of every agent into the file, keeping whatever else it
 // holds (keys above the new count stay). Raises platform::ClassLibraryError

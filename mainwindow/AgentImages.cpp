@@ -25,8 +25,9 @@ QIcon AgentImage(bool answers)
 
 QIcon DetectImage(int index)
 {
-    static const std::array<QColor, 5> colours{QColor(40, 160, 220), QColor(220, 40, 40), QColor(240, 160, 30),
-                                               QColor(230, 220, 40), QColor(40, 200, 60)};
+    // 0 green (the ready line), 1 dark, 2 red, 3 yellow-green, 4 orange (trap lines).
+    static const std::array<QColor, 5> colours{QColor(40, 200, 60), QColor(50, 50, 50), QColor(220, 40, 40),
+                                               QColor(170, 220, 40), QColor(245, 140, 20)};
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

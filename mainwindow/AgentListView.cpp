@@ -43,6 +43,18 @@ void TAgentListView::SelectRow(int newRow)
     changingSelection_ = false;
 }
 
+void TAgentListView::RemoveRow(int removed)
+{
+    const bool wasSelected = SelectedRow() >= 0;
+    changingSelection_ = true;
+    delete takeItem(removed);
+    clearSelection();
+    setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+    changingSelection_ = false;
+    if (wasSelected)
+        SelectItem();
+}
+
 void TAgentListView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);

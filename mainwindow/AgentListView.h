@@ -30,6 +30,10 @@ public:
     int SelectedRow() const;
     // Selects `row` (-1: none) as a mouse press does, with a SelectItem per change.
     void SelectRow(int row);
+    // Removes `row` and leaves no row selected, with one SelectItem when the selection changed.
+    // Qt would move the selection to the next row, so that a second Delete would take an agent
+    // the operator never picked.
+    void RemoveRow(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

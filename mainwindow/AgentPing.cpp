@@ -5,6 +5,7 @@
 
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/ModelDetection.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
@@ -30,8 +31,12 @@ TAgentPingWindow::TAgentPingWindow(const QString& address, QWidget* owner) : QWi
         if (error == QProcess::FailedToStart)
             Append(("ping could not be started: " + Ping->errorString() + "\n").toUtf8());
     });
-    // Pings until the operator closes the window, as the tool does by default here.
-    Ping->start("ping", {address});
+    // Pings until the operator closes the window, as the tool does by default here. The
+    // address is a plain dotted one, and "--" ends the options all the same.
+    if (platform::net::IsDottedIpv4(address.toStdString()))
+        Ping->start("ping", {"--", address});
+    else
+        Append("not pinged: the address is no IPv4 address\n");
 }
 
 TAgentPingWindow::~TAgentPingWindow()
@@ -63,6 +68,10 @@ TAgentPingWindow* PingSelectedAgent(int selectedRow, QWidget* owner)
     const AgentRecord agent = selectedRow < 0 ? nullptr : AgentInfoList.At(selectedRow);
     if (!agent) {
         platform::ui::ShowMessage("Please select an agent in agentlist");
+        return nullptr;
+    }
+    if (!platform::net::IsDottedIpv4(agent->IPAddress)) {
+        platform::ui::ShowMessage("The agent's address is no IPv4 address: it is not pinged.");
         return nullptr;
     }
     auto* window = new TAgentPingWindow(QString::fromStdString(agent->IPAddress), owner);

@@ -9,8 +9,8 @@
 
 class TAgentPingWindow final : public QWidget {
 public:
-    // Starts pinging `address` at once. The window deletes itself when closed and stops the
-    // ping with it.
+    // Starts pinging `address` at once, when it is a dotted IPv4 address. The window deletes
+    // itself when closed and stops the ping with it.
     explicit TAgentPingWindow(const QString& address, QWidget* owner = nullptr);
     ~TAgentPingWindow() override;
 

@@ -59,7 +59,11 @@ bool SaveAlarmList(const QTreeWidget& list)
     // Written beside and then renamed over the old file, so that a failed save leaves the last
     // good file in place.
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    // For its owner only, like the other files the program writes; also when it replaces a
+    // file that others could read.
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(text) == text.size() &&
+                       file.commit();
     if (!saved) {
         platform::ui::ShowMessage("Save alarm list to " + QDir::toNativeSeparators(path) + " failed: " +
                                   file.errorString() + ".");

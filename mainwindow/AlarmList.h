@@ -31,6 +31,6 @@ void ClearAlarmList(QTreeWidget& list, const QIcon& readyIcon);
 QStringList AlarmListCaptions(const QTreeWidget& list);
 
 // Writes every caption followed by a line end to AlarmListFileName in the working directory,
-// replacing an existing file, and tells the user where it went, or why it failed. The list is
+// readable by its owner only, replacing an existing file, and tells the user where it went, or why it failed. The list is
 // not changed. True when the whole file was written.
 bool SaveAlarmList(const QTreeWidget& list);

@@ -1,11 +1,13 @@
 #include "mainwindow/BackupRestoreConfigurationDlg.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
@@ -35,27 +37,39 @@ void Prepare(TBackupRestoreConfigurationDialog& dialog, const QString& caption)
     dialog.show();
 }
 
-// Runs `transfer` on a thread of its own and waits for it in one-second steps, at most
-// `steps` of them, advancing the progress bar by 3 at each step; the transfer's own time-out
-// is as long as the wait, so it has ended when the wait does.
+// Runs `transfer` on a thread of its own and waits for it in one-second steps, advancing the
+// progress bar by 3 at each step. The transfer gives up when the device has been silent for
+// `steps` seconds; one that keeps moving on a slow link or a busy PC is waited for to its end.
 TftpOutcome TransferWithProgress(TBackupRestoreConfigurationDialog& dialog, QWidget* mainWindow, int steps,
                                  const std::function<TftpOutcome(std::chrono::milliseconds)>& transfer)
 {
-    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
+    const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(
         platform::Scaled(std::chrono::milliseconds(steps * 1000)));
-    std::future<TftpOutcome> outcome = std::async(std::launch::async, transfer, timeout);
-    for (int step = 0; step < steps; ++step) {
-        if (outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            break;
-        dialog.ProgressBar1->setValue(dialog.ProgressBar1->value() + 3);
+    const auto step = std::chrono::duration_cast<std::chrono::milliseconds>(
+        platform::Scaled(std::chrono::milliseconds(1000)));
+    std::future<TftpOutcome> outcome = std::async(std::launch::async, transfer, patience);
+    while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        dialog.ProgressBar1->setValue(std::min(dialog.ProgressBar1->value() + 3, 99));
         dialog.repaint();
         dialog.show();
         dialog.raise();
         if (mainWindow != nullptr)
             mainWindow->repaint();
-        platform::Sleep(1000);
+        outcome.wait_for(step);
     }
     return outcome.get();
+}
+
+// Writes `bytes` into `path` for its owner only (a backup is the device's configuration),
+// replacing the file only once the whole is written. "" or why it failed.
+QString WriteOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // An existing file's permissions would otherwise carry over.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString().isEmpty() ? QStringLiteral("The file cannot be written.") : file.errorString() + ".";
+    return {};
 }
 
 }  // namespace
@@ -108,21 +122,18 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
     // leaves whatever was there before.
     const QString failed = "Backup configuration file to " + q + " failed. ";
     if (!outcome.ok) {
-        platform::ui::ShowMessage(failed + "The transfer failed: " + QString::fromStdString(outcome.error) + ".");
+        platform::ui::ShowMessage(failed + QString::fromStdString(TftpFailureText(outcome.failure)));
         return;
     }
     if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {
         platform::ui::ShowMessage(failed + "The file size is wrong.");
         return;
     }
-    QSaveFile file(*chosen);
-    const QByteArray bytes = QByteArray::fromStdString(contents);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        platform::ui::ShowMessage(failed + file.errorString() + ".");
+    const QString written = WriteOwnerOnly(*chosen, QByteArray::fromStdString(contents));
+    if (!written.isEmpty()) {
+        platform::ui::ShowMessage(failed + written);
         return;
     }
-    // A backup the operator cannot overwrite later helps nobody: the file stays writable.
-    QFile::setPermissions(*chosen, QFile::permissions(*chosen) | QFile::WriteOwner);
     platform::ui::ShowMessage("Configuration was backuped to " + q + " success.");
     dialog.close();
 }
@@ -140,24 +151,34 @@ void RestoreConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* ma
     dialog.Label1->setText("Now is restoring.");
 
     const std::string agent = CurrentAgentIP();
+    // Only a backup goes to the device: whatever else it took as its configuration would be
+    // its configuration after the next reboot.
+    QString refused;
+    std::string contents;
     QFile file(*chosen);
-    TftpOutcome outcome;
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = file.errorString().toStdString();
+    if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
+        refused = "The file cannot be read.";
+    } else if (file.size() != ConfigurationBackupSize) {
+        refused = "The file size is wrong.";
     } else {
-        const std::string contents = file.readAll().toStdString();
-        file.close();
-        outcome = TransferWithProgress(dialog, mainWindow, RestoreSteps, [&](std::chrono::milliseconds t) {
+        contents = file.read(ConfigurationBackupSize + 1).toStdString();
+        if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize)
+            refused = "The file size is wrong.";
+    }
+    file.close();
+    if (refused.isEmpty()) {
+        const TftpOutcome outcome = TransferWithProgress(dialog, mainWindow, RestoreSteps, [&](std::chrono::milliseconds t) {
             return TftpPut(agent, DeviceConfigurationFile, contents, t);
         });
+        if (!outcome.ok)
+            refused = QString::fromStdString(TftpFailureText(outcome.failure));
     }
     dialog.ProgressBar1->setValue(100);
-    if (outcome.ok)
+    if (refused.isEmpty())
         platform::ui::ShowMessage(q + " was restored , you have to reboot system.\n\n"
                                       "If you selected a wrong file , the restoration is invalid.");
     else
-        platform::ui::ShowMessage("Restore configuration file " + q + " failed. " +
-                                  QString::fromStdString(outcome.error) + ".");
+        platform::ui::ShowMessage("Restore configuration file " + q + " failed. " + refused);
     dialog.close();
     PortPvcCache.Dirty = 1;
 }

@@ -97,13 +97,23 @@ void TAddAgentDlg::OKBtnClick()
         platform::ui::ShowMessage(QString::fromStdString(error));
         return;
     }
+    const std::string description = AgentIPAddressDescription->text().toStdString();
     const std::string readCommunity = ReadCommunity->text().toStdString();
     const std::string writeCommunity = WriteCommunity->text().toStdString();
+    // The agent file keeps each text on one line without blanks around it; what it cannot
+    // keep is refused now rather than changed at the next start.
+    for (const std::string& refused :
+         {AgentTextError("IP Address", address), DescriptionTextError("Description", description),
+          AgentTextError("Read Community", readCommunity), AgentTextError("Write Community", writeCommunity)}) {
+        if (!refused.empty()) {
+            platform::ui::ShowMessage(QString::fromStdString(refused));
+            return;
+        }
+    }
     // Until the next selection or connection check, requests that use the defaults address the
     // new agent.
     SetSnmpDefaultAgent({address, readCommunity, writeCommunity});
-    auto agent = std::make_shared<TAgentInfo>(address, AgentIPAddressDescription->text().toStdString(), readCommunity,
-                                              writeCommunity);
+    auto agent = std::make_shared<TAgentInfo>(address, description, readCommunity, writeCommunity);
     AgentInfoList.Append(agent);
     if (VEQ410EMSForm)
         VEQ410EMSForm->AppendAgentRow(*agent);

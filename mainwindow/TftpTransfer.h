@@ -10,14 +10,29 @@
 void SetTftpPort(uint16_t port);
 uint16_t TftpPort();
 
-struct TftpOutcome {
-    bool ok = false;
-    std::string error;  // what went wrong, when not ok
+// What went wrong with a transfer, in terms the program can tell the operator.
+enum class TftpFailure {
+    None,
+    BadAddress,  // the host is no dotted IPv4 address: nothing was sent
+    NoAnswer,    // the device did not answer, or stopped answering for the whole patience
+    NoSuchFile,  // the device has no file of that name
+    Refused,     // the device answered with another TFTP error
+    Local,       // the transfer could not be run here
 };
 
-// Fetches `remoteName` from the TFTP server at `host` into `contents`.
+struct TftpOutcome {
+    bool ok = false;
+    TftpFailure failure = TftpFailure::None;
+};
+
+// The operator's words for a failure: one sentence, e.g. "The device did not answer.".
+std::string TftpFailureText(TftpFailure failure);
+
+// Fetches `remoteName` from the TFTP server at `host` into `contents`. `patience` is how long
+// the transfer may go without any block moving before it counts as unanswered; a transfer
+// that keeps moving may take longer, up to ten times that.
 TftpOutcome TftpGet(const std::string& host, const std::string& remoteName, std::string& contents,
-                    std::chrono::milliseconds timeout);
+                    std::chrono::milliseconds patience);
 // Sends `contents` to the TFTP server at `host` under `remoteName`.
 TftpOutcome TftpPut(const std::string& host, const std::string& remoteName, const std::string& contents,
-                    std::chrono::milliseconds timeout);
+                    std::chrono::milliseconds patience);

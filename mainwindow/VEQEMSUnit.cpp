@@ -181,9 +181,15 @@ void TVEQ410EMSForm::CreateControls()
     for (size_t i = 0; i < panels.size(); ++i) {
         auto* panel = new QLabel(panels[i].first);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
-        panel->setFixedWidth(panels[i].second);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar->addWidget(panel);
+        // The last panel's design width is 1 pixel: it takes what the others leave, so that
+        // its hover texts show.
+        const bool last = i + 1 == panels.size();
+        if (last)
+            panel->setMinimumWidth(panels[i].second);
+        else
+            panel->setFixedWidth(panels[i].second);
+        StatusBar->addWidget(panel, last ? 1 : 0);
         StatusPanels[i] = panel;
     }
 
@@ -216,7 +222,12 @@ void TVEQ410EMSForm::CreateControls()
     AlarmListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AlarmListView->setIconSize(QSize(16, 16));
     PrepareAlarmList(*AlarmListView);
-    AlarmListView->setStyleSheet("QTreeWidget::item { border-bottom: 1px solid #c0c0c0; }");
+    // Grid lines under each line. A style sheet that styles the items paints their background
+    // itself, so the selection's colours are named too: without them a selected line's text is
+    // drawn in the highlight text colour on the plain background, and vanishes.
+    AlarmListView->setStyleSheet("QTreeWidget::item { border-bottom: 1px solid #c0c0c0; }"
+                                 "QTreeWidget::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }");
     AlarmListView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(AlarmListView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { AlarmListViewPopupMenu->popup(AlarmListView->viewport()->mapToGlobal(at)); });
@@ -280,10 +291,18 @@ void TVEQ410EMSForm::FormResize()
 
 void TVEQ410EMSForm::LoadAgents()
 {
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString())) {
+    std::vector<int> leftOut;
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
     }
+    if (leftOut.empty())
+        return;
+    QStringList keys;
+    for (int n : leftOut)
+        keys.append(QString("IPAddress%1").arg(n));
+    platform::ui::ShowMessage("These agents of " + agentFile_ + " have a wrong IP address and were left out: " +
+                              keys.join(", "));
 }
 
 void TVEQ410EMSForm::AppendAgentRow(const TAgentInfo& agent)
@@ -329,8 +348,8 @@ void TVEQ410EMSForm::MainMenuDeleteanAgentClick()
     }
     if (!platform::ui::AskYesNo("Are you sure you want to delete this agent?"))
         return;
-    delete AgentList->takeItem(row);
     AgentInfoList.RemoveAt(row);
+    AgentList->RemoveRow(row);
 }
 
 void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()

@@ -23,7 +23,8 @@ public:
 };
 
 // Clears slots 0 to PortCount - 1 and refills them. 0 on success; otherwise the result code of
-// the walk step that failed (254 or 255), with the slots holding what was filled so far.
+// the walk step that failed (254 or 255; 255 also for a walk that stopped before leaving its
+// column), with the slots holding what was filled so far.
 // Dirty is left as it was. A number that does not convert raises platform::EConvertError
 // after the view has been closed.
 SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view);

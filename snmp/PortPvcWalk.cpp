@@ -10,6 +10,10 @@
 
 namespace {
 
+// A walk of the cache that stops before it has left its column: the rows after the stop are
+// missing, so the cache must not pass as filled.
+constexpr SnmpResult StoppedShort = SnmpResultFailed;
+
 // One GET-NEXT of `oidText` on the current agent. `rowIndex` receives the answer's OID text
 // after `column` and `value` its value; 1 when the answer has left the column.
 SnmpResult NextInColumn(const std::string& column, const std::string& oidText, std::string& rowIndex,
@@ -19,6 +23,10 @@ SnmpResult NextInColumn(const std::string& column, const std::string& oidText, s
     SNMPGet request;
     request.AddOid(oidText);
     const SnmpResult result = request.GetNext();
+    // The request core ends a walk whose answer does not move forward as a table's end; here
+    // that answer still lies inside the column.
+    if (result == SnmpResultEndOfTable)
+        return StoppedShort;
     if (result != SnmpResultOk)
         return result;
     const std::string answered = request.Oid(0);
@@ -92,7 +100,7 @@ SnmpResult WalkAtmLayerStep(AtmLayerCursor& cursor)
         return result;
     const int32_t atmIfIndex = IndexNumbers(rowIndex, 1)[0];
     if (atmIfIndex <= cursor.AtmIfIndex)
-        return SnmpResultEndOfTable;
+        return StoppedShort;
     cursor.AtmIfIndex = atmIfIndex;
     cursor.PortNumber = Saturated(int64_t{platform::StrToInt(value)} - IfIndexBaseTable[DslLineIfIndexBase] + 1);
     return SnmpResultOk;
@@ -109,7 +117,7 @@ SnmpResult WalkPvcStep(PvcWalkCursor& cursor)
         return result;
     const std::vector<int32_t> index = IndexNumbers(rowIndex, 3);
     if (std::tie(index[0], index[1], index[2]) <= std::tie(cursor.AtmIfIndex, cursor.Vpi, cursor.Vci))
-        return SnmpResultEndOfTable;
+        return StoppedShort;
     cursor.AtmIfIndex = index[0];
     cursor.Vpi = index[1];
     cursor.Vci = index[2];
@@ -127,7 +135,7 @@ SnmpResult WalkEoaStep(IndexValueCursor& cursor)
         return result;
     const int32_t eoaIfIndex = IndexNumbers(rowIndex, 1)[0];
     if (eoaIfIndex <= cursor.Index)
-        return SnmpResultEndOfTable;
+        return StoppedShort;
     cursor.Value = platform::StrToInt(value);
     cursor.Index = eoaIfIndex;
     return SnmpResultOk;
@@ -146,7 +154,7 @@ SnmpResult WalkBridgePortStep(IndexValueCursor& cursor)
     const int32_t bridgePort = Saturated(int64_t{ifIndex} - IfIndexBaseTable[EoaIfIndexBase] + 1);
     // The next request asks for this bridge port; one at or below the last would ask again.
     if (bridgePort <= cursor.Index)
-        return SnmpResultEndOfTable;
+        return StoppedShort;
     cursor.Value = ifIndex;
     cursor.Index = bridgePort;
     return SnmpResultOk;

@@ -2,10 +2,11 @@
 // The four GET-NEXT walks that fill the port/PVC cache, one row per step. Each step makes the
 // current agent the default agent and sends one GET-NEXT through a fresh SNMPGet.
 //
-// A step answers 0 when it read a row (and moved its cursor), 1 when the walk is over, or the
-// request's result code. The walk is over when the answer has left the step's column, and
-// also when the answer would not move the cursor forward: a device that numbers its rows
-// otherwise than expected ends the walk there instead of making it ask for the same row again.
+// A step answers 0 when it read a row (and moved its cursor), 1 when the walk is over (the
+// answer has left the step's column), or the request's result code. An answer that would not
+// move the walk forward, in OID order or in the cursor (a device that numbers its rows
+// otherwise than expected), stops the walk with 255 instead of asking for the same row again:
+// the rows after it were not read, and the cache must not count as filled.
 // A number that does not convert raises platform::EConvertError to the caller.
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "platform/ClassLibrary.h"
@@ -32,6 +33,12 @@ std::string InterfaceGroupRewrite(const std::string& text)
 
 }  // namespace
 
+bool WalkMovesForward(const snmp::Oid& asked, const snmp::Oid& answered)
+{
+    // Sub-identifier by sub-identifier, a prefix before what extends it: OID order.
+    return std::lexicographical_compare(asked.begin(), asked.end(), answered.begin(), answered.end());
+}
+
 SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
                        const std::string& agent, const std::string& community)
 {
@@ -62,6 +69,10 @@ SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::s
     }
 
     const size_t sent = bindings.size();
+    std::vector<snmp::Oid> asked;
+    if (pduType == snmp::pdu::GetNextRequest)
+        for (const snmp::VarBind& binding : bindings)
+            asked.push_back(binding.name);
     int32_t errorStatus = 0;
     int32_t errorIndex = 0;
     if (!snmp::SnmpMgrRequest(session.get(), pduType, bindings, errorStatus, errorIndex))
@@ -73,6 +84,9 @@ SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::s
     // An answer with another number of bindings does not answer this request.
     if (bindings.size() != sent)
         return SnmpResultFailed;
+    for (size_t i = 0; i < asked.size(); ++i)
+        if (!WalkMovesForward(asked[i], bindings[i].name))
+            return SnmpResultEndOfTable;
 
     oids.clear();
     values.clear();

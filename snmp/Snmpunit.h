@@ -79,10 +79,17 @@ void CopyVarBindValue(const snmp::VarBind& binding, RawCopy& slot);
 
 // ---- GET and GET-NEXT --------------------------------------------------------------------------
 
+// Whether a GET-NEXT answer moves a walk forward: `answered` lies after `asked` in OID order.
+// The one decision that ends every walk of the program at an agent that repeats an object or
+// goes back, whoever wrote the loop.
+bool WalkMovesForward(const snmp::Oid& asked, const snmp::Oid& answered);
+
 // One GET (0xA0) or GET-NEXT (0xA1) of every text in `oids`. An empty agent text means the
 // default agent with its read community. On success `oids` and `values` hold the answer and,
 // when `rawSlots` is given, slot i the raw copy of binding i; on failure both lists stay as
 // they were. More OIDs than raw slots is refused with 255 before anything is sent.
+// A GET-NEXT answer of which one binding does not move forward (WalkMovesForward) ends the
+// walk: 1, as at the end of a table, with both lists as they were.
 SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
                        const std::string& agent, const std::string& community);
 
@@ -136,6 +143,7 @@ public:
     void AddOid(const std::string& oidText);
     // A class-library error inside the request gives 253.
     SnmpResult Get();
+    // 1 when the answer does not move forward (a walk that would repeat itself ends there).
     SnmpResult GetNext();
     std::string Value(int position) const;
     std::string Oid(int position) const;
@@ -161,7 +169,8 @@ public:
 
     SNMPTable(const std::string& base, const std::vector<int32_t>& columnList);
 
-    // 0: a row was read; 1: the walk has left the table; otherwise a request result code.
+    // 0: a row was read; 1: the walk has left the table, or the agent's answer does not move
+    // forward (it repeats a row or goes back); otherwise a request result code.
     SnmpResult Next();
     std::string Value(int position) const;
     std::string Oid(int position) const;

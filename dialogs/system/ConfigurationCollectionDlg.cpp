@@ -21,7 +21,6 @@ TConfigurationCollectionDialog* ConfigurationCollectionDialog = nullptr;
 
 namespace {
 
-using configuration::CommandText;
 using configuration::PortListOrNone;
 
 // Table bases end with a dot, as SNMPTable wants them.
@@ -168,15 +167,38 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     std::string text;
     ProgressBar1->setValue(0);
 
+    // Device texts go into the commands as single words, as the device's command line reads its
+    // values back; the first that is not one stops the collection before anything is written.
+    std::optional<QString> refusal;
+    auto shown = [](const std::string& text) { return screen::FromDevice(configuration::Printable(text)); };
+    auto word = [&](const std::string& text) {
+        if (!refusal && !configuration::IsCommandWord(text))
+            refusal = "The device gave \"" + shown(text) + "\", which does not stay one word in a command. "
+                      "Nothing was collected.";
+        return text;
+    };
+    auto vlanName = [&](const std::string& name, const std::string& vlanId) {
+        if (!refusal && !configuration::IsCommandWord(name))
+            refusal = "VLAN " + shown(vlanId) + " is not collected: its name \"" + shown(name) +
+                      "\" does not stay one word in a command.";
+        return name;
+    };
+    auto refused = [&] {
+        if (refusal)
+            platform::ui::ShowMessage(*refusal);
+        return refusal.has_value();
+    };
+
     // Multicast VLAN channels, each followed by its VLAN.
     SNMPTable channels(MvrChannelEntryOid, {3, 4, 5, 6});
     while (channels.Next() == SnmpResultOk) {
         const MvrIndex index = SplitMvrIndex(RowIndex(channels));
-        const std::string vlanId = CommandText(channels.Value(1));
-        text += "create igmpsnoop mvlan config grpipaddr " + CommandText(index.group) + " srcipaddr " +
-                CommandText(index.source) + " vlanid " + CommandText(index.vlan) + " mcastvlanstag " +
-                CommandText(channels.Value(0)) + " mcastvlanctag " + vlanId + " portlist" +
-                PortListOrNone(channels.RawValue(2), portCount) + LineEnd;
+        const std::string vlanId = word(channels.Value(1));
+        text += "create igmpsnoop mvlan config grpipaddr " + word(index.group) + " srcipaddr " + word(index.source) +
+                " vlanid " + word(index.vlan) + " mcastvlanstag " + word(channels.Value(0)) + " mcastvlanctag " +
+                vlanId + " portlist" + PortListOrNone(channels.RawValue(2), portCount) + LineEnd;
+        if (refused())
+            return std::nullopt;
 
         SNMPGet vlan;
         for (const char* column : {"2.", "3.", "5."})
@@ -185,9 +207,11 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
             platform::ui::ShowMessage("Get VLAN information failed! Maybe connection lost.");
             return std::nullopt;
         }
-        text += "create vlan static vlanname " + CommandText(vlan.Value(0)) + " vlanid " + vlanId + " egressports" +
-                PortListOrNone(vlan.RawValue(1), portCount) + " untaggedports" +
+        text += "create vlan static vlanname " + vlanName(vlan.Value(0), vlanId) + " vlanid " + vlanId +
+                " egressports" + PortListOrNone(vlan.RawValue(1), portCount) + " untaggedports" +
                 PortListOrNone(vlan.RawValue(2), portCount) + LineEnd;
+        if (refused())
+            return std::nullopt;
     }
     ProgressBar1->setValue(25);
 
@@ -200,20 +224,23 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (name == "Default-Vlan")
             text += "modify vlan static vlanid 1 egressports";
         else
-            text += "create vlan static vlanname " + CommandText(name) + " vlanid " + CommandText(RowIndex(vlans)) +
-                    " egressports";
+            text += "create vlan static vlanname " + vlanName(name, RowIndex(vlans)) + " vlanid " +
+                    word(RowIndex(vlans)) + " egressports";
         text += PortListOrNone(vlans.RawValue(1), portCount) + " untaggedports" +
                 PortListOrNone(vlans.RawValue(2), portCount) + LineEnd;
+        if (refused())
+            return std::nullopt;
     }
     ProgressBar1->setValue(50);
 
     // Port VLAN settings of each bridge port.
     SNMPTable ports(Dot1qPortVlanEntryOid, {4, 1, 2, 3, 4});
     while (ports.Next() == SnmpResultOk) {
-        text += "modify gvrp port info portid " + CommandText(RowIndex(ports)) + " portvlanid " +
-                CommandText(ports.Value(0)) +
+        text += "modify gvrp port info portid " + word(RowIndex(ports)) + " portvlanid " + word(ports.Value(0)) +
                 Choice(ports.Value(1), " acceptframetypes all", " acceptframetypes tagged") +
                 Choice(ports.Value(2), " ingressfiltering true", " ingressfiltering false") + LineEnd;
+        if (refused())
+            return std::nullopt;
     }
     ProgressBar1->setValue(75);
 
@@ -225,10 +252,12 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     while (uplinks.Next() == SnmpResultOk) {
         const std::string uplink = RowIndex(uplinks);
         const std::string address = uplinks.Value(0);
-        std::string line = "modify ethernet intf ifname eth-" + CommandText(uplink) + " ip " + CommandText(address) +
-                           " mask " + CommandText(uplinks.Value(1)) + " orl " + CommandText(uplinks.Value(6));
+        std::string line = "modify ethernet intf ifname eth-" + word(uplink) + " ip " + word(address) + " mask " +
+                           word(uplinks.Value(1)) + " orl " + word(uplinks.Value(6));
         if (address != "0.0.0.0")
-            line += " mgmtvlanid " + CommandText(uplinks.Value(7)) + " priority " + CommandText(uplinks.Value(9));
+            line += " mgmtvlanid " + word(uplinks.Value(7)) + " priority " + word(uplinks.Value(9));
+        if (refused())
+            return std::nullopt;
         line += SpeedText(uplinks.RawValue(2));
         line += Choice(uplinks.Value(3), "usedhcp true ", "usedhcp false ");
         line += Choice(uplinks.Value(5), "duplex auto ", "duplex half ", "duplex full ");

@@ -40,33 +40,48 @@ std::string PortListOrNone(const std::string* raw, int32_t portCount)
     return text.empty() ? " none" : text;
 }
 
-std::string CommandText(const std::string& deviceText)
+bool IsCommandWord(const std::string& text)
 {
-    std::string text;
-    for (const char c : deviceText)
-        if (!IsControl(static_cast<unsigned char>(c)))
-            text += c;
-    return text;
-}
-
-bool IsCommandFileName(const std::string& name)
-{
-    if (name.empty())
+    if (text.empty())
         return false;
-    for (const char c : name)
-        if (c == ' ' || c == '$' || IsControl(static_cast<unsigned char>(c)))
+    for (const char c : text)
+        if (c == ' ' || IsControl(static_cast<unsigned char>(c)))
             return false;
     return true;
 }
 
-bool IsDottedIpv4(const std::string& text)
+std::string Printable(const std::string& text)
 {
+    std::string shown = text;
+    for (char& c : shown)
+        if (IsControl(static_cast<unsigned char>(c)))
+            c = '?';
+    return shown;
+}
+
+bool IsCommandFileName(const std::string& name)
+{
+    if (name.empty() || name.front() == '-' || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             c == '.' || c == '-' || c == '_';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> NormalIpv4(const std::string& text)
+{
+    std::string normal;
     size_t at = 0;
     for (int part = 0; part < 4; ++part) {
         if (part > 0) {
             if (at >= text.size() || text[at] != '.')
-                return false;
+                return std::nullopt;
             ++at;
+            normal += '.';
         }
         const size_t start = at;
         while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3)
@@ -74,10 +89,15 @@ bool IsDottedIpv4(const std::string& text)
         unsigned value = 0;
         if (at == start || std::from_chars(text.data() + start, text.data() + at, value).ec != std::errc() ||
             value > 255)
-            return false;
+            return std::nullopt;
+        normal += std::to_string(value);
     }
-    return at == text.size();
+    if (at != text.size())
+        return std::nullopt;
+    return normal;
 }
+
+bool IsDottedIpv4(const std::string& text) { return NormalIpv4(text).has_value(); }
 
 std::string DownloadCommandText(const std::string& fileName, const std::string& server)
 {

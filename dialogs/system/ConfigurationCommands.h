@@ -4,6 +4,7 @@
 // types into a command. Pure C++.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace configuration {
@@ -15,14 +16,19 @@ std::string PortListText(const std::string* raw, int32_t portCount);
 // PortListText, or " none" when it is empty.
 std::string PortListOrNone(const std::string* raw, int32_t portCount);
 
-// A device text (a VLAN name, a value text) as it may stand in a command line: control
-// characters, line breaks among them, are left out, so that no text adds a command.
-std::string CommandText(const std::string& deviceText);
+// Whether a device text (a VLAN name, a value text) stands in a command line as one value: the
+// device's command line splits its lines into words at blanks and control characters, so a
+// text holding one would add arguments or commands. Not empty, no byte up to the blank, no DEL.
+bool IsCommandWord(const std::string& text);
+// A device text for a message: control characters shown as "?".
+std::string Printable(const std::string& text);
 
-// A file name that may go into the download command: not empty, no blank, no control
-// character, no "$" (which a device's echo would turn into a prompt).
+// A file name that may go into the download command: letters, digits, ".", "-" and "_" only,
+// not beginning with "-" (an option to the device), not "." or "..".
 bool IsCommandFileName(const std::string& name);
-// A dotted IPv4 address of four decimal numbers from 0 to 255.
+// A dotted IPv4 address of four decimal numbers from 0 to 255 (at most three digits each), in
+// its normal form: "01.002.3.4" gives "1.2.3.4". None for anything else.
+std::optional<std::string> NormalIpv4(const std::string& text);
 bool IsDottedIpv4(const std::string& text);
 
 // The device commands of a configuration load.

@@ -62,7 +62,8 @@ void WaitStep(QDialog& dialog, QProgressBar& progress, int position)
 void RestartWatch::Start()
 {
     screen::ScreenRead read({SysUpTimeOid});
-    uptimeBefore_ = read.Run() ? Ticks(read.Raw(0)) : std::nullopt;
+    lastUptime_ = read.Run() ? Ticks(read.Raw(0)) : std::nullopt;
+    lastAnswerAt_ = Clock::now();
     sawSilence_ = false;
     answered_ = false;
     restarted_ = false;
@@ -70,14 +71,29 @@ void RestartWatch::Start()
 
 bool RestartWatch::Poll()
 {
+    // The device's uptime runs in real time, so the time between readings is measured on the
+    // real clock, not the platform's (which tests shorten). The time from the previous answer to
+    // this request is less than what passed on the device between its two readings.
+    const Clock::time_point sentAt = Clock::now();
     screen::ScreenRead read({SystemRebootOid, SysUpTimeOid});
     answered_ = read.Run();
     if (!answered_) {
         sawSilence_ = true;
         return false;
     }
+    const Clock::time_point answeredAt = Clock::now();
     const std::optional<uint32_t> uptime = Ticks(read.Raw(1));
-    if (sawSilence_ || (uptimeBefore_ && uptime && *uptime < *uptimeBefore_))
+    if (sawSilence_) {
         restarted_ = true;
+    } else if (uptime && lastUptime_) {
+        const auto elapsedTicks =
+            static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sentAt - lastAnswerAt_).count() / 10);
+        if (*uptime < *lastUptime_ || uint64_t{*uptime} + UptimeSlackTicks < uint64_t{*lastUptime_} + elapsedTicks)
+            restarted_ = true;
+    }
+    if (uptime) {
+        lastUptime_ = uptime;
+        lastAnswerAt_ = answeredAt;
+    }
     return true;
 }

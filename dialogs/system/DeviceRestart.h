@@ -3,11 +3,14 @@
 // progress bar and its status row, the one-second wait step, and how a restart of the device
 // is seen.
 //
-// A device counts as restarted only when it was seen to restart: its sysUpTime went below
-// the value read just before the operation, or it failed to answer and then answered again.
-// A device that answers all along with a growing uptime has not restarted, whatever it said
-// to the SET.
+// A device counts as restarted only when it was seen to restart: it failed to answer and then
+// answered again, or its sysUpTime fell behind the time that passed since the previous reading
+// (it went down, or grew by less than the time between the two readings). A device that answers
+// all along with an uptime that keeps pace has not restarted, whatever it said to the SET. The
+// device is polled through the wait, since a restart that is over before the wait ends shows
+// neither a silence nor, after a recent restart, a smaller uptime at its end.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,10 +44,20 @@ public:
     // One GET of the reboot object and sysUpTime; true when the device answered.
     bool Poll();
     bool Answered() const { return answered_; }
+    // Seen restarted: down and then answering again.
     bool Restarted() const { return restarted_; }
+    // Seen going down (silent, or a restarted uptime); a later answer makes it Restarted.
+    bool WentDown() const { return sawSilence_ || restarted_; }
+
+    // How far the uptime may fall behind the time between two readings before it counts as a
+    // restart: the TimeTicks' rounding and a device clock that runs a little slow.
+    static constexpr uint32_t UptimeSlackTicks = 50;
 
 private:
-    std::optional<uint32_t> uptimeBefore_;
+    using Clock = std::chrono::steady_clock;
+    // The last answered uptime and when its answer arrived.
+    std::optional<uint32_t> lastUptime_;
+    Clock::time_point lastAnswerAt_;
     bool sawSilence_ = false;
     bool answered_ = false;
     bool restarted_ = false;

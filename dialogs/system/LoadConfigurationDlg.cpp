@@ -1,6 +1,7 @@
 #include "dialogs/system/LoadConfigurationDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -65,6 +66,12 @@ QLabel* BuddyLabel(const char* caption, QWidget* field, QWidget* parent)
 }
 
 bool Contains(const std::string& where, const char* what) { return where.find(what) != std::string::npos; }
+
+void ForgetPassword(std::string& password)
+{
+    std::fill(password.begin(), password.end(), '\0');
+    password.clear();
+}
 
 }  // namespace
 
@@ -178,6 +185,13 @@ void TLoadConfigurationDialog::showEvent(QShowEvent* event)
     platform::ui::RunHandler([this] { FormShow(); });
 }
 
+void TLoadConfigurationDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // A load under way keeps the password it took at Connect until the device asks for it.
+    PasswordEdit->clear();
+}
+
 void TLoadConfigurationDialog::FormShow()
 {
     HostIPEdit->setText(QString::fromStdString(CurrentAgentIP()));
@@ -227,26 +241,28 @@ void TLoadConfigurationDialog::LoadButtonClick()
     // Only the name goes to the device, into a command line: it must stay one word.
     const std::string fileName = screen::ToDevice(QFileInfo(*chosen).fileName());
     if (!configuration::IsCommandFileName(fileName)) {
-        platform::ui::ShowMessage("The file name must not contain blanks, \"$\" or control characters.");
+        platform::ui::ShowMessage("The file name may hold only letters, digits, \".\", \"-\" and \"_\", and must "
+                                  "not begin with \"-\".");
         return;
     }
-    std::string server;
+    // The device gets the address in its normal form, never the text as typed.
+    std::optional<std::string> server;
     if (TFTPServerRadioButton->isChecked()) {
-        server = screen::ToDevice(EditTFTPServer->text().trimmed());
-        if (!configuration::IsDottedIpv4(server)) {
+        server = configuration::NormalIpv4(screen::ToDevice(EditTFTPServer->text().trimmed()));
+        if (!server) {
             platform::ui::ShowMessage("Please enter the TFTP server IP address as four numbers from 0 to 255, "
                                       "separated by dots.");
             return;
         }
     } else {
-        server = screen::ToDevice(HostIPComboBox->currentText());
-        if (!configuration::IsDottedIpv4(server)) {
+        server = configuration::NormalIpv4(screen::ToDevice(HostIPComboBox->currentText()));
+        if (!server) {
             platform::ui::ShowMessage("No local host IP existed.");
             return;
         }
     }
     ConfigFileName = fileName;
-    DownloadCommand = configuration::DownloadCommandText(ConfigFileName, server);
+    DownloadCommand = configuration::DownloadCommandText(ConfigFileName, *server);
     FileNameEdit->setText(screen::FromDevice(ConfigFileName));
     ApplyCommand = configuration::ApplyCommandText;
     ConnectButton->setEnabled(true);
@@ -266,11 +282,21 @@ void TLoadConfigurationDialog::ConnectButtonClick()
         platform::ui::ShowMessage("Please select a configuration file before telnet DSLAM.");
         return;
     }
+    // The name comes from the device's user table. A line break in it would end the login line
+    // early, and the password would then go out in clear as the next login name.
+    const std::string userName = UsernameComboBox->currentData().toByteArray().toStdString();
+    if (std::any_of(userName.begin(), userName.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        platform::ui::ShowMessage("The user name holds control characters and cannot be sent to the device.");
+        return;
+    }
     LoadConfigurationIdTelnet->SetHost(screen::ToDevice(HostIPEdit->text()));
     LoadConfigurationIdTelnet->SetPort(platform::telnet::TelnetPort());
     ConfigLoadState = WaitingForLogin;
     // What a previous session left unfinished must not answer this session's prompts.
     TelnetLineBuffer.clear();
+    LoginName = userName;
+    LoginPassword = screen::ToDevice(PasswordEdit->text());
     if (TelnetConnected)
         LoadConfigurationIdTelnet->Disconnect();
     TelnetConnected = LoadConfigurationIdTelnet->Connect();
@@ -295,13 +321,14 @@ void TLoadConfigurationDialog::LoadConfigurationIdTelnetDataAvailable(const QByt
     switch (ConfigLoadState) {
     case WaitingForLogin:
         if (Contains(TelnetLineBuffer, "login:")) {
-            client.WriteLine(UsernameComboBox->currentData().toByteArray().toStdString());
+            client.WriteLine(LoginName);
             ConfigLoadState = WaitingForPassword;
         }
         break;
     case WaitingForPassword:
         if (Contains(TelnetLineBuffer, "password:")) {
-            client.WriteLine(screen::ToDevice(PasswordEdit->text()));
+            client.WriteLine(LoginPassword);
+            ForgetPassword(LoginPassword);
             ConfigLoadState = WaitingForShell;
         }
         break;
@@ -374,6 +401,7 @@ void TLoadConfigurationDialog::LogoutAndDisconnect()
 {
     LoadConfigurationIdTelnet->WriteLine("logout");
     LoadConfigurationIdTelnet->Disconnect();
+    ForgetPassword(LoginPassword);
 }
 
 void TLoadConfigurationDialog::StartLogoutTimer(int programMs)

@@ -91,8 +91,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // What Connect took for the login; the password is kept only until it is sent.
+    std::string LoginName;
+    std::string LoginPassword;
+
     void LogoutAndDisconnect();
     void StartLogoutTimer(int programMs);
 };

@@ -1,6 +1,7 @@
 #include "dialogs/system/RemoteCPEManagementDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ClassLibrary.h"
+#include "platform/IniFile.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -38,9 +40,12 @@ TRemoteCPEManagementDialog* RemoteCPEManagementDialog = nullptr;
 
 namespace {
 
+const std::string DefaultProxyPrefix = "lqz_";
+constexpr size_t MaxProxyPrefixLength = 20;
+
 std::string& ProxyPrefix()
 {
-    static std::string prefix = "lqz_";
+    static std::string prefix = DefaultProxyPrefix;
     return prefix;
 }
 
@@ -89,6 +94,36 @@ bool Get(const std::vector<std::string>& oids, TextList& values, const screen::D
 
 QString PortText(int32_t port) { return QString::number(port); }
 
+// Holds a DSL line administratively down while its port is set up, and brings it back up on
+// every way out, only when it was read as up. A line whose state cannot be read is left alone.
+class LineHeldDown {
+public:
+    explicit LineHeldDown(std::string adminStatusOid) : oid_(std::move(adminStatusOid))
+    {
+        TextList state;
+        wasUp_ = Get({oid_}, state) && !state.empty() && state[0] == "1";
+        if (wasUp_)
+            Set({IntegerItem(oid_, "2")});
+    }
+    ~LineHeldDown() { Release(); }
+    LineHeldDown(const LineHeldDown&) = delete;
+    LineHeldDown& operator=(const LineHeldDown&) = delete;
+
+    // Brings the line back up now, when it was up; the destructor then does nothing.
+    void Release()
+    {
+        if (wasUp_ && !released_) {
+            released_ = true;
+            Set({IntegerItem(oid_, "1")});
+        }
+    }
+
+private:
+    std::string oid_;
+    bool wasUp_ = false;
+    bool released_ = false;
+};
+
 // VPI and VCI of the PVC edits within their ranges, or a message and none. A text that is not
 // a number raises the conversion error.
 bool VpiVciInRange(const QLineEdit& vpiEdit, const QLineEdit& vciEdit, int32_t& vpi, int32_t& vci)
@@ -128,6 +163,16 @@ QProgressBar* NewProgress(QWidget* parent, const char* name)
 
 std::string CpeProxyCommunityPrefix() { return ProxyPrefix(); }
 void SetCpeProxyCommunityPrefix(const std::string& prefix) { ProxyPrefix() = prefix; }
+
+void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath)
+{
+    const std::string prefix =
+        platform::IniFile(agentFilePath).ReadString("RemoteCPE", "ProxyCommunityPrefix", DefaultProxyPrefix);
+    const bool fits = !prefix.empty() && prefix.size() <= MaxProxyPrefixLength &&
+                      std::all_of(prefix.begin(), prefix.end(), [](char c) { return c > ' ' && c < 0x7F; });
+    SetCpeProxyCommunityPrefix(fits ? prefix : DefaultProxyPrefix);
+}
+
 std::string CpeProxyCommunity(int32_t port) { return ProxyPrefix() + std::to_string(port); }
 
 TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialog(parent)
@@ -323,7 +368,8 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
         HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
     }, {}, 1);
     screen::WalkTable(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
-        screen::ShowValue(*CPECommunityEdit, row.Value(0));
+        ShownCpeCommunity = row.Value(0);
+        screen::ShowValue(*CPECommunityEdit, ShownCpeCommunity);
     }, {}, 1);
     ShownProxyHost = screen::FieldBytes(*HostIPAddressEdit);
 }
@@ -396,13 +442,12 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
     const std::string lineAdmin = IfAdminStatusOid + line;
     const std::string atmAdmin = IfAdminStatusOid + atm;
 
-    // The line and the ATM interface go back to what they were; up when that cannot be read.
-    TextList before;
-    const bool known = Get({lineAdmin, atmAdmin}, before) && before.size() == 2;
-    const std::string lineBefore = known ? before[0] : "1";
-    const std::string atmBefore = known ? before[1] : "1";
-
-    Set({IntegerItem(lineAdmin, "2")});
+    // Each state is read on its own: a missing ATM interface must not hide the line's. The ATM
+    // interface comes up at the end unless it was known to be down; one that is missing is
+    // created below and needs bringing up.
+    TextList atmState;
+    const bool atmWasDown = Get({atmAdmin}, atmState) && !atmState.empty() && atmState[0] == "2";
+    LineHeldDown heldDown(lineAdmin);
 
     TextList unused;
     if (!Get({AtmLayerLowerIfIndexOid + atm}, unused))
@@ -425,7 +470,7 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
             platform::ui::ShowMessage("Active failed");
     }
 
-    const std::string cpeCommunity = screen::FieldBytes(*CPECommunityEdit);
+    const std::string cpeCommunity = screen::EditedBytes(*CPECommunityEdit, ShownCpeCommunity);
     if (!Get({ProxyCommunityCpeCommunityOid + idx}, unused)) {
         SSnmpOidTypeValue pvcIfIndex;
         pvcIfIndex.AsnType = snmp::asn::Gauge32;
@@ -453,8 +498,9 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
         createHost();
     }
 
-    Set({IntegerItem(lineAdmin, lineBefore)});
-    Set({IntegerItem(atmAdmin, atmBefore)});
+    heldDown.Release();
+    if (!atmWasDown)
+        Set({IntegerItem(atmAdmin, "1")});
 }
 
 void TRemoteCPEManagementDialog::CPEPortNumComboBoxChange()

@@ -26,6 +26,9 @@ class QTreeWidget;
 // program's settings name another.
 std::string CpeProxyCommunityPrefix();
 void SetCpeProxyCommunityPrefix(const std::string& prefix);
+// Takes the prefix from the agent file, key "ProxyCommunityPrefix" of section "RemoteCPE": one
+// to 20 printable characters without a blank. A missing or unfit value gives "lqz_".
+void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath);
 std::string CpeProxyCommunity(int32_t port);
 
 // The enterprise arc of the CPE's own MIB.
@@ -71,6 +74,8 @@ public:
     std::array<int32_t, 48> ManagementPvcPresent{};
     // The host the last refresh showed: "None" when the device has no proxy host.
     std::string ShownProxyHost = "None";
+    // The CPE community the last refresh showed, as the device's bytes.
+    std::string ShownCpeCommunity;
     int32_t CpePvcSelected = 0;
 
 public slots:

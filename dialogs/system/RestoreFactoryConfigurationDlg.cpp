@@ -68,8 +68,13 @@ void TRestoreFactoryConfigurationDialog::RestoreBtnClick()
     } else {
         RebootProgressBar->setRange(0, RestoreProgressMaximum);
         screen::SetConnectionPanelText("Rebooting");
-        for (int step = 0; step < RestoreSteps; ++step)
+        for (int step = 0; step < RestoreSteps; ++step) {
             WaitStep(*this, *RebootProgressBar, step);
+            // Polled until it is seen going down: a restart that is over by the end of the wait
+            // shows no silence then, and its uptime may have grown past the one read before.
+            if (!watch.WentDown())
+                watch.Poll();
+        }
         RebootProgressBar->setValue(RestoreProgressMaximum);
 
         if (!watch.Poll()) {

@@ -1,11 +1,15 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
+#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
@@ -60,7 +64,10 @@ void TSNMPHostConfigurationDialog::FormShow()
 void TSNMPHostConfigurationDialog::RefreshBtnClick()
 {
     FormShow();
-    Timer1->start();
+    // The delay runs on the platform clock, which tests shorten.
+    const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
+        platform::Scaled(std::chrono::milliseconds(SecondWalkDelay)));
+    Timer1->start(static_cast<int>(std::max<int64_t>(delay.count(), 1)));
 }
 
 void TSNMPHostConfigurationDialog::Timer1Timer()

@@ -103,11 +103,9 @@ void TUserPasswordDialog::FormShow()
 
 void TUserPasswordDialog::ShowRecord(int index)
 {
-    if (index < 0 || index >= UserCount) {
-        UserPasswordEdit1->clear();
-        UserPasswordEdit2->clear();
+    // No account to show (an empty or failed walk): the fields keep what they showed.
+    if (index < 0 || index >= UserCount)
         return;
-    }
     const TUserRecord& record = UserRecord[static_cast<size_t>(index)];
     screen::ShowValue(*UserPasswordEdit1, record.Password);
     if (record.Level == "1")

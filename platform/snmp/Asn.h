@@ -25,6 +25,11 @@ inline constexpr uint8_t TimeTicks = 0x43;
 inline constexpr uint8_t Opaque = 0x44;
 inline constexpr uint8_t Counter64 = 0x46;
 inline constexpr uint8_t UInteger32 = 0x47;
+// No tag of the wire: a value of an answer that cannot be read, because its tag is no type of
+// this set (an SNMPv2 exception 0x80 to 0x82, 0x45, ...) or its contents are not what its type
+// holds (an INTEGER of five octets). It keeps the tag in `number` and the contents in `bytes`,
+// as they came, and reads as no value.
+inline constexpr uint8_t Unreadable = 0x00;
 }  // namespace asn
 
 // PDU tags.
@@ -53,6 +58,7 @@ inline constexpr int32_t GenErr = 5;
 //   OctetString, Bits, Opaque, IpAddress (4 octets), Sequence (its encoded contents) -> bytes
 //   ObjectIdentifier                          -> oid
 //   Null                                      -> nothing
+//   Unreadable                                -> number (the tag as it came), bytes (its contents)
 struct AsnValue {
     uint8_t type = asn::Null;
     int64_t number = 0;

@@ -40,6 +40,12 @@ bool WriteValue(BerWriter& out, const AsnValue& value)
         return true;
     case asn::ObjectIdentifier:
         return out.ObjectId(value.oid);
+    case asn::Unreadable:
+        // Written back as it came; a tag that takes more octets is none the decoder keeps.
+        if (value.number < 0 || value.number > 0xFF || (value.number & 0x1F) == 0x1F)
+            return false;
+        out.Octets(static_cast<uint8_t>(value.number), value.bytes);
+        return true;
     default:
         return false;
     }
@@ -89,12 +95,10 @@ bool WriteTrap(BerWriter& out, const TrapPdu& trap)
 
 // ---- decoding -------------------------------------------------------------------------------
 
-bool ReadValue(BerReader& in, AsnValue& value)
+// The contents of a value of type `tag`; false when they are not what the type holds or the
+// tag is no type of the set.
+bool ReadContents(uint8_t tag, const BerReader& contents, AsnValue& value)
 {
-    uint8_t tag = 0;
-    BerReader contents;
-    if (!in.Element(tag, contents))
-        return false;
     value.type = tag;
     switch (tag) {
     case asn::Integer: {
@@ -134,6 +138,23 @@ bool ReadValue(BerReader& in, AsnValue& value)
     default:
         return false;
     }
+}
+
+// One value element. Only an element that does not fit its binding makes the answer malformed;
+// a value that cannot be read is kept as Unreadable, so that the other bindings still count.
+bool ReadValue(BerReader& in, AsnValue& value)
+{
+    uint8_t tag = 0;
+    BerReader contents;
+    if (!in.Element(tag, contents))
+        return false;
+    if (!ReadContents(tag, contents, value)) {
+        value = AsnValue{};
+        value.type = asn::Unreadable;
+        value.number = tag;
+        value.bytes = contents.Rest();
+    }
+    return true;
 }
 
 bool ReadBindings(BerReader& in, std::vector<VarBind>& bindings)

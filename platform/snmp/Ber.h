@@ -3,7 +3,10 @@
 //
 // The decoder takes outside input: it never reads past the given bytes, accepts only
 // definite lengths that fit inside their enclosing element, bounds nesting, OID length
-// and integer widths, and answers std::nullopt for anything malformed, never throwing.
+// and integer widths, and answers std::nullopt for anything malformed, never throwing. Each
+// binding's value is read on its own: a well-formed value element that cannot be read (a tag
+// outside the known types, an SNMPv2 exception, an INTEGER of five octets) becomes an
+// asn::Unreadable value and the rest of the message stands.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +22,7 @@ inline constexpr size_t MaxOidLength = 128;
 
 // Encodes a whole message (request, response or trap as `pduType` says; `pduType`, not
 // `pdu.type`, is the tag written). Gives "" for a message that has no valid encoding: an
-// unknown PDU or value type, an IpAddress or trap agent address that is not 4 octets, an OID
+// unknown PDU or value type (an Unreadable value is written back as it came), an IpAddress or trap agent address that is not 4 octets, an OID
 // that BER cannot carry (one sub-identifier, a first arc above 2, a second arc of 40 or more
 // under arcs 0 and 1) or longer than MaxOidLength. An empty OID is written with no contents.
 std::string EncodeMessage(const Message& message);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <random>
 
 #include "platform/Time.h"
@@ -32,6 +33,16 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t ReceiveBufferSize = 65536;
 
 std::atomic<uint16_t> agentPort{161};
+
+std::mutex waitObserverMutex;
+RequestWaitObserver waitObserver;
+
+void ReportWait(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(waitObserverMutex);
+    if (waitObserver)
+        waitObserver(timeout);
+}
 
 uint32_t RandomSeed()
 {
@@ -104,6 +115,12 @@ bool AwaitAnswer(const Session& session, const sockaddr_in& agent, int32_t reque
 
 void SetAgentPort(uint16_t port) { agentPort.store(port); }
 
+void SetRequestWaitObserver(RequestWaitObserver observer)
+{
+    std::lock_guard lock(waitObserverMutex);
+    waitObserver = std::move(observer);
+}
+
 uint16_t AgentPort() { return agentPort.load(); }
 
 Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& community, int timeoutMs, int retries)
@@ -150,8 +167,10 @@ bool SnmpMgrRequest(Session* session, uint8_t pduType, std::vector<VarBind>& bin
 
     uint8_t buffer[ReceiveBufferSize];
     Message answer;
-    const auto timeout = platform::Scaled(std::chrono::milliseconds(session->timeoutMs));
+    const std::chrono::milliseconds programTimeout(session->timeoutMs);
+    const auto timeout = platform::Scaled(programTimeout);
     for (int attempt = 0; attempt <= session->retries; ++attempt) {
+        ReportWait(programTimeout);
         // A failed send is treated like a lost datagram: the attempt still waits its time-out.
         (void)sendto(session->socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&agent),
                      sizeof agent);

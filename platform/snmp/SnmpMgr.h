@@ -7,7 +7,9 @@
 // else is dropped and the wait goes on until the time-out. A request waits `timeoutMs`
 // (scaled by the platform clock), then sends once more for each retry.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,5 +44,12 @@ bool SnmpMgrRequest(Session* session, uint8_t pduType, std::vector<VarBind>& bin
 std::string SnmpMgrOidToStr(const Oid& oid);
 
 bool SnmpMgrClose(Session* session);
+
+// Called with each time-out that a request starts to wait, in the program's own milliseconds
+// (before the platform clock scales it): once for the first try and once per retry. Tests see
+// through it the time-out and retries that a session was given; none (the default) observes
+// nothing.
+using RequestWaitObserver = std::function<void(std::chrono::milliseconds timeout)>;
+void SetRequestWaitObserver(RequestWaitObserver observer);
 
 }  // namespace snmp

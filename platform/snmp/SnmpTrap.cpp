@@ -61,6 +61,15 @@ constexpr int WantedReceiveBuffer = 32 * 1024 * 1024;
 
 std::atomic<uint16_t> trapPort{162};
 
+// A queued trap with what it holds in memory: its datagram's length (the decoded texts and
+// values are about as long) and the record itself.
+struct Queued {
+    ReceivedTrap trap;
+    uint64_t bytes = 0;
+};
+
+uint64_t QueuedBytes(unsigned datagramLength) { return datagramLength + sizeof(Queued); }
+
 class Listener {
 public:
     ~Listener() { Stop(); }
@@ -118,7 +127,8 @@ public:
         std::lock_guard lock(mutex_);
         if (queue_.empty())
             return false;
-        trap = std::move(queue_.front());
+        trap = std::move(queue_.front().trap);
+        counters_.queuedBytes -= queue_.front().bytes;
         queue_.pop_front();
         return true;
     }
@@ -136,7 +146,7 @@ private:
         std::vector<iovec> vectors(BatchSize);
         std::vector<mmsghdr> headers(BatchSize);
         std::vector<sockaddr_in> senders(BatchSize);
-        std::vector<ReceivedTrap> batch;
+        std::vector<Queued> batch;
         for (;;) {
             pollfd ready[2] = {{socket_, POLLIN, 0}, {stop_, POLLIN, 0}};
             if (poll(ready, 2, -1) < 0) {
@@ -165,11 +175,13 @@ private:
                     break;
                 }
                 for (int i = 0; i < count; ++i) {
-                    ReceivedTrap trap;
-                    if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], trap))
-                        batch.push_back(std::move(trap));
-                    else
+                    Queued queued;
+                    if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], queued.trap)) {
+                        queued.bytes = QueuedBytes(headers[i].msg_len);
+                        batch.push_back(std::move(queued));
+                    } else {
                         ++malformed;
+                    }
                 }
                 if (batch.size() >= 4096)
                     Publish(batch, malformed);
@@ -198,18 +210,20 @@ private:
         return true;
     }
 
-    void Publish(std::vector<ReceivedTrap>& batch, uint64_t& malformed)
+    void Publish(std::vector<Queued>& batch, uint64_t& malformed)
     {
         bool queued = false;
         {
             std::lock_guard lock(mutex_);
             counters_.malformed += malformed;
-            for (ReceivedTrap& trap : batch) {
-                if (queue_.size() >= TrapQueueCapacity) {
+            for (Queued& entry : batch) {
+                if (queue_.size() >= TrapQueueCapacity ||
+                    counters_.queuedBytes + entry.bytes > TrapQueueByteCapacity) {
                     ++counters_.overflow;
                     continue;
                 }
-                queue_.push_back(std::move(trap));
+                counters_.queuedBytes += entry.bytes;
+                queue_.push_back(std::move(entry));
                 ++counters_.received;
                 queued = true;
             }
@@ -227,7 +241,7 @@ private:
     std::thread thread_;
     TrapEvent event_;
     mutable std::mutex mutex_;
-    std::deque<ReceivedTrap> queue_;
+    std::deque<Queued> queue_;
     TrapListenerCounters counters_;
 };
 

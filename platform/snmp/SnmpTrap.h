@@ -53,7 +53,8 @@ bool SnmpMgrGetTrapEx(ReceivedTrap& trap);
 struct TrapListenerCounters {
     uint64_t received = 0;   // traps queued
     uint64_t malformed = 0;  // datagrams that were not SNMPv1 traps, dropped
-    uint64_t overflow = 0;   // traps dropped because the queue was full
+    uint64_t overflow = 0;   // traps dropped because the queue was full (by count or by bytes)
+    uint64_t queuedBytes = 0;  // what the queued traps hold now, their datagrams' lengths and more
 };
 TrapListenerCounters TrapCounters();
 
@@ -68,7 +69,10 @@ int TrapReceiveBufferBytes();
 // Tests use it to start afresh on another port.
 void SnmpMgrTrapClose();
 
-// Traps the queue holds at most; beyond it a trap is dropped and counted.
+// Traps the queue holds at most, by count and by bytes (a few thousand traps near the datagram
+// limit would otherwise take hundreds of megabytes); beyond either a trap is dropped and
+// counted as overflow.
 inline constexpr size_t TrapQueueCapacity = 200000;
+inline constexpr size_t TrapQueueByteCapacity = 64 * 1024 * 1024;
 
 }  // namespace snmp

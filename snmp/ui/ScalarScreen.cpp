@@ -54,6 +54,13 @@ std::string FieldBytes(const QLineEdit& edit) { return ToDevice(edit.text()); }
 
 void ShowValue(QLineEdit& edit, const std::string& valueText) { edit.setText(FromDevice(valueText)); }
 
+bool FieldChanged(const QLineEdit& edit, const std::string& lastRead) { return edit.text() != FromDevice(lastRead); }
+
+std::string EditedBytes(const QLineEdit& edit, const std::string& lastRead)
+{
+    return FieldChanged(edit, lastRead) ? FieldBytes(edit) : lastRead;
+}
+
 namespace {
 
 // Refuses an edit that makes the text longer than the limit; shorter edits of an over-long
@@ -128,9 +135,9 @@ std::optional<std::vector<SSnmpOidTypeValue>> ChangedFieldItems(std::span<const 
 {
     std::vector<SSnmpOidTypeValue> items;
     for (const EditedField& field : fields) {
-        const std::string bytes = FieldBytes(*field.edit);
-        if (bytes == field.lastRead)
+        if (!FieldChanged(*field.edit, field.lastRead))
             continue;
+        const std::string bytes = FieldBytes(*field.edit);
         if (field.maxBytes != 0 && bytes.size() > field.maxBytes) {
             platform::ui::ShowMessage(field.tooLongMessage);
             return std::nullopt;

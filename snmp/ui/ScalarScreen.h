@@ -66,6 +66,13 @@ QString FromDevice(const std::string& bytes);
 std::string ToDevice(const QString& text);
 std::string FieldBytes(const QLineEdit& edit);
 void ShowValue(QLineEdit& edit, const std::string& valueText);
+// Whether the operator changed a field that showed `lastRead`. The comparison is made on the
+// text shown, since a device text that is not UTF-8 does not come back from the field as the
+// same bytes.
+bool FieldChanged(const QLineEdit& edit, const std::string& lastRead);
+// The bytes a field stands for: `lastRead` as the device gave it while the field is unchanged,
+// else the field's text.
+std::string EditedBytes(const QLineEdit& edit, const std::string& lastRead);
 
 // Typing stops at `maxBytes`; a longer text that the device delivered is still shown in full
 // and may be shortened.
@@ -105,7 +112,8 @@ struct EditedField {
     QString tooLongMessage;
 };
 
-// The OCTET STRING items of the fields that differ from their last read, in field order. When
+// The OCTET STRING items of the fields the operator changed since their last read, in field
+// order (FieldChanged). When
 // a changed field is longer than its limit, its message is shown and nothing is returned: the
 // whole SET is abandoned, the other fields with it.
 std::optional<std::vector<SSnmpOidTypeValue>> ChangedFieldItems(std::span<const EditedField> fields);

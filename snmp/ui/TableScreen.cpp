@@ -145,7 +145,6 @@ int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
     RawSlots raws;
     int count = 0;
     for (;;) {
-        const std::string asked = oids.front();
         TextList values;
         for (RawCopy& slot : raws)
             slot.reset();
@@ -156,10 +155,10 @@ int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
         } catch (const platform::ClassLibraryError&) {
             result = SnmpResultException;
         }
-        // The first column decides whether the walk is still inside the table.
-        // An agent that answers the same OID again would keep the walk going forever.
+        // The first column decides whether the walk is still inside the table; an answer that
+        // does not move forward has already ended it in the request core.
         if (result != SnmpResultOk || !oids.front().starts_with(firstColumn) ||
-            oids.front().size() == firstColumn.size() || oids.front() == asked)
+            oids.front().size() == firstColumn.size())
             return count;
         TableRow current{oids.front().substr(firstColumn.size()), std::move(values), &raws};
         ++count;

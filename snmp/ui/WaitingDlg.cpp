@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QVBoxLayout>
 
 TWaitingDialog* WaitingDialog = nullptr;
 
@@ -23,13 +22,12 @@ TWaitingDialog::TWaitingDialog(QWidget* parent) : QDialog(parent)
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    ProgressBar->setFixedHeight(16);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 16, 8, 19);
-    layout->addWidget(Label111);
-    layout->addStretch();
-    layout->addWidget(ProgressBar);
+    // A fixed window of two controls at the design's places; the label takes the width its
+    // text needs in the font at hand.
+    Label111->move(16, 16);
+    Label111->adjustSize();
+    ProgressBar->setGeometry(8, 48, 721, 16);
 }
 
 void TWaitingDialog::showEvent(QShowEvent* event)

@@ -41,7 +41,7 @@ TEST_F(CommandApplyTest, EveryCommandOfTheFileReachesItsTable)
         mib,
         "create igmpsnoop mvlan config grpipaddr 239.1.1.1 srcipaddr 10.0.0.1 vlanid 100 mcastvlanstag 7 "
         "mcastvlanctag 100 portlist 1 8 385\r\n"
-        "create vlan static vlanname my video vlanid 100 egressports 1 8 385 untaggedports none\r\n"
+        "create vlan static vlanname my-video vlanid 100 egressports 1 8 385 untaggedports none\r\n"
         "\r\n"
         "modify vlan static vlanid 1 egressports none untaggedports 386\r\n"
         "modify gvrp port info portid 1 portvlanid 100 acceptframetypes tagged ingressfiltering true\r\n"
@@ -54,7 +54,7 @@ TEST_F(CommandApplyTest, EveryCommandOfTheFileReachesItsTable)
     EXPECT_EQ(Number(MvrChannelEntry(), 4, channel), 7);
     EXPECT_EQ(Number(MvrChannelEntry(), 5, channel), 100);
     EXPECT_EQ(PortsOf(Octets(MvrChannelEntry(), 6, channel)), (std::vector<uint32_t>{1, 8, 385}));
-    EXPECT_EQ(Octets(VlanEntry(), 2, {100}), "my video");
+    EXPECT_EQ(Octets(VlanEntry(), 2, {100}), "my-video");
     EXPECT_EQ(PortsOf(Octets(VlanEntry(), 5, {100})), std::vector<uint32_t>{});
     EXPECT_EQ(Octets(VlanEntry(), 2, {1}), "Default-Vlan");
     EXPECT_EQ(PortsOf(Octets(VlanEntry(), 3, {1})), std::vector<uint32_t>{});
@@ -90,12 +90,21 @@ TEST_F(CommandApplyTest, ALineThatDoesNotFitChangesNothing)
         {"modify ethernet intf ifname eth-9 ip 10.1.1.1 mask 255.0.0.0 orl 0", "no such interface"},
         {"modify ethernet intf ifname eth-1 ip 10.1.1.1 mask 255.0.0.0 orl 0 enable disable", "bad value"},
         {"modify ethernet intf ifname eth-1 ip", "no value after ip"},
+        // A name is one word; the words after it are parameters, each given once.
+        {"create vlan static vlanname my video vlanid 30 egressports none untaggedports none",
+         "unknown parameter video"},
+        {"create vlan static vlanname video vlanid 99 egressports 1 2 3 untaggedports none vlanid 30 egressports "
+         "none untaggedports none",
+         "vlanid given twice"},
+        {"modify vlan static vlanid 1 egressports 2 untaggedports none egressports 3", "egressports given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(ApplyCommandLine(mib, c.line), c.reason);
     }
     EXPECT_EQ(PortsOf(Octets(VlanEntry(), 3, {1})), std::vector<uint32_t>{1});
+    EXPECT_EQ(Octets(VlanEntry(), 2, {99}), "<none>");
+    EXPECT_EQ(Octets(VlanEntry(), 2, {30}), "<none>");
     EXPECT_EQ(Number(Dot1qPortVlanEntry(), 2, {1}), 1);
     EXPECT_EQ(Octets(EthernetIntfEntry(), 2, {1}), std::string("\xC0\xA8\x01\x01", 4));
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "mainwindow/AgentFile.h"
 #include "platform/ClassLibrary.h"
@@ -125,6 +126,41 @@ TEST_F(AgentFileTest, LineBreaksInAValueCannotAddKeys)
     const auto agents = ReadAgentFile(Path());
     ASSERT_EQ(agents.size(), 1u);
     EXPECT_EQ(agents[0]->Description, "one  AgentCount=9");
+}
+
+TEST_F(AgentFileTest, WhatAddAcceptsTheFileGivesBackUnchanged)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"public", true},       {"pub lic", true},   {"a=b=c", true},     {"[AgentList]", true},
+                 {"x;y#z", true},        {"a,b", true},       {"caf\xC3\xA9", true}, {" public", false},
+                 {"public ", false},     {"pub\nlic", false}, {"pub\rlic", false}, {"\tpublic", false},
+                 {"pub\tlic", false},    {"p\x01q", false},   {"p\x7f", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AgentTextError("Read Community", c.text).empty(), c.accepted);
+        if (!c.accepted)
+            continue;
+        WriteAgentFile(Path(), {std::make_shared<TAgentInfo>("10.0.0.1", c.text, c.text, c.text)});
+        const auto agents = ReadAgentFile(Path());
+        ASSERT_EQ(agents.size(), 1u);
+        EXPECT_EQ(agents[0]->Description, c.text);
+        EXPECT_EQ(agents[0]->ReadCommunity, c.text);
+        EXPECT_EQ(agents[0]->WriteCommunity, c.text);
+    }
+}
+
+TEST_F(AgentFileTest, AddressesAreCheckedAsAddChecksThem)
+{
+    WriteFile(Path(), "[AgentList]\nAgentCount=7\nIPAddress1=-V\nIPAddress2= 10.0.0.2 \nIPAddress3=\n"
+                      "IPAddress4=10..0.1\nIPAddress5=1.2.3.4.5\nIPAddress6=10.0.0.256\n");
+    std::vector<int> leftOut;
+    const auto agents = ReadAgentFile(Path(), &leftOut);
+    ASSERT_EQ(agents.size(), 2u);
+    EXPECT_EQ(agents[0]->IPAddress, "10.0.0.2");  // the file's blanks around a value are not part of it
+    EXPECT_EQ(agents[1]->IPAddress, DefaultAgentIPAddress);  // key 7 is missing
+    EXPECT_EQ(leftOut, (std::vector<int>{1, 3, 4, 5, 6}));
 }
 
 TEST_F(AgentFileTest, FailedWriteSaysSoAndKeepsTheOldFile)

@@ -108,6 +108,25 @@ TEST_F(MainWindowTest, LayoutKeepsAgentListWidthAndAlarmListHeight)
     }
 }
 
+TEST_F(MainWindowTest, TheLastStatusPanelTakesTheRestOfTheBar)
+{
+    OpenWindow();
+    QLabel* last = form->StatusPanels[5];
+    int previousWidth = 0;
+    for (const int width : {1036, 1400}) {
+        form->resize(width, 780);
+        QCoreApplication::processEvents();
+        // Its hover texts fit, and it grows with the window.
+        EXPECT_GE(last->contentsRect().width(), last->fontMetrics().horizontalAdvance("Ethernet port-3 selected"));
+        EXPECT_GT(last->width(), previousWidth);
+        previousWidth = last->width();
+        // The first five keep their design widths.
+        const int design[] = {100, 160, 130, 100, 350};
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(form->StatusPanels[i]->width(), design[i]) << i;
+    }
+}
+
 TEST(ResourcePath, FollowsTheWorkingDirectory)
 {
     EXPECT_EQ(ResourcePathFor("/home/op/ems"), "/home/op/ems/");
@@ -181,6 +200,62 @@ TEST_F(MainWindowTest, AddAgentRefusesWrongAddresses)
     }
 }
 
+TEST_F(MainWindowTest, AddAgentRefusesTextsTheAgentFileCannotKeep)
+{
+    OpenWindow();
+    const struct {
+        const char* field;
+        int which;  // 0 address, 1 description, 2 read, 3 write community
+        const char* text;
+    } cases[] = {{"Read Community", 2, " public"},     {"Read Community", 2, "public "},
+                 {"Write Community", 3, "pri\nvate"},  {"Write Community", 3, "pri\rvate"},
+                 {"Read Community", 2, "\tpublic"},    {"Write Community", 3, " "},
+                 {"Read Community", 2, "pub\x01lic"},  {"Write Community", 3, "private\x7f"},
+                 {"IP Address", 0, " 10.0.0.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        recorder.Clear();
+        recorder.ScriptModal([&c](QDialog& dialog) {
+            auto& add = static_cast<TAddAgentDlg&>(dialog);
+            add.FormShow();
+            add.AgentIPAddress->setText("10.0.0.1");
+            QLineEdit* edits[] = {add.AgentIPAddress, add.AgentIPAddressDescription, add.ReadCommunity,
+                                  add.WriteCommunity};
+            edits[c.which]->setText(QString::fromLatin1(c.text));
+            add.OKBtn->click();
+            return add.result();
+        });
+        form->MainMenuAddanAgentClick();
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{QString("Failed! ") + c.field +
+                              " cannot begin or end with a blank or hold a line break or control character"});
+        EXPECT_EQ(AgentInfoList.Count(), 0);
+    }
+    // A description may have blanks around it (the one offered ends with one), not a line break.
+    for (const char* text : {"rack\n1", "rack\t1"}) {
+        SCOPED_TRACE(text);
+        recorder.Clear();
+        ScriptAddAgent(recorder, "10.0.0.1", QString::fromLatin1(text));
+        form->MainMenuAddanAgentClick();
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{"Failed! Description cannot hold a line break or control character"});
+    }
+    EXPECT_EQ(form->AgentList->count(), 0);
+}
+
+TEST_F(MainWindowTest, AgentsWithAWrongAddressInTheFileAreLeftOutAndNamed)
+{
+    WriteFile(agentFile, AgentFileText({{"-V", "option"}, {"10.0.0.2", "good"}, {"", "empty"}, {"10..0.1", "odd"}}));
+    OpenWindow();
+    ASSERT_EQ(AgentInfoList.Count(), 1);
+    EXPECT_EQ(AgentInfoList.At(0)->IPAddress, "10.0.0.2");
+    ASSERT_EQ(form->AgentList->count(), 1);
+    EXPECT_EQ(form->AgentList->item(0)->text(), "10.0.0.2(good)");
+    EXPECT_EQ(recorder.MessageTexts(),
+              QStringList{"These agents of " + QString::fromStdString(agentFile) +
+                          " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4"});
+}
+
 TEST_F(MainWindowTest, DeleteAgent)
 {
     WriteFile(agentFile, AgentFileText({{"10.0.0.1", "a"}, {"10.0.0.2", "b"}, {"10.0.0.3", "c"}}));
@@ -196,14 +271,32 @@ TEST_F(MainWindowTest, DeleteAgent)
     EXPECT_EQ(recorder.MessageTexts(), QStringList{"Are you sure you want to delete this agent?"});
     EXPECT_EQ(AgentInfoList.Count(), 3);
 
+    // The second agent is current; the status bar shows it.
+    SetCurrentAgent({"10.0.0.2", "public", "private"});
+    form->SetPanelText(0, "10.0.0.2");
+    form->SetPanelText(1, "b");
+    form->SetPanelText(2, "Connected");
     recorder.ScriptAnswer(Answer::Yes);
     form->MenuItem("MainMenuDeleteanAgent")->trigger();
     ASSERT_EQ(AgentInfoList.Count(), 2);
     EXPECT_EQ(AgentInfoList.At(1)->IPAddress, "10.0.0.3");
     EXPECT_EQ(form->AgentList->item(1)->text(), "10.0.0.3(c)");
+    // No other agent becomes selected in its place; the current agent, the status bar and the
+    // pop-up stay as they were.
+    EXPECT_EQ(form->AgentList->SelectedRow(), -1);
+    EXPECT_EQ(form->AgentList->PopupMenu(), form->UnselectedAgentListPopupMenu);
+    EXPECT_EQ(CurrentAgentIP(), "10.0.0.2");
+    EXPECT_EQ(form->PanelText(0), "10.0.0.2");
+    EXPECT_EQ(form->PanelText(1), "b");
+    EXPECT_EQ(form->PanelText(2), "Connected");
+    // So a second Delete asks for a choice instead of taking the next agent.
+    recorder.Clear();
+    form->MainMenuDeleteanAgentClick();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{"Please select an agent to delete."});
+    ASSERT_EQ(AgentInfoList.Count(), 2);
+    recorder.Clear();
 
     // Saved: count 2, the remaining agents in order, the old third key still there.
-    recorder.Clear();
     form->MenuItem("PopupMenuUnselectedSaveAgentConfiguration")->trigger();
     EXPECT_EQ(recorder.MessageTexts(), QStringList{"Agent information saved."});
     const auto saved = ReadAgentFile(agentFile);
@@ -226,7 +319,7 @@ TEST_F(MainWindowTest, PollerMarksAnsweringAndSilentAgents)
 {
     AddDevice("KWO_M_AC", "127.0.0.2");
     Silence(AddDevice("KWO_S_DC", "127.0.0.3"));
-    WriteFile(agentFile, AgentFileText({{"127.0.0.3", "silent"}, {"127.0.0.2", "answers"}, {"", "empty address"}}));
+    WriteFile(agentFile, AgentFileText({{"127.0.0.3", "silent"}, {"127.0.0.2", "answers"}}));
     OpenWindow();
     ASSERT_TRUE(WaitForPollerPass());
 
@@ -234,8 +327,6 @@ TEST_F(MainWindowTest, PollerMarksAnsweringAndSilentAgents)
     EXPECT_EQ(ImageOfRow(1), 0);
     EXPECT_EQ(AgentInfoList.At(0)->Online.load(), 0);
     EXPECT_EQ(AgentInfoList.At(1)->Online.load(), 1);
-    // No default agent yet: the empty address reaches nobody.
-    EXPECT_EQ(ImageOfRow(2), 1);
 
     // The probes named their agents and left the default agent alone.
     EXPECT_EQ(SnmpAgentIP(), "");

@@ -93,17 +93,6 @@ TEST(BerMalformed, RefusedInputs)
         {"binding without value", ResponseWith(Tlv(0x30, Tlv(0x30, NullName)))},
         {"binding with a third element", ResponseWith(Tlv(0x30, Tlv(0x30, NullName + Bytes("05 00 05 00"))))},
         {"binding name not an OID", ResponseWith(Tlv(0x30, Tlv(0x30, Bytes("04 01 00 05 00"))))},
-        {"5-octet INTEGER", ResponseWithValue(Bytes("02 05 00 00 00 00 01"))},
-        {"empty INTEGER", ResponseWithValue(Bytes("02 00"))},
-        {"5-octet Counter32 without pad", ResponseWithValue(Bytes("41 05 01 00 00 00 00"))},
-        {"6-octet Gauge32", ResponseWithValue(Bytes("42 06 00 00 ff ff ff ff"))},
-        {"empty TimeTicks", ResponseWithValue(Bytes("43 00"))},
-        {"9-octet Counter64 without pad", ResponseWithValue(Bytes("46 09 01 00 00 00 00 00 00 00 00"))},
-        {"NULL with contents", ResponseWithValue(Bytes("05 01 00"))},
-        {"3-octet IpAddress", ResponseWithValue(Bytes("40 03 0a 00 00"))},
-        {"5-octet IpAddress", ResponseWithValue(Bytes("40 05 0a 00 00 01 02"))},
-        {"SNMPv2 exception value", ResponseWithValue(Bytes("80 00"))},
-        {"unknown application type", ResponseWithValue(Bytes("45 01 00"))},
         {"value length past the binding", ResponseWith(Tlv(0x30, Tlv(0x30, NullName + Bytes("04 05 41"))))},
         {"OID sub-identifier of 2^32", ResponseWithName(Bytes("06 06 2b 90 80 80 80 00"))},
         {"OID sub-identifier padded with 0x80", ResponseWithName(Bytes("06 03 2b 80 01"))},
@@ -118,6 +107,44 @@ TEST(BerMalformed, RefusedInputs)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DecodeMessage(c.bytes)) << c.name << ": " << Hex(c.bytes);
+}
+
+// A value is read on its own: one that cannot be read is kept as it came, tag and contents,
+// and the answer's other bindings stand.
+TEST(BerMalformed, ValueThatCannotBeReadLeavesTheRestOfTheAnswer)
+{
+    const std::string five = Bytes("02 01 05");
+    const struct {
+        const char* name;
+        std::string value;
+    } cases[] = {
+        {"unknown application type", Bytes("45 01 00")},
+        {"SNMPv2 noSuchObject", Bytes("80 00")},
+        {"SNMPv2 noSuchInstance", Bytes("81 00")},
+        {"SNMPv2 endOfMibView", Bytes("82 00")},
+        {"5-octet INTEGER", Bytes("02 05 00 00 00 00 01")},
+        {"empty INTEGER", Bytes("02 00")},
+        {"5-octet Counter32 without pad", Bytes("41 05 01 00 00 00 00")},
+        {"6-octet Gauge32", Bytes("42 06 00 00 ff ff ff ff")},
+        {"empty TimeTicks", Bytes("43 00")},
+        {"9-octet Counter64 without pad", Bytes("46 09 01 00 00 00 00 00 00 00 00")},
+        {"NULL with contents", Bytes("05 01 00")},
+        {"3-octet IpAddress", Bytes("40 03 0a 00 00")},
+        {"OID value ending inside a sub-identifier", Bytes("06 02 2b 81")},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = ResponseWith(Tlv(0x30, Tlv(0x30, NullName + c.value) + Tlv(0x30, NullName + five)));
+        const auto decoded = DecodeMessage(bytes);
+        ASSERT_TRUE(decoded) << c.name;
+        ASSERT_EQ(decoded->pdu.bindings.size(), 2u) << c.name;
+        const AsnValue& odd = decoded->pdu.bindings[0].value;
+        EXPECT_EQ(odd.type, asn::Unreadable) << c.name;
+        EXPECT_EQ(odd.number, static_cast<uint8_t>(c.value[0])) << c.name;
+        EXPECT_EQ(odd.bytes, c.value.substr(2)) << c.name;
+        EXPECT_EQ(decoded->pdu.bindings[1].value, AsnValue::MakeInteger(5)) << c.name;
+        // Kept as it came, the answer encodes back to the same bytes.
+        EXPECT_EQ(Hex(EncodeMessage(*decoded)), Hex(bytes)) << c.name;
+    }
 }
 
 TEST(BerMalformed, EveryTruncationIsRefused)

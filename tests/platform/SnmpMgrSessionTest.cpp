@@ -26,7 +26,11 @@ constexpr int LongTimeout = 50000;
 class SnmpMgrSession : public ::testing::Test {
 protected:
     void SetUp() override { platform::SetTimeScale(0.01); }
-    void TearDown() override { platform::SetTimeScale(1.0); }
+    void TearDown() override
+    {
+        platform::SetTimeScale(1.0);
+        SetAgentPort(161);
+    }
 
     // One request to `responder` on a fresh session.
     bool Request(UdpResponder& responder, int timeoutMs, std::vector<VarBind>& bindings, int32_t& status,

@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
+#include "tests/snmp/SharedState.h"
 #include "tools/devicesim/DeviceSim.h"
 
 class AgentTest : public ::testing::Test {
@@ -20,7 +21,7 @@ protected:
         snmp::SetAgentPort(agent.Port());
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
     }
-    void TearDown() override { platform::SetTimeScale(1.0); }
+    void TearDown() override { ResetSnmpSharedState(); }
 
     // Defines an object of the simulated device.
     void Serve(const std::string& oidText, snmp::AsnValue value,

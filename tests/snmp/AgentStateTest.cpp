@@ -6,10 +6,17 @@
 #include <thread>
 
 #include "snmp/AgentState.h"
+#include "tests/snmp/SharedState.h"
 
 namespace {
 
-TEST(AgentStateTest, StartsWithNoAgentAndAnUnknownModel)
+// Each test leaves the state as the program starts, for the next one in whatever order.
+class AgentStateTest : public ::testing::Test {
+protected:
+    void TearDown() override { ResetSnmpSharedState(); }
+};
+
+TEST_F(AgentStateTest, StartsWithNoAgentAndAnUnknownModel)
 {
     EXPECT_EQ(CurrentAgentIP(), "");
     EXPECT_EQ(CurrentDeviceModel(), "UNKNOWN");
@@ -17,7 +24,7 @@ TEST(AgentStateTest, StartsWithNoAgentAndAnUnknownModel)
     EXPECT_EQ(AgentReachable.load(), 0);
 }
 
-TEST(AgentStateTest, ReadersSeeAModelWithItsOwnPortCountAndAnAgentWithItsCommunities)
+TEST_F(AgentStateTest, ReadersSeeAModelWithItsOwnPortCountAndAnAgentWithItsCommunities)
 {
     SetCurrentDevice("KWO_S_AC", 16);
     SetCurrentAgent({"10.0.0.22", "read-b", "write-b"});
@@ -44,11 +51,9 @@ TEST(AgentStateTest, ReadersSeeAModelWithItsOwnPortCountAndAnAgentWithItsCommuni
     stop = true;
     writer.join();
     EXPECT_EQ(torn, 0);
-    SetCurrentDevice("UNKNOWN", 0);
-    SetCurrentAgent({});
 }
 
-TEST(AgentStateTest, TheCurrentAgentBecomesTheDefaultAgent)
+TEST_F(AgentStateTest, TheCurrentAgentBecomesTheDefaultAgent)
 {
     SetCurrentAgent({"10.1.2.3", "r", "w"});
     UseCurrentAgentAsDefault();
@@ -56,8 +61,6 @@ TEST(AgentStateTest, TheCurrentAgentBecomesTheDefaultAgent)
     EXPECT_EQ(defaults.agentIP, "10.1.2.3");
     EXPECT_EQ(defaults.readCommunity, "r");
     EXPECT_EQ(defaults.writeCommunity, "w");
-    SetCurrentAgent({});
-    SetSnmpDefaultAgent({});
 }
 
 }  // namespace

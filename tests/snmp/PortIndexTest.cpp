@@ -6,16 +6,13 @@
 
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "tests/snmp/SharedState.h"
 
 namespace {
 
 class PortIndexTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        SetCurrentDevice("UNKNOWN", 0);
-        IfIndexBaseTable.Clear();
-    }
+    void TearDown() override { ResetSnmpSharedState(); }
 };
 
 struct PortTextCase {

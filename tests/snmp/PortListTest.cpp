@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "snmp/PortList.h"
@@ -42,13 +44,12 @@ TEST(PortListTest, PositionsOutsideTheListAreNeverReadOrWritten)
     EXPECT_EQ(list, std::string("\xFF\x00\x80", 3));
 }
 
-TEST(PortListTest, MaskTableSetsAndClearsTheSamePositions)
+TEST(PortListTest, MaskTableHoldsTheSixteenKnownBytes)
 {
-    for (int n = 1; n <= 8; ++n) {
-        const int k = (n - 1) % 8;
-        EXPECT_EQ(PortBitMaskTable[7 - k], 1 << k) << n;
-        EXPECT_EQ(PortBitMaskTable[15 - k], static_cast<uint8_t>(~(1 << k))) << n;
-    }
+    // Setting masks for positions 8 down to 1, then their complements.
+    const std::array<uint8_t, 16> known = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01,
+                                           0x7F, 0xBF, 0xDF, 0xEF, 0xF7, 0xFB, 0xFD, 0xFE};
+    EXPECT_EQ(PortBitMaskTable, known);
 }
 
 }  // namespace

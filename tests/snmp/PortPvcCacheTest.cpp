@@ -5,6 +5,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/snmp/SharedState.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ protected:
         SetCurrentDevice("KWO_L_DC", 48);
         IfIndexBaseTable.Fill("KWO_L_DC");
     }
-    void TearDown() override
-    {
-        SetCurrentDevice("UNKNOWN", 0);
-        IfIndexBaseTable.Clear();
-        SetCurrentAgent({});
-    }
+    void TearDown() override { ResetSnmpSharedState(); }
 
     static PvcWalkCursor Pvc(int32_t vpi, int32_t vci, int32_t pvcIfIndex = 0)
     {

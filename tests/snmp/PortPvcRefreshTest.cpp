@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcRefresh.h"
 #include "snmp/PortPvcWalk.h"
+#include "tests/snmp/BrokenWalk.h"
+#include "tests/snmp/SharedState.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
@@ -56,13 +59,7 @@ public:
         SetCurrentDevice(model, portCount < 0 ? info.dslPorts : portCount);
         IfIndexBaseTable.Fill(model);
     }
-    ~Device()
-    {
-        SetCurrentAgent({});
-        SetSnmpDefaultAgent({});
-        SetCurrentDevice("UNKNOWN", 0);
-        IfIndexBaseTable.Clear();
-    }
+    ~Device() { ResetSnmpSharedState(); }
 
     void Serve(const std::string& oidText, snmp::AsnValue value) { agent.Mib().Set(devicesim::ParseOid(oidText), value); }
     void Give(const std::vector<SimulatedPvc>& pvcs) { devicesim::SetPvcs(agent.Mib(), info, pvcs); }
@@ -75,7 +72,7 @@ class PortPvcRefreshTest : public ::testing::Test {
 protected:
     // Answering agents keep the full time-out, so that a busy machine does not fail them; a
     // silent one shortens it to 20 ms.
-    void TearDown() override { platform::SetTimeScale(1.0); }
+    void TearDown() override { ResetSnmpSharedState(); }
     static void ExpectSilentAgent() { platform::SetTimeScale(0.01); }
 
     SnmpResult Refresh()
@@ -216,36 +213,42 @@ TEST_F(PortPvcRefreshTest, TheBridgePortWalkEndsAtTheFirstUplinkEvenWithPvcPorts
     EXPECT_EQ(view.progress.back(), 100);
 }
 
-TEST_F(PortPvcRefreshTest, ADeviceWhoseNumberingDiffersEndsTheWalkInsteadOfLooping)
+TEST_F(PortPvcRefreshTest, AWalkThatStopsBeforeLeavingItsColumnFailsTheRefresh)
 {
-    struct Case {
-        const char* oid;
-        int32_t value;
-        int32_t firstBridgePort;  // of port 1's 0/35, on bridge port 1
-        int32_t thirdBridgePort;  // of port 2's 0/35, on bridge port 3
-        bool port3Known;          // port 3's ATM interface was read
+    // Each case stops one walk early; going on would leave PVCs without their EOA interface or
+    // bridge port, or ports without their ATM interface, in a cache that passes as valid.
+    const std::string eoa = ".1.3.6.1.4.1.5432.1300.8.1.4.1.1.2.";
+    const std::string bridge = ".1.3.6.1.2.1.17.1.4.1.2.";
+    const struct {
+        const char* name;
+        std::function<void(Device&)> breakIt;
+    } cases[] = {
+        {"bridge port 2 on the interface of bridge port 1: its cursor would not move",
+         [&](Device& d) { d.Serve(bridge + "2", snmp::AsnValue::MakeInteger(582)); }},
+        {"an interface below the EOA base: a bridge port below 1",
+         [&](Device& d) { d.Serve(bridge + "1", snmp::AsnValue::MakeInteger(100)); }},
+        {"an EOA row under the first one's index",
+         [&](Device& d) { d.Serve(eoa + "582.1", snmp::AsnValue::MakeInteger(197)); }},
+        {"an ATM layer row under port 2's index",
+         [](Device& d) { d.Serve(".1.3.6.1.4.1.5432.1300.8.1.1.2.1.1.150.1", snmp::AsnValue::MakeInteger(6)); }},
+        {"the EOA walk goes back", [&](Device& d) { BreakWalk(d.agent, eoa + "584", eoa + "583"); }},
+        {"the bridge-port walk repeats", [&](Device& d) { BreakWalk(d.agent, bridge + "3", bridge + "3"); }},
+        {"the PVC walk repeats",
+         [](Device& d) {
+             const std::string pvc = ".1.3.6.1.4.1.5432.1300.8.1.1.4.1.12.";
+             BreakWalk(d.agent, pvc + "149.8.35", pvc + "149.8.35");
+         }},
     };
-    const Case cases[] = {
-        // Bridge port 2 on the interface of bridge port 1: the next cursor would not move.
-        {".1.3.6.1.2.1.17.1.4.1.2.2", 582, 1, 0, true},
-        // An interface below the EOA base gives a cursor below 1.
-        {".1.3.6.1.2.1.17.1.4.1.2.1", 100, 0, 0, true},
-        // An EOA row under the first one's index would not move the EOA cursor: that walk stops
-        // after its first row, and the bridge ports of the later PVCs find no EOA interface.
-        {".1.3.6.1.4.1.5432.1300.8.1.4.1.1.2.582.1", 197, 1, 0, true},
-        // The same in the ATM layer table: its walk stops after port 2.
-        {".1.3.6.1.4.1.5432.1300.8.1.1.2.1.1.150.1", 6, 1, 3, false},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Device device("KWO_L_DC");
-        device.Serve(c.oid, snmp::AsnValue::MakeInteger(c.value));
+        c.breakIt(device);
         TPortPvcCache fresh;
         RecordingView freshView;
-        ASSERT_EQ(RefreshPortPvcCache(fresh, freshView), SnmpResultOk) << c.oid;
-        EXPECT_EQ(FindPvcEntry(fresh, 1, 0, 35)->BridgePort, c.firstBridgePort) << c.oid;
-        EXPECT_EQ(FindPvcEntry(fresh, 2, 0, 35)->BridgePort, c.thirdBridgePort) << c.oid;
-        EXPECT_EQ(fresh.Slots[2].AtmIfIndex == 151, c.port3Known) << c.oid;
-        EXPECT_EQ(freshView.progress.back(), 100) << c.oid;
+        EXPECT_EQ(RefreshPortPvcCache(fresh, freshView), SnmpResultFailed);
+        EXPECT_EQ(fresh.Dirty, 1);
+        EXPECT_EQ(freshView.closed, 1);
+        EXPECT_LT(freshView.progress.back(), 100);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AgentFixture.h"
+#include "BrokenWalk.h"
 
 using snmp::AsnValue;
 
@@ -56,6 +57,31 @@ TEST_F(TableTest, WalksEveryRowThenLeavesTheTable)
         std::vector<std::string> values;
         EXPECT_EQ(Walk(table, &values), c.results);
         EXPECT_EQ(values, c.values);
+    }
+}
+
+TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsTheTableEnd)
+{
+    const struct {
+        const char* name;
+        std::string asked;
+        std::string answer;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"repeats row 2", Entry + "4.2", Entry + "4.2", {"401/501", "402/502"}},
+        {"goes back from row 3 to row 1", Entry + "4.3", Entry + "4.1", {"401/501", "402/502", "403/503"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        agent.Mib().RemoveSubtree(devicesim::ParseOid(PrivateOid(".96")));
+        ServeTable(Entry, 4);
+        BreakWalk(agent, c.asked, c.answer);
+
+        SNMPTable table(Entry, {2, 4, 5});
+        std::vector<std::string> rows;
+        std::vector<int> results = Walk(table, &rows);
+        EXPECT_EQ(results.back(), SnmpResultEndOfTable);
+        EXPECT_EQ(rows, c.rows);
     }
 }
 

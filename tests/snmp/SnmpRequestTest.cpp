@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+
 #include "AgentFixture.h"
 #include "ScriptedResponder.h"
+#include "tests/platform/BerTestSupport.h"
 
 using devicesim::ParseOid;
 
@@ -121,6 +127,42 @@ TEST_F(RequestTest, SilentAgentLeavesTheListsForARepeat)
     EXPECT_EQ(oids, TextList{".1.3.6.1.2.1.1.6.0"});
 }
 
+TEST_F(RequestTest, EveryRequestWaits2000MsAndTriesOnceMore)
+{
+    using std::chrono::milliseconds;
+    struct Waits {
+        std::mutex mutex;
+        std::vector<milliseconds> seen;
+    };
+    auto waits = std::make_shared<Waits>();
+    snmp::SetRequestWaitObserver([waits](milliseconds timeout) {
+        std::lock_guard lock(waits->mutex);
+        waits->seen.push_back(timeout);
+    });
+    Silence(true);
+    platform::SetTimeScale(0.005);
+
+    const std::function<SnmpResult()> requests[] = {
+        [] { TextList oids{SysName}, values; return SnmpGetList(oids, values); },
+        [] { TextList oids{SysName}, values; return SnmpGetNextList(oids, values); },
+        [] {
+            const SSnmpOidTypeValue item{snmp::asn::OctetString, SysContact, "x", std::nullopt, 0};
+            return SnmpSetList(std::span(&item, 1));
+        },
+    };
+    for (const auto& request : requests) {
+        agent.ClearLog();
+        {
+            std::lock_guard lock(waits->mutex);
+            waits->seen.clear();
+        }
+        EXPECT_EQ(request(), SnmpResultFailed);
+        EXPECT_EQ(Received().size(), 2u);
+        std::lock_guard lock(waits->mutex);
+        EXPECT_EQ(waits->seen, (std::vector<milliseconds>{milliseconds(2000), milliseconds(2000)}));
+    }
+}
+
 TEST_F(RequestTest, GetValueAnswersEmptyForEveryFailure)
 {
     std::string value = "old";
@@ -189,7 +231,7 @@ protected:
         platform::SetTimeScale(0.1);
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
     }
-    void TearDown() override { platform::SetTimeScale(1.0); }
+    void TearDown() override { ResetSnmpSharedState(); }
 
     SnmpResult GetTwo(ScriptedResponder& responder, TextList& oids, TextList& values)
     {
@@ -241,4 +283,39 @@ TEST_F(OddAnswerTest, BytesThatAreNoAnswerEndInTheTimeOut)
     TextList oids, values;
     EXPECT_EQ(GetTwo(responder, oids, values), SnmpResultFailed);
     EXPECT_EQ(responder.Requests(), 2);
+}
+
+TEST_F(OddAnswerTest, ValueThatCannotBeReadGivesAnEmptyTextAndNoRawCopyAndTheRestStands)
+{
+    using snmp::test::Bytes;
+    const std::string unreadable[] = {
+        Bytes("45 01 00"),                                     // outside the known types
+        Bytes("80 00"), Bytes("81 00"), Bytes("82 00"),        // SNMPv2 exceptions
+        Bytes("02 05 01 00 00 00 00"),                         // an INTEGER of five octets
+    };
+    const std::string sysDescrName = Bytes("06 08 2b 06 01 02 01 01 01 00");
+    for (const std::string& value : unreadable) {
+        SCOPED_TRACE(snmp::test::Hex(value));
+        // Encoded with an octet string of the same size in its place, which is then swapped.
+        const std::string filler(value.size() - 2, '\xEE');
+        const std::string placeholder = Bytes("04") + value[1] + filler;
+        ScriptedResponder responder([&](const snmp::Message& request) -> std::optional<std::string> {
+            snmp::Pdu pdu;
+            pdu.bindings = {{request.pdu.bindings[0].name, snmp::AsnValue::MakeOctets(filler)},
+                            {request.pdu.bindings[1].name, snmp::AsnValue::MakeOctets("KWO")}};
+            std::string answer = ScriptedResponder::Answer(request, pdu);
+            return answer.replace(answer.find(placeholder, answer.find(sysDescrName)), placeholder.size(), value);
+        });
+        snmp::SetAgentPort(responder.Port());
+        TextList oids{SysDescr, SysName};
+        TextList values;
+        RawSlots raws;
+        raws[0] = "stale";
+        ASSERT_EQ(SnmpGetList(oids, values, raws), SnmpResultOk);
+        EXPECT_EQ(oids, (TextList{SysDescr, SysName}));
+        EXPECT_EQ(values, (TextList{"", "KWO"}));
+        EXPECT_FALSE(raws[0].has_value());
+        EXPECT_EQ(raws[1], std::optional<std::string>("KWO"));
+        EXPECT_EQ(responder.Requests(), 1);
+    }
 }

@@ -10,6 +10,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/snmp/SharedState.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -22,12 +23,9 @@ protected:
     }
     void TearDown() override
     {
-        SetCurrentAgent({});
-        SetSnmpDefaultAgent({});
-        SetCurrentDevice("UNKNOWN", 0);
-        IfIndexBaseTable.Clear();
         agent.reset();
         DialogTest::TearDown();
+        ResetSnmpSharedState();
     }
 
     // Replaces the device by one of `model`, selected with its own port count.

@@ -8,6 +8,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/WaitingDlg.h"
+#include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 
 namespace {
@@ -55,6 +56,16 @@ TEST_F(PortPvcCacheReaderTest, ASilentAgentGivesConnectionLostThenTheReadersFail
     user.Clear();
     EXPECT_FALSE(PreparePortPvcCacheForReading(cache, "Get Port/PVC information failed."));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Get Port/PVC information failed."}));
+}
+
+TEST_F(PortPvcCacheReaderTest, ABridgePortWalkThatRepeatsFailsTheReaderAndLeavesTheCacheDirty)
+{
+    const std::string bridge = ".1.3.6.1.2.1.17.1.4.1.2.";
+    BreakWalk(*agent, bridge + "2", bridge + "2");
+    EXPECT_FALSE(PreparePortPvcCacheForReading(cache));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    EXPECT_EQ(cache.Dirty, 1);
+    EXPECT_FALSE(waiting.isVisible());
 }
 
 TEST_F(PortPvcCacheReaderTest, ACacheThatFailsItsValidityCheckStaysDirty)

@@ -40,6 +40,12 @@ TEST_F(WaitingDialogTest, ShowsItsFixedTextAndAProgressBarFrom0To100)
     EXPECT_EQ(label->text(), "Processing......Please waiting.");
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(label->pos(), QPoint(16, 16));
+    EXPECT_EQ(bar->geometry(), QRect(8, 48, 721, 16));
+    OpenWaitingDialog();
+    EXPECT_EQ(label->pos(), QPoint(16, 16));
+    EXPECT_EQ(bar->geometry(), QRect(8, 48, 721, 16));
+    CloseWaitingDialog();
 }
 
 TEST_F(WaitingDialogTest, EachUseStartsAgainAt0)

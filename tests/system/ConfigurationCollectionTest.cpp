@@ -110,12 +110,38 @@ TEST_F(ConfigurationCollectionTest, AnAdminStatusThatDoesNotReadStillEndsTheLine
     EXPECT_TRUE(text.ends_with("duplex full \r\n")) << text;
 }
 
+// A device command line reads a VLAN name as one word: a name that is not one would add
+// arguments or commands to its line, so the collection names the VLAN and writes nothing.
 TEST_F(ConfigurationCollectionTest, DeviceTextsCannotAddACommand)
 {
-    devicesim::SetVlan(agent->Mib(), {20, "video\r\nmodify ethernet intf ifname eth-1 ip 1.2.3.4", {}, {}});
-    const std::string text = Collect();
-    EXPECT_NE(text.find("vlanname videomodify ethernet intf ifname eth-1 ip 1.2.3.4 vlanid 20"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9);
+    WriteFile("the previous collection\r\n");
+    const struct {
+        std::string name;
+        QString shown;
+    } cases[] = {
+        {"video vlanid 99 egressports 1 2 3 untaggedports none", "video vlanid 99 egressports 1 2 3 untaggedports none"},
+        {"video\r\nmodify ethernet intf ifname eth-1 ip 1.2.3.4", "video??modify ethernet intf ifname eth-1 ip 1.2.3.4"},
+        {"video\tnext", "video?next"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.Clear();
+        devicesim::SetVlan(agent->Mib(), {20, c.name, {}, {}});
+        Collect();
+        EXPECT_EQ(user.MessageTexts(), QStringList{"VLAN 20 is not collected: its name \"" + c.shown +
+                                                   "\" does not stay one word in a command."});
+        EXPECT_EQ(FileText(), "the previous collection\r\n");
+    }
+
+    // The multicast VLAN of a channel is read by its own GET.
+    user.Clear();
+    devicesim::SetVlan(agent->Mib(), {20, "video", {}, {}});
+    devicesim::SetVlan(agent->Mib(), {100, "mcvlan 100", {1}, {}});
+    Collect();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"VLAN 100 is not collected: its name \"mcvlan 100\" does not stay "
+                                               "one word in a command."});
+    EXPECT_EQ(FileText(), "the previous collection\r\n");
 }
 
 TEST_F(ConfigurationCollectionTest, EmptyTablesLeaveOnlyTheUplinks)

@@ -12,6 +12,7 @@
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
 #include "dialogs/system/RestoreFactoryConfigurationDlg.h"
+#include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "tests/system/SystemDialogTest.h"
@@ -328,6 +329,26 @@ TEST_F(FactoryRestoreTest, ADeviceThatNeverWentDownIsNotReportedRestored)
     user.ScriptAnswer(Answer::Yes);
     dialog.RestoreBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Restore failed! The device did not restart."}));
+}
+
+// A restore right after an earlier restart: the uptime read before it is small, and by the end
+// of the wait the restored device's uptime has grown past it again. The restart is still seen.
+TEST_F(FactoryRestoreTest, ARestoreRightAfterARestartIsSeen)
+{
+    devicesim::SystemModuleSettings settings = Module()->Settings();
+    settings.restartTime = 1500ms;
+    Module()->SetSettings(settings);
+    ShortenWaits();
+    UseCurrentAgentAsDefault();
+    const SSnmpOidTypeValue reboot[] = {screen::IntegerItem(".1.3.6.1.4.1." + PrivateMibRoot + ".6.6.2.0", "2")};
+    ASSERT_EQ(SnmpSetList(reboot), SnmpResultOk);
+    std::this_thread::sleep_for(settings.restartTime + 100ms);  // up again, with a small uptime
+
+    user.ScriptAnswer(Answer::Yes);
+    dialog.RestoreBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Restore success"}));
+    EXPECT_EQ(panel, QStringList({"Rebooting", "Connected"}));
+    EXPECT_EQ(Module()->RestartCount(), 2);
 }
 
 }  // namespace

@@ -307,18 +307,29 @@ TEST_F(LoadConfigurationTest, FormShowListsSuperusersAndPreselectsByMask)
 TEST_F(LoadConfigurationTest, UploadTakesOnlyAFileNameAndAnAddressThatFitACommand)
 {
     dialog->FormShow();
+    const QString badName = "The file name may hold only letters, digits, \".\", \"-\" and \"_\", and must not "
+                            "begin with \"-\".";
+    const QString badServer =
+        "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots.";
     struct Case {
         QString path;
         QString server;
         QString message;
     };
     const Case cases[] = {
-        {"/home/operator/my config.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
-        {"/home/operator/a\nb.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
-        {"/home/operator/a$b.cfg", "127.0.0.1", "The file name must not contain blanks, \"$\" or control characters."},
-        {"/home/operator/device.cfg", "127.0.0.1 mode x", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
-        {"/home/operator/device.cfg", "256.1.1.1", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
-        {"/home/operator/device.cfg", "", "Please enter the TFTP server IP address as four numbers from 0 to 255, separated by dots."},
+        {"/home/operator/my config.cfg", "127.0.0.1", badName},
+        {"/home/operator/a\nb.cfg", "127.0.0.1", badName},
+        {"/home/operator/a$b.cfg", "127.0.0.1", badName},
+        {"/home/operator/a;reboot.cfg", "127.0.0.1", badName},
+        {"/home/operator/a|b.cfg", "127.0.0.1", badName},
+        {"/home/operator/a`b`.cfg", "127.0.0.1", badName},
+        {"/home/operator/a\\b.cfg", "127.0.0.1", badName},
+        {QString::fromUtf8("/home/operator/a\xC2\xA0" "b.cfg"), "127.0.0.1", badName},  // no-break space
+        {"/home/operator/-rf.cfg", "127.0.0.1", badName},
+        {"/home/operator/device.cfg", "127.0.0.1 mode x", badServer},
+        {"/home/operator/device.cfg", "256.1.1.1", badServer},
+        {"/home/operator/device.cfg", "1.2.3.0004", badServer},
+        {"/home/operator/device.cfg", "", badServer},
     };
     dialog->TFTPServerRadioButton->setChecked(true);
     dialog->TFTPServerRadioButtonClick();
@@ -332,6 +343,59 @@ TEST_F(LoadConfigurationTest, UploadTakesOnlyAFileNameAndAnAddressThatFitAComman
         EXPECT_FALSE(dialog->ConnectButton->isEnabled());
         EXPECT_EQ(dialog->ConfigFileName, "");
     }
+}
+
+// The server address goes to the device in its normal form, whatever zeros were typed.
+TEST_F(LoadConfigurationTest, TheServerAddressIsSentInItsNormalForm)
+{
+    dialog->FormShow();
+    dialog->TFTPServerRadioButton->setChecked(true);
+    dialog->TFTPServerRadioButtonClick();
+    dialog->EditTFTPServer->setText(" 01.002.3.000 ");
+    user.ScriptFile("/home/operator/Device_2.cfg");
+    dialog->LoadButtonClick();
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(dialog->DownloadCommand, "download src Device_2.cfg dest /sdram/user/config.cfg ip 1.2.3.0 mode tftp");
+}
+
+// A device's user name holding CR LF would split the login line, and the password would then
+// go out as the next login name. Such a name is refused before any connection.
+TEST_F(LoadConfigurationTest, AUserNameWithControlCharactersIsRefusedBeforeConnecting)
+{
+    const snmp::Oid name = {'a', 'd', '\r', '\n', 'm'};
+    agent->Mib().Set(devicesim::Cell(Private(".7.1.1"), 2, name), snmp::AsnValue::MakeOctets("x"));
+    agent->Mib().Set(devicesim::Cell(Private(".7.1.1"), 3, name), snmp::AsnValue::MakeInteger(1));
+    agent->Mib().Set(devicesim::Cell(Private(".7.1.1"), 4, name), snmp::AsnValue::MakeInteger(1));
+    Prepare();
+    ASSERT_EQ(dialog->UsernameComboBox->currentData().toByteArray(), QByteArray("ad\r\nm"));
+    dialog->ConnectButtonClick();
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"The user name holds control characters and cannot be sent to the device."});
+    EXPECT_FALSE(dialog->TelnetConnected);
+    EXPECT_FALSE(dialog->LoadConfigurationIdTelnet->Connected());
+    EXPECT_TRUE(dialog->ConnectButton->isEnabled());
+
+    // Another superuser of the list still loads.
+    user.Clear();
+    dialog->UsernameComboBox->setCurrentIndex(1);
+    RunLoad();
+    EXPECT_EQ(telnet->LoginNames(), std::vector<std::string>{"qorv"});
+}
+
+// Closing the dialog forgets the typed password; a load already connecting logs in with the
+// password it took at Connect.
+TEST_F(LoadConfigurationTest, ThePasswordIsForgottenWhenTheDialogCloses)
+{
+    dialog->show();
+    Prepare();
+    const int ended = telnet->EndedSessions();
+    dialog->ConnectButtonClick();
+    dialog->CancelBtn->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->PasswordEdit->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 10000));
+    EXPECT_EQ(telnet->Commands(),
+              (std::vector<std::string>{DownloadOfDeviceCfg, "apply fname /sdram/user/config.cfg", "logout"}));
 }
 
 TEST_F(LoadConfigurationTest, ConnectNeedsAUserALocalAddressAFileAndAnAnsweringDevice)

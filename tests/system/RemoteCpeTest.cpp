@@ -9,8 +9,10 @@
 #include <thread>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "dialogs/system/RemoteCPEManagementDlg.h"
@@ -80,6 +82,16 @@ protected:
         oid.insert(oid.end(), index);
         return oid;
     }
+    // The device's CPE community of DSL port n.
+    snmp::Oid CommunityRow(int port) const
+    {
+        const std::string community = "lqz_" + std::to_string(port);
+        snmp::Oid row = Private(".7.5.1.2");
+        row.push_back(static_cast<uint32_t>(community.size()));
+        for (unsigned char c : community)
+            row.push_back(c);
+        return row;
+    }
     int64_t CpeNumber(int port, const snmp::Oid& oid) const
     {
         auto value = proxy->Cpe(port)->Get(oid);
@@ -143,6 +155,43 @@ TEST_F(RemoteCpeTest, ApplySetsUpEveryPortAndPutsItsInterfacesBackAsTheyWere)
     for (const auto& request : ProxyRequests())
         EXPECT_EQ(request.community, "lqz_1");
     ExpectDefaultsAreTheDevice();
+}
+
+// A port whose ATM interface is missing: reading the line and the ATM interface together fails,
+// and the line must not be taken for up. Its state is read on its own.
+TEST_F(RemoteCpeTest, ALineThatWasDownStaysDownWhenItsAtmInterfaceIsMissing)
+{
+    const uint32_t line3 = 5 + 2;
+    const uint32_t atm3 = 149 + 2;
+    agent->Mib().Set(Cell(IfAdminStatus, {line3}), AsnValue::MakeInteger(2));
+    agent->Mib().Remove(Cell(IfAdminStatus, {atm3}));
+    agent->Mib().Remove(Cell(Private(".1.2.1.1"), {atm3}));
+    agent->Mib().Remove(Cell(Private(".1.2.1.10"), {atm3}));
+    agent->Mib().Set(Cell(IfAdminStatus, {5}), AsnValue::MakeInteger(1));
+    agent->Mib().Remove(Cell(IfAdminStatus, {149}));
+    SetUpProxy();
+    EXPECT_EQ(Number(Cell(IfAdminStatus, {line3})), 2);
+    EXPECT_EQ(Number(Cell(IfAdminStatus, {5})), 1);  // an up line comes back up
+}
+
+// A CPE community that is not UTF-8 goes back byte for byte when the operator left it alone.
+TEST_F(RemoteCpeTest, AnUnchangedCpeCommunityKeepsTheDevicesBytes)
+{
+    SetUpProxy();
+    const std::string latin1 = "cpe-\xE9t\xE9";
+    agent->Mib().Set(CommunityRow(1), AsnValue::MakeOctets(latin1));
+    dialog->FormShow();
+    dialog->ManagementPvcPresent.fill(1);
+    dialog->ManagementPvcPresent[1] = 0;  // port 2 is set up again
+    ManagementPvcMissing = 1;
+    dialog->HostIPAddressEdit->setText("10.0.0.6");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(Octets(CommunityRow(2)), latin1);
+
+    // Typed anew, it is sent as typed.
+    dialog->CPECommunityEdit->setText("cpe-\u00e9");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(Octets(CommunityRow(2)), "cpe-\xC3\xA9");
 }
 
 TEST_F(RemoteCpeTest, ApplyReplacesTheHostOnlyWhenItChanged)
@@ -342,9 +391,29 @@ TEST_F(RemoteCpeTest, SilentRebootShowsNothingWhilePollersKeepAddressingTheDevic
     ExpectDefaultsAreTheDevice();
 }
 
+// The prefix is read from the agent file at start-up; the dialog's requests then use it.
 TEST_F(RemoteCpeTest, TheProxyCommunityPrefixIsASetting)
 {
-    SetCpeProxyCommunityPrefix("cpe_");
+    QTemporaryDir folder;
+    const std::string agentFile = folder.filePath("kwo.INI").toStdString();
+    auto readWith = [&](const std::string& contents) {
+        QFile file(QString::fromStdString(agentFile));
+        file.open(QIODevice::WriteOnly);
+        file.write(contents.data(), static_cast<qint64>(contents.size()));
+        file.close();
+        SetCpeProxyCommunityPrefix("unset_");
+        ReadCpeProxyCommunityPrefix(agentFile);
+        return CpeProxyCommunity(7);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"[AgentList]\r\nAgentCount=0\r\n", "lqz_7"},
+        {"[RemoteCPE]\r\nProxyCommunityPrefix=\r\n", "lqz_7"},
+        {"[RemoteCPE]\r\nProxyCommunityPrefix=a b_\r\n", "lqz_7"},
+        {"[remotecpe]\r\nproxycommunityprefix = cpe_\r\n", "cpe_7"},
+    };
+    for (const auto& [contents, community] : cases)
+        EXPECT_EQ(readWith(contents), community) << contents;
+
     proxy->SetSettings({"cpe_", std::chrono::milliseconds(1000)});
     dialog->FormShow();
     dialog->RemoteCPEManagementComboBox->setCurrentIndex(0);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "dialogs/system/AddCommunityDlg.h"
@@ -14,6 +15,7 @@
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
+#include "platform/Time.h"
 #include "tests/system/AccessTableTest.h"
 
 namespace {
@@ -224,13 +226,17 @@ TEST_F(SnmpAccessTablesTest, HostAddUsesAddressThenCommunityIndexAndIsListed)
     EXPECT_TRUE(Rows(*hosts->SNMPHostListView).isEmpty());
 }
 
+// The timer runs for real: its one tick, 100 ms of program time later, walks once more and
+// leaves it stopped.
 TEST_F(SnmpAccessTablesTest, HostRefreshWalksTwiceAndTheTimerEndsStopped)
 {
     agent->ClearLog();
     hosts->RefreshBtnClick();
     EXPECT_TRUE(hosts->Timer1->isActive());
-    hosts->Timer1Timer();
-    EXPECT_FALSE(hosts->Timer1->isActive());
+    EXPECT_EQ(std::chrono::milliseconds(hosts->Timer1->interval()),
+              std::chrono::duration_cast<std::chrono::milliseconds>(platform::Scaled(std::chrono::milliseconds(100))));
+    EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hosts->Timer1->isActive(); }, 10000));
     // Each walk: the connection check's GET, then one GET-NEXT that leaves the empty table.
     EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 2u);
     EXPECT_EQ(Requests(snmp::pdu::GetRequest), 2u);

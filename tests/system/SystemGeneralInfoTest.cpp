@@ -171,6 +171,32 @@ TEST_F(SystemGeneralInfoTest, ContactAndNameTravelInOneSetContactFirst)
     EXPECT_EQ(Octets(SysName), "dslam-7");
 }
 
+// A device text that is not UTF-8 is shown with a replacement character; left alone, it is
+// neither sent back nor counted as changed.
+TEST_F(SystemGeneralInfoTest, OnlyTheFieldTheOperatorChangedIsSentAndTheOthersKeepTheirBytes)
+{
+    const std::string latin1Name = "caf\xE9-dslam";
+    agent->Mib().Set(SysName, AsnValue::MakeOctets(latin1Name));
+    agent->Mib().Set(SysContact, AsnValue::MakeOctets("ops \xFF\xFE"));
+    Open();
+    dialog->SystemGeneralInfo5->setText("lab rack 2");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].bindings.size(), 1u);
+    EXPECT_EQ(sets[0].bindings[0].name, devicesim::ParseOid(".1.3.6.1.2.1.1.6.0"));
+    EXPECT_EQ(Octets(SysName), latin1Name);
+    EXPECT_EQ(Octets(SysContact), "ops \xFF\xFE");
+
+    // Nothing changed at all: nothing is sent.
+    user.Clear();
+    agent->ClearLog();
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing changed."}));
+    EXPECT_TRUE(Sets().empty());
+}
+
 TEST_F(SystemGeneralInfoTest, ARefusedSetSaysSoAndTheReadBackShowsWhatTheDeviceHolds)
 {
     Open();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +181,30 @@ TEST_F(UserPasswordTest, DeleteWithAnEmptyListDoesNothing)
     users.DeleteBtnClick();
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     EXPECT_TRUE(Sets().empty());
+}
+
+// A walk that finds no account, or fails, empties the list but leaves the password and
+// privilege fields as they were.
+TEST_F(UserPasswordTest, AWalkWithoutAccountsKeepsThePasswordAndPrivilegeShown)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"empty table", [this] { agent->Mib().RemoveSubtree(Private(".7.1.1")); }},
+        {"silent device", [this] { SilenceDevice(); }},
+    };
+    for (const auto& [name, emptyTheWalk] : cases) {
+        SCOPED_TRACE(name);
+        UseDevice("KWO_L_DC");
+        DeviceAccount("op", "secret", 2);
+        users.FormShow();
+        ASSERT_EQ(users.UserPasswordEdit1->text(), "secret");
+        ASSERT_EQ(users.UserPasswordEdit2->text(), "user");
+        emptyTheWalk();
+        users.FormShow();
+        EXPECT_EQ(users.UserCount, 0);
+        EXPECT_EQ(users.UserNameComboBox->count(), 0);
+        EXPECT_EQ(users.UserPasswordEdit1->text(), "secret");
+        EXPECT_EQ(users.UserPasswordEdit2->text(), "user");
+    }
 }
 
 TEST_F(UserPasswordTest, AddChecksEmptinessThenTheNameThenThePassword)

@@ -1,11 +1,15 @@
 // Agent ping through the system's ping tool, and the SNMP reply test.
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QTest>
 
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/AgentPing.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
+#include "snmp/Snmpunit.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 #include "tests/traps/QtPrinters.h"
 #include "tools/devicesim/DeviceSim.h"
@@ -14,12 +18,23 @@ namespace {
 
 class AgentPing : public DialogTest {
 protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ResetAgents();
+    }
     void TearDown() override
+    {
+        ResetAgents();
+        DialogTest::TearDown();
+    }
+    // The agent list, the current agent and the SNMP layer's defaults, whatever ran before.
+    static void ResetAgents()
     {
         AgentInfoList.Clear();
         SetCurrentAgent({});
+        SetSnmpDefaultAgent({});
         snmp::SetAgentPort(161);
-        DialogTest::TearDown();
     }
 };
 
@@ -39,20 +54,44 @@ TEST_F(AgentPing, PingsTheSelectedRowsAgentNotTheCurrentOne)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Ping->program(), "ping");
-    EXPECT_EQ(window->Ping->arguments(), QStringList{"127.0.0.1"});
+    // "--" ends ping's options, so that no address can pass for one.
+    EXPECT_EQ(window->Ping->arguments(), (QStringList{"--", "127.0.0.1"}));
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     // Closed before the event loop runs: a shown window and a static application do not end
     // well together under the sanitizer at exit.
     delete window;
 }
 
+TEST_F(AgentPing, AnAddressThatIsNoDottedIpv4IsNeverHandedToPing)
+{
+    // Texts from the agent file reach the list unchecked here, as a damaged file could bring them.
+    const char* addresses[] = {"-V", "-c1", "-f", "127.0.0.1 -c1", "localhost", "010.0.0.1", "0x7f.0.0.1",
+                               "1.2.3", "", "127.0.0.1\n"};
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        user.Clear();
+        AgentInfoList.Clear();
+        AgentInfoList.Append(std::make_shared<TAgentInfo>(address, "file", "public", "private"));
+        EXPECT_EQ(PingSelectedAgent(0, nullptr), nullptr);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"The agent's address is no IPv4 address: it is not pinged."});
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
+                             [](const QWidget* w) { return w->objectName() == "AgentPingWindow"; }));
+}
+
 TEST_F(AgentPing, OutputArrivesLiveAndClosingStopsThePing)
 {
     auto* window = new TAgentPingWindow("127.0.0.1");
     QPointer<QProcess> ping = window->Ping;
+    bool started = false;
+    QObject::connect(ping, &QProcess::started, [&] { started = true; });
     // Where the system lets ping work, its lines, else its complaint: either way the tool's own
-    // output.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Output->toPlainText().isEmpty(); }, 5000));
+    // output, never ours about a ping that did not start.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Output->toPlainText().isEmpty(); }, 10000));
+    EXPECT_TRUE(started) << window->Output->toPlainText().toStdString();
+    EXPECT_NE(ping->error(), QProcess::FailedToStart);
+    EXPECT_FALSE(window->Output->toPlainText().contains("could not be started"));
     if (window->Output->toPlainText().contains("bytes from 127.0.0.1")) {
         EXPECT_EQ(ping->state(), QProcess::Running) << "ping goes on until the window closes";
     }

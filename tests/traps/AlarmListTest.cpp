@@ -1,5 +1,7 @@
 // The alarm list's save and clear.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +61,19 @@ TEST_F(AlarmList, SavingTwiceOverwritesWithTheListOfThatMoment)
     EXPECT_TRUE(lines[3].endsWith("    IP:10.0.0.2    port-1 Link Up"));
     EXPECT_EQ(lines[4], "");
     EXPECT_EQ(list.topLevelItemCount(), 4) << "saving does not change the list";
+}
+
+TEST_F(AlarmList, TheSavedListIsForItsOwnerOnly)
+{
+    // Also when it replaces a file that others could read.
+    QFile old(folder.filePath("VER1.00_AlarmList.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(old.fileName()).constData(), 0644), 0);
+    ASSERT_TRUE(SaveAlarmList(list));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(old.fileName()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST_F(AlarmList, CaptionsOutsideAsciiAreWrittenByteForByte)

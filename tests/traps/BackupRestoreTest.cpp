@@ -1,10 +1,18 @@
 // Configuration backup and restore against the simulated device's TFTP server.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "mainwindow/BackupRestoreConfigurationDlg.h"
 #include "mainwindow/TftpTransfer.h"
@@ -48,6 +56,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
+    // The file's permission bits as the system keeps them.
+    static mode_t Mode(const QString& path)
+    {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 07777;
+    }
 
     QTemporaryDir folder;
     devicesim::TftpServer device{"127.0.0.5"};
@@ -68,7 +82,8 @@ TEST_F(BackupRestore, BackupFetchesTheDevicesFileIntoTheChosenOne)
     EXPECT_TRUE(save.confirmOverwrite);
     EXPECT_EQ(user.MessageTexts(), QStringList{"Configuration was backuped to " + Q(path) + " success."});
     EXPECT_EQ(Read(path), QByteArray::fromStdString(SampleConfiguration()));
-    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
+    // The device's configuration is for its owner's eyes only, like the agent file.
+    EXPECT_EQ(Mode(path), 0600u);
     EXPECT_EQ(dialog.windowTitle(), "Backup Configuration Dialog");
     EXPECT_EQ(dialog.Label1->text(), "Now is backuping.");
     EXPECT_FALSE(dialog.isVisible());
@@ -92,6 +107,7 @@ TEST_F(BackupRestore, OnlyAFileOfExactlyTheValidSizeCountsAsABackup)
         if (c.valid) {
             EXPECT_EQ(user.MessageTexts(), QStringList{"Configuration was backuped to " + Q(path) + " success."});
             EXPECT_EQ(Read(path).size(), static_cast<qsizetype>(c.size));
+            EXPECT_EQ(Mode(path), 0600u) << "also when it replaces a file others could read";
         } else {
             EXPECT_EQ(user.MessageTexts(),
                       QStringList{"Backup configuration file to " + Q(path) + " failed. The file size is wrong."});
@@ -106,11 +122,16 @@ TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
 {
     const QString path = Path("old.cfg");
     const QByteArray old(ConfigurationFileSize, 'o');
-    for (bool silent : {false, true}) {
-        SCOPED_TRACE(silent);
+    // What failed, in the program's words, not the transfer library's.
+    const struct {
+        bool silent;
+        const char* reason;
+    } cases[] = {{false, "The device has no configuration file."}, {true, "The device did not answer."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
         user.Clear();
         Write(path, old);
-        if (silent) {
+        if (c.silent) {
             ExpectSilentAgent();  // shortens the transfer's time-out with the wait
             device.SetSilent(true);
         } else {
@@ -118,14 +139,76 @@ TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
         }
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
-        ASSERT_EQ(user.MessageTexts().size(), 1);
-        EXPECT_TRUE(user.MessageTexts()[0].startsWith("Backup configuration file to " + Q(path) +
-                                                      " failed. The transfer failed: "))
-            << user.MessageTexts()[0].toStdString();
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{"Backup configuration file to " + Q(path) + " failed. " + c.reason});
         EXPECT_EQ(Read(path), old);
         EXPECT_TRUE(dialog.isVisible());
     }
     EXPECT_GE(device.Requests(), 2);
+}
+
+TEST_F(BackupRestore, AnAgentAddressThatIsNoDottedIpv4NeverBecomesATransfer)
+{
+    for (const char* address : {"127.0.0.5/x", "127.0.0.5:69", "localhost", "-V", "127.0.0.005", ""}) {
+        SCOPED_TRACE(address);
+        user.Clear();
+        SetCurrentAgent({address, "public", "private"});
+        const QString path = Path("any.cfg");
+        user.ScriptFile(path);
+        BackupConfiguration(dialog, nullptr);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Backup configuration file to " + Q(path) +
+                                                   " failed. The agent's address is no IPv4 address."});
+        Write(path, QByteArray(ConfigurationFileSize, 'c'));
+        user.Clear();
+        user.ScriptFile(path);
+        RestoreConfiguration(dialog, nullptr);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Restore configuration file " + Q(path) +
+                                                   " failed. The agent's address is no IPv4 address."});
+    }
+    EXPECT_EQ(device.Requests(), 0);
+}
+
+// A client repeats its request when the answer is late (a loaded machine); the server must not
+// serve the repeat once more, or it spends its retransmissions on a client that is gone while
+// the next transfer waits.
+TEST_F(BackupRestore, ARepeatedRequestIsServedOnce)
+{
+    const int client = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(client, 0);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(device.Port());
+    server.sin_addr.s_addr = htonl(0x7f000005);
+    device.PutFile("small.cfg", "tiny");
+    const std::string request = std::string("\0\1small.cfg\0octet\0", 18);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(::sendto(client, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&server),
+                           sizeof server),
+                  static_cast<ssize_t>(request.size()));
+    // The one-block file, answered and acknowledged.
+    const auto receive = [&](int waitMs, sockaddr_in& from) {
+        pollfd ready{client, POLLIN, 0};
+        std::string packet(600, '\0');
+        if (::poll(&ready, 1, waitMs) <= 0)
+            return std::string();
+        socklen_t length = sizeof from;
+        const ssize_t size = ::recvfrom(client, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        return size < 0 ? std::string() : packet.substr(0, static_cast<size_t>(size));
+    };
+    sockaddr_in transfer{};
+    const std::string data = receive(10000, transfer);
+    ASSERT_EQ(data, std::string("\0\3\0\1tiny", 8));
+    const std::string ack("\0\4\0\1", 4);
+    ::sendto(client, ack.data(), ack.size(), 0, reinterpret_cast<sockaddr*>(&transfer), sizeof transfer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.Requests() == 2; }, 10000));
+    // The repeat was taken in; no second transfer starts from it.
+    sockaddr_in from{};
+    EXPECT_EQ(receive(1500, from), "") << "a second transfer answered the repeated request";
+    ::close(client);
+    // And the next transfer goes through.
+    user.ScriptFile(Path("next.cfg"));
+    BackupConfiguration(dialog, nullptr);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Configuration was backuped to " + Q(Path("next.cfg")) + " success."});
 }
 
 TEST_F(BackupRestore, CancellingEitherFileDialogStartsNoTransfer)
@@ -160,12 +243,14 @@ TEST_F(BackupRestore, RestoreSendsTheFileAndMarksThePortPvcCacheForReload)
 TEST_F(BackupRestore, ARestoreThatDidNotHappenSaysSo)
 {
     const QString present = Path("present.cfg");
-    Write(present, "new configuration");
+    Write(present, QByteArray(ConfigurationFileSize, 'n'));
     const struct {
         const char* what;
         QString path;
         bool silent;
-    } cases[] = {{"device does not answer", present, true}, {"file missing", Path("gone.cfg"), false}};
+        const char* reason;
+    } cases[] = {{"device does not answer", present, true, "The device did not answer."},
+                 {"file missing", Path("gone.cfg"), false, "The file cannot be read."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         user.Clear();
@@ -174,13 +259,32 @@ TEST_F(BackupRestore, ARestoreThatDidNotHappenSaysSo)
         PortPvcCache.Dirty = 0;
         user.ScriptFile(c.path);
         RestoreConfiguration(dialog, nullptr);
-        ASSERT_EQ(user.MessageTexts().size(), 1);
-        EXPECT_TRUE(user.MessageTexts()[0].startsWith("Restore configuration file " + Q(c.path) + " failed. "))
-            << user.MessageTexts()[0].toStdString();
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Restore configuration file " + Q(c.path) + " failed. " + c.reason});
         EXPECT_EQ(device.File("ruzozer.cfg"), SampleConfiguration());
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(PortPvcCache.Dirty, 1);
     }
+}
+
+TEST_F(BackupRestore, OnlyAFileOfTheBackupSizeIsEverSent)
+{
+    ASSERT_EQ(ConfigurationBackupSize, 524800);
+    for (qsizetype size : {qsizetype(0), qsizetype(ConfigurationFileSize - 1), qsizetype(ConfigurationFileSize + 1),
+                           qsizetype(5 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        user.Clear();
+        const QString path = Path("not a backup.bin");
+        Write(path, QByteArray(size, 'z'));
+        PortPvcCache.Dirty = 0;
+        user.ScriptFile(path);
+        RestoreConfiguration(dialog, nullptr);
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{"Restore configuration file " + Q(path) + " failed. The file size is wrong."});
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(PortPvcCache.Dirty, 1);
+    }
+    EXPECT_EQ(device.Requests(), 0) << "nothing is sent for a file that is no backup";
+    EXPECT_EQ(device.File("ruzozer.cfg"), SampleConfiguration());
 }
 
 }  // namespace

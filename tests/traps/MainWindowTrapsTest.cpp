@@ -75,6 +75,63 @@ TEST_F(MainWindowTraps, TrapsFromSnmptrapAndTheSimulatedDeviceReachTheAlarmListD
     EXPECT_EQ(form->AlarmListView->topLevelItem(1)->icon(0).cacheKey(), form->detectImageList[4].cacheKey());
 }
 
+// The colour of a lamp: the middle of its 16 x 16 picture.
+QColor LampColour(const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); }
+
+TEST_F(MainWindowTraps, LampsHaveTheirColoursAndTrapLinesShowOrange)
+{
+    // 0 green, 1 dark, 2 red, 3 yellow-green, 4 orange, by hue and brightness.
+    const struct {
+        int hueFrom, hueTo;  // degrees
+        bool dark;
+    } lamps[] = {{90, 150, false}, {-1, 360, true}, {345, 360, false}, {60, 89, false}, {20, 45, false}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QColor colour = LampColour(form->detectImageList[static_cast<size_t>(i)]);
+        if (lamps[i].dark) {
+            EXPECT_LT(colour.value(), 100);
+            continue;
+        }
+        EXPECT_GT(colour.value(), 150);
+        const int hue = colour.hsvHue() < 15 ? colour.hsvHue() + 360 : colour.hsvHue();
+        EXPECT_GE(hue, lamps[i].hueFrom) << colour.name().toStdString();
+        EXPECT_LE(hue, lamps[i].hueTo + (lamps[i].hueTo == 360 ? 15 : 0)) << colour.name().toStdString();
+    }
+    ASSERT_TRUE(devicesim::SendTrap(devicesim::SampleTraps(5)[1], "public", "127.0.0.2", "127.0.0.1",
+                                    snmp::TrapListenPort()));
+    ASSERT_EQ(AlarmCaptions(2).size(), 2);
+    EXPECT_EQ(LampColour(form->AlarmListView->topLevelItem(0)->icon(0)),
+              LampColour(form->detectImageList[0]));  // the ready line: green
+    EXPECT_EQ(LampColour(form->AlarmListView->topLevelItem(1)->icon(0)),
+              LampColour(form->detectImageList[4]));  // a trap line: orange
+}
+
+TEST_F(MainWindowTraps, ASelectedLineStillShowsItsText)
+{
+    form->resize(1036, 780);
+    form->show();
+    QTreeWidget* list = form->AlarmListView;
+    QTreeWidgetItem* line = list->topLevelItem(0);
+    const QRect row = list->visualItemRect(line);
+    // The text lies right of the lamp; count the pixels that differ from the row's background.
+    const auto textPixels = [&] {
+        const QImage image = list->viewport()->grab().toImage();
+        const int from = row.left() + 24;
+        const int to = std::min(row.right(), from + list->fontMetrics().horizontalAdvance(line->text(0)));
+        const QColor background = image.pixelColor(row.right() - 2, row.center().y());
+        int differing = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = row.top() + 1; y < row.bottom(); ++y)
+                differing += image.pixelColor(x, y) != background ? 1 : 0;
+        return differing;
+    };
+    const int unselected = textPixels();
+    ASSERT_GT(unselected, 20);
+    line->setSelected(true);
+    const int selected = textPixels();
+    EXPECT_GT(selected, unselected / 2) << "the selected line must keep its text";
+}
+
 TEST_F(MainWindowTraps, SaveAndClearItemsOfTheAlarmListPopUp)
 {
     ASSERT_TRUE(devicesim::SendTrap(devicesim::SampleTraps(5)[1], "public", "127.0.0.2", "127.0.0.1",

@@ -111,6 +111,11 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
         answer = ErrorAnswer(request, current.errorStatus, current.errorIndex);
     else
         answer = HandleRequest(*store, request, message->pduType, permission);
+    if (current.nextObject && message->pduType == snmp::pdu::GetNextRequest)
+        for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
+            if (auto name = current.nextObject(request.bindings[i].name))
+                if (auto value = store->Get(*name))
+                    answer.bindings[i] = {*name, std::move(*value)};
     if (current.wrongType)
         for (snmp::VarBind& binding : answer.bindings)
             binding.value = Retype(binding.value, *current.wrongType);

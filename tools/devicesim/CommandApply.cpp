@@ -36,7 +36,8 @@ std::optional<uint32_t> Number(const std::string& text)
 }
 
 // The arguments of a command after its fixed words: "key value" pairs, port lists that run
-// to the next key, a name that runs to "vlanid", and single flag words.
+// to the next key, and single flag words. Every value is one word, a VLAN name too, and each
+// key may be given once: a text cannot bring arguments of its own into a line.
 struct Arguments {
     std::map<std::string, std::string> values;
     std::map<std::string, std::vector<uint32_t>> lists;
@@ -45,11 +46,21 @@ struct Arguments {
 
 const std::set<std::string> ListKeys = {"egressports", "untaggedports", "portlist"};
 const std::set<std::string> FlagWords = {"enable", "disable"};
+// Every parameter word of the commands; CheckKeys then tells which of them a command takes.
+const std::set<std::string> ParameterWords = {
+    "grpipaddr", "srcipaddr", "vlanid", "mcastvlanstag", "mcastvlanctag", "portlist", "vlanname", "egressports",
+    "untaggedports", "portid", "portvlanid", "acceptframetypes", "ingressfiltering", "ifname", "ip", "mask", "orl",
+    "mgmtvlanid", "priority", "speed", "usedhcp", "duplex", "enable", "disable"};
 
 std::string ParseArguments(const std::vector<std::string>& tokens, size_t from, Arguments& arguments)
 {
+    std::set<std::string> seen;
     for (size_t i = from; i < tokens.size();) {
         const std::string& key = tokens[i++];
+        if (!ParameterWords.contains(key))
+            return "unknown parameter " + key;
+        if (!seen.insert(key).second)
+            return key + " given twice";
         if (FlagWords.contains(key)) {
             arguments.flags.insert(key);
         } else if (ListKeys.contains(key)) {
@@ -68,13 +79,6 @@ std::string ParseArguments(const std::vector<std::string>& tokens, size_t from, 
             }
             if (!any)
                 return "no ports after " + key;
-        } else if (key == "vlanname") {
-            std::string name;
-            for (; i < tokens.size() && tokens[i] != "vlanid"; ++i)
-                name += (name.empty() ? "" : " ") + tokens[i];
-            if (name.empty())
-                return "no VLAN name";
-            arguments.values[key] = name;
         } else {
             if (i >= tokens.size())
                 return "no value after " + key;

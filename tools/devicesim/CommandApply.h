@@ -12,7 +12,8 @@
 //          [speed auto|10bt|100bt|1000bt] [usedhcp true|false] [duplex auto|half|full]
 //          [enable|disable]
 //
-// PORTS is "none" or blank-separated bridge port numbers. Lines end with CR LF or LF; blank
+// Words are separated by blanks; every value is one word (NAME included), and a parameter may
+// be given once. PORTS is "none" or blank-separated bridge port numbers. Lines end with CR LF or LF; blank
 // lines are skipped. A line that does not parse, or that modifies a row the device lacks or
 // creates one it has, changes nothing and is reported; the lines after it are still applied.
 

@@ -110,6 +110,10 @@ struct Faults {
     // Answer with every value's type tag replaced by this, its content carried over in the new
     // type's form (a number, octets, an OID) so that the answer still decodes.
     std::optional<uint8_t> wrongType;
+    // A broken walk: given the name a GET-NEXT asked for, names the object to answer with
+    // (its value from the store) in place of the next one, so that a walk repeats or goes
+    // back; none answers as usual. Runs on the agent's thread.
+    std::function<std::optional<snmp::Oid>(const snmp::Oid& asked)> nextObject;
 };
 
 struct ReceivedRequest {

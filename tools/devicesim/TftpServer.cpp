@@ -12,6 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace devicesim {
 
@@ -21,6 +22,8 @@ enum Opcode : uint16_t { ReadRequest = 1, WriteRequest = 2, Data = 3, Ack = 4, E
 constexpr size_t BlockSize = 512;
 constexpr int AnswerWaitMs = 500;
 constexpr int Retransmissions = 5;
+// How long a request from a client counts as a repeat of the same one.
+constexpr std::chrono::seconds RepeatWindow(10);
 // Nobody sends a configuration this large; a longer write is refused.
 constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 
@@ -85,6 +88,12 @@ struct TftpServer::Impl {
     mutable std::mutex mutex;
     std::map<std::string, std::string> files;
     std::thread thread;
+    struct Recent {
+        sockaddr_in client;
+        std::string request;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<Recent> recent;  // the serving thread's own
 
     void Run()
     {
@@ -100,10 +109,24 @@ struct TftpServer::Impl {
             if (opcode != ReadRequest && opcode != WriteRequest)
                 continue;
             ++requests;
-            if (silent)
+            if (silent || Repeated(client, packet))
                 continue;
             Serve(opcode, packet, client);
         }
+    }
+
+    // A client repeats its request when the answer is late. Serving the repeat again would
+    // spend the retransmissions on a client that has its file already, while later requests
+    // wait; so a request that equals one from the same client in the last moments is dropped.
+    bool Repeated(const sockaddr_in& client, const std::string& request)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(recent, [&](const Recent& r) { return now - r.at > RepeatWindow; });
+        for (const Recent& r : recent)
+            if (SameSender(r.client, client) && r.request == request)
+                return true;
+        recent.push_back({client, request, now});
+        return false;
     }
 
     // Waits up to `waitMs` for one datagram.
@@ -222,9 +245,12 @@ struct TftpServer::Impl {
             ack = Packet(Ack, expected);
             ++expected;
         }
+        // Stored before the last ACK goes out: a client that has its ACK may look at once.
+        {
+            std::lock_guard lock(mutex);
+            files[name] = std::move(contents);
+        }
         Send(fd, client, ack);
-        std::lock_guard lock(mutex);
-        files[name] = std::move(contents);
     }
 };
 

@@ -2,7 +2,8 @@
 // The simulated device's TFTP server (RFC 1350, octet mode): serves the files it holds and
 // stores the files written to it, "ruzozer.cfg" (the configuration) among them. One transfer
 // at a time, each from a port of its own as the protocol wants; options in a request are
-// ignored, so a client goes on with 512-octet blocks.
+// ignored, so a client goes on with 512-octet blocks. A client's repeat of a request it made
+// moments before is not served again.
 
 #include <cstddef>
 #include <cstdint>
