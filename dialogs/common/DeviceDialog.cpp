@@ -61,6 +61,7 @@ QVBoxLayout* TDeviceDialog::LayOutAboveButtons(QLayout* content, std::initialize
 void FitWidth(QLineEdit& edit, int characters)
 {
     const QFontMetrics metrics(edit.font());
-    // The frame and the text margins come on top of the characters.
-    edit.setMinimumWidth(metrics.averageCharWidth() * characters + 2 * metrics.horizontalAdvance(' ') + 12);
+    // The average is taken over lower-case letters; capitals, digits and signs in real texts
+    // are wider. The frame and the text margins come on top.
+    edit.setMinimumWidth(metrics.averageCharWidth() * characters * 5 / 4 + 2 * metrics.horizontalAdvance(' ') + 12);
 }
