@@ -3,6 +3,7 @@
 #include "app/AccessMenus.h"
 #include "app/ConfigurationMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/common/PortChoice.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -37,57 +38,55 @@ const std::vector<FormCreation>& FormCreationOrder()
 {
     // The dialogs are owned by the main window, which lives until the program ends.
     static const std::vector<FormCreation> order{
-        {"TVEQ410EMSForm", [] { new TVEQ410EMSForm(); }},
-        {"TAddAgentDlg", [] { AddAgentDlg = new TAddAgentDlg(VEQ410EMSForm); }},
-        {"TAboutBox", [] { AboutBox = new TAboutBox(VEQ410EMSForm); }},
-        {"TExitEMSDlg", [] { ExitEMSDlg = new TExitEMSDlg(VEQ410EMSForm); }},
-        {"TSystemGeneralInfoDlg", [] { SystemGeneralInfoDlg = new TSystemGeneralInfoDlg(VEQ410EMSForm); }},
-        {"TCommitDialog", [] { CommitDialog = new TCommitDialog(VEQ410EMSForm); }},
-        {"TRebootDialog", [] { RebootDialog = new TRebootDialog(VEQ410EMSForm); }},
-        {"TSystemStatisticsInfoDialog",
-         [] { SystemStatisticsInfoDialog = new TSystemStatisticsInfoDialog(VEQ410EMSForm); }},
-        {"TSystemSizeInfoDialog", [] { SystemSizeInfoDialog = new TSystemSizeInfoDialog(VEQ410EMSForm); }},
-        {"TUserPasswordDialog", [] { UserPasswordDialog = new TUserPasswordDialog(VEQ410EMSForm); }},
-        {"TAddUserDialog", [] { AddUserDialog = new TAddUserDialog(VEQ410EMSForm); }},
-        {"TSNMPTrapConfigurationDialog",
-         [] { SNMPTrapConfigurationDialog = new TSNMPTrapConfigurationDialog(VEQ410EMSForm); }},
-        {"TSNMPCommunityConfigurationDialog",
-         [] { SNMPCommunityConfigurationDialog = new TSNMPCommunityConfigurationDialog(VEQ410EMSForm); }},
-        {"TSNMPHostConfigurationDialog",
-         [] { SNMPHostConfigurationDialog = new TSNMPHostConfigurationDialog(VEQ410EMSForm); }},
-        {"TAddCommunityDialog", [] { AddCommunityDialog = new TAddCommunityDialog(VEQ410EMSForm); }},
-        {"TAddHostIPAddressDialog", [] { AddHostIPAddressDialog = new TAddHostIPAddressDialog(VEQ410EMSForm); }},
-        {"TAddTrapHostIPAddressDialog",
-         [] { AddTrapHostIPAddressDialog = new TAddTrapHostIPAddressDialog(VEQ410EMSForm); }},
-        {"TBackupRestoreConfigurationDialog",
-         [] { BackupRestoreConfigurationDialog = new TBackupRestoreConfigurationDialog(VEQ410EMSForm); }},
-        {"TRestoreFactoryConfigurationDialog",
-         [] { RestoreFactoryConfigurationDialog = new TRestoreFactoryConfigurationDialog(VEQ410EMSForm); }},
+        {"TVEQ410EMSForm", [] { new TVEQ410EMSForm(); }, [] {}},
+        OwnedForm<TAddAgentDlg, &AddAgentDlg>("TAddAgentDlg"),
+        OwnedForm<TAboutBox, &AboutBox>("TAboutBox"),
+        OwnedForm<TExitEMSDlg, &ExitEMSDlg>("TExitEMSDlg"),
+        OwnedForm<TSystemGeneralInfoDlg, &SystemGeneralInfoDlg>("TSystemGeneralInfoDlg"),
+        OwnedForm<TCommitDialog, &CommitDialog>("TCommitDialog"),
+        OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
+        OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
+        OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
+        OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
+        OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
+        OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
+        OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
+            "TSNMPCommunityConfigurationDialog"),
+        OwnedForm<TSNMPHostConfigurationDialog, &SNMPHostConfigurationDialog>("TSNMPHostConfigurationDialog"),
+        OwnedForm<TAddCommunityDialog, &AddCommunityDialog>("TAddCommunityDialog"),
+        OwnedForm<TAddHostIPAddressDialog, &AddHostIPAddressDialog>("TAddHostIPAddressDialog"),
+        OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
+        OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
+            "TBackupRestoreConfigurationDialog"),
+        OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
+            "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",
          [] {
              ReadCpeProxyCommunityPrefix(VEQ410EMSForm->AgentFile().toStdString());
              RemoteCPEManagementDialog = new TRemoteCPEManagementDialog(VEQ410EMSForm);
-         }},
-        {"TWaitingDialog", [] { WaitingDialog = new TWaitingDialog(VEQ410EMSForm); }},
-        {"TGlobalFunctionDialog", [] { GlobalFunctionDialog = new TGlobalFunctionDialog(VEQ410EMSForm); }},
-        {"TVLANModeConfigurationDialog",
-         [] { VLANModeConfigurationDialog = new TVLANModeConfigurationDialog(VEQ410EMSForm); }},
-        {"TSNTPProtocolConfigurationDialog",
-         [] { SNTPProtocolConfigurationDialog = new TSNTPProtocolConfigurationDialog(VEQ410EMSForm); }},
-        {"TAddSNTPServerIPDialog", [] { AddSNTPServerIPDialog = new TAddSNTPServerIPDialog(VEQ410EMSForm); }},
-        {"TConfigurationCollectionDialog",
-         [] { ConfigurationCollectionDialog = new TConfigurationCollectionDialog(VEQ410EMSForm); }},
-        {"TLoadConfigurationDialog", [] { LoadConfigurationDialog = new TLoadConfigurationDialog(VEQ410EMSForm); }},
-        {"TTempThresholdDialog", [] { TempThresholdDialog = new TTempThresholdDialog(VEQ410EMSForm); }},
-        {"TRemoteDSLAMDialog", [] { RemoteDSLAMDialog = new TRemoteDSLAMDialog(VEQ410EMSForm); }},
+         },
+         [] { RemoteCPEManagementDialog = nullptr; }},
+        OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
+        OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
+        OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
+        OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
+            "TSNTPProtocolConfigurationDialog"),
+        OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
+        OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
+        OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
+        OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
+        OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
     };
     return order;
 }
+
+QWidget* FormOwner() { return VEQ410EMSForm; }
 
 void CreateForms()
 {
     for (const FormCreation& form : FormCreationOrder())
         form.create();
+    InstallPortOpener([] { return PortOpener{OpenedFromPortPopup == 1, SelectedPort}; });
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);
     ConnectConfigurationMenus(*VEQ410EMSForm);
@@ -96,33 +95,8 @@ void CreateForms()
 void DestroyForms()
 {
     DisconnectSystemMenus();
+    InstallPortOpener({});
     delete VEQ410EMSForm;
-    AddAgentDlg = nullptr;
-    AboutBox = nullptr;
-    ExitEMSDlg = nullptr;
-    SystemGeneralInfoDlg = nullptr;
-    CommitDialog = nullptr;
-    RebootDialog = nullptr;
-    SystemStatisticsInfoDialog = nullptr;
-    SystemSizeInfoDialog = nullptr;
-    UserPasswordDialog = nullptr;
-    AddUserDialog = nullptr;
-    RestoreFactoryConfigurationDialog = nullptr;
-    VLANModeConfigurationDialog = nullptr;
-    TempThresholdDialog = nullptr;
-    RemoteDSLAMDialog = nullptr;
-    SNMPTrapConfigurationDialog = nullptr;
-    SNMPCommunityConfigurationDialog = nullptr;
-    SNMPHostConfigurationDialog = nullptr;
-    AddCommunityDialog = nullptr;
-    AddHostIPAddressDialog = nullptr;
-    AddTrapHostIPAddressDialog = nullptr;
-    RemoteCPEManagementDialog = nullptr;
-    SNTPProtocolConfigurationDialog = nullptr;
-    AddSNTPServerIPDialog = nullptr;
-    ConfigurationCollectionDialog = nullptr;
-    LoadConfigurationDialog = nullptr;
-    BackupRestoreConfigurationDialog = nullptr;
-    WaitingDialog = nullptr;
-    GlobalFunctionDialog = nullptr;
+    for (const FormCreation& form : FormCreationOrder())
+        form.forget();
 }

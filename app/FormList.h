@@ -7,9 +7,21 @@
 struct FormCreation {
     const char* className;
     void (*create)();  // creates the form and stores it in its global
+    void (*forget)();  // clears the global once the form is gone
 };
 
-// The forms that exist, in creation order.
+class QWidget;
+// The main window, which owns every other form.
+QWidget* FormOwner();
+
+// The entry of a form owned by the main window, kept in `Global`.
+template <typename Form, auto* Global>
+FormCreation OwnedForm(const char* className)
+{
+    return {className, [] { *Global = new Form(FormOwner()); }, [] { *Global = nullptr; }};
+}
+
+// The forms that exist, in creation order; the same list clears their globals at the end.
 const std::vector<FormCreation>& FormCreationOrder();
 
 // Creates every form of the list, in order. An error raised by a constructor leaves at once.
