@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/system/SystemGeneralInfo.h"
+#include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
 namespace {
@@ -19,18 +20,6 @@ const snmp::Oid SysServices = devicesim::ParseOid(".1.3.6.1.2.1.1.7.0");
 
 class SystemGeneralInfoTest : public SystemDialogTest {
 protected:
-    void SetUp() override
-    {
-        SystemDialogTest::SetUp();
-        dialog = std::make_unique<TSystemGeneralInfoDlg>();
-        SystemGeneralInfoDlg = dialog.get();
-    }
-    void TearDown() override
-    {
-        SystemGeneralInfoDlg = nullptr;
-        dialog.reset();
-        SystemDialogTest::TearDown();
-    }
     // The dialog as the menu shows it: read first.
     void Open()
     {
@@ -39,7 +28,7 @@ protected:
         user.Clear();
     }
 
-    std::unique_ptr<TSystemGeneralInfoDlg> dialog;
+    GlobalDialog<TSystemGeneralInfoDlg> dialog{SystemGeneralInfoDlg};
 };
 
 TEST_F(SystemGeneralInfoTest, RefreshFillsEveryFieldFromOneGet)
