@@ -9,6 +9,7 @@
 
 // The text helpers are pure C++, but their library is a Qt one, which the fuzz build leaves out.
 #include "dialogs/system/ConfigurationCommands.cpp"
+#include "platform/net/Ipv4Text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (text.size() > block.size() || text.find(" \x1b[") != std::string::npos)
         std::abort();
     (void)configuration::IsCommandFileName(block);
-    (void)configuration::IsDottedIpv4(block);
+    (void)platform::net::NormalIpv4(block);
     return 0;
 }

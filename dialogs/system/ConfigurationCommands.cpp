@@ -1,7 +1,6 @@
 #include "dialogs/system/ConfigurationCommands.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace configuration {
 
@@ -72,32 +71,6 @@ bool IsCommandFileName(const std::string& name)
     return true;
 }
 
-std::optional<std::string> NormalIpv4(const std::string& text)
-{
-    std::string normal;
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (at >= text.size() || text[at] != '.')
-                return std::nullopt;
-            ++at;
-            normal += '.';
-        }
-        const size_t start = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3)
-            ++at;
-        unsigned value = 0;
-        if (at == start || std::from_chars(text.data() + start, text.data() + at, value).ec != std::errc() ||
-            value > 255)
-            return std::nullopt;
-        normal += std::to_string(value);
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return normal;
-}
-
-bool IsDottedIpv4(const std::string& text) { return NormalIpv4(text).has_value(); }
 
 std::string DownloadCommandText(const std::string& fileName, const std::string& server)
 {

@@ -26,10 +26,6 @@ std::string Printable(const std::string& text);
 // A file name that may go into the download command: letters, digits, ".", "-" and "_" only,
 // not beginning with "-" (an option to the device), not "." or "..".
 bool IsCommandFileName(const std::string& name);
-// A dotted IPv4 address of four decimal numbers from 0 to 255 (at most three digits each), in
-// its normal form: "01.002.3.4" gives "1.2.3.4". None for anything else.
-std::optional<std::string> NormalIpv4(const std::string& text);
-bool IsDottedIpv4(const std::string& text);
 
 // The device commands of a configuration load.
 std::string DownloadCommandText(const std::string& fileName, const std::string& server);

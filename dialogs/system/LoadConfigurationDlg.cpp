@@ -19,6 +19,7 @@
 #include "dialogs/system/ConfigurationCommands.h"
 #include "platform/Time.h"
 #include "platform/net/LocalAddresses.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -248,14 +249,14 @@ void TLoadConfigurationDialog::LoadButtonClick()
     // The device gets the address in its normal form, never the text as typed.
     std::optional<std::string> server;
     if (TFTPServerRadioButton->isChecked()) {
-        server = configuration::NormalIpv4(screen::ToDevice(EditTFTPServer->text().trimmed()));
+        server = platform::net::NormalIpv4(screen::ToDevice(EditTFTPServer->text().trimmed()));
         if (!server) {
             platform::ui::ShowMessage("Please enter the TFTP server IP address as four numbers from 0 to 255, "
                                       "separated by dots.");
             return;
         }
     } else {
-        server = configuration::NormalIpv4(screen::ToDevice(HostIPComboBox->currentText()));
+        server = platform::net::NormalIpv4(screen::ToDevice(HostIPComboBox->currentText()));
         if (!server) {
             platform::ui::ShowMessage("No local host IP existed.");
             return;

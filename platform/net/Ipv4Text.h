@@ -1,23 +1,19 @@
 #pragma once
-// Whether a text (from a device, a file or the operator) is a plain dotted IPv4 address such
-// as "10.1.2.3": four decimal parts from 0 to 255, nothing else. Only such a text may become a
-// host in a command line or a URL; anything else could be read there as an option, a host
-// name or a path.
+// Dotted IPv4 texts (from a device, a file or the operator). Only such a text may become a host
+// in a command line or a URL; anything else could be read there as an option, a host name or a
+// path.
 
-#include <arpa/inet.h>
-
+#include <optional>
 #include <string>
 
 namespace platform::net {
 
-inline bool IsDottedIpv4(const std::string& text)
-{
-    // inet_pton would stop at a zero byte; the character check keeps out everything but digits
-    // and dots, and inet_pton refuses leading zeros, which other tools read as octal.
-    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789.") != std::string::npos)
-        return false;
-    in_addr address{};
-    return inet_pton(AF_INET, text.c_str(), &address) == 1;
-}
+// Four decimal numbers from 0 to 255 (at most three digits each) joined by dots, nothing else,
+// in its normal form: "01.002.3.4" gives "1.2.3.4". None for anything else.
+std::optional<std::string> NormalIpv4(const std::string& text);
+
+// Already in its normal form, as "10.1.2.3": leading zeros are refused, since other tools read
+// such a part as octal.
+bool IsDottedIpv4(const std::string& text);
 
 }  // namespace platform::net

@@ -67,6 +67,8 @@ public:
     {
         QMessageBox box(QtIcon(request.icon), CaptionOf(request), request.text, QtButtons(request.buttons),
                         QApplication::activeWindow());
+        // Messages carry device and file texts: markup in them is shown, never rendered.
+        box.setTextFormat(Qt::PlainText);
         return AnswerOf(box.exec());
     }
 

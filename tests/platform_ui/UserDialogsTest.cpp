@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 
 #include "platform/ClassLibrary.h"
@@ -106,6 +108,30 @@ TEST_F(UserDialogsTest, GuardedHandlersTakeTheSignalsArgumentsOrNone)
     EXPECT_EQ(plain, 1);
     EXPECT_TRUE(checkedSeen);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The real Qt message box, without a recorder: a device text that looks like markup is shown
+// as it stands, never rendered (where it could hide words or show what the device chose).
+TEST(QtMessageBoxTest, MarkupInATextIsShownAsItStands)
+{
+    TestApplication();
+    const QString text = "Get <b>failed</b> <img src=x>";
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownFormat = box->textFormat();
+        shownText = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    platform::ui::ShowMessage(text);
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+    EXPECT_EQ(shownText, text);
 }
 
 }  // namespace
