@@ -56,14 +56,14 @@ constexpr screen::BitCaption TransmissionCapabilityBits[] = {
 };
 
 // The set bits' texts, the last ", " replaced by a full stop.
-std::optional<QString> TransmissionCapabilityList(const screen::FieldValue& value)
+void ShowTransmissionCapabilities(QWidget& memo, const screen::FieldValue& value)
 {
     std::string list = screen::BitCaptions(value.raw, TransmissionCapabilityBits);
     if (list.size() > 2) {
         list.resize(list.size() - 2);
         list += ".";
     }
-    return screen::FromDevice(list);
+    static_cast<QPlainTextEdit&>(memo).setPlainText(screen::FromDevice(list));
 }
 
 // The objects, in request order.
@@ -84,7 +84,7 @@ const screen::Field Fields[] = {
     {.control = "SystemGeneralInfo12", .oid = PrivateOid(".2.1.2.0"), .codec = Codec::Captions,
      .values = LineCodingCaptions},
     {.control = "TransCapabilityMemo", .oid = PrivateOid(".2.1.3.0"), .codec = Codec::Custom,
-     .show = TransmissionCapabilityList},
+     .show = ShowTransmissionCapabilities},
     // adslAtucInvVersionNumber of the first DSL line.
     {.control = "SystemGeneralInfo13", .oid = ".1.3.6.1.2.1.10.94.1.1.2.1.3.",
      .index = screen::IndexKind::FirstDslLine},

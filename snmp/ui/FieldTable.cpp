@@ -133,8 +133,7 @@ void ShowField(const Field& field, QWidget& control, const FieldValue& value)
         return;
     case Codec::Custom:
         if (field.show)
-            if (auto text = field.show(value))
-                SetControlText(control, *text);
+            field.show(control, value);
         return;
     }
 }

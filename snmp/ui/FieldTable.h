@@ -78,8 +78,8 @@ struct Field {
     uint8_t mask = 0;
     size_t width = 0;
     std::span<const BitCaption> bits = {};
-    // Custom: the control's new text from the value, or none to leave it as it was.
-    std::function<std::optional<QString>(const FieldValue&)> show = {};
+    // Custom: shows the value in the control (a text, an item, a check) as the screen says.
+    std::function<void(QWidget& control, const FieldValue&)> show = {};
     // Custom: the SET item for the control as it stands (the OID given is complete).
     std::function<SSnmpOidTypeValue(const std::string& oid, const QWidget& control)> item = {};
 };

@@ -33,6 +33,12 @@ const screen::Field Fields[] = {
     {.control = "L3Bit", .oid = Oid(6), .codec = Codec::OctetBit, .octet = 0, .mask = 0x80},
     {.control = "Limit", .oid = Oid(7), .codec = Codec::Gauge32, .write = true},
     {.control = "Server", .oid = Oid(8), .codec = Codec::IpAddress, .write = true},
+    // A rule no codec says: item 0 for 0, item v - 1 for any other v.
+    {.control = "Transition", .oid = Oid(5), .codec = Codec::Custom,
+     .show = [](QWidget& control, const screen::FieldValue& value) {
+         const int number = platform::StrToIntDef(value.text, -1);
+         static_cast<QComboBox&>(control).setCurrentIndex(number == 0 ? 0 : number - 1);
+     }},
 };
 
 class FieldTableTest : public DeviceDialogTest {
@@ -45,7 +51,7 @@ protected:
             auto* edit = new QLineEdit(&form);
             edit->setObjectName(name);
         }
-        for (const char* name : {"Force", "Mode"}) {
+        for (const char* name : {"Force", "Mode", "Transition"}) {
             auto* combo = new QComboBox(&form);
             combo->setObjectName(name);
             combo->addItems({"a", "b", "c", "d"});
@@ -81,6 +87,7 @@ TEST_F(FieldTableTest, EachCodecShowsItsValueAndNothingLeftAloneIsSent)
     EXPECT_EQ(At<QLineEdit>("State").text(), "L2");
     EXPECT_EQ(At<QComboBox>("Force").currentIndex(), 2);
     EXPECT_EQ(At<QComboBox>("Mode").currentIndex(), 2);
+    EXPECT_EQ(At<QComboBox>("Transition").currentIndex(), 2);
     EXPECT_TRUE(At<QCheckBox>("L3Bit").isChecked());
     EXPECT_EQ(At<QLineEdit>("Limit").text(), "4000000000");
     EXPECT_EQ(At<QLineEdit>("Server").text(), "10.1.2.3");

@@ -42,6 +42,8 @@ struct ScalarCase {
     std::string row;  // the row index of the Row fields
 };
 
+void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }
+
 template <typename Dialog>
 struct ScalarDialog : ScalarScreen {
     ScalarDialog(Dialog*& global, void (Dialog::*refresh)(), void (Dialog::*apply)())
@@ -75,6 +77,8 @@ struct TableCase {
     std::function<const screen::TableSpec&()> table;
     std::function<void(QWidget&)> show;
 };
+
+void PrintTo(const TableCase& screen, std::ostream* out) { *out << screen.name; }
 
 template <typename Dialog>
 std::shared_ptr<QWidget> OpenTable(Dialog*& global)
