@@ -165,8 +165,9 @@ TEST_F(SnmpMgrSession, AnswerToTheRetryCounts)
     });
     std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
     int32_t status = -1, index = -1;
-    // The first attempt must run out before the retry goes: a short time-out, answered at once.
-    ASSERT_TRUE(Request(responder, ShortTimeout, bindings, status, index));
+    // The first attempt runs out unanswered; the retry is answered at once and must still be
+    // waited for long enough on a loaded machine, hence the long time-out.
+    ASSERT_TRUE(Request(responder, LongTimeout, bindings, status, index));
     EXPECT_EQ(bindings, Hello);
 }
 

@@ -48,7 +48,9 @@ TEST_F(StatisticsTest, CaptionsAreThereFromTheStartAndRefreshFillsTheValues)
     EXPECT_EQ(CellText(*dialog->SystemStatisticsInfoStringGrid, 4, 1), "Multicast address lookup failed count");
     dialog->RefreshBtnClick();
     EXPECT_TRUE(user.MessageTexts().isEmpty());
-    EXPECT_EQ(Value(0), "10800");  // three an hour's seconds since the simulator's last reset
+    // Three hours' seconds since the simulator's last reset, and the seconds the test has run.
+    EXPECT_GE(Value(0).toInt(), 10800);
+    EXPECT_LT(Value(0).toInt(), 10800 + 60);
     EXPECT_EQ(Value(2), "7200");
 }
 
@@ -67,10 +69,13 @@ TEST_F(StatisticsTest, ResetSendsOneAndReadsTheCountersFromZeroAgain)
 TEST_F(StatisticsTest, AFailedReadSaysSoAndKeepsTheValues)
 {
     dialog->RefreshBtnClick();
+    // The device's up time moves on while a loaded machine runs the test: keep what was shown.
+    const QString shown = Value(0);
+    ASSERT_GE(shown.toInt(), 10800);
     SilenceDevice();
     dialog->RefreshBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Get System Statistics Information failed"}));
-    EXPECT_EQ(Value(0), "10800");
+    EXPECT_EQ(Value(0), shown);
 }
 
 TEST_F(StatisticsTest, TheMenuOpeningReadsThenEvery30TicksUntilTheDialogCloses)
