@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -40,32 +38,25 @@ CommitOutcome OutcomeOf(const std::string& status)
 
 }  // namespace
 
-TCommitDialog::TCommitDialog(QWidget* parent) : QDialog(parent)
+TCommitDialog::TCommitDialog(QWidget* parent) : TDeviceDialog(parent, "CommitDialog", "Commit Dialog")
 {
-    setObjectName("CommitDialog");
-    setWindowTitle("Commit Dialog");
-
     Tlabel1 = new QLabel("Are you sure  that you want to commit configuration to", this);
     Tlabel1->setObjectName("Tlabel1");
     Label1 = new QLabel("system? Please wait about 20 seconds for commit.", this);
     Label1->setObjectName("Label1");
     CommitProgressBar = NewWaitProgressBar(this, "CommitProgressBar", CommitProgressMaximum);
     CommitStatusLabel = screen::BuddyLabel(this, "Commit Status :", CommitProgressBar, "CommitStatusLabel");
-    OKBtn = screen::NewButton(this, "OKBtn", "&Commit");
+    OKBtn = AddButton("OKBtn", "&Commit", [this] { OKBtnClick(); });
     OKBtn->setDefault(true);
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    // The button closes the dialog however its handler ended.
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    CancelBtn = AddExitButton();
 
     auto* content = new QVBoxLayout;
     content->addWidget(Tlabel1);
     content->addWidget(Label1);
     content->addLayout(StatusRow(CommitStatusLabel, CommitProgressBar));
-    LayOutAboveButtons(*this, content, {OKBtn}, CancelBtn);
-
-    // The button closes the dialog however its handler ended.
-    connect(OKBtn, &QPushButton::clicked, this, [this] {
-        platform::ui::RunHandler([this] { OKBtnClick(); });
-        accept();
-    });
+    LayOutAboveButtons(content, {OKBtn}, CancelBtn);
 }
 
 void TCommitDialog::OKBtnClick()

@@ -1,13 +1,13 @@
 #pragma once
 // Commits the running configuration to the device's memory and waits for the outcome.
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TCommitDialog : public QDialog {
+class TCommitDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:

@@ -1,6 +1,5 @@
 #include "dialogs/system/ConfigurationCollectionDlg.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/system/ConfigurationCommands.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/ConnectionCheck.h"
@@ -91,11 +89,9 @@ std::string Choice(const std::string& value, const char* one, const char* two, c
 
 }  // namespace
 
-TConfigurationCollectionDialog::TConfigurationCollectionDialog(QWidget* parent) : QDialog(parent)
+TConfigurationCollectionDialog::TConfigurationCollectionDialog(QWidget* parent)
+    : TDeviceDialog(parent, "ConfigurationCollectionDialog", "Configuration Collection Dialog")
 {
-    setObjectName("ConfigurationCollectionDialog");
-    setWindowTitle("Configuration Collection Dialog");
-
     Label1 = new QLabel("Collect configuration of VLAN, PVID, MVLAN and Uplink. This action need some time.", this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
@@ -103,23 +99,15 @@ TConfigurationCollectionDialog::TConfigurationCollectionDialog(QWidget* parent) 
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    StartButton = new QPushButton("&Start", this);
-    StartButton->setObjectName("StartButton");
-    OKBtn = new QPushButton("&Exit", this);
-    OKBtn->setObjectName("OKBtn");
+    StartButton = AddButton("StartButton", "&Start", [this] { StartButtonClick(); });
+    // Closes the dialog as OKBtnClick does.
+    OKBtn = AddExitButton("OKBtn");
     OKBtn->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(StartButton);
-    buttons->addWidget(OKBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(ProgressBar1);
-    layout->addLayout(buttons);
-
-    connect(StartButton, &QPushButton::clicked, this, platform::ui::Guarded([this] { StartButtonClick(); }));
-    connect(OKBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { OKBtnClick(); }));
+    auto* content = new QVBoxLayout;
+    content->addWidget(Label1);
+    content->addWidget(ProgressBar1);
+    LayOutAboveButtons(content, {StartButton}, OKBtn);
 }
 
 void TConfigurationCollectionDialog::OKBtnClick() { close(); }

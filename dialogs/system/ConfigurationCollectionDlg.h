@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TConfigurationCollectionDialog : public QDialog {
+class TConfigurationCollectionDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +25,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
 #include "snmp/SharedOids.h"
 
 TLoadConfigurationDialog* LoadConfigurationDialog = nullptr;
@@ -59,13 +59,6 @@ std::string UserNameOf(const std::string& oid, const std::string& prefix)
     return name;
 }
 
-QLabel* BuddyLabel(const char* caption, QWidget* field, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(field);
-    return label;
-}
-
 bool Contains(const std::string& where, const char* what) { return where.find(what) != std::string::npos; }
 
 void ForgetPassword(std::string& password)
@@ -76,11 +69,11 @@ void ForgetPassword(std::string& password)
 
 }  // namespace
 
-TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent) : QDialog(parent)
+TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "LoadConfigurationDialog", "Load Configuration Dialog")
 {
     using platform::ui::Guarded;
-    setObjectName("LoadConfigurationDialog");
-    setWindowTitle("Load Configuration Dialog");
+    using screen::BuddyLabel;
 
     ConsoleMemo = new QPlainTextEdit(this);
     ConsoleMemo->setObjectName("ConsoleMemo");
@@ -90,8 +83,7 @@ TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent) : QDialog(pa
     console.setColor(QPalette::Base, console.color(QPalette::Highlight));
     console.setColor(QPalette::Text, QColor(0, 255, 0));
     ConsoleMemo->setPalette(console);
-    ClearButton = new QPushButton("C&lear", this);
-    ClearButton->setObjectName("ClearButton");
+    ClearButton = AddButton("ClearButton", "C&lear", [this] { ClearButtonClick(); });
 
     HostIPEdit = new QLineEdit(this);
     HostIPEdit->setObjectName("HostIPEdit");
@@ -116,19 +108,14 @@ TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent) : QDialog(pa
     EditTFTPServer->setObjectName("EditTFTPServer");
     EditTFTPServer->setEnabled(false);
 
-    LoadButton = new QPushButton("&Upload", this);
-    LoadButton->setObjectName("LoadButton");
-    ConnectButton = new QPushButton("&Connect", this);
-    ConnectButton->setObjectName("ConnectButton");
+    LoadButton = AddButton("LoadButton", "&Upload", [this] { LoadButtonClick(); });
+    ConnectButton = AddButton("ConnectButton", "&Connect", [this] { ConnectButtonClick(); });
     ConnectButton->setEnabled(false);
-    CancelBtn = new QPushButton("&Exit", this);
-    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn = AddExitButton();
 
-    Button1 = new QPushButton("Button1", this);
-    Button1->setObjectName("Button1");
+    Button1 = AddButton("Button1", "Button1", [this] { Button1Click(); });
     Button1->hide();
-    Button2 = new QPushButton("send logout", this);
-    Button2->setObjectName("Button2");
+    Button2 = AddButton("Button2", "send logout", [this] { Button2Click(); });
     Button2->hide();
     Label6 = new QLabel("Label6", this);
     Label6->setObjectName("Label6");
@@ -142,48 +129,30 @@ TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent) : QDialog(pa
     LoadConfigurationIdTelnet->setObjectName("LoadConfigurationIdTelnet");
 
     auto* fields = new QFormLayout;
-    fields->addRow(BuddyLabel("DSLAM IP: ", HostIPEdit, this), HostIPEdit);
-    fields->addRow(BuddyLabel("File name :", FileNameEdit, this), FileNameEdit);
-    fields->addRow(BuddyLabel("Username: ", UsernameComboBox, this), UsernameComboBox);
-    fields->addRow(BuddyLabel("Password: ", PasswordEdit, this), PasswordEdit);
+    fields->addRow(BuddyLabel(this, "DSLAM IP: ", HostIPEdit), HostIPEdit);
+    fields->addRow(BuddyLabel(this, "File name :", FileNameEdit), FileNameEdit);
+    fields->addRow(BuddyLabel(this, "Username: ", UsernameComboBox), UsernameComboBox);
+    fields->addRow(BuddyLabel(this, "Password: ", PasswordEdit), PasswordEdit);
     auto* server = new QGridLayout;
     server->addWidget(LocalHostRadioButton, 0, 0, 1, 2);
-    server->addWidget(BuddyLabel("Local host IP: ", HostIPComboBox, this), 1, 0);
+    server->addWidget(BuddyLabel(this, "Local host IP: ", HostIPComboBox), 1, 0);
     server->addWidget(HostIPComboBox, 1, 1);
     server->addWidget(TFTPServerRadioButton, 2, 0);
     server->addWidget(EditTFTPServer, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ClearButton);
-    buttons->addStretch();
-    buttons->addWidget(LoadButton);
-    buttons->addWidget(ConnectButton);
-    buttons->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ConsoleMemo, 1);
-    layout->addLayout(fields);
-    layout->addLayout(server);
-    layout->addLayout(buttons);
-    layout->addWidget(Button1);
-    layout->addWidget(Button2);
-    layout->addWidget(Label6);
+    auto* content = new QVBoxLayout;
+    content->addWidget(ConsoleMemo, 1);
+    content->addLayout(fields);
+    content->addLayout(server);
+    content->addWidget(Button1);
+    content->addWidget(Button2);
+    content->addWidget(Label6);
+    LayOutAboveButtons(content, {ClearButton, LoadButton, ConnectButton}, CancelBtn);
 
-    connect(LoadButton, &QPushButton::clicked, this, Guarded([this] { LoadButtonClick(); }));
-    connect(ConnectButton, &QPushButton::clicked, this, Guarded([this] { ConnectButtonClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ClearButton, &QPushButton::clicked, this, Guarded([this] { ClearButtonClick(); }));
     connect(LocalHostRadioButton, &QRadioButton::clicked, this, Guarded([this] { LocalHostRadioButtonClick(); }));
     connect(TFTPServerRadioButton, &QRadioButton::clicked, this, Guarded([this] { TFTPServerRadioButtonClick(); }));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(logoutTimer, &QTimer::timeout, this, Guarded([this] { logoutTimerTimer(); }));
     connect(LoadConfigurationIdTelnet, &platform::telnet::TelnetClient::DataAvailable, this,
             Guarded([this](const QByteArray& block) { LoadConfigurationIdTelnetDataAvailable(block); }));
-}
-
-void TLoadConfigurationDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { FormShow(); });
 }
 
 void TLoadConfigurationDialog::hideEvent(QHideEvent* event)

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
-
+#include "dialogs/common/DeviceDialog.h"
 #include "platform/telnet/TelnetClient.h"
 
 class QComboBox;
@@ -34,7 +33,7 @@ extern int32_t ConfigLoadState;
 // Received text not yet ended by a line end or "$".
 extern std::string TelnetLineBuffer;
 
-class TLoadConfigurationDialog : public QDialog {
+class TLoadConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
@@ -78,7 +77,7 @@ public:
     bool TelnetConnected = false;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void LoadButtonClick();
     void ConnectButtonClick();
     void LoadConfigurationIdTelnetDataAvailable(const QByteArray& block);
@@ -90,7 +89,6 @@ public slots:
     void Button2Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

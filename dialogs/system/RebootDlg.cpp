@@ -5,10 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
 #include "platform/Time.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -24,32 +22,25 @@ constexpr int RebootProgressMaximum = 100;
 
 }  // namespace
 
-TRebootDialog::TRebootDialog(QWidget* parent) : QDialog(parent)
+TRebootDialog::TRebootDialog(QWidget* parent) : TDeviceDialog(parent, "RebootDialog", "Reboot Dialog")
 {
-    setObjectName("RebootDialog");
-    setWindowTitle("Reboot Dialog");
-
     Label1 = new QLabel("Are you sure that you want to reboot DSLAM?", this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel("Please wait about 1~5 minutes for reboot.", this);
     Label2->setObjectName("Label2");
     RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RebootProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
-    RebootBtn = screen::NewButton(this, "RebootBtn", "&Reboot");
+    RebootBtn = AddButton("RebootBtn", "&Reboot", [this] { RebootBtnClick(); });
     RebootBtn->setDefault(true);
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    // The button closes the dialog however its handler ended.
+    connect(RebootBtn, &QPushButton::clicked, this, &QDialog::accept);
+    CancelBtn = AddExitButton();
 
     auto* content = new QVBoxLayout;
     content->addWidget(Label1);
     content->addWidget(Label2);
     content->addLayout(StatusRow(Label3, RebootProgressBar));
-    LayOutAboveButtons(*this, content, {RebootBtn}, CancelBtn);
-
-    // The button closes the dialog however its handler ended.
-    connect(RebootBtn, &QPushButton::clicked, this, [this] {
-        platform::ui::RunHandler([this] { RebootBtnClick(); });
-        accept();
-    });
+    LayOutAboveButtons(content, {RebootBtn}, CancelBtn);
 }
 
 void TRebootDialog::RebootBtnClick()

@@ -1,13 +1,13 @@
 #pragma once
 // Reboots the device and waits until it is seen to come back.
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TRebootDialog : public QDialog {
+class TRebootDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:

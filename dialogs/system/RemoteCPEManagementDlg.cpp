@@ -1,7 +1,6 @@
 #include "dialogs/system/RemoteCPEManagementDlg.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,13 +19,14 @@
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
 #include "platform/Time.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/OidIndex.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcWalk.h"
+#include "snmp/ui/FieldTable.h"
+#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/SharedOids.h"
@@ -78,6 +77,14 @@ constexpr int MaxHostLength = 15;
 
 std::string CpePvcEntryOid() { return CpeMibRoot + ".2.3.1."; }
 
+// The CPE information tab, in request order; sysName also tells that a rebooted CPE is back.
+const screen::Field CpeInformationFields[] = {
+    {.control = "CPEInformationEdit1", .oid = CpeSysNameOid},
+    {.control = "CPEInformationEdit2", .oid = CpeSysDescrOid},
+    {.control = "CPEInformationEdit3", .oid = CpeMibRoot + ".1.3.0"},
+    {.control = "CPEInformationEdit4", .oid = CpeSysUpTimeOid},
+};
+
 using screen::IntegerItem;
 
 SnmpResult Set(std::initializer_list<SSnmpOidTypeValue> items, const screen::DeviceTarget& target = {})
@@ -94,36 +101,6 @@ bool Get(const std::vector<std::string>& oids, TextList& values, const screen::D
 
 QString PortText(int32_t port) { return QString::number(port); }
 
-// Holds a DSL line administratively down while its port is set up, and brings it back up on
-// every way out, only when it was read as up. A line whose state cannot be read is left alone.
-class LineHeldDown {
-public:
-    explicit LineHeldDown(std::string adminStatusOid) : oid_(std::move(adminStatusOid))
-    {
-        TextList state;
-        wasUp_ = Get({oid_}, state) && !state.empty() && state[0] == "1";
-        if (wasUp_)
-            Set({IntegerItem(oid_, "2")});
-    }
-    ~LineHeldDown() { Release(); }
-    LineHeldDown(const LineHeldDown&) = delete;
-    LineHeldDown& operator=(const LineHeldDown&) = delete;
-
-    // Brings the line back up now, when it was up; the destructor then does nothing.
-    void Release()
-    {
-        if (wasUp_ && !released_) {
-            released_ = true;
-            Set({IntegerItem(oid_, "1")});
-        }
-    }
-
-private:
-    std::string oid_;
-    bool wasUp_ = false;
-    bool released_ = false;
-};
-
 // VPI and VCI of the PVC edits within their ranges, or a message and none. A text that is not
 // a number raises the conversion error.
 bool VpiVciInRange(const QLineEdit& vpiEdit, const QLineEdit& vciEdit, int32_t& vpi, int32_t& vci)
@@ -139,15 +116,6 @@ bool VpiVciInRange(const QLineEdit& vpiEdit, const QLineEdit& vciEdit, int32_t& 
         return false;
     }
     return true;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(false);
-    combo->addItems(items);
-    return combo;
 }
 
 QProgressBar* NewProgress(QWidget* parent, const char* name)
@@ -175,23 +143,21 @@ void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath)
 
 std::string CpeProxyCommunity(int32_t port) { return ProxyPrefix() + std::to_string(port); }
 
-TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialog(parent)
+TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
+    : TDeviceDialog(parent, "RemoteCPEManagementDialog", "Remote CPE Management Dialog")
 {
-    setObjectName("RemoteCPEManagementDialog");
-    setWindowTitle("Remote CPE Management Dialog");
     using screen::BuddyLabel;
-    using screen::NewButton;
     using screen::NewEdit;
 
     // The proxy on the device.
-    RemoteCPEManagementComboBox = NewCombo(this, "RemoteCPEManagementComboBox", {"Enable", "Disable"});
+    RemoteCPEManagementComboBox = AddCombo("RemoteCPEManagementComboBox", {"Enable", "Disable"});
     RemoteCPEManagementComboBox->setCurrentIndex(1);
     CPECommunityEdit = NewEdit(this, "CPECommunityEdit", false);
     screen::LimitTyping(*CPECommunityEdit, MaxCpeCommunityLength);
     HostIPAddressEdit = NewEdit(this, "HostIPAddressEdit", false);
     HostIPAddressEdit->setMaxLength(MaxHostLength);
-    ApplyBtn = NewButton(this, "ApplyBtn", "&Apply");
-    RefreshBtn = NewButton(this, "RefreshBtn", "&Refresh");
+    ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     ProgressBar1 = NewProgress(this, "ProgressBar1");
     auto* proxyFields = new QFormLayout;
     proxyFields->addRow(BuddyLabel(this, "SNMP proxy status :", RemoteCPEManagementComboBox),
@@ -210,7 +176,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     proxyLayout->addLayout(proxyButtons);
 
     // The CPE of one port.
-    CPEPortNumComboBox = NewCombo(this, "CPEPortNumComboBox", {});
+    CPEPortNumComboBox = AddCombo("CPEPortNumComboBox", {}, [this] { CPEPortNumComboBoxChange(); });
     CPEPortNumComboBox->setMaxVisibleItems(18);
     SelectedCPECommunityEdit = NewEdit(this, "SelectedCPECommunityEdit", true);
     auto* portFields = new QHBoxLayout;
@@ -227,7 +193,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     CPEInformationEdit2 = NewEdit(information, "CPEInformationEdit2", true);
     CPEInformationEdit3 = NewEdit(information, "CPEInformationEdit3", true);
     CPEInformationEdit4 = NewEdit(information, "CPEInformationEdit4", true);
-    RefreshBtn2 = NewButton(information, "RefreshBtn2", "&Refresh");
+    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     auto* informationFields = new QFormLayout(information);
     informationFields->addRow(BuddyLabel(information, "CPE name :", CPEInformationEdit1), CPEInformationEdit1);
     informationFields->addRow(BuddyLabel(information, "CPE description :", CPEInformationEdit2), CPEInformationEdit2);
@@ -245,10 +211,9 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     VCIEdit = NewEdit(pvcs, "VCIEdit", false);
     VCIEdit->setMaxLength(5);
     VCIEdit->setToolTip("1~65535");
-    EncapTypeComboBox = NewCombo(pvcs, "EncapTypeComboBox", {"llcmux", "vcmux"});
-    EncapTypeComboBox->setCurrentIndex(0);
-    AddBtn = NewButton(pvcs, "AddBtn", "&Add");
-    DeleteBtn = NewButton(pvcs, "DeleteBtn", "&Delete");
+    EncapTypeComboBox = AddCombo("EncapTypeComboBox", {"llcmux", "vcmux"});
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
     auto* pvcFields = new QGridLayout;
     pvcFields->addWidget(BuddyLabel(pvcs, "VPI :", VPIEdit), 0, 0);
     pvcFields->addWidget(VPIEdit, 0, 1);
@@ -264,9 +229,10 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     PageControl->addTab(pvcs, "PVC Management");
 
     auto* commit = new QWidget(PageControl);
-    CommitBtn = NewButton(commit, "CommitBtn", "&Commit");
-    RebootBtn = NewButton(commit, "RebootBtn", "Re&boot");
-    RestoreFactoryConfigBtn = NewButton(commit, "RestoreFactoryConfigBtn", "Re&store factory configuration");
+    CommitBtn = AddButton("CommitBtn", "&Commit", [this] { CommitBtnClick(); });
+    RebootBtn = AddButton("RebootBtn", "Re&boot", [this] { RebootBtnClick(); });
+    RestoreFactoryConfigBtn =
+        AddButton("RestoreFactoryConfigBtn", "Re&store factory configuration", [this] { RestoreFactoryConfigBtnClick(); });
     ProgressBar2 = NewProgress(commit, "ProgressBar2");
     auto* commitLayout = new QVBoxLayout(commit);
     commitLayout->addWidget(CommitBtn);
@@ -275,30 +241,16 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
     commitLayout->addWidget(ProgressBar2);
     PageControl->addTab(commit, "Commit && Reboot");
 
-    CancelBtn = NewButton(this, "CancelBtn", "&Exit");
-    auto* exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(CancelBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(proxyPanel);
-    layout->addLayout(portFields);
-    layout->addWidget(PageControl);
-    layout->addLayout(exitRow);
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(proxyPanel);
+    content->addLayout(portFields);
+    content->addWidget(PageControl);
+    LayOutAboveButtons(content, {}, CancelBtn);
 
     for (int32_t port = 1; port <= PortCount(); ++port)
         CPEPortNumComboBox->addItem("Port-" + PortText(port));
 
-    using platform::ui::Guarded;
-    connect(ApplyBtn, &QPushButton::clicked, this, Guarded([this] { ApplyBtnClick(); }));
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(CPEPortNumComboBox, &QComboBox::activated, this, Guarded([this] { CPEPortNumComboBoxChange(); }));
-    connect(RefreshBtn2, &QPushButton::clicked, this, Guarded([this] { RefreshBtn2Click(); }));
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-    connect(CommitBtn, &QPushButton::clicked, this, Guarded([this] { CommitBtnClick(); }));
-    connect(RebootBtn, &QPushButton::clicked, this, Guarded([this] { RebootBtnClick(); }));
-    connect(RestoreFactoryConfigBtn, &QPushButton::clicked, this, Guarded([this] { RestoreFactoryConfigBtnClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     screen::OnSelectItem(*PVCListView, this, [this](QTreeWidgetItem* item, bool selected) {
         CpePvcSelected = selected ? 1 : 0;
         if (selected && item != nullptr) {
@@ -306,14 +258,10 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent) : QDialo
             VCIEdit->setText(item->text(1));
         }
     });
+    cpeInformation_ = std::make_unique<screen::FieldScreen>(*this, CpeInformationFields);
 }
 
-void TRemoteCPEManagementDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
+TRemoteCPEManagementDialog::~TRemoteCPEManagementDialog() = default;
 
 int32_t TRemoteCPEManagementDialog::ChosenPort() const
 {
@@ -439,7 +387,6 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
     const std::string mgmt = PortManagementPvcIfIndexText(p);
     const std::string idx = "." + NameToOidIndex(CpeProxyCommunity(p + 1));
     const std::string pvc = atm + ManagementPvc;
-    const std::string lineAdmin = IfAdminStatusOid + line;
     const std::string atmAdmin = IfAdminStatusOid + atm;
 
     // Each state is read on its own: a missing ATM interface must not hide the line's. The ATM
@@ -447,7 +394,7 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
     // created below and needs bringing up.
     TextList atmState;
     const bool atmWasDown = Get({atmAdmin}, atmState) && !atmState.empty() && atmState[0] == "2";
-    LineHeldDown heldDown(lineAdmin);
+    screen::PortDownScope down(screen::PortDownScope::Line, line);
 
     TextList unused;
     if (!Get({AtmLayerLowerIfIndexOid + atm}, unused))
@@ -498,7 +445,7 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
         createHost();
     }
 
-    heldDown.Release();
+    down.Restore();
     if (!atmWasDown)
         Set({IntegerItem(atmAdmin, "1")});
 }
@@ -525,15 +472,9 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     screen::BeginDeviceHandler();
     const screen::DeviceTarget cpe = CpeTarget();
 
-    TextList information;
-    QLineEdit* const edits[] = {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4};
-    if (Get({CpeSysNameOid, CpeSysDescrOid, CpeMibRoot + ".1.3.0", CpeSysUpTimeOid}, information, cpe) &&
-        information.size() == 4) {
-        for (size_t i = 0; i < 4; ++i)
-            screen::ShowValue(*edits[i], information[i]);
-    } else {
+    if (!cpeInformation_->ReadFrom(cpe)) {
         platform::ui::ShowMessage("Get port-" + PortText(port) + " CPE's information failed!");
-        for (QLineEdit* edit : edits)
+        for (QLineEdit* edit : {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4})
             edit->clear();
     }
 

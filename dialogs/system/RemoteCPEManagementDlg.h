@@ -8,17 +8,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include <QDialog>
-
-#include "snmp/ui/TableScreen.h"
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 class QTabWidget;
 class QTreeWidget;
 
@@ -38,11 +37,12 @@ extern const std::string CpeMibRoot;
 // showings and changed only by a showing with ports.
 extern int32_t ManagementPvcMissing;
 
-class TRemoteCPEManagementDialog : public QDialog {
+class TRemoteCPEManagementDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TRemoteCPEManagementDialog(QWidget* parent = nullptr);
+    ~TRemoteCPEManagementDialog() override;
 
     QComboBox* RemoteCPEManagementComboBox;  // proxy status: "Enable", "Disable"
     QLineEdit* CPECommunityEdit;
@@ -79,7 +79,7 @@ public:
     int32_t CpePvcSelected = 0;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void RefreshBtnClick();
     void ApplyBtnClick();
     void CPEPortNumComboBoxChange();
@@ -90,10 +90,8 @@ public slots:
     void AddBtnClick();
     void DeleteBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    std::unique_ptr<screen::FieldScreen> cpeInformation_;
     // The chosen port (from 1), or 0 when the list is empty.
     int32_t ChosenPort() const;
     // The current agent under the chosen port's proxy community.

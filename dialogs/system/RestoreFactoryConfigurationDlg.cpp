@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/DeviceRestart.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -21,11 +19,9 @@ constexpr int RestoreProgressMaximum = 100;
 
 }  // namespace
 
-TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* parent) : QDialog(parent)
+TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "RestoreFactoryConfigurationDialog", "Restore Factory Configuration Dialog")
 {
-    setObjectName("RestoreFactoryConfigurationDialog");
-    setWindowTitle("Restore Factory Configuration Dialog");
-
     Label1 = new QLabel("Are you sure that you want to restore system to factory configuration?", this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel("If the answer is yes, please press Restore button.", this);
@@ -34,17 +30,15 @@ TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* 
     Label4->setObjectName("Label4");
     RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RestoreProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
-    RestoreBtn = screen::NewButton(this, "RestoreBtn", "&Restore");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    RestoreBtn = AddButton("RestoreBtn", "&Restore", [this] { RestoreBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* content = new QVBoxLayout;
     content->addWidget(Label1);
     content->addWidget(Label2);
     content->addWidget(Label4);
     content->addLayout(StatusRow(Label3, RebootProgressBar));
-    LayOutAboveButtons(*this, content, {RestoreBtn}, CancelBtn);
-
-    connect(RestoreBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RestoreBtnClick(); }));
+    LayOutAboveButtons(content, {RestoreBtn}, CancelBtn);
 }
 
 void TRestoreFactoryConfigurationDialog::RestoreBtnClick()

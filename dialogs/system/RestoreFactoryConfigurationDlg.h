@@ -1,13 +1,13 @@
 #pragma once
 // Restores the device's factory configuration, which reboots it, and waits for it.
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TRestoreFactoryConfigurationDialog : public QDialog {
+class TRestoreFactoryConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:

@@ -221,12 +221,29 @@ bool FieldScreen::Read(const std::string& row)
         return false;
     for (size_t position = 0; position < fields_.size(); ++position) {
         const int at = static_cast<int>(position);
-        const FieldValue value{read.Value(at), read.Raw(at)};
-        ShowField(fields_[position], *controls_[position], value);
-        const bool raw = fields_[position].codec == Codec::RawOctets && value.raw != nullptr;
-        shown_[position] = {ControlState(*controls_[position]), raw ? *value.raw : value.text, true};
+        KeepShown(position, {read.Value(at), read.Raw(at)});
     }
     return true;
+}
+
+bool FieldScreen::ReadFrom(const DeviceTarget& target, const std::string& row)
+{
+    const std::vector<std::string> oids = ReadOids(row);
+    TextList asked(oids.begin(), oids.end());
+    TextList values;
+    std::vector<RawCopy> raws(oids.size());
+    if (GetFrom(target, asked, values, raws) != SnmpResultOk || values.size() != oids.size())
+        return false;
+    for (size_t position = 0; position < fields_.size(); ++position)
+        KeepShown(position, {values[position], raws[position] ? &*raws[position] : nullptr});
+    return true;
+}
+
+void FieldScreen::KeepShown(size_t position, const FieldValue& value)
+{
+    ShowField(fields_[position], *controls_[position], value);
+    const bool raw = fields_[position].codec == Codec::RawOctets && value.raw != nullptr;
+    shown_[position] = {ControlState(*controls_[position]), raw ? *value.raw : value.text, true};
 }
 
 bool FieldScreen::Changed(const char* control) const

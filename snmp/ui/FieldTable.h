@@ -32,6 +32,7 @@
 
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
 
 class QWidget;
 
@@ -127,6 +128,8 @@ public:
     // One GET of every field's object in table order. On success the controls show the values
     // and each control's state is kept as shown; otherwise nothing changes. True on success.
     bool Read(const std::string& row = {});
+    // The same read from another agent (a CPE reached through the device's proxy).
+    bool ReadFrom(const DeviceTarget& target, const std::string& row = {});
 
     // Whether the operator changed the control since the last successful read.
     bool Changed(const char* control) const;
@@ -155,6 +158,7 @@ private:
     std::string OidOf(const Field& field, const std::string& row) const;
     const Field* FieldOf(const char* control) const;
     size_t PositionOf(const char* control) const;
+    void KeepShown(size_t position, const FieldValue& value);
     SSnmpOidTypeValue ItemOf(const Field& field, const std::string& row) const;
     std::vector<SSnmpOidTypeValue> Items(const std::string& row, bool changedOnly) const;
 
