@@ -52,6 +52,8 @@ TAddUserDialog::TAddUserDialog(QWidget* parent) : TDeviceDialog(parent, "AddUser
     AddUserEdit2 = screen::NewEdit(this, "AddUserEdit2", false);
     AddUserEdit2->setMaxLength(MaxUserTextLength);
     AddUserEdit2->setEchoMode(QLineEdit::Password);
+    FitWidth(*AddUserEdit1, 24);
+    FitWidth(*AddUserEdit2, 24);
     AddUserComboBox = AddCombo("AddUserComboBox", {"superUser", "user"});
     Label1 = screen::BuddyLabel(this, "User name :", AddUserEdit1, "Label1");
     Label2 = screen::BuddyLabel(this, "Password : ", AddUserEdit2, "Label2");
