@@ -3,12 +3,11 @@
 // Delete, Add and Exit buttons below it, each wired to the dialog's own handler, and
 // RowSelected kept at 1 while the list reports a selected row and -1 otherwise.
 
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -18,25 +17,18 @@
 template <typename Dialog>
 void SetUpAccessTable(Dialog& dialog, QTreeWidget* list)
 {
-    dialog.RefreshBtn = screen::NewButton(&dialog, "RefreshBtn", "&Refresh");
-    dialog.DeleteBtn = screen::NewButton(&dialog, "DeleteBtn", "&Delete");
-    dialog.AddBtn = screen::NewButton(&dialog, "AddBtn", "&Add");
-    dialog.CancelBtn = screen::NewButton(&dialog, "CancelBtn", "&Exit");
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {dialog.RefreshBtn, dialog.DeleteBtn, dialog.AddBtn, dialog.CancelBtn})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
     Dialog* self = &dialog;
-    QObject::connect(dialog.RefreshBtn, &QPushButton::clicked, self, Guarded([self] { self->RefreshBtnClick(); }));
-    QObject::connect(dialog.DeleteBtn, &QPushButton::clicked, self, Guarded([self] { self->DeleteBtnClick(); }));
-    QObject::connect(dialog.AddBtn, &QPushButton::clicked, self, Guarded([self] { self->AddBtnClick(); }));
-    QObject::connect(dialog.CancelBtn, &QPushButton::clicked, self, &QDialog::reject);
+    auto button = [self](const char* name, const QString& caption, void (Dialog::*handler)()) {
+        QPushButton* made = screen::NewButton(self, name, caption);
+        QObject::connect(made, &QPushButton::clicked, self, platform::ui::Guarded([self, handler] { (self->*handler)(); }));
+        return made;
+    };
+    dialog.RefreshBtn = button("RefreshBtn", "&Refresh", &Dialog::RefreshBtnClick);
+    dialog.DeleteBtn = button("DeleteBtn", "&Delete", &Dialog::DeleteBtnClick);
+    dialog.AddBtn = button("AddBtn", "&Add", &Dialog::AddBtnClick);
+    dialog.CancelBtn = screen::NewButton(self, "CancelBtn", "&Exit");
+    ::LayOutAboveButtons(dialog, list, {dialog.RefreshBtn, dialog.DeleteBtn, dialog.AddBtn}, dialog.CancelBtn)
+        ->setSizeConstraint(QLayout::SetFixedSize);
     screen::OnSelectItem(*list, self,
                          [self](QTreeWidgetItem*, bool selected) { self->RowSelected = selected ? 1 : -1; });
 }

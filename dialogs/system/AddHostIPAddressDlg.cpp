@@ -5,14 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -24,44 +20,40 @@ namespace {
 
 constexpr int MaxAddressLength = 15;
 
+// The row has no column of its own: its index is the address and the community.
+const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::Rule, .control = "AddHostIPAddressEdit", .message = {}, .rule = [](const QString& address) {
+         return CheckIpAddressText(screen::ToDevice(address), "IP Address is wrong.", "IP Address is wrong", true);
+     }},
+};
+
 }  // namespace
 
-TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent) : QDialog(parent)
+TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddHostIPAddressDialog", "Add Host IP Address Dialog")
 {
-    setObjectName("AddHostIPAddressDialog");
-    setWindowTitle("Add Host IP Address Dialog");
-
     AddHostIPAddressEdit = screen::NewEdit(this, "AddHostIPAddressEdit", false);
     AddHostIPAddressEdit->setMaxLength(MaxAddressLength);
-    AddHostIPAddressComboBox = new QComboBox(this);
-    AddHostIPAddressComboBox->setObjectName("AddHostIPAddressComboBox");
-    AddHostIPAddressComboBox->setEditable(false);
+    FitWidth(*AddHostIPAddressEdit, MaxAddressLength);
+    AddHostIPAddressComboBox = AddCombo("AddHostIPAddressComboBox", {}, [this] { AddHostIPAddressComboBoxChange(); });
     AddHostIPAddressEdit2 = screen::NewEdit(this, "AddHostIPAddressEdit2", true);
     MakeAccessField(*AddHostIPAddressEdit2);
     Label1 = screen::BuddyLabel(this, "IP Address : ", AddHostIPAddressEdit, "Label1");
     Label2 = screen::BuddyLabel(this, "Community : ", AddHostIPAddressComboBox, "Label2");
     Label3 = screen::BuddyLabel(this, "Access : ", AddHostIPAddressEdit2, "Label3");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddHostIPAddressEdit);
     fields->addRow(Label2, AddHostIPAddressComboBox);
     fields->addRow(Label3, AddHostIPAddressEdit2);
-    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    using platform::ui::Guarded;
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(AddHostIPAddressComboBox, &QComboBox::activated, this,
-            Guarded([this] { AddHostIPAddressComboBoxChange(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), Checks);
 }
 
-void TAddHostIPAddressDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
+TAddHostIPAddressDialog::~TAddHostIPAddressDialog() = default;
 
 void TAddHostIPAddressDialog::FormShow()
 {
@@ -78,11 +70,11 @@ void TAddHostIPAddressDialog::AddHostIPAddressComboBoxChange()
 
 void TAddHostIPAddressDialog::AddBtnClick()
 {
-    const std::string address = screen::FieldBytes(*AddHostIPAddressEdit);
-    if (!CheckIpAddressText(address, "IP Address is wrong.", "IP Address is wrong", true))
+    if (!screen_->RunChecks())
         return;
     screen::BeginDeviceHandler();
-    const std::string index = address + "." + NameToOidIndex(ChosenCommunity(*AddHostIPAddressComboBox));
+    const std::string index = screen::FieldBytes(*AddHostIPAddressEdit) + "." +
+                              NameToOidIndex(ChosenCommunity(*AddHostIPAddressComboBox));
     screen::CreateAndReport(SnmpHostRowStatusOid + index, {}, "Add SNMP Host IP Address success.",
                             "Add SNMP Host IP Address failed.\n\nMaybe you add an existed host IP.Or over 8 "
                             "host IP totally.");

@@ -1,21 +1,23 @@
 #pragma once
 // Adds one manager host: an address and one of the device's communities, created in one SET.
 
-#include <QDialog>
+#include <memory>
 
+#include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/CommunityChoice.h"
+#include "snmp/ui/FieldTable.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
-class TAddHostIPAddressDialog : public QDialog {
+class TAddHostIPAddressDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TAddHostIPAddressDialog(QWidget* parent = nullptr);
+    ~TAddHostIPAddressDialog() override;
 
     QLabel* Label1;
     QLineEdit* AddHostIPAddressEdit;
@@ -29,12 +31,12 @@ public:
     CommunityAccessCodes CommunityAccess{};
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void AddHostIPAddressComboBoxChange();
     void AddBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;  // the address check
 };
 
 extern TAddHostIPAddressDialog* AddHostIPAddressDialog;

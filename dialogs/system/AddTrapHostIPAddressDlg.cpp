@@ -10,15 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -55,19 +51,58 @@ std::optional<int32_t> PortNumber(const std::string& text)
     return port;
 }
 
+struct SeverityBox {
+    const char* name;
+    uint8_t bit;
+};
+constexpr SeverityBox SeverityBoxes[] = {{"CheckBox1", 0x80}, {"CheckBox2", 0x40}, {"CheckBox3", 0x20}, {"CheckBox4", 0x10}};
+
+// The new row's columns but column 4, which no control shows.
+const screen::Field Fields[] = {
+    {.control = "AddTrapHostIPAddressComboBox", .oid = SnmpTrapHostCommunityOid, .index = screen::IndexKind::Row,
+     .codec = screen::Codec::Custom, .write = true,
+     .item = [](const std::string& oid, const QWidget& combo) {
+         return screen::OctetStringItem(oid, ChosenCommunity(static_cast<const QComboBox&>(combo)));
+     }},
+    // The mask's first octet from the four boxes, the three octets after it 0.
+    {.control = "CheckBox1", .oid = SnmpTrapHostSeverityOid, .index = screen::IndexKind::Row,
+     .codec = screen::Codec::Custom, .write = true,
+     .item = [](const std::string& oid, const QWidget& critical) {
+         uint8_t severity = 0;
+         for (const SeverityBox& box : SeverityBoxes)
+             if (critical.parentWidget()->findChild<QCheckBox*>(box.name)->isChecked())
+                 severity |= box.bit;
+         SSnmpOidTypeValue mask;
+         mask.AsnType = snmp::asn::OctetString;
+         mask.OidText = oid;
+         mask.RawBytes = std::string{static_cast<char>(severity), '\0', '\0', '\0'};
+         mask.RawLength = 4;
+         return mask;
+     }},
+};
+
+const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::Rule, .control = "AddTrapHostIPAddressEdit1", .message = {},
+     .rule = [](const QString& address) {
+         return CheckIpAddressText(screen::ToDevice(address), "Trap host IP Address is wrong.",
+                                   "Trap host IP Address is wrong", true);
+     }},
+    {.kind = screen::CheckKind::Rule, .control = "AddTrapHostIPAddressEdit2",
+     .message = "Trap host port number is wrong. The range is 1~65535.",
+     .rule = [](const QString& port) { return PortNumber(screen::ToDevice(port)).has_value(); }},
+};
+
 }  // namespace
 
-TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent) : QDialog(parent)
+TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddTrapHostIPAddressDialog", "Add Trap Host IP Address Dialog")
 {
-    setObjectName("AddTrapHostIPAddressDialog");
-    setWindowTitle("Add Trap Host IP Address Dialog");
-
     AddTrapHostIPAddressEdit1 = screen::NewEdit(this, "AddTrapHostIPAddressEdit1", false);
     AddTrapHostIPAddressEdit1->setMaxLength(MaxAddressLength);
     AddTrapHostIPAddressEdit1->setToolTip("xxx.xxx.xxx.xxx");
-    AddTrapHostIPAddressComboBox = new QComboBox(this);
-    AddTrapHostIPAddressComboBox->setObjectName("AddTrapHostIPAddressComboBox");
-    AddTrapHostIPAddressComboBox->setEditable(false);
+    FitWidth(*AddTrapHostIPAddressEdit1, MaxAddressLength);
+    AddTrapHostIPAddressComboBox =
+        AddCombo("AddTrapHostIPAddressComboBox", {}, [this] { AddTrapHostIPAddressComboBoxChange(); });
     AddTrapHostIPAddressEdit3 = screen::NewEdit(this, "AddTrapHostIPAddressEdit3", true);
     MakeAccessField(*AddTrapHostIPAddressEdit3);
     AddTrapHostIPAddressEdit2 = screen::NewEdit(this, "AddTrapHostIPAddressEdit2", false);
@@ -83,28 +118,20 @@ TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent) : QDia
     Label3 = screen::BuddyLabel(this, "Port Number :", AddTrapHostIPAddressEdit2, "Label3");
     Label4 = screen::BuddyLabel(this, "Severity : ", CheckBox1, "Label4");
     Label4->setVisible(false);
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddTrapHostIPAddressEdit1);
     fields->addRow(Label2, AddTrapHostIPAddressComboBox);
     fields->addRow(Label5, AddTrapHostIPAddressEdit3);
     fields->addRow(Label3, AddTrapHostIPAddressEdit2);
-    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    using platform::ui::Guarded;
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(AddTrapHostIPAddressComboBox, &QComboBox::activated, this,
-            Guarded([this] { AddTrapHostIPAddressComboBoxChange(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
-void TAddTrapHostIPAddressDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
+TAddTrapHostIPAddressDialog::~TAddTrapHostIPAddressDialog() = default;
 
 void TAddTrapHostIPAddressDialog::FormShow()
 {
@@ -124,33 +151,14 @@ void TAddTrapHostIPAddressDialog::AddTrapHostIPAddressComboBoxChange()
 
 void TAddTrapHostIPAddressDialog::AddBtnClick()
 {
-    const std::string address = screen::FieldBytes(*AddTrapHostIPAddressEdit1);
-    if (!CheckIpAddressText(address, "Trap host IP Address is wrong.", "Trap host IP Address is wrong", true))
+    if (!screen_->RunChecks())
         return;
-    const auto port = PortNumber(screen::FieldBytes(*AddTrapHostIPAddressEdit2));
-    if (!port) {
-        platform::ui::ShowMessage("Trap host port number is wrong. The range is 1~65535.");
-        return;
-    }
     screen::BeginDeviceHandler();
-    const std::string index = address + "." + std::to_string(*port);
-
-    uint8_t severity = 0;
-    severity |= CheckBox1->isChecked() ? 0x80 : 0;
-    severity |= CheckBox2->isChecked() ? 0x40 : 0;
-    severity |= CheckBox3->isChecked() ? 0x20 : 0;
-    severity |= CheckBox4->isChecked() ? 0x10 : 0;
-    SSnmpOidTypeValue mask;
-    mask.AsnType = snmp::asn::OctetString;
-    mask.OidText = SnmpTrapHostSeverityOid + index;
-    mask.RawBytes = std::string{static_cast<char>(severity), '\0', '\0', '\0'};
-    mask.RawLength = 4;
-
-    const SSnmpOidTypeValue columns[] = {
-        screen::OctetStringItem(SnmpTrapHostCommunityOid + index, ChosenCommunity(*AddTrapHostIPAddressComboBox)),
-        screen::IntegerItem(SnmpTrapHostColumn4Oid + index, "1"),
-        mask,
-    };
+    const std::string index = screen::FieldBytes(*AddTrapHostIPAddressEdit1) + "." +
+                              std::to_string(*PortNumber(screen::FieldBytes(*AddTrapHostIPAddressEdit2)));
+    std::vector<SSnmpOidTypeValue> columns = screen_->RowItems(index);
+    // Column 4 shows in no control; a new row gets 1 there, between the community and the mask.
+    columns.insert(columns.begin() + 1, screen::IntegerItem(SnmpTrapHostColumn4Oid + index, "1"));
     screen::CreateAndReport(SnmpTrapHostRowStatusOid + index, columns, "Add trap host IP Address success.",
                             "Add trap host IP Address failed.\n\nMaybe you add an existed trap host IP.Or over "
                             "8 host IP totally.");

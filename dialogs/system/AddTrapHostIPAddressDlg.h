@@ -2,28 +2,29 @@
 // Adds one trap receiver: address, UDP port, one of the device's communities and the severity
 // mask, created in one SET.
 
+#include <memory>
 #include <string>
 
-#include <QDialog>
-
+#include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/CommunityChoice.h"
+#include "snmp/ui/FieldTable.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
 extern const std::string SnmpTrapHostCommunityOid;
 extern const std::string SnmpTrapHostColumn4Oid;
 extern const std::string SnmpTrapHostSeverityOid;
 
-class TAddTrapHostIPAddressDialog : public QDialog {
+class TAddTrapHostIPAddressDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TAddTrapHostIPAddressDialog(QWidget* parent = nullptr);
+    ~TAddTrapHostIPAddressDialog() override;
 
     QLabel* Label1;
     QLineEdit* AddTrapHostIPAddressEdit1;  // address
@@ -44,12 +45,12 @@ public:
     CommunityAccessCodes CommunityAccess{};
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void AddTrapHostIPAddressComboBoxChange();
     void AddBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;  // the new row's columns and the checks
 };
 
 extern TAddTrapHostIPAddressDialog* AddTrapHostIPAddressDialog;

@@ -6,19 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/UserTable.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TAddUserDialog* AddUserDialog = nullptr;
 
 namespace {
 
 constexpr int MaxUserTextLength = 62;
-constexpr const char* CreateAndGo = "4";
 
 bool AllAllowed(const QString& text)
 {
@@ -28,42 +25,52 @@ bool AllAllowed(const QString& text)
     return true;
 }
 
+const screen::NumberCaption Privileges[] = {{1, "superUser"}, {2, "user"}};
+
+// The new row's columns; its index is the name.
+const screen::Field Fields[] = {
+    {.control = "AddUserEdit2", .oid = UserEntryOid + "2", .index = screen::IndexKind::Row, .write = true},
+    {.control = "AddUserComboBox", .oid = UserEntryOid + "3", .index = screen::IndexKind::Row,
+     .codec = screen::Codec::ItemIndex, .write = true, .values = Privileges},
+};
+
+const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::NonEmpty, .control = "AddUserEdit1", .message = "User name is empty."},
+    {.kind = screen::CheckKind::NonEmpty, .control = "AddUserEdit2", .message = "Password is empty."},
+    {.kind = screen::CheckKind::Rule, .control = "AddUserEdit1", .message = "Failed! Username include reserved char.",
+     .rule = AllAllowed},
+    {.kind = screen::CheckKind::Rule, .control = "AddUserEdit2", .message = "Failed! Password include reserved char.",
+     .rule = AllAllowed},
+};
+
 }  // namespace
 
-TAddUserDialog::TAddUserDialog(QWidget* parent) : QDialog(parent)
+TAddUserDialog::TAddUserDialog(QWidget* parent) : TDeviceDialog(parent, "AddUserDialog", "Add User Dialog")
 {
-    setObjectName("AddUserDialog");
-    setWindowTitle("Add User Dialog");
-
     AddUserEdit1 = screen::NewEdit(this, "AddUserEdit1", false);
     AddUserEdit1->setMaxLength(MaxUserTextLength);
     AddUserEdit2 = screen::NewEdit(this, "AddUserEdit2", false);
     AddUserEdit2->setMaxLength(MaxUserTextLength);
     AddUserEdit2->setEchoMode(QLineEdit::Password);
-    AddUserComboBox = new QComboBox(this);
-    AddUserComboBox->setObjectName("AddUserComboBox");
-    AddUserComboBox->addItems({"superUser", "user"});
-    AddUserComboBox->setCurrentIndex(0);
+    FitWidth(*AddUserEdit1, 24);
+    FitWidth(*AddUserEdit2, 24);
+    AddUserComboBox = AddCombo("AddUserComboBox", {"superUser", "user"});
     Label1 = screen::BuddyLabel(this, "User name :", AddUserEdit1, "Label1");
     Label2 = screen::BuddyLabel(this, "Password : ", AddUserEdit2, "Label2");
     Label3 = screen::BuddyLabel(this, "Privilege : ", AddUserComboBox, "Label3");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, AddUserEdit1);
     fields->addRow(Label2, AddUserEdit2);
     fields->addRow(Label3, AddUserComboBox);
-    LayOutAboveButtons(*this, fields, {AddBtn}, CancelBtn);
+    LayOutAboveButtons(fields, {AddBtn}, CancelBtn);
 
-    connect(AddBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { AddBtnClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
-void TAddUserDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { FormShow(); });
-}
+TAddUserDialog::~TAddUserDialog() = default;
 
 void TAddUserDialog::hideEvent(QHideEvent* event)
 {
@@ -80,33 +87,13 @@ void TAddUserDialog::FormShow()
 
 void TAddUserDialog::AddBtnClick()
 {
-    const QString name = AddUserEdit1->text();
-    const QString password = AddUserEdit2->text();
-    if (name.isEmpty()) {
-        platform::ui::ShowMessage("User name is empty.");
+    // No connection check: the user dialog that opened this one left the defaults.
+    if (!screen_->RunChecks())
         return;
-    }
-    if (password.isEmpty()) {
-        platform::ui::ShowMessage("Password is empty.");
-        return;
-    }
-    if (!AllAllowed(name)) {
-        platform::ui::ShowMessage("Failed! Username include reserved char.");
-        return;
-    }
-    if (!AllAllowed(password)) {
-        platform::ui::ShowMessage("Failed! Password include reserved char.");
-        return;
-    }
-
     // Only characters below 128 pass the checks, so the name's bytes are its codes.
-    const std::string index = UserIndexText(screen::ToDevice(name));
-    const SSnmpOidTypeValue create[] = {
-        screen::OctetStringItem(UserEntryOid + "2" + index, screen::ToDevice(password)),
-        screen::IntegerItem(UserEntryOid + "3" + index, std::to_string(AddUserComboBox->currentIndex() + 1)),
-        screen::IntegerItem(UserEntryOid + "4" + index, CreateAndGo),
-    };
-    screen::SetAndReport(create, "Add user is success!", "Add user is failed!");
+    const std::string index = UserIndexText(screen::ToDevice(AddUserEdit1->text()));
+    screen::CreateAndReport(UserEntryOid + "4" + index, screen_->RowItems(index), "Add user is success!",
+                            "Add user is failed!");
     AddUserEdit2->clear();  // the password is not kept
     close();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include <QShowEvent>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -27,12 +26,16 @@ constexpr int SecondWalkDelay = 100;
 
 }  // namespace
 
-TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent) : QDialog(parent)
+const screen::TableSpec& SnmpHostTable()
 {
-    setObjectName("SNMPHostConfigurationDialog");
-    setWindowTitle("SNMP Host Configuration Dialog");
+    static const screen::TableSpec table{"SNMPHostListView", SnmpHostEntryOid, {3}};
+    return table;
+}
 
-    SNMPHostListView = screen::NewListView(this, "SNMPHostListView",
+TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SNMPHostConfigurationDialog", "SNMP Host Configuration Dialog")
+{
+    SNMPHostListView = screen::NewListView(this, SnmpHostTable().list,
                                            {{"                      Host IP Address", 219},
                                             {"          Community", 119}});
     SetUpAccessTable(*this, SNMPHostListView);
@@ -42,19 +45,12 @@ TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent) : QD
     connect(Timer1, &QTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 }
 
-void TSNMPHostConfigurationDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
-
 void TSNMPHostConfigurationDialog::FormShow()
 {
     screen::BeginDeviceHandler();
     SNMPHostListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpHostEntryOid, {3}, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, [this](const screen::TableRow& row) {
         // The address, then the community as a string index.
         const auto [address, community] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});

@@ -5,17 +5,20 @@
 #include <cstdint>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QPushButton;
-class QShowEvent;
 class QTimer;
 class QTreeWidget;
 
 extern const std::string SnmpHostEntryOid;
 extern const std::string SnmpHostRowStatusOid;
 
-class TSNMPHostConfigurationDialog : public QDialog {
+// The list and the walk that fills it.
+const screen::TableSpec& SnmpHostTable();
+
+class TSNMPHostConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
@@ -31,14 +34,11 @@ public:
     int32_t RowSelected = -1;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void RefreshBtnClick();
     void Timer1Timer();
     void AddBtnClick();
     void DeleteBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TSNMPHostConfigurationDialog* SNMPHostConfigurationDialog;

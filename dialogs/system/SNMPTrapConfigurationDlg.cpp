@@ -1,11 +1,9 @@
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 
-#include <QShowEvent>
 #include <QTreeWidget>
 
 #include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddTrapHostIPAddressDlg.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
@@ -35,12 +33,16 @@ std::string TrapSeverityText(const std::string* mask)
     return text;
 }
 
-TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent) : QDialog(parent)
+const screen::TableSpec& SnmpTrapHostTable()
 {
-    setObjectName("SNMPTrapConfigurationDialog");
-    setWindowTitle("SNMP Trap Host Configuration Dialog");
+    static const screen::TableSpec table{"SNMPTrapListView", SnmpTrapHostEntryOid, {3, 5}};
+    return table;
+}
 
-    SNMPTrapListView = screen::NewListView(this, "SNMPTrapListView",
+TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SNMPTrapConfigurationDialog", "SNMP Trap Host Configuration Dialog")
+{
+    SNMPTrapListView = screen::NewListView(this, SnmpTrapHostTable().list,
                                            {{"  Trap Host IP Address", 127},
                                             {"         Community", 119},
                                             {"     Port", 59},
@@ -48,19 +50,12 @@ TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent) : QD
     SetUpAccessTable(*this, SNMPTrapListView);
 }
 
-void TSNMPTrapConfigurationDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
-
 void TSNMPTrapConfigurationDialog::FormShow()
 {
     screen::BeginDeviceHandler();
     SNMPTrapListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpTrapHostEntryOid, {3, 5}, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, [this](const screen::TableRow& row) {
         // The address, then the port.
         const auto [address, port] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPTrapListView, address, {row.Value(0), port, TrapSeverityText(row.Raw(1))});

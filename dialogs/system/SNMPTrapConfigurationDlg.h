@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QPushButton;
-class QShowEvent;
 class QTreeWidget;
 
 extern const std::string SnmpTrapHostEntryOid;
@@ -17,7 +17,10 @@ extern const std::string SnmpTrapHostRowStatusOid;
 // critical down to info, separated by " , "; "" for no octet or no bit.
 std::string TrapSeverityText(const std::string* mask);
 
-class TSNMPTrapConfigurationDialog : public QDialog {
+// The list and the walk that fills it.
+const screen::TableSpec& SnmpTrapHostTable();
+
+class TSNMPTrapConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
@@ -32,13 +35,10 @@ public:
     int32_t RowSelected = -1;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void RefreshBtnClick();
     void AddBtnClick();
     void DeleteBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern TSNMPTrapConfigurationDialog* SNMPTrapConfigurationDialog;

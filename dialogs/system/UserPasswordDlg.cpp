@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "dialogs/system/AddUserDlg.h"
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/UserTable.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TUserPasswordDialog* UserPasswordDialog = nullptr;
 
@@ -27,40 +27,25 @@ TUserPasswordDialog& Instance(TUserPasswordDialog& self)
 
 }  // namespace
 
-TUserPasswordDialog::TUserPasswordDialog(QWidget* parent) : QDialog(parent)
+TUserPasswordDialog::TUserPasswordDialog(QWidget* parent)
+    : TDeviceDialog(parent, "UserPasswordDialog", "User & Password Dialog")
 {
-    setObjectName("UserPasswordDialog");
-    setWindowTitle("User & Password Dialog");
-
-    UserNameComboBox = new QComboBox(this);
-    UserNameComboBox->setObjectName("UserNameComboBox");
-    UserNameComboBox->setEditable(false);
+    UserNameComboBox = AddCombo("UserNameComboBox", {}, [this] { UserNameComboBoxChange(); });
     UserPasswordEdit1 = screen::NewEdit(this, "UserPasswordEdit1", true);
     UserPasswordEdit1->setEchoMode(QLineEdit::Password);
     UserPasswordEdit2 = screen::NewEdit(this, "UserPasswordEdit2", true);
     Label1 = screen::BuddyLabel(this, "User Name: ", UserNameComboBox, "Label1");
     Label2 = screen::BuddyLabel(this, "Password :", UserPasswordEdit1, "Label2");
     Label3 = screen::BuddyLabel(this, "Privilege : ", UserPasswordEdit2, "Label3");
-    AddBtn = screen::NewButton(this, "AddBtn", "&Add");
-    DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
+    CancelBtn = AddExitButton();
 
     auto* fields = new QFormLayout;
     fields->addRow(Label1, UserNameComboBox);
     fields->addRow(Label2, UserPasswordEdit1);
     fields->addRow(Label3, UserPasswordEdit2);
-    LayOutAboveButtons(*this, fields, {AddBtn, DeleteBtn}, CancelBtn);
-
-    using platform::ui::Guarded;
-    connect(UserNameComboBox, &QComboBox::activated, this, Guarded([this] { UserNameComboBoxChange(); }));
-    connect(AddBtn, &QPushButton::clicked, this, Guarded([this] { AddBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, Guarded([this] { DeleteBtnClick(); }));
-}
-
-void TUserPasswordDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { FormShow(); });
+    LayOutAboveButtons(fields, {AddBtn, DeleteBtn}, CancelBtn);
 }
 
 void TUserPasswordDialog::hideEvent(QHideEvent* event)
@@ -79,20 +64,15 @@ void TUserPasswordDialog::FormShow()
     UserRecord = {};
     UserRowStatusOid = {};
 
-    SNMPTable table(UserEntryOid, {3, 2, 3, 4});
-    const std::string passwordColumn = UserEntryOid + "2.";
-    while (table.Next() == SnmpResultOk) {
-        // A device may list more accounts than it should; there is room for two.
-        if (UserCount >= MaxUserCount)
-            break;
-        const std::string indexText = table.Oid(0).substr(passwordColumn.size());
+    // A device may list more accounts than it should; there is room for two.
+    screen::WalkTable(UserEntryOid, {2, 3, 4}, [this](const screen::TableRow& row) {
         TUserRecord& record = UserRecord[static_cast<size_t>(UserCount)];
-        UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + indexText;
-        record.Password = table.Value(0);
-        record.Level = table.Value(1);
-        record.Name = UserNameOfIndex(indexText);
+        UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + row.index;
+        record.Password = row.Value(0);
+        record.Level = row.Value(1);
+        record.Name = UserNameOfIndex(row.index);
         ++UserCount;
-    }
+    }, {}, MaxUserCount);
 
     UserNameComboBox->clear();
     for (int32_t i = 0; i < UserCount; ++i)
@@ -136,7 +116,6 @@ void TUserPasswordDialog::DeleteBtnClick()
         platform::ui::ShowMessage("Default User can't be delete!");
         return;
     }
-    const SSnmpOidTypeValue destroy[] = {screen::IntegerItem(UserRowStatusOid[static_cast<size_t>(index)], "6")};
-    screen::SetAndReport(destroy, "Delete user success.", "Delete user failed!");
+    screen::DestroyAndReport(UserRowStatusOid[static_cast<size_t>(index)], "Delete user success.", "Delete user failed!");
     Instance(*this).FormShow();
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +20,7 @@ struct TUserRecord {
     std::string Level;  // "1" superUser, "2" user
 };
 
-class TUserPasswordDialog : public QDialog {
+class TUserPasswordDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
@@ -43,13 +43,12 @@ public:
     std::array<TUserRecord, MaxUserCount> UserRecord;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void UserNameComboBoxChange();
     void AddBtnClick();
     void DeleteBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // The next showing reads the table again, so no password stays while the dialog is away.
     void hideEvent(QHideEvent* event) override;
 

@@ -285,9 +285,13 @@ bool FieldScreen::RunChecks() const
         case CheckKind::NonEmpty:
             passes = !text(check.control).isEmpty();
             break;
+        case CheckKind::Rule:
+            passes = !check.rule || check.rule(text(check.control));
+            break;
         }
         if (!passes) {
-            platform::ui::ShowMessage(check.message);
+            if (!check.message.isEmpty())
+                platform::ui::ShowMessage(check.message);
             return false;
         }
     }

@@ -91,6 +91,7 @@ enum class CheckKind {
     NotAbove,     // value <= the value of `other`
     OctetLength,  // the text's bytes <= high
     NonEmpty,     // the text is not empty
+    Rule,         // `rule` passes the text (a check the Part words in its own way)
 };
 
 // A check of one control (a field of the table or another control of the form). Numbers are converted with the class library's rules; a text that does
@@ -103,6 +104,9 @@ struct Check {
     const char* other = nullptr;
     QString message;
     bool onlyWhenChanged = false;  // the check applies only to a field the operator changed
+    // Rule: whether the control's text passes. A rule that names its own failure (one message
+    // per way of failing) shows it and the check leaves `message` empty.
+    std::function<bool(const QString& text)> rule = {};
 };
 
 // The list a table screen fills and the table it walks into it.

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
 #include "snmp/ui/FieldTable.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 
@@ -187,6 +188,34 @@ TEST_F(FieldTableTest, AFailedReadLeavesEveryControlAndTheShownState)
     EXPECT_EQ(At<QLineEdit>("Rate").text(), "1536");
     EXPECT_TRUE(fields.Changed("Count"));
     EXPECT_EQ(fields.ChangedItems().size(), 1u);
+}
+
+TEST_F(FieldTableTest, ARuleCheckShowsItsMessageOrLetsTheRuleShowItsOwn)
+{
+    const screen::Field none[] = {{.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true}};
+    const screen::Check checks[] = {
+        {.kind = screen::CheckKind::Rule, .control = "Name", .message = "name not digits",
+         .rule = [](const QString& text) { return text.toStdString().find_first_not_of("0123456789") == std::string::npos; }},
+        {.kind = screen::CheckKind::Rule, .control = "Server", .message = {}, .rule = [](const QString& text) {
+             if (text == "ok")
+                 return true;
+             platform::ui::ShowMessage("server says " + text);
+             return false;
+         }},
+    };
+    screen::FieldScreen fields(form, none, checks);
+    struct Case {
+        const char *name, *server;
+        QString shown;  // "" when all pass
+    };
+    const Case cases[] = {{"1a", "x", "name not digits"}, {"12", "x", "server says x"}, {"12", "ok", ""}};
+    for (const Case& c : cases) {
+        user.Clear();
+        At<QLineEdit>("Name").setText(c.name);
+        At<QLineEdit>("Server").setText(c.server);
+        EXPECT_EQ(fields.RunChecks(), c.shown.isEmpty()) << c.name;
+        EXPECT_EQ(user.MessageTexts(), c.shown.isEmpty() ? QStringList() : QStringList({c.shown})) << c.name;
+    }
 }
 
 }  // namespace

@@ -17,8 +17,12 @@
 
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+#include "dialogs/system/SNMPHostConfigurationDlg.h"
+#include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "dialogs/system/SystemGeneralInfo.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
@@ -87,9 +91,23 @@ std::shared_ptr<QWidget> OpenTable(Dialog*& global)
     return std::shared_ptr<QWidget>(dialog, dialog->get());
 }
 
+// A table the device starts empty: the device is given the row `rowStatusOid` first.
+template <typename Dialog>
+std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& rowStatusOid)
+{
+    screen::BeginDeviceHandler();
+    screen::CreateAndGo(rowStatusOid, {});
+    return OpenTable(global);
+}
+
 const TableCase TableScreens[] = {
     {"SnmpCommunities", [] { return OpenTable(SNMPCommunityConfigurationDialog); }, SnmpCommunityTable,
      [](QWidget& form) { static_cast<TSNMPCommunityConfigurationDialog&>(form).FormShow(); }},
+    {"SnmpHosts",
+     [] { return OpenTableWithRow(SNMPHostConfigurationDialog, SnmpHostRowStatusOid + "10.1.1.7.6.112.117.98.108.105.99"); },
+     SnmpHostTable, [](QWidget& form) { static_cast<TSNMPHostConfigurationDialog&>(form).FormShow(); }},
+    {"SnmpTrapHosts", [] { return OpenTable(SNMPTrapConfigurationDialog); }, SnmpTrapHostTable,
+     [](QWidget& form) { static_cast<TSNMPTrapConfigurationDialog&>(form).FormShow(); }},
 };
 
 std::vector<std::string> Names(const devicesim::ReceivedRequest& request)

@@ -16,6 +16,7 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/Time.h"
+#include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/AccessTableTest.h"
 
 namespace {
@@ -28,33 +29,6 @@ const std::string TrapHosts = ".7.12.1";
 
 class SnmpAccessTablesTest : public AccessTableTest {
 protected:
-    void SetUp() override
-    {
-        AccessTableTest::SetUp();
-        communities = std::make_unique<TSNMPCommunityConfigurationDialog>();
-        addCommunity = std::make_unique<TAddCommunityDialog>();
-        hosts = std::make_unique<TSNMPHostConfigurationDialog>();
-        addHost = std::make_unique<TAddHostIPAddressDialog>();
-        traps = std::make_unique<TSNMPTrapConfigurationDialog>();
-        addTrap = std::make_unique<TAddTrapHostIPAddressDialog>();
-        SNMPCommunityConfigurationDialog = communities.get();
-        AddCommunityDialog = addCommunity.get();
-        SNMPHostConfigurationDialog = hosts.get();
-        AddHostIPAddressDialog = addHost.get();
-        SNMPTrapConfigurationDialog = traps.get();
-        AddTrapHostIPAddressDialog = addTrap.get();
-    }
-    void TearDown() override
-    {
-        SNMPCommunityConfigurationDialog = nullptr;
-        AddCommunityDialog = nullptr;
-        SNMPHostConfigurationDialog = nullptr;
-        AddHostIPAddressDialog = nullptr;
-        SNMPTrapConfigurationDialog = nullptr;
-        AddTrapHostIPAddressDialog = nullptr;
-        AccessTableTest::TearDown();
-    }
-
     // The Add button of the community list with the add dialog driven as the user would.
     void AddCommunity(const QString& name, bool readWrite)
     {
@@ -93,12 +67,12 @@ protected:
         traps->AddBtnClick();
     }
 
-    std::unique_ptr<TSNMPCommunityConfigurationDialog> communities;
-    std::unique_ptr<TAddCommunityDialog> addCommunity;
-    std::unique_ptr<TSNMPHostConfigurationDialog> hosts;
-    std::unique_ptr<TAddHostIPAddressDialog> addHost;
-    std::unique_ptr<TSNMPTrapConfigurationDialog> traps;
-    std::unique_ptr<TAddTrapHostIPAddressDialog> addTrap;
+    GlobalDialog<TSNMPCommunityConfigurationDialog> communities{SNMPCommunityConfigurationDialog};
+    GlobalDialog<TAddCommunityDialog> addCommunity{AddCommunityDialog};
+    GlobalDialog<TSNMPHostConfigurationDialog> hosts{SNMPHostConfigurationDialog};
+    GlobalDialog<TAddHostIPAddressDialog> addHost{AddHostIPAddressDialog};
+    GlobalDialog<TSNMPTrapConfigurationDialog> traps{SNMPTrapConfigurationDialog};
+    GlobalDialog<TAddTrapHostIPAddressDialog> addTrap{AddTrapHostIPAddressDialog};
 };
 
 // ---- Communities -------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "dialogs/system/UserPasswordDlg.h"
 #include "dialogs/system/UserTable.h"
 #include "snmp/AgentState.h"
+#include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
 namespace {
@@ -21,19 +22,6 @@ using snmp::AsnValue;
 
 class UserPasswordTest : public SystemDialogTest {
 protected:
-    void SetUp() override
-    {
-        SystemDialogTest::SetUp();
-        UserPasswordDialog = &users;
-        AddUserDialog = &add;
-    }
-    void TearDown() override
-    {
-        UserPasswordDialog = nullptr;
-        AddUserDialog = nullptr;
-        SystemDialogTest::TearDown();
-    }
-
     // An account put straight into the device's table.
     void DeviceAccount(const std::string& name, const std::string& password, int32_t level)
     {
@@ -68,39 +56,39 @@ protected:
     QStringList Names() const
     {
         QStringList names;
-        for (int i = 0; i < users.UserNameComboBox->count(); ++i)
-            names << users.UserNameComboBox->itemText(i);
+        for (int i = 0; i < users->UserNameComboBox->count(); ++i)
+            names << users->UserNameComboBox->itemText(i);
         return names;
     }
 
-    TUserPasswordDialog users;
-    TAddUserDialog add;
+    GlobalDialog<TUserPasswordDialog> users{UserPasswordDialog};
+    GlobalDialog<TAddUserDialog> add{AddUserDialog};
 };
 
 TEST_F(UserPasswordTest, TheWalkShowsTheAccountsWithThePasswordAsDots)
 {
     DeviceAccount("op", "secret", 2);
-    users.FormShow();
-    EXPECT_EQ(users.UserCount, 2);
+    users->FormShow();
+    EXPECT_EQ(users->UserCount, 2);
     EXPECT_EQ(Names(), QStringList({"op", "qorv"}));
-    EXPECT_EQ(users.UserRowStatusOid[0], ".1.3.6.1.4.1." + PrivateMibRoot + ".7.1.1.4.111.112");
-    EXPECT_EQ(users.UserPasswordEdit1->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(users.UserPasswordEdit1->displayText(), QString(6, users.UserPasswordEdit1->displayText().at(0)));
-    EXPECT_NE(users.UserPasswordEdit1->displayText(), "secret");
-    EXPECT_EQ(users.UserPasswordEdit2->text(), "user");
+    EXPECT_EQ(users->UserRowStatusOid[0], ".1.3.6.1.4.1." + PrivateMibRoot + ".7.1.1.4.111.112");
+    EXPECT_EQ(users->UserPasswordEdit1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(users->UserPasswordEdit1->displayText(), QString(6, users->UserPasswordEdit1->displayText().at(0)));
+    EXPECT_NE(users->UserPasswordEdit1->displayText(), "secret");
+    EXPECT_EQ(users->UserPasswordEdit2->text(), "user");
 
-    users.UserNameComboBox->setCurrentIndex(1);
-    users.UserNameComboBoxChange();
-    EXPECT_EQ(users.UserPasswordEdit2->text(), "superUser");
-    EXPECT_EQ(users.UserPasswordEdit1->text().size(), 4);
+    users->UserNameComboBox->setCurrentIndex(1);
+    users->UserNameComboBoxChange();
+    EXPECT_EQ(users->UserPasswordEdit2->text(), "superUser");
+    EXPECT_EQ(users->UserPasswordEdit1->text().size(), 4);
 }
 
 TEST_F(UserPasswordTest, AddingAUserSendsTheThreeObjectsUnderTheNamesIndex)
 {
-    users.FormShow();
+    users->FormShow();
     agent->ClearLog();
     ScriptAdd("ab", "pw", 1);
-    users.AddBtnClick();
+    users->AddBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add user is success!"}));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
@@ -112,42 +100,42 @@ TEST_F(UserPasswordTest, AddingAUserSendsTheThreeObjectsUnderTheNamesIndex)
     EXPECT_EQ(sets[0].bindings[2].name, Private(".7.1.1.4.97.98"));
     EXPECT_EQ(sets[0].bindings[2].value.number, 4);
     EXPECT_EQ(Names(), QStringList({"ab", "qorv"}));  // read back
-    EXPECT_TRUE(add.AddUserEdit2->text().isEmpty());  // the password is not kept
-    EXPECT_EQ(add.AddUserEdit2->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(add->AddUserEdit2->text().isEmpty());  // the password is not kept
+    EXPECT_EQ(add->AddUserEdit2->echoMode(), QLineEdit::Password);
 }
 
 TEST_F(UserPasswordTest, TwoAccountsFillTheTableAndTheAddDialogDoesNotOpen)
 {
     DeviceAccount("op", "secret", 2);
-    users.FormShow();
-    users.AddBtnClick();
+    users->FormShow();
+    users->AddBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Table is full.\n\nUser account's limit number is 2"}));
     EXPECT_TRUE(user.Records().size() == 1);
 }
 
 TEST_F(UserPasswordTest, TheDeviceRefusesAThirdAccountThatTheLastWalkDidNotKnowOf)
 {
-    users.FormShow();
+    users->FormShow();
     DeviceAccount("op", "secret", 2);  // added by someone else since
     ScriptAdd("ab", "pw", 0);
-    users.AddBtnClick();
+    users->AddBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add user is failed!"}));
-    EXPECT_EQ(users.UserCount, 2);
+    EXPECT_EQ(users->UserCount, 2);
 }
 
 TEST_F(UserPasswordTest, AThirdRowFromTheDeviceIsNotStored)
 {
     DeviceAccount("aa", "x", 2);
     DeviceAccount("bb", "y", 2);
-    users.FormShow();
-    EXPECT_EQ(users.UserCount, 2);
+    users->FormShow();
+    EXPECT_EQ(users->UserCount, 2);
     EXPECT_EQ(Names(), QStringList({"aa", "bb"}));
 }
 
 TEST_F(UserPasswordTest, ANameOutsideTheAllowedSetIsShownFromItsIndex)
 {
     DeviceAccount("a!", "x", 2);
-    users.FormShow();
+    users->FormShow();
     EXPECT_EQ(Names(), QStringList({"a!", "qorv"}));
     EXPECT_EQ(UserNameOfIndex("97.33"), "a!");
     EXPECT_EQ(UserNameOfIndex("97..x.300.98"), "ab");  // parts that are no code are left out
@@ -156,15 +144,15 @@ TEST_F(UserPasswordTest, ANameOutsideTheAllowedSetIsShownFromItsIndex)
 TEST_F(UserPasswordTest, TheDefaultAccountCannotBeDeletedAndAnotherIs)
 {
     DeviceAccount("op", "secret", 2);
-    users.FormShow();
-    users.UserNameComboBox->setCurrentIndex(1);  // qorv
-    users.DeleteBtnClick();
+    users->FormShow();
+    users->UserNameComboBox->setCurrentIndex(1);  // qorv
+    users->DeleteBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Default User can't be delete!"}));
     EXPECT_TRUE(Sets().empty());
 
     user.Clear();
-    users.UserNameComboBox->setCurrentIndex(0);
-    users.DeleteBtnClick();
+    users->UserNameComboBox->setCurrentIndex(0);
+    users->DeleteBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Delete user success."}));
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Sets()[0].bindings[0].name, Private(".7.1.1.4.111.112"));
@@ -175,10 +163,10 @@ TEST_F(UserPasswordTest, TheDefaultAccountCannotBeDeletedAndAnotherIs)
 TEST_F(UserPasswordTest, DeleteWithAnEmptyListDoesNothing)
 {
     agent->Mib().RemoveSubtree(Private(".7.1.1"));
-    users.FormShow();
-    EXPECT_EQ(users.UserCount, 0);
-    EXPECT_TRUE(users.UserPasswordEdit1->text().isEmpty());
-    users.DeleteBtnClick();
+    users->FormShow();
+    EXPECT_EQ(users->UserCount, 0);
+    EXPECT_TRUE(users->UserPasswordEdit1->text().isEmpty());
+    users->DeleteBtnClick();
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     EXPECT_TRUE(Sets().empty());
 }
@@ -195,15 +183,15 @@ TEST_F(UserPasswordTest, AWalkWithoutAccountsKeepsThePasswordAndPrivilegeShown)
         SCOPED_TRACE(name);
         UseDevice("KWO_L_DC");
         DeviceAccount("op", "secret", 2);
-        users.FormShow();
-        ASSERT_EQ(users.UserPasswordEdit1->text(), "secret");
-        ASSERT_EQ(users.UserPasswordEdit2->text(), "user");
+        users->FormShow();
+        ASSERT_EQ(users->UserPasswordEdit1->text(), "secret");
+        ASSERT_EQ(users->UserPasswordEdit2->text(), "user");
         emptyTheWalk();
-        users.FormShow();
-        EXPECT_EQ(users.UserCount, 0);
-        EXPECT_EQ(users.UserNameComboBox->count(), 0);
-        EXPECT_EQ(users.UserPasswordEdit1->text(), "secret");
-        EXPECT_EQ(users.UserPasswordEdit2->text(), "user");
+        users->FormShow();
+        EXPECT_EQ(users->UserCount, 0);
+        EXPECT_EQ(users->UserNameComboBox->count(), 0);
+        EXPECT_EQ(users->UserPasswordEdit1->text(), "secret");
+        EXPECT_EQ(users->UserPasswordEdit2->text(), "user");
     }
 }
 
@@ -231,43 +219,43 @@ TEST_F(UserPasswordTest, AddChecksEmptinessThenTheNameThenThePassword)
         agent->Mib().RemoveSubtree(Private(".7.1.1"));
         user.Clear();
         agent->ClearLog();
-        add.FormShow();
-        add.AddUserEdit1->setText(c.name);
-        add.AddUserEdit2->setText(c.password);
-        add.AddBtnClick();
+        add->FormShow();
+        add->AddUserEdit1->setText(c.name);
+        add->AddUserEdit2->setText(c.password);
+        add->AddBtnClick();
         if (c.message.isEmpty()) {
             EXPECT_EQ(user.MessageTexts(), QStringList({"Add user is success!"})) << c.name.toStdString();
             EXPECT_EQ(Sets().size(), 1u);
         } else {
             EXPECT_EQ(user.MessageTexts(), QStringList({c.message})) << c.name.toStdString();
             EXPECT_TRUE(Sets().empty());
-            EXPECT_EQ(add.AddUserEdit1->text(), c.name);  // the dialog keeps the input
+            EXPECT_EQ(add->AddUserEdit1->text(), c.name);  // the dialog keeps the input
         }
     }
 }
 
 TEST_F(UserPasswordTest, NoPasswordStaysOnceTheDialogsAreClosed)
 {
-    users.show();  // reads the table
-    EXPECT_FALSE(users.UserPasswordEdit1->text().isEmpty());
-    users.hide();
-    EXPECT_TRUE(users.UserPasswordEdit1->text().isEmpty());
-    EXPECT_TRUE(users.UserRecord[0].Password.empty());
-    EXPECT_EQ(users.UserRecord[0].Name, "qorv");
+    users->show();  // reads the table
+    EXPECT_FALSE(users->UserPasswordEdit1->text().isEmpty());
+    users->hide();
+    EXPECT_TRUE(users->UserPasswordEdit1->text().isEmpty());
+    EXPECT_TRUE(users->UserRecord[0].Password.empty());
+    EXPECT_EQ(users->UserRecord[0].Name, "qorv");
 
-    add.show();
-    add.AddUserEdit2->setText("typed");
-    add.CancelBtn->click();
-    EXPECT_TRUE(add.AddUserEdit2->text().isEmpty());
+    add->show();
+    add->AddUserEdit2->setText("typed");
+    add->CancelBtn->click();
+    EXPECT_TRUE(add->AddUserEdit2->text().isEmpty());
 }
 
 TEST_F(UserPasswordTest, TheAddDialogStartsEmptyWithSuperUserEachTime)
 {
-    add.AddUserEdit1->setText("x");
-    add.AddUserComboBox->setCurrentIndex(1);
-    add.FormShow();
-    EXPECT_TRUE(add.AddUserEdit1->text().isEmpty());
-    EXPECT_EQ(add.AddUserComboBox->currentText(), "superUser");
+    add->AddUserEdit1->setText("x");
+    add->AddUserComboBox->setCurrentIndex(1);
+    add->FormShow();
+    EXPECT_TRUE(add->AddUserEdit1->text().isEmpty());
+    EXPECT_EQ(add->AddUserComboBox->currentText(), "superUser");
 }
 
 }  // namespace
