@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -24,6 +25,13 @@ void TDeviceDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::ui::RunHandler([this] { FormShow(); });
+}
+
+void TDeviceDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        platform::ui::RunHandler([this] { FormHide(); });
 }
 
 QPushButton* TDeviceDialog::AddButton(const char* name, const QString& caption, std::function<void()> handler)

@@ -17,6 +17,7 @@ class QComboBox;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QHideEvent;
 class QShowEvent;
 class QVBoxLayout;
 class QWidget;
@@ -30,9 +31,13 @@ public:
 public slots:
     // The form's OnShow; nothing by default.
     virtual void FormShow() {}
+    // The form's OnHide, under the same rule: when the program hides the dialog, not when the
+    // window system does (a minimized dialog); nothing by default.
+    virtual void FormHide() {}
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // A button named `name` whose click runs `handler` through the handler guard.
     QPushButton* AddButton(const char* name, const QString& caption, std::function<void()> handler);

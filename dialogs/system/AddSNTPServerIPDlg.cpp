@@ -4,13 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -31,24 +28,20 @@ bool SetSntpStatus(const char* value)
 
 }  // namespace
 
-TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent) : QDialog(parent)
+TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddSNTPServerIPDialog", "Add SNTP Server IP Dialog")
 {
-    setObjectName("AddSNTPServerIPDialog");
-    setWindowTitle("Add SNTP Server IP Dialog");
-
     SNTPServerIPEdit = screen::NewEdit(this, "SNTPServerIPEdit", false);
     SNTPServerIPEdit->setMaxLength(MaxAddressLength);
+    FitWidth(*SNTPServerIPEdit, MaxAddressLength);
     Label1 = screen::BuddyLabel(this, "SNTP server IP: ", SNTPServerIPEdit, "Label1");
-    AddButton = screen::NewButton(this, "AddButton", "&Add");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
+    CancelBtn = AddExitButton();
 
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
     field->addWidget(SNTPServerIPEdit);
-    LayOutAboveButtons(*this, field, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
-    connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
+    LayOutAboveButtons(field, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TAddSNTPServerIPDialog::AddButtonClick()
@@ -64,7 +57,7 @@ void TAddSNTPServerIPDialog::AddButtonClick()
 
     screen::ScreenRead status({SntpStatusOid});
     if (!status.Run()) {
-        platform::ui::ShowMessage("Get SNTP protocol status failed.");
+        platform::ui::ShowMessage(SntpStatusReadFailed);
         return;
     }
     const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == SntpEnabled;

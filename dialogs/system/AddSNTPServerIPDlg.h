@@ -2,13 +2,13 @@
 // Adds one SNTP server. The device takes a new server only while SNTP is off, so an enabled
 // client is switched off around the new row and back on after it, whatever the outcome.
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TAddSNTPServerIPDialog : public QDialog {
+class TAddSNTPServerIPDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:

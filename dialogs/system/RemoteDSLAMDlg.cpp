@@ -1,57 +1,75 @@
 #include "dialogs/system/RemoteDSLAMDlg.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/common/ButtonRowLayout.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TRemoteDSLAMDialog* RemoteDSLAMDialog = nullptr;
 
+const screen::TableSpec& RemoteDslamTable()
+{
+    // Column 2 the address, column 3 the proxy port; the index begins with the UDP port.
+    static const screen::TableSpec table{"DSLAMListView", screen::PrivateOid2(".6.2.1."), {2, 3}};
+    return table;
+}
+
 namespace {
 
-const std::string RemoteDslamStatusOid = screen::PrivateOid2(".6.1.1.0");
-const std::string RemoteDslamEntryOid = screen::PrivateOid2(".6.2.1.");
+void ClearStatusButtons(QRadioButton& enable, QRadioButton& disable)
+{
+    // Exclusive radio buttons refuse to be cleared one by one.
+    for (QRadioButton* button : {&enable, &disable}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+// 0 is disabled, any other value enabled; Apply sends 1 when "Enable" is chosen, else 0 (also
+// when neither is).
+const screen::Field Fields[] = {
+    {.control = "rbEnable", .oid = screen::PrivateOid2(".6.1.1.0"), .codec = screen::Codec::Custom, .write = true,
+     .show =
+         [](QWidget& enable, const screen::FieldValue& value) {
+             auto* disable = enable.parentWidget()->findChild<QRadioButton*>("rbDisable");
+             (value.text == "0" ? disable : static_cast<QRadioButton*>(&enable))->setChecked(true);
+         },
+     .item = [](const std::string& oid, const QWidget& enable) {
+         return screen::IntegerItem(oid, static_cast<const QRadioButton&>(enable).isChecked() ? "1" : "0");
+     }},
+};
 
 }  // namespace
 
-TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : QDialog(parent)
+TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : TDeviceDialog(parent, "RemoteDSLAMDialog", "Remote DSLAM")
 {
-    setObjectName("RemoteDSLAMDialog");
-    setWindowTitle("Remote DSLAM");
-
     rbEnable = new QRadioButton("Enable", this);
     rbEnable->setObjectName("rbEnable");
     rbDisable = new QRadioButton("Disable", this);
     rbDisable->setObjectName("rbDisable");
     Label1 = screen::BuddyLabel(this, "Remote DSLAM status:", rbEnable, "Label1");
-    btnApply = screen::NewButton(this, "btnApply", "A&pply");
+    btnApply = AddButton("btnApply", "A&pply", [this] { btnApplyClick(); });
 
-    DSLAMListView = new QTreeWidget(this);
-    DSLAMListView->setObjectName("DSLAMListView");
-    DSLAMListView->setRootIsDecorated(false);
-    DSLAMListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DSLAMListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DSLAMListView->setAllColumnsShowFocus(true);
-    DSLAMListView->setHeaderLabels({" IP Address", " UDP Port", " Proxy Port"});
-    DSLAMListView->setColumnWidth(0, 150);
-    DSLAMListView->setColumnWidth(1, 80);
-    DSLAMListView->setColumnWidth(2, 80);
+    DSLAMListView = screen::NewListView(this, RemoteDslamTable().list,
+                                        {{" IP Address", 150}, {" UDP Port", 80}, {" Proxy Port", 80}});
+    // This list keeps the window's own background, not the table dialogs' colour.
+    QPalette plain = DSLAMListView->palette();
+    plain.setColor(QPalette::Base, palette().color(QPalette::Base));
+    DSLAMListView->setPalette(plain);
 
-    RefreshButton = screen::NewButton(this, "RefreshButton", "&Refresh");
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
     AddBtn = screen::NewButton(this, "AddBtn", "&Add");
     AddBtn->setEnabled(false);
     DeleteBtn = screen::NewButton(this, "DeleteBtn", "&Delete");
     DeleteBtn->setEnabled(false);
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    CancelBtn = AddExitButton();
 
     auto* status = new QHBoxLayout;
     status->addWidget(Label1);
@@ -62,63 +80,37 @@ TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : QDialog(parent)
     auto* content = new QVBoxLayout;
     content->addLayout(status);
     content->addWidget(DSLAMListView);
-    LayOutAboveButtons(*this, content, {RefreshButton, AddBtn, DeleteBtn}, CancelBtn);
+    LayOutAboveButtons(content, {RefreshButton, AddBtn, DeleteBtn}, CancelBtn);
 
-    using platform::ui::Guarded;
-    connect(btnApply, &QPushButton::clicked, this, Guarded([this] { btnApplyClick(); }));
-    connect(RefreshButton, &QPushButton::clicked, this, Guarded([this] { RefreshButtonClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_->SendEveryField();
 }
 
-void TRemoteDSLAMDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { RefreshButtonClick(); });
-}
+TRemoteDSLAMDialog::~TRemoteDSLAMDialog() = default;
 
-void TRemoteDSLAMDialog::ClearStatusButtons()
+void TRemoteDSLAMDialog::ListRemoteDslams()
 {
-    // Exclusive radio buttons refuse to be cleared one by one.
-    for (QRadioButton* button : {rbEnable, rbDisable}) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
+    DSLAMListView->clear();
+    screen::WalkTable(RemoteDslamTable().entryOid, RemoteDslamTable().columns, [this](const screen::TableRow& row) {
+        // The port is the index before its first dot; an index of one number has none.
+        const size_t dot = row.index.find('.');
+        screen::AddListItem(*DSLAMListView, row.Value(0),
+                            {dot == std::string::npos ? std::string() : row.index.substr(0, dot), row.Value(1)});
+    });
 }
 
 void TRemoteDSLAMDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    {
-        // Index: the UDP port, then more; column 2 the address, column 3 the proxy port.
-        SNMPTable table(RemoteDslamEntryOid, {2, 2, 3});
-        DSLAMListView->clear();
-        const size_t indexStart = RemoteDslamEntryOid.size() + 2;
-        while (table.Next() == SnmpResultOk) {
-            const std::string oid = table.Oid(0);
-            const std::string indexText = oid.size() > indexStart ? oid.substr(indexStart) : std::string();
-            const size_t dot = indexText.find('.');
-            const std::string port = dot == std::string::npos ? std::string() : indexText.substr(0, dot);
-            auto* item = new QTreeWidgetItem(DSLAMListView);
-            item->setText(0, screen::FromDevice(table.Value(0)));
-            item->setText(1, screen::FromDevice(port));
-            item->setText(2, screen::FromDevice(table.Value(1)));
-        }
-    }
-
-    ClearStatusButtons();
-    screen::ScreenRead read({RemoteDslamStatusOid});
-    if (!read.Run()) {
-        platform::ui::ShowMessage("Get Status failed!");
-        return;
-    }
-    (read.Value(0) == "0" ? rbDisable : rbEnable)->setChecked(true);
+    ListRemoteDslams();
+    // A failed read leaves both buttons clear.
+    ClearStatusButtons(*rbEnable, *rbDisable);
+    if (!screen_->Read())
+        platform::ui::ShowMessage(RemoteDslamStatusReadFailed);
 }
 
 void TRemoteDSLAMDialog::btnApplyClick()
 {
-    screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue status[] = {
-        screen::IntegerItem(RemoteDslamStatusOid, rbEnable->isChecked() ? "1" : "0")};
-    screen::SetAndReport(status, "Set success.", "Set failed!");
+    screen::ApplyScreen(*screen_);
     (RemoteDSLAMDialog != nullptr ? RemoteDSLAMDialog : this)->RefreshButtonClick();
 }

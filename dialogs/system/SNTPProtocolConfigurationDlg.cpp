@@ -4,14 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "dialogs/system/AddSNTPServerIPDlg.h"
-#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 
@@ -23,25 +20,39 @@ int32_t SntpServerCount = 0;
 
 TSNTPProtocolConfigurationDialog* SNTPProtocolConfigurationDialog = nullptr;
 
-TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* parent) : QDialog(parent)
+const screen::TableSpec& SntpServerTable()
 {
-    setObjectName("SNTPProtocolConfigurationDialog");
-    setWindowTitle("SNTP Protocol Configuration Dialog");
+    // Column 3 the server's status; the index is the server's address.
+    static const screen::TableSpec table{"SNTPProtocolConfigurationListView", SntpServerEntryOid, {3, 4}};
+    return table;
+}
 
-    SNTPStatusComboBox = new QComboBox(this);
-    SNTPStatusComboBox->setObjectName("SNTPStatusComboBox");
-    SNTPStatusComboBox->setEditable(false);
-    SNTPStatusComboBox->addItems({"Enable", "Disable"});
-    SNTPStatusComboBox->setCurrentIndex(0);
+namespace {
+
+constexpr screen::NumberCaption SntpStates[] = {{1, "Enable"}, {2, "Disable"}};
+
+// Apply writes the status as it stands, changed or not.
+const screen::Field Fields[] = {
+    {.control = "SNTPStatusComboBox", .oid = SntpStatusOid, .codec = screen::Codec::ItemIndex, .write = true,
+     .values = SntpStates},
+};
+
+}  // namespace
+
+TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SNTPProtocolConfigurationDialog", "SNTP Protocol Configuration Dialog")
+{
+    SNTPStatusComboBox = AddCombo("SNTPStatusComboBox", {"Enable", "Disable"});
     Label1 = screen::BuddyLabel(this, "DSLAM SNTP status", SNTPStatusComboBox, "Label1");
-    ApplyButton = screen::NewButton(this, "ApplyButton", "A&pply");
-    SNTPProtocolConfigurationListView = screen::NewListView(this, "SNTPProtocolConfigurationListView",
+    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
+    SNTPProtocolConfigurationListView = screen::NewListView(this, SntpServerTable().list,
                                                             {{" Server IP address", 129}, {" Server status", 89}});
-    AddButton = screen::NewButton(this, "AddButton", "&Add");
-    DeleteButton = screen::NewButton(this, "DeleteButton", "&Delete");
-    RefreshButton = screen::NewButton(this, "RefreshButton", "&Refresh");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
+    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
+    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
 
+    // The buttons stand under the list from left to right, Exit last.
     auto* status = new QHBoxLayout;
     status->addWidget(Label1);
     status->addWidget(SNTPStatusComboBox);
@@ -54,58 +65,42 @@ TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* pare
     layout->addWidget(SNTPProtocolConfigurationListView);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    using platform::ui::Guarded;
-    connect(ApplyButton, &QPushButton::clicked, this, Guarded([this] { ApplyButtonClick(); }));
-    connect(AddButton, &QPushButton::clicked, this, Guarded([this] { AddButtonClick(); }));
-    connect(DeleteButton, &QPushButton::clicked, this, Guarded([this] { DeleteButtonClick(); }));
-    connect(RefreshButton, &QPushButton::clicked, this, Guarded([this] { RefreshButtonClick(); }));
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
     screen::OnSelectItem(*SNTPProtocolConfigurationListView, this,
                          [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
+
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_->SendEveryField();
 }
 
-void TSNTPProtocolConfigurationDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::ui::RunHandler([this] { FormShow(); });
-}
-
-void TSNTPProtocolConfigurationDialog::FormShow() { RefreshButtonClick(); }
+TSNTPProtocolConfigurationDialog::~TSNTPProtocolConfigurationDialog() = default;
 
 void TSNTPProtocolConfigurationDialog::RefreshButtonClick()
 {
-    screen::BeginDeviceHandler();
-    screen::ScreenRead status({SntpStatusOid});
-    if (!status.Run()) {
-        platform::ui::ShowMessage("Get SNTP protocol status failed.");
-        return;
-    }
-    if (status.Value(0) == "1")
-        SNTPStatusComboBox->setCurrentIndex(0);
-    else if (status.Value(0) == "2")
-        SNTPStatusComboBox->setCurrentIndex(1);
+    // A failed status read leaves the list and the count as they were.
+    if (screen::RefreshScreen(*screen_, SntpStatusReadFailed))
+        ListServers();
+}
 
+void TSNTPProtocolConfigurationDialog::ListServers()
+{
     RowSelected = -1;
     SNTPProtocolConfigurationListView->clear();
     SntpServerCount = 0;
-    screen::WalkTable(SntpServerEntryOid, {3, 4}, [this](const screen::TableRow& row) {
+    screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, [this](const screen::TableRow& row) {
         ++SntpServerCount;
         auto* item = screen::AddListItem(*SNTPProtocolConfigurationListView, row.index);
-        if (row.Value(0) == "1")
-            screen::SetDeviceText(*item, 1, "Enable");
-        else if (row.Value(0) == "2")
-            screen::SetDeviceText(*item, 1, "Disable");
+        if (auto caption = screen::CaptionOf(row.Value(0), SntpStates))
+            item->setText(1, *caption);
     });
 }
 
 void TSNTPProtocolConfigurationDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue status[] = {
-        screen::IntegerItem(SntpStatusOid, SNTPStatusComboBox->currentIndex() == 0 ? "1" : "2")};
-    if (SnmpSetList(status) != SnmpResultOk)
+    // Success says nothing; the refresh shows what the device holds.
+    if (SnmpSetList(screen_->ApplyItems()) != SnmpResultOk)
         platform::ui::ShowMessage("Set DSLAM SNTP status failed maybe because no server has been configured!");
     RefreshButtonClick();
 }

@@ -1,5 +1,7 @@
 #include "dialogs/system/SystemInfoGrid.h"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -36,4 +38,11 @@ QString CellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
     return item != nullptr ? item->text() : QString();
+}
+
+std::function<void(QWidget&, const screen::FieldValue&)> ValueCell(int row, CellValue text)
+{
+    return [row, text = std::move(text)](QWidget& grid, const screen::FieldValue& value) {
+        SetCellText(static_cast<QTableWidget&>(grid), row, 2, screen::FromDevice(text ? text(value) : value.text));
+    };
 }

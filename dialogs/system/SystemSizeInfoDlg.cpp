@@ -6,17 +6,15 @@
 
 #include "dialogs/common/ButtonRowLayout.h"
 #include "dialogs/system/SystemInfoGrid.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
-#include "snmp/ui/ScreenWidgets.h"
 
 TSystemSizeInfoDialog* SystemSizeInfoDialog = nullptr;
 
 namespace {
 
 constexpr int SizeRows = 19;
-constexpr int DeviceCapabilitiesRow = 12;
+constexpr size_t DeviceCapabilitiesRow = 12;
+constexpr const char* Grid = "SystemSizeInfoStringGrid";
 
 struct SizeRow {
     int n;  // the object ".6.2.n.0"
@@ -68,22 +66,35 @@ std::string DeviceCapabilityList(const std::string* raw)
     return list;
 }
 
-std::vector<std::string> SizeOids()
+// One line per grid row, in row order; a successful read writes the row's caption beside its value.
+std::vector<screen::Field> SizeFields()
 {
-    std::vector<std::string> oids;
-    for (const SizeRow& row : Rows)
-        oids.push_back(screen::PrivateOid(".6.2." + std::to_string(row.n) + ".0"));
-    return oids;
+    std::vector<screen::Field> fields;
+    for (size_t row = 0; row < Rows.size(); ++row) {
+        const CellValue text = row == DeviceCapabilitiesRow
+                                   ? CellValue([](const screen::FieldValue& value) { return DeviceCapabilityList(value.raw); })
+                                   : CellValue();
+        fields.push_back({.control = Grid,
+                          .oid = screen::PrivateOid(".6.2." + std::to_string(Rows[row].n) + ".0"),
+                          .codec = screen::Codec::Custom,
+                          .show = [row, value = ValueCell(static_cast<int>(row), text)](QWidget& grid,
+                                                                                        const screen::FieldValue& read) {
+                              SetCellText(static_cast<QTableWidget&>(grid), static_cast<int>(row), 1,
+                                          QString::fromLatin1(Rows[row].caption));
+                              value(grid, read);
+                          }});
+    }
+    return fields;
 }
+
+const std::vector<screen::Field> Fields = SizeFields();
 
 }  // namespace
 
-TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent) : QDialog(parent)
+TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SystemSizeInfoDialog", "System Size Information Dialog")
 {
-    setObjectName("SystemSizeInfoDialog");
-    setWindowTitle("System Size Information Dialog");
-
-    SystemSizeInfoStringGrid = NewInfoGrid(this, "SystemSizeInfoStringGrid", SizeRows, {30, 287, 148});
+    SystemSizeInfoStringGrid = NewInfoGrid(this, Grid, SizeRows, {30, 287, 148});
     SystemSizeInfoStringGrid->setRowHeight(16, 21);
     SystemSizeInfoStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int row = 0; row < SizeRows; ++row)
@@ -92,28 +103,16 @@ TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent) : QDialog(parent)
         SystemSizeInfoStringGridSelectCell(column, row, canSelect);
     });
 
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-    LayOutAboveButtons(*this, SystemSizeInfoStringGrid, {RefreshBtn}, CancelBtn);
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    CancelBtn = AddExitButton();
+    ::LayOutAboveButtons(*this, SystemSizeInfoStringGrid, {RefreshBtn}, CancelBtn);
 
-    connect(RefreshBtn, &QPushButton::clicked, this, platform::ui::Guarded([this] { RefreshBtnClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }
 
-void TSystemSizeInfoDialog::RefreshBtnClick()
-{
-    screen::BeginDeviceHandler();
-    screen::ScreenRead read(SizeOids());
-    if (!read.Run()) {
-        platform::ui::ShowMessage("Get System Size Information failed.");
-        return;
-    }
-    for (int row = 0; row < SizeRows; ++row) {
-        SetCellText(*SystemSizeInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].caption));
-        const std::string value =
-            row == DeviceCapabilitiesRow ? DeviceCapabilityList(read.Raw(row)) : read.Value(row);
-        SetCellText(*SystemSizeInfoStringGrid, row, 2, screen::FromDevice(value));
-    }
-}
+TSystemSizeInfoDialog::~TSystemSizeInfoDialog() = default;
+
+void TSystemSizeInfoDialog::RefreshBtnClick() { screen::RefreshScreen(*screen_, SystemSizeReadFailed); }
 
 void TSystemSizeInfoDialog::SystemSizeInfoStringGridSelectCell(int column, int row, bool& canSelect)
 {

@@ -12,8 +12,6 @@
 #include "dialogs/system/SystemInfoGrid.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
-#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TSystemStatisticsInfoDialog* SystemStatisticsInfoDialog = nullptr;
@@ -22,31 +20,31 @@ namespace {
 
 constexpr int32_t AutoRefreshTicks = 30;
 constexpr int StatisticsRows = 5;
+constexpr const char* Grid = "SystemStatisticsInfoStringGrid";
 
 struct StatisticsRow {
     const char* caption;
-    const char* suffix;
     const char* description;
 };
 
 constexpr std::array<StatisticsRow, StatisticsRows> Rows = {{
-    {"CPE unicast addresses count", ".6.3.1.0", "Number of unicast addresses which were learnt from the CPE ports"},
-    {"DnLink unicast address count", ".6.3.2.0",
-     "Number of unicast addresses which were learnt from the Downlink ports"},
-    {"NET unicast address count", ".6.3.3.0", "Number of unicast addresses which were learnt from the Net ports"},
-    {"Unicast address lookup failed count", ".6.3.9.0", "Number of times Unicast address lookup failed"},
-    {"Multicast address lookup failed count", ".6.3.10.0", "Number of times Multicast address lookup failed"},
+    {"CPE unicast addresses count", "Number of unicast addresses which were learnt from the CPE ports"},
+    {"DnLink unicast address count", "Number of unicast addresses which were learnt from the Downlink ports"},
+    {"NET unicast address count", "Number of unicast addresses which were learnt from the Net ports"},
+    {"Unicast address lookup failed count", "Number of times Unicast address lookup failed"},
+    {"Multicast address lookup failed count", "Number of times Multicast address lookup failed"},
 }};
 
-const std::string CounterResetOid = screen::PrivateOid(".6.3.15.0");
+// One line per grid row, in row order.
+const screen::Field Fields[] = {
+    {.control = Grid, .oid = screen::PrivateOid(".6.3.1.0"), .codec = screen::Codec::Custom, .show = ValueCell(0)},
+    {.control = Grid, .oid = screen::PrivateOid(".6.3.2.0"), .codec = screen::Codec::Custom, .show = ValueCell(1)},
+    {.control = Grid, .oid = screen::PrivateOid(".6.3.3.0"), .codec = screen::Codec::Custom, .show = ValueCell(2)},
+    {.control = Grid, .oid = screen::PrivateOid(".6.3.9.0"), .codec = screen::Codec::Custom, .show = ValueCell(3)},
+    {.control = Grid, .oid = screen::PrivateOid(".6.3.10.0"), .codec = screen::Codec::Custom, .show = ValueCell(4)},
+};
 
-std::vector<std::string> CounterOids()
-{
-    std::vector<std::string> oids;
-    for (const StatisticsRow& row : Rows)
-        oids.push_back(screen::PrivateOid(row.suffix));
-    return oids;
-}
+const std::string CounterResetOid = screen::PrivateOid(".6.3.15.0");
 
 TSystemStatisticsInfoDialog& Instance(TSystemStatisticsInfoDialog& self)
 {
@@ -55,13 +53,10 @@ TSystemStatisticsInfoDialog& Instance(TSystemStatisticsInfoDialog& self)
 
 }  // namespace
 
-TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent) : QDialog(parent)
+TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
+    : TDeviceDialog(parent, "SystemStatisticsInfoDialog", "System Statistics Information Dialog")
 {
-    setObjectName("SystemStatisticsInfoDialog");
-    setWindowTitle("System Statistics Information Dialog");
-
-    SystemStatisticsInfoStringGrid =
-        NewInfoGrid(this, "SystemStatisticsInfoStringGrid", StatisticsRows, {29, 239, 116});
+    SystemStatisticsInfoStringGrid = NewInfoGrid(this, Grid, StatisticsRows, {29, 239, 116});
     for (int row = 0; row < StatisticsRows; ++row) {
         SetCellText(*SystemStatisticsInfoStringGrid, row, 0, QString::number(row + 1));
         SetCellText(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].caption));
@@ -70,40 +65,33 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent) : QDia
         SystemStatisticsInfoStringGridSelectCell(column, row, canSelect);
     });
 
-    ResetBtn = screen::NewButton(this, "ResetBtn", "Re&set");
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    ResetBtn = AddButton("ResetBtn", "Re&set", [this] { ResetBtnClick(); });
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    CancelBtn = AddExitButton();
     CountDown = screen::NewEdit(this, "CountDown", true);
     Label1 = screen::BuddyLabel(this, "Auto refresh :", CountDown, "Label1");
     Label1->hide();
     CountDown->hide();
     CountDown->setEnabled(false);  // off screen
 
-    LayOutAboveButtons(*this, SystemStatisticsInfoStringGrid, {ResetBtn, RefreshBtn}, CancelBtn);
+    ::LayOutAboveButtons(*this, SystemStatisticsInfoStringGrid, {ResetBtn, RefreshBtn}, CancelBtn);
 
     CountDownTimer = new QTimer(this);
     CountDownTimer->setObjectName("CountDownTimer");
     const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(platform::Scaled(std::chrono::seconds(1)));
     CountDownTimer->setInterval(std::max<int>(1, static_cast<int>(tick.count())));
     CountDownTimer->start();
+    connect(CountDownTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { CountDownTimerTimer(); }));
 
-    using platform::ui::Guarded;
-    connect(ResetBtn, &QPushButton::clicked, this, Guarded([this] { ResetBtnClick(); }));
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(CountDownTimer, &QTimer::timeout, this, Guarded([this] { CountDownTimerTimer(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }
+
+TSystemStatisticsInfoDialog::~TSystemStatisticsInfoDialog() = default;
 
 void TSystemStatisticsInfoDialog::RefreshBtnClick()
 {
     AutoRefreshCountDown = AutoRefreshTicks;
-    screen::BeginDeviceHandler();
-    screen::ScreenRead read(CounterOids());
-    if (!read.Run()) {
-        platform::ui::ShowMessage("Get System Statistics Information failed");
-        return;
-    }
-    for (int row = 0; row < StatisticsRows; ++row)
-        SetCellText(*SystemStatisticsInfoStringGrid, row, 2, screen::FromDevice(read.Value(row)));
+    screen::RefreshScreen(*screen_, SystemStatisticsReadFailed);
 }
 
 void TSystemStatisticsInfoDialog::ResetBtnClick()
@@ -144,16 +132,4 @@ void TSystemStatisticsInfoDialog::SystemStatisticsInfoStringGridSelectCell(int c
     if (column == 2 && row >= 0 && row < StatisticsRows)
         SystemStatisticsInfoStringGrid->setToolTip(QString::fromLatin1(Rows[static_cast<size_t>(row)].description));
     canSelect = true;
-}
-
-void TSystemStatisticsInfoDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { FormShow(); });
-}
-
-void TSystemStatisticsInfoDialog::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    platform::ui::RunHandler([this] { FormHide(); });
 }

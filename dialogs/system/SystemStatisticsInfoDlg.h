@@ -3,8 +3,10 @@
 // shown, and their reset.
 
 #include <cstdint>
+#include <memory>
 
-#include <QDialog>
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,11 +14,14 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 
-class TSystemStatisticsInfoDialog : public QDialog {
+inline constexpr const char* SystemStatisticsReadFailed = "Get System Statistics Information failed";
+
+class TSystemStatisticsInfoDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TSystemStatisticsInfoDialog(QWidget* parent = nullptr);
+    ~TSystemStatisticsInfoDialog() override;
 
     QTableWidget* SystemStatisticsInfoStringGrid;
     QPushButton* ResetBtn;
@@ -29,20 +34,20 @@ public:
     // Ticks left until the next automatic refresh.
     int32_t AutoRefreshCountDown = 30;
 
+    screen::FieldScreen& Screen() { return *screen_; }
+
 public slots:
     void RefreshBtnClick();
     void ResetBtnClick();
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void CountDownTimerTimer();
     void SystemStatisticsInfoStringGridSelectCell(int column, int row, bool& canSelect);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void CountDownStep();
+
+    std::unique_ptr<screen::FieldScreen> screen_;
 };
 
 extern TSystemStatisticsInfoDialog* SystemStatisticsInfoDialog;

@@ -1,14 +1,12 @@
 #include "dialogs/system/TempThresholdDlg.h"
 
+#include <tuple>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/common/ButtonRowLayout.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
-#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/UpDown.h"
 
@@ -16,13 +14,22 @@ TTempThresholdDialog* TempThresholdDialog = nullptr;
 
 namespace {
 
-const std::string LocalTemperatureOid = screen::PrivateOid2(".2.2.3.0");
-const std::string RemoteTemperatureOid = screen::PrivateOid2(".2.2.4.0");
-const std::string LocalTemperatureThresholdOid = screen::PrivateOid2(".2.2.5.0");
-const std::string RemoteTemperatureThresholdOid = screen::PrivateOid2(".2.2.6.0");
+using screen::Codec;
+using screen::PrivateOid2;
 
 constexpr int MinThreshold = 0;
 constexpr int MaxThreshold = 127;
+
+// Every field shows "0" until a read succeeds. Apply sends both thresholds as typed, changed
+// or not, with no range test: the device decides.
+const screen::Field Fields[] = {
+    {.control = "LocalTempCurr", .oid = PrivateOid2(".2.2.3.0"), .codec = Codec::Integer, .blank = "0"},
+    {.control = "RemoteTempCurr", .oid = PrivateOid2(".2.2.4.0"), .codec = Codec::Integer, .blank = "0"},
+    {.control = "LocalTempThreshold", .oid = PrivateOid2(".2.2.5.0"), .codec = Codec::Integer, .write = true,
+     .blank = "0"},
+    {.control = "RemoteTempThreshold", .oid = PrivateOid2(".2.2.6.0"), .codec = Codec::Integer, .write = true,
+     .blank = "0"},
+};
 
 QLabel* DegreesLabel(QWidget* parent, const char* name)
 {
@@ -33,11 +40,9 @@ QLabel* DegreesLabel(QWidget* parent, const char* name)
 
 }  // namespace
 
-TTempThresholdDialog::TTempThresholdDialog(QWidget* parent) : QDialog(parent)
+TTempThresholdDialog::TTempThresholdDialog(QWidget* parent)
+    : TDeviceDialog(parent, "TempThresholdDialog", "Temperature Threshold")
 {
-    setObjectName("TempThresholdDialog");
-    setWindowTitle("Temperature Threshold");
-
     LocalTempCurr = screen::NewEdit(this, "LocalTempCurr", true);
     RemoteTempCurr = screen::NewEdit(this, "RemoteTempCurr", true);
     LocalTempThreshold = screen::NewEdit(this, "LocalTempThreshold", false);
@@ -58,63 +63,40 @@ TTempThresholdDialog::TTempThresholdDialog(QWidget* parent) : QDialog(parent)
     Label8 = DegreesLabel(this, "Label8");
 
     auto* fields = new QGridLayout;
-    fields->addWidget(Label3, 0, 0);
-    fields->addWidget(LocalTempCurr, 0, 1);
-    fields->addWidget(Label5, 0, 3);
-    fields->addWidget(Label4, 1, 0);
-    fields->addWidget(RemoteTempCurr, 1, 1);
-    fields->addWidget(Label6, 1, 3);
-    fields->addWidget(Label1, 2, 0);
-    fields->addWidget(LocalTempThreshold, 2, 1);
-    fields->addWidget(UpDown1, 2, 2);
-    fields->addWidget(Label7, 2, 3);
-    fields->addWidget(Label2, 3, 0);
-    fields->addWidget(RemoteTempThreshold, 3, 1);
-    fields->addWidget(UpDown2, 3, 2);
-    fields->addWidget(Label8, 3, 3);
-
-    RefreshBtn = screen::NewButton(this, "RefreshBtn", "&Refresh");
-    ApplyBtn = screen::NewButton(this, "ApplyBtn", "&Apply");
-    ApplyBtn->setDefault(true);
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
-    LayOutAboveButtons(*this, fields, {RefreshBtn, ApplyBtn}, CancelBtn);
-
-    using platform::ui::Guarded;
-    connect(RefreshBtn, &QPushButton::clicked, this, Guarded([this] { RefreshBtnClick(); }));
-    connect(ApplyBtn, &QPushButton::clicked, this, Guarded([this] { ApplyBtnClick(); }));
-}
-
-void TTempThresholdDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    platform::ui::RunHandler([this] { RefreshBtnClick(); });
-}
-
-void TTempThresholdDialog::RefreshBtnClick()
-{
-    screen::BeginDeviceHandler();
-    for (QLineEdit* edit : {LocalTempCurr, RemoteTempCurr, LocalTempThreshold, RemoteTempThreshold})
-        edit->setText("0");
-    screen::ScreenRead read(
-        {LocalTemperatureOid, RemoteTemperatureOid, LocalTemperatureThresholdOid, RemoteTemperatureThresholdOid});
-    if (!read.Run()) {
-        platform::ui::ShowMessage("Get Temperature Thresholds failed!");
-        return;
+    const std::tuple<QLabel*, QLineEdit*, TUpDown*, QLabel*> rows[] = {
+        {Label3, LocalTempCurr, nullptr, Label5},
+        {Label4, RemoteTempCurr, nullptr, Label6},
+        {Label1, LocalTempThreshold, UpDown1, Label7},
+        {Label2, RemoteTempThreshold, UpDown2, Label8},
+    };
+    int row = 0;
+    for (const auto& [label, edit, upDown, degrees] : rows) {
+        fields->addWidget(label, row, 0);
+        fields->addWidget(edit, row, 1);
+        if (upDown != nullptr)
+            fields->addWidget(upDown, row, 2);
+        fields->addWidget(degrees, row, 3);
+        ++row;
     }
-    screen::ShowValue(*LocalTempCurr, read.Value(0));
-    screen::ShowValue(*RemoteTempCurr, read.Value(1));
-    screen::ShowValue(*LocalTempThreshold, read.Value(2));
-    screen::ShowValue(*RemoteTempThreshold, read.Value(3));
+
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
+    ApplyBtn->setDefault(true);
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
+
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_->SendEveryField();
 }
+
+TTempThresholdDialog::~TTempThresholdDialog() = default;
+
+void TTempThresholdDialog::RefreshBtnClick() { screen::RefreshScreen(*screen_, TemperatureReadFailed); }
 
 void TTempThresholdDialog::ApplyBtnClick()
 {
-    screen::BeginDeviceHandler();
-    // A text that is no number raises the conversion error before anything is sent.
-    const SSnmpOidTypeValue thresholds[] = {
-        screen::IntegerItem(LocalTemperatureThresholdOid, screen::FieldBytes(*LocalTempThreshold)),
-        screen::IntegerItem(RemoteTemperatureThresholdOid, screen::FieldBytes(*RemoteTempThreshold)),
-    };
-    screen::SetAndReport(thresholds, "Set success.", "Set failed!");
+    // A threshold that is no number raises the conversion error before anything is sent, and
+    // no read-back follows.
+    screen::ApplyScreen(*screen_);
     (TempThresholdDialog != nullptr ? TempThresholdDialog : this)->RefreshBtnClick();
 }

@@ -2,18 +2,24 @@
 // The local and remote temperature thresholds with the current temperatures (three-uplink
 // models). Read each time the dialog is shown.
 
-#include <QDialog>
+#include <memory>
+
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TUpDown;
 
-class TTempThresholdDialog : public QDialog {
+inline constexpr const char* TemperatureReadFailed = "Get Temperature Thresholds failed!";
+
+class TTempThresholdDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TTempThresholdDialog(QWidget* parent = nullptr);
+    ~TTempThresholdDialog() override;
 
     QLabel* Label3;
     QLineEdit* LocalTempCurr;
@@ -33,12 +39,15 @@ public:
     QPushButton* ApplyBtn;
     QPushButton* CancelBtn;
 
+    screen::FieldScreen& Screen() { return *screen_; }
+
 public slots:
+    void FormShow() override { RefreshBtnClick(); }
     void RefreshBtnClick();
     void ApplyBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;
 };
 
 extern TTempThresholdDialog* TempThresholdDialog;

@@ -5,64 +5,47 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/common/ButtonRowLayout.h"
-#include "platform/ui/HandlerGuard.h"
-#include "platform/ui/UserDialogs.h"
-#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TVLANModeConfigurationDialog* VLANModeConfigurationDialog = nullptr;
 
 namespace {
 
-const std::string VlanModeOid = screen::PrivateOid(".6.2.30.0");
+constexpr screen::NumberCaption VlanModes[] = {{1, "Single"}, {2, "Double"}};
+
+// Apply writes the mode as it stands, changed or not.
+const screen::Field Fields[] = {
+    {.control = "VlanModeComboBox", .oid = screen::PrivateOid(".6.2.30.0"), .codec = screen::Codec::ItemIndex,
+     .write = true, .values = VlanModes},
+};
 
 }  // namespace
 
-TVLANModeConfigurationDialog::TVLANModeConfigurationDialog(QWidget* parent) : QDialog(parent)
+TVLANModeConfigurationDialog::TVLANModeConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "VLANModeConfigurationDialog", "VLAN Mode Configuration Dialog")
 {
-    setObjectName("VLANModeConfigurationDialog");
-    setWindowTitle("VLAN Mode Configuration Dialog");
-
-    VlanModeComboBox = new QComboBox(this);
-    VlanModeComboBox->setObjectName("VlanModeComboBox");
-    VlanModeComboBox->addItems({"Single", "Double"});
-    VlanModeComboBox->setCurrentIndex(0);
+    VlanModeComboBox = AddCombo("VlanModeComboBox", {"Single", "Double"});
     Label1 = screen::BuddyLabel(this, "Vlan Mode: ", VlanModeComboBox, "Label1");
-    ApplyButton = screen::NewButton(this, "ApplyButton", "&Apply");
-    RefreshButton = screen::NewButton(this, "RefreshButton", "&Refresh");
-    CancelBtn = screen::NewButton(this, "CancelBtn", "&Exit");
+    ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
 
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
     field->addWidget(VlanModeComboBox, 1);
-    LayOutAboveButtons(*this, field, {ApplyButton, RefreshButton}, CancelBtn);
+    LayOutAboveButtons(field, {ApplyButton, RefreshButton}, CancelBtn);
 
-    using platform::ui::Guarded;
-    connect(ApplyButton, &QPushButton::clicked, this, Guarded([this] { ApplyButtonClick(); }));
-    connect(RefreshButton, &QPushButton::clicked, this, Guarded([this] { RefreshButtonClick(); }));
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_->SendEveryField();
 }
 
-void TVLANModeConfigurationDialog::RefreshButtonClick()
-{
-    screen::BeginDeviceHandler();
-    screen::ScreenRead read({VlanModeOid});
-    if (!read.Run()) {
-        platform::ui::ShowMessage("Get VLAN mode failed! Maybe connection lost.");
-        return;
-    }
-    if (read.Value(0) == "1")
-        VlanModeComboBox->setCurrentIndex(0);
-    else if (read.Value(0) == "2")
-        VlanModeComboBox->setCurrentIndex(1);
-}
+TVLANModeConfigurationDialog::~TVLANModeConfigurationDialog() = default;
+
+void TVLANModeConfigurationDialog::RefreshButtonClick() { screen::RefreshScreen(*screen_, VlanModeReadFailed); }
 
 void TVLANModeConfigurationDialog::ApplyButtonClick()
 {
-    screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue mode[] = {
-        screen::IntegerItem(VlanModeOid, VlanModeComboBox->currentIndex() == 1 ? "2" : "1")};
-    screen::SetAndReport(mode, "Set VLAN mode success. The option will work after commit and reboot.",
-                         "Set VLAN mode failed.");
+    screen::ApplyScreen(*screen_, {.success = "Set VLAN mode success. The option will work after commit and reboot.",
+                                   .failure = "Set VLAN mode failed."});
     (VLANModeConfigurationDialog != nullptr ? VLANModeConfigurationDialog : this)->RefreshButtonClick();
 }

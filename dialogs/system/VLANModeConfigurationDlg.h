@@ -1,17 +1,23 @@
 #pragma once
 // The device's VLAN mode, single or double; a change takes effect after commit and reboot.
 
-#include <QDialog>
+#include <memory>
+
+#include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TVLANModeConfigurationDialog : public QDialog {
+inline constexpr const char* VlanModeReadFailed = "Get VLAN mode failed! Maybe connection lost.";
+
+class TVLANModeConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TVLANModeConfigurationDialog(QWidget* parent = nullptr);
+    ~TVLANModeConfigurationDialog() override;
 
     QLabel* Label1;
     QComboBox* VlanModeComboBox;
@@ -19,9 +25,14 @@ public:
     QPushButton* RefreshButton;
     QPushButton* CancelBtn;
 
+    screen::FieldScreen& Screen() { return *screen_; }
+
 public slots:
     void RefreshButtonClick();
     void ApplyButtonClick();
+
+private:
+    std::unique_ptr<screen::FieldScreen> screen_;
 };
 
 extern TVLANModeConfigurationDialog* VLANModeConfigurationDialog;

@@ -216,6 +216,9 @@ std::vector<std::string> FieldScreen::ReadOids(const std::string& row) const
 
 bool FieldScreen::Read(const std::string& row)
 {
+    for (size_t position = 0; position < fields_.size(); ++position)
+        if (fields_[position].blank != nullptr)
+            SetControlText(*controls_[position], QString::fromLatin1(fields_[position].blank));
     ScreenRead read(ReadOids(row));
     if (!read.Run())
         return false;
@@ -356,6 +359,11 @@ std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const std::string& row)
 
 std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const std::string& row) const { return Items(row, false); }
 
+std::vector<SSnmpOidTypeValue> FieldScreen::ApplyItems(const std::string& row) const
+{
+    return Items(row, !sendEvery_);
+}
+
 bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::string& row)
 {
     BeginDeviceHandler();
@@ -372,7 +380,7 @@ ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts, const std
     BeginDeviceHandler();
     if (!texts.checksBeforeConnection && !screen.RunChecks())
         return ApplyOutcome::Refused;
-    const std::vector<SSnmpOidTypeValue> items = screen.ChangedItems(row);
+    const std::vector<SSnmpOidTypeValue> items = screen.ApplyItems(row);
     if (items.empty()) {
         platform::ui::ShowMessage(texts.nothingChanged);
         return ApplyOutcome::NothingChanged;

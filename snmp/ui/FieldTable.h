@@ -83,6 +83,8 @@ struct Field {
     std::function<void(QWidget& control, const FieldValue&)> show = {};
     // Custom: the SET item for the control as it stands (the OID given is complete).
     std::function<SSnmpOidTypeValue(const std::string& oid, const QWidget& control)> item = {};
+    // The text the control shows before every read; a failed read leaves it there.
+    const char* blank = nullptr;
 };
 
 enum class CheckKind {
@@ -151,6 +153,13 @@ public:
     // The control named `control` (a field's, or another of the form's), or nullptr.
     QWidget* Control(const char* control) const;
 
+    // Apply sends every written field, changed or not: a screen that writes its whole state
+    // each time and lets the device decide. By default only the changed fields go.
+    void SendEveryField() { sendEvery_ = true; }
+    bool SendsEveryField() const { return sendEvery_; }
+    // What Apply sends: ChangedItems, or RowItems for a screen that sends every field.
+    std::vector<SSnmpOidTypeValue> ApplyItems(const std::string& row = {}) const;
+
 
 private:
     struct Shown {
@@ -172,6 +181,7 @@ private:
     std::vector<const char*> writeOrder_;
     std::vector<QWidget*> controls_;
     std::vector<Shown> shown_;
+    bool sendEvery_ = false;
 };
 
 // The state a control shows, as one text: an edit's or memo's text, a combo's item index, a
@@ -192,7 +202,8 @@ struct ApplyTexts {
 
 enum class ApplyOutcome { Refused, NothingChanged, Set, Failed };
 
-// The connection check and the checks (in the order `texts` says), then one SET of the changed fields with its message.
+// The connection check and the checks (in the order `texts` says), then one SET of the changed fields (of every
+// written field when the screen sends every field) with its message.
 // Refused: a check failed, its message was shown and nothing was sent.
 ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts = {}, const std::string& row = {});
 

@@ -218,4 +218,28 @@ TEST_F(FieldTableTest, ARuleCheckShowsItsMessageOrLetsTheRuleShowItsOwn)
     }
 }
 
+// A screen that writes its whole state: both fields go although one changed, and also when
+// none did; a field with a blank shows it before the read and keeps it when the read fails.
+TEST_F(FieldTableTest, AScreenThatSendsEveryFieldAndAFieldBlankedBeforeEachRead)
+{
+    const screen::Field whole[] = {
+        {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true, .blank = "0"},
+        {.control = "Limit", .oid = Oid(7), .codec = Codec::Gauge32, .write = true},
+    };
+    screen::FieldScreen fields(form, whole);
+    fields.SendEveryField();
+    ASSERT_TRUE(fields.Read());
+    EXPECT_EQ(fields.ApplyItems().size(), 2u);
+    At<QLineEdit>("Limit").setText("5");
+    const auto items = fields.ApplyItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].ValueText, "7");
+    EXPECT_EQ(items[1].ValueText, "5");
+
+    SilenceDevice();
+    EXPECT_FALSE(fields.Read());
+    EXPECT_EQ(At<QLineEdit>("Count").text(), "0");
+    EXPECT_EQ(At<QLineEdit>("Limit").text(), "5");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,10 @@
 #include <QTreeWidget>
 
 #include "dialogs/system/AddCommunityDlg.h"
+#include "dialogs/system/RemoteDSLAMDlg.h"
+#include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "dialogs/system/TempThresholdDlg.h"
+#include "dialogs/system/VLANModeConfigurationDlg.h"
 #include "dialogs/system/SNMPCommunityConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
@@ -44,6 +49,7 @@ struct ScalarCase {
     std::function<std::unique_ptr<ScalarScreen>()> open;
     QString readFailure;
     std::string row;  // the row index of the Row fields
+    const char* device = nullptr;  // the model whose objects the screen shows, when not the default
 };
 
 void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }
@@ -72,6 +78,10 @@ const ScalarCase ScalarScreens[] = {
                                                                       &TSystemGeneralInfoDlg::ApplyBtnClick);
      },
      SystemGeneralInfoReadFailed, ""},
+    {"VlanMode", [] { return std::make_unique<ScalarDialog<TVLANModeConfigurationDialog>>(VLANModeConfigurationDialog, &TVLANModeConfigurationDialog::RefreshButtonClick, &TVLANModeConfigurationDialog::ApplyButtonClick); }, VlanModeReadFailed, ""},
+    {"TempThreshold", [] { return std::make_unique<ScalarDialog<TTempThresholdDialog>>(TempThresholdDialog, &TTempThresholdDialog::RefreshBtnClick, &TTempThresholdDialog::ApplyBtnClick); }, TemperatureReadFailed, "", "KWO_VOVE_L_DC"},
+    {"RemoteDslamStatus", [] { return std::make_unique<ScalarDialog<TRemoteDSLAMDialog>>(RemoteDSLAMDialog, &TRemoteDSLAMDialog::RefreshButtonClick, &TRemoteDSLAMDialog::btnApplyClick); }, RemoteDslamStatusReadFailed, "", "KWO_VOVE_M_AC"},
+    {"SntpStatus", [] { return std::make_unique<ScalarDialog<TSNTPProtocolConfigurationDialog>>(SNTPProtocolConfigurationDialog, &TSNTPProtocolConfigurationDialog::RefreshButtonClick, &TSNTPProtocolConfigurationDialog::ApplyButtonClick); }, SntpStatusReadFailed, ""},
 };
 
 // One table screen: its dialog made and installed, the walk it makes, its show handler.
@@ -80,6 +90,8 @@ struct TableCase {
     std::function<std::shared_ptr<QWidget>()> open;
     std::function<const screen::TableSpec&()> table;
     std::function<void(QWidget&)> show;
+    const char* device = nullptr;  // the model whose table the screen shows, when not the default
+    std::function<void(devicesim::MibStore&)> prepare = {};  // rows for a table that starts empty
 };
 
 void PrintTo(const TableCase& screen, std::ostream* out) { *out << screen.name; }
@@ -108,6 +120,22 @@ const TableCase TableScreens[] = {
      SnmpHostTable, [](QWidget& form) { static_cast<TSNMPHostConfigurationDialog&>(form).FormShow(); }},
     {"SnmpTrapHosts", [] { return OpenTable(SNMPTrapConfigurationDialog); }, SnmpTrapHostTable,
      [](QWidget& form) { static_cast<TSNMPTrapConfigurationDialog&>(form).FormShow(); }},
+    {"RemoteDslams", [] { return OpenTable(RemoteDSLAMDialog); }, RemoteDslamTable,
+     [](QWidget& form) {
+         screen::BeginDeviceHandler();
+         static_cast<TRemoteDSLAMDialog&>(form).ListRemoteDslams();
+     },
+     "KWO_VOVE_M_AC"},
+    {"SntpServers", [] { return OpenTable(SNTPProtocolConfigurationDialog); }, SntpServerTable,
+     [](QWidget& form) {
+         screen::BeginDeviceHandler();
+         static_cast<TSNTPProtocolConfigurationDialog&>(form).ListServers();
+     },
+     nullptr,
+     [](devicesim::MibStore& mib) {
+         for (const char* column : {"3.", "4."})
+             mib.Set(devicesim::ParseOid(SntpServerEntryOid + column + "10.0.0.1"), snmp::AsnValue::MakeInteger(1));
+     }},
 };
 
 std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
@@ -161,6 +189,8 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
+        if (GetParam().device != nullptr)
+            UseDevice(GetParam().device);
         screen_ = GetParam().open();
     }
     void TearDown() override
@@ -174,6 +204,11 @@ protected:
         agent->ClearLog();
         user.Clear();
     }
+    size_t WrittenFields()
+    {
+        const auto fields = screen_->Screen().Fields();
+        return static_cast<size_t>(std::count_if(fields.begin(), fields.end(), [](const auto& f) { return f.write; }));
+    }
     std::unique_ptr<ScalarScreen> screen_;
 };
 
@@ -184,10 +219,12 @@ TEST_P(ScalarScreenContract, RefreshIsOneGetOfTheTablesObjectsInOrder)
     std::vector<std::string> expected;
     for (const std::string& oid : screen_->Screen().ReadOids(GetParam().row))
         expected.push_back(Resolved(oid));
+    // The screen's GET is the refresh's last; a table walked after it may follow.
     const auto log = agent->Log();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().pduType, snmp::pdu::GetRequest);
-    EXPECT_EQ(Names(log.back()), expected);
+    const auto last = std::find_if(log.rbegin(), log.rend(),
+                                   [](const auto& request) { return request.pduType == snmp::pdu::GetRequest; });
+    ASSERT_NE(last, log.rend());
+    EXPECT_EQ(Names(*last), expected);
 }
 
 TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheControls)
@@ -203,7 +240,8 @@ TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheContr
     for (const screen::Field& field : screen_->Screen().Fields()) {
         // A control the screen empties on a failed read is the Part's own case.
         if (field.codec != Codec::Custom) {
-            EXPECT_EQ(screen::ControlState(*screen_->Screen().Control(field.control)), before[position])
+            EXPECT_EQ(screen::ControlState(*screen_->Screen().Control(field.control)),
+                      field.blank != nullptr ? QString::fromLatin1(field.blank) : before[position])
                 << field.control;
         }
         ++position;
@@ -220,12 +258,15 @@ TEST_P(ScalarScreenContract, EachWrittenFieldChangedAloneTravelsAsOneItemOfItsTy
         screen_->Apply();
         const auto sets = Sets();
         ASSERT_EQ(sets.size(), 1u) << field.control;
-        ASSERT_EQ(sets[0].bindings.size(), 1u) << field.control;
-        EXPECT_EQ(OidToText(sets[0].bindings[0].name), Resolved(field.oid + (field.index == screen::IndexKind::Row
-                                                                                  ? GetParam().row
-                                                                                  : std::string())))
+        // A screen that sends every field sends them all, the changed one among them.
+        ASSERT_EQ(sets[0].bindings.size(), screen_->Screen().SendsEveryField() ? WrittenFields() : 1u)
             << field.control;
-        EXPECT_EQ(sets[0].bindings[0].value.type, ItemType(field.codec)) << field.control;
+        const std::string oid =
+            Resolved(field.oid + (field.index == screen::IndexKind::Row ? GetParam().row : std::string()));
+        const auto sent = std::find_if(sets[0].bindings.begin(), sets[0].bindings.end(),
+                                       [&oid](const auto& binding) { return OidToText(binding.name) == oid; });
+        ASSERT_NE(sent, sets[0].bindings.end()) << field.control;
+        EXPECT_EQ(sent->value.type, ItemType(field.codec)) << field.control;
     }
 }
 
@@ -236,6 +277,13 @@ TEST_P(ScalarScreenContract, ADeviceTextThatIsNotUtf8IsNeverSentBackWhenLeftAlon
             agent->Mib().Set(devicesim::ParseOid(field.oid), snmp::AsnValue::MakeOctets("caf\xE9"));
     Open();
     screen_->Apply();
+    if (screen_->Screen().SendsEveryField()) {
+        // Its whole state goes, untouched fields included.
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Sets()[0].bindings.size(), WrittenFields());
+        EXPECT_EQ(user.MessageTexts().count("Nothing changed."), 0);
+        return;
+    }
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing changed."}));
 }
@@ -260,6 +308,10 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
+        if (GetParam().device != nullptr)
+            UseDevice(GetParam().device);
+        if (GetParam().prepare)
+            GetParam().prepare(agent->Mib());
         form_ = GetParam().open();
     }
     void TearDown() override

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHideEvent>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QTableWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "dialogs/system/SystemInfoGrid.h"
 #include "dialogs/system/SystemSizeInfoDlg.h"
@@ -97,6 +100,35 @@ TEST_F(StatisticsTest, TheMenuOpeningReadsThenEvery30TicksUntilTheDialogCloses)
         dialog->CountDownTimerTimer();
     EXPECT_EQ(CounterReads(), 3u);
     EXPECT_FALSE(dialog->CountDown->isEnabled());
+}
+
+// The window system's own hide and show events, as a minimized dialog and its restoring get them.
+struct WindowSystem : TSystemStatisticsInfoDialog {
+    static void Minimize(TSystemStatisticsInfoDialog& dialog)
+    {
+        QHideEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        (dialog.*&WindowSystem::hideEvent)(&event);
+    }
+    static void Restore(TSystemStatisticsInfoDialog& dialog)
+    {
+        QShowEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        (dialog.*&WindowSystem::showEvent)(&event);
+    }
+};
+
+TEST_F(StatisticsTest, AMinimizedThenRestoredDialogGoesOnRefreshing)
+{
+    dialog->show();
+    WindowSystem::Minimize(*dialog);
+    WindowSystem::Restore(*dialog);
+    EXPECT_TRUE(dialog->CountDown->isEnabled());
+    const size_t reads = CounterReads();
+    for (int tick = 1; tick <= 30; ++tick)
+        dialog->CountDownTimerTimer();
+    EXPECT_EQ(CounterReads(), reads + 1);
+    dialog->hide();
 }
 
 TEST_F(StatisticsTest, SelectingARowPutsItsDescriptionIntoTheGridsHint)
