@@ -1,0 +1,59 @@
+# What keeps the build light: the compiler cache and precompiled headers shared between targets.
+#
+# Precompiled headers: one header of the Qt Widgets classes and the standard library for the
+# libraries of windows and dialogs, one for the GUI tests (the same plus GoogleTest and QTest)
+# and one for the other tests (GoogleTest and the standard library). Each is compiled once, in
+# a target of its own, and every other target of its kind reuses it; gcc takes a precompiled
+# header only when the flags that matter are the same, so a kind is a set of equal flags.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (each file must still include what
+# it uses).
+
+# The compiler cache. gcc's precompiled headers are cached only with this sloppiness (the
+# macros defined before the header, __DATE__ and __TIME__, which this code does not use), and
+# the header must reach the preprocessor's output (-fpch-preprocess, see kwo_use_pch); set in
+# the launcher, so that every build gets it, not only the scripts'.
+find_program(CCACHE_PROGRAM ccache)
+find_program(KWO_ENV_PROGRAM env)
+if(CCACHE_PROGRAM AND KWO_ENV_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KWO_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+elseif(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+set(KWO_PCH_STD_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <functional> <map> <memory>
+  <mutex> <optional> <string> <string_view> <utility> <vector>)
+
+set(KWO_PCH_QT_HEADERS
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDir> <QFile> <QFormLayout>
+  <QFrame> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QIcon> <QLabel> <QLineEdit>
+  <QListWidget> <QMenu> <QObject> <QPlainTextEdit> <QProgressBar> <QPushButton> <QRadioButton>
+  <QShowEvent> <QString> <QStringList> <QTableWidget> <QTimer> <QTreeWidget> <QVBoxLayout>
+  <QWidget>)
+
+set(KWO_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
+# Makes `name`, the target that compiles the precompiled header of one kind, linked with `libs`
+# so that its flags are those of the targets that reuse it. Call it in the folder of those
+# targets: some flags (QTest's test case folders) name the folder.
+function(kwo_add_pch name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBS")
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeader.cpp)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+  kwo_pch_flags(${name})
+endfunction()
+
+# gcc puts the header's name, not its text, into the preprocessor's output, so that the
+# compiler cache can hash the header it was given.
+function(kwo_pch_flags target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# `target` reuses the precompiled header compiled by `pch`.
+function(kwo_use_pch target pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  kwo_pch_flags(${target})
+endfunction()
