@@ -10,12 +10,14 @@
 
 # The compiler cache. gcc's precompiled headers are cached only with this sloppiness (the
 # macros defined before the header, __DATE__ and __TIME__, which this code does not use), and
-# the header must reach the preprocessor's output (-fpch-preprocess, see kwo_use_pch); set in
+# the header must reach the preprocessor's output (-fpch-preprocess, see kwo_pch_flags); set in
 # the launcher, so that every build gets it, not only the scripts'.
 find_program(CCACHE_PROGRAM ccache)
 find_program(KWO_ENV_PROGRAM env)
 if(CCACHE_PROGRAM AND KWO_ENV_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${KWO_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+  # QTest's folders are taken out of every test's flags (kwo_pch_flags); ccache need not hash them.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KWO_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros
+      "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*" ${CCACHE_PROGRAM})
 elseif(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
@@ -46,10 +48,17 @@ endfunction()
 
 # gcc puts the header's name, not its text, into the preprocessor's output, so that the
 # compiler cache can hash the header it was given.
+# QTest puts the test's folders into a macro for QFINDTESTDATA, which these tests do not use; as
+# paths they would make the precompiled header, and with it every test, differ between build
+# folders and checkouts, and the compiler cache would serve none of them.
 function(kwo_pch_flags target)
   if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)
+  elseif(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang checks the header's time stamp, which a header restored from the cache does not keep.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 endfunction()
 
 # `target` reuses the precompiled header compiled by `pch`.
