@@ -5,8 +5,12 @@
 # and one for the other tests (GoogleTest and the standard library). Each is compiled once, in
 # a target of its own, and every other target of its kind reuses it; gcc takes a precompiled
 # header only when the flags that matter are the same, so a kind is a set of equal flags.
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (each file must still include what
-# it uses).
+# Off by default: measured on two cores of the CI machine (a clean build, compiler cache off),
+# they took a fifth off the compiler's own time but cost more than that in the kernel, paging
+# in headers of 200 MB and more for every file, so the build as a whole got slower. Turn them
+# on with -DKWO_PRECOMPILED_HEADERS=ON where loading them is cheap; each file must still include
+# what it uses.
+option(KWO_PRECOMPILED_HEADERS "Share precompiled Qt and GoogleTest headers between targets" OFF)
 
 # The compiler cache. gcc's precompiled headers are cached only with this sloppiness (the
 # macros defined before the header, __DATE__ and __TIME__, which this code does not use), and
@@ -39,6 +43,9 @@ set(KWO_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 # so that its flags are those of the targets that reuse it. Call it in the folder of those
 # targets: some flags (QTest's test case folders) name the folder.
 function(kwo_add_pch name)
+  if(NOT KWO_PRECOMPILED_HEADERS)
+    return()
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBS")
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeader.cpp)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
@@ -63,6 +70,11 @@ endfunction()
 
 # `target` reuses the precompiled header compiled by `pch`.
 function(kwo_use_pch target pch)
+  if(NOT KWO_PRECOMPILED_HEADERS)
+    # QTest's folder macros still go, so that the compiler cache serves the tests anywhere.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    return()
+  endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
   kwo_pch_flags(${target})
 endfunction()
