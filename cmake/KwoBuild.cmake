@@ -1,0 +1,80 @@
+# What keeps the build light: the compiler cache and precompiled headers shared between targets.
+#
+# Precompiled headers: one header of the Qt Widgets classes and the standard library for the
+# libraries of windows and dialogs, one for the GUI tests (the same plus GoogleTest and QTest)
+# and one for the other tests (GoogleTest and the standard library). Each is compiled once, in
+# a target of its own, and every other target of its kind reuses it; gcc takes a precompiled
+# header only when the flags that matter are the same, so a kind is a set of equal flags.
+# Off by default: measured on two cores of the CI machine (a clean build, compiler cache off),
+# they took a fifth off the compiler's own time but cost more than that in the kernel, paging
+# in headers of 200 MB and more for every file, so the build as a whole got slower. Turn them
+# on with -DKWO_PRECOMPILED_HEADERS=ON where loading them is cheap; each file must still include
+# what it uses.
+option(KWO_PRECOMPILED_HEADERS "Share precompiled Qt and GoogleTest headers between targets" OFF)
+
+# The compiler cache. gcc's precompiled headers are cached only with this sloppiness (the
+# macros defined before the header, __DATE__ and __TIME__, which this code does not use), and
+# the header must reach the preprocessor's output (-fpch-preprocess, see kwo_pch_flags); set in
+# the launcher, so that every build gets it, not only the scripts'.
+find_program(CCACHE_PROGRAM ccache)
+find_program(KWO_ENV_PROGRAM env)
+if(CCACHE_PROGRAM AND KWO_ENV_PROGRAM)
+  # QTest's folders are taken out of every test's flags (kwo_pch_flags); ccache need not hash them.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KWO_ENV_PROGRAM} CCACHE_SLOPPINESS=pch_defines,time_macros
+      "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*" ${CCACHE_PROGRAM})
+elseif(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+set(KWO_PCH_STD_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <functional> <map> <memory>
+  <mutex> <optional> <string> <string_view> <utility> <vector>)
+
+set(KWO_PCH_QT_HEADERS
+  <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDir> <QFile> <QFormLayout>
+  <QFrame> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QIcon> <QLabel> <QLineEdit>
+  <QListWidget> <QMenu> <QObject> <QPlainTextEdit> <QProgressBar> <QPushButton> <QRadioButton>
+  <QShowEvent> <QString> <QStringList> <QTableWidget> <QTimer> <QTreeWidget> <QVBoxLayout>
+  <QWidget>)
+
+set(KWO_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+
+# Makes `name`, the target that compiles the precompiled header of one kind, linked with `libs`
+# so that its flags are those of the targets that reuse it. Call it in the folder of those
+# targets: some flags (QTest's test case folders) name the folder.
+function(kwo_add_pch name)
+  if(NOT KWO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBS")
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeader.cpp)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+  kwo_pch_flags(${name})
+endfunction()
+
+# gcc puts the header's name, not its text, into the preprocessor's output, so that the
+# compiler cache can hash the header it was given.
+# QTest puts the test's folders into a macro for QFINDTESTDATA, which these tests do not use; as
+# paths they would make the precompiled header, and with it every test, differ between build
+# folders and checkouts, and the compiler cache would serve none of them.
+function(kwo_pch_flags target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  elseif(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang checks the header's time stamp, which a header restored from the cache does not keep.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endfunction()
+
+# `target` reuses the precompiled header compiled by `pch`.
+function(kwo_use_pch target pch)
+  if(NOT KWO_PRECOMPILED_HEADERS)
+    # QTest's folder macros still go, so that the compiler cache serves the tests anywhere.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  kwo_pch_flags(${target})
+endfunction()
