@@ -71,15 +71,6 @@ std::optional<int64_t> Number(const std::string& text)
     }
 }
 
-SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& text)
-{
-    SSnmpOidTypeValue item;
-    item.AsnType = type;
-    item.OidText = oid;
-    item.ValueText = text;
-    return item;
-}
-
 SSnmpOidTypeValue RawItem(const std::string& oid, const std::string& bytes)
 {
     SSnmpOidTypeValue item;

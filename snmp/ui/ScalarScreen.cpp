@@ -113,22 +113,23 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
     return list;
 }
 
-SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText)
+SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText)
 {
     SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::Integer;
+    item.AsnType = type;
     item.OidText = oid;
     item.ValueText = valueText;
     return item;
 }
 
+SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText)
+{
+    return TypedItem(snmp::asn::Integer, oid, valueText);
+}
+
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes)
 {
-    SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::OctetString;
-    item.OidText = oid;
-    item.ValueText = bytes;
-    return item;
+    return TypedItem(snmp::asn::OctetString, oid, bytes);
 }
 
 std::optional<std::vector<SSnmpOidTypeValue>> ChangedFieldItems(std::span<const EditedField> fields)

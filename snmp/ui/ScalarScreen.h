@@ -100,6 +100,8 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 
 // ---- The SET of changed fields -----------------------------------------------------------------
 
+// A SET item of ASN.1 type `type` whose value is given as its value text.
+SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes);
 
