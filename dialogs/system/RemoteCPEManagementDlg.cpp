@@ -62,11 +62,8 @@ const std::string PvcVpiOid = PrivateOid(".1.5.1.2.");
 const std::string PvcVciOid = PrivateOid(".1.5.1.3.");
 const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10.");
 
-// The CPE's objects.
+// The CPE's objects (its system group is the one of SharedOids, read through the proxy).
 const std::string CpeAtmIfIndex = "140000";
-const std::string CpeSysNameOid = ".1.3.6.1.2.1.1.5.0";
-const std::string CpeSysDescrOid = ".1.3.6.1.2.1.1.1.0";
-const std::string CpeSysUpTimeOid = ".1.3.6.1.2.1.1.3.0";
 const std::string ManagementPvc = ".0.16";
 
 constexpr int RebootSteps = 30;
@@ -79,10 +76,10 @@ std::string CpePvcEntryOid() { return CpeMibRoot + ".2.3.1."; }
 
 // The CPE information tab, in request order; sysName also tells that a rebooted CPE is back.
 const screen::Field CpeInformationFields[] = {
-    {.control = "CPEInformationEdit1", .oid = CpeSysNameOid},
-    {.control = "CPEInformationEdit2", .oid = CpeSysDescrOid},
+    {.control = "CPEInformationEdit1", .oid = SysNameOid},
+    {.control = "CPEInformationEdit2", .oid = SysDescrOid},
     {.control = "CPEInformationEdit3", .oid = CpeMibRoot + ".1.3.0"},
-    {.control = "CPEInformationEdit4", .oid = CpeSysUpTimeOid},
+    {.control = "CPEInformationEdit4", .oid = SysUpTimeOid},
 };
 
 using screen::IntegerItem;
@@ -537,7 +534,7 @@ void TRemoteCPEManagementDialog::RebootBtnClick()
     }
     ProgressBar2->setValue(100);
     TextList name;
-    if (Get({CpeSysNameOid}, name, CpeTarget()))
+    if (Get({SysNameOid}, name, CpeTarget()))
         platform::ui::ShowMessage("Reboot ok.");
     ProgressBar2->setVisible(false);
 }
