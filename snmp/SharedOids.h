@@ -37,3 +37,26 @@ inline const std::string UserEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".7.1
 inline const std::string EthernetIntfEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.2.1.";
 // The private DSL line configuration, one row per DSL line.
 inline const std::string DslLineConfigEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.11.1.";
+
+// ---- DSL line configuration -------------------------------------------------------------------
+// ADSL-LINE-MIB adslLineConfProfileEntry: a column number, a dot and the line configuration index
+// (the port's ADSL profile index followed by 0) follow.
+inline const std::string AdslLineConfProfileEntryOid = ".1.3.6.1.2.1.10.94.1.1.14.1.";
+inline const std::string AtucConfRateModeOid = AdslLineConfProfileEntryOid + "2.";  // 1 fixed, 2 at start-up, 3 at run time
+inline const std::string AtucFastMaxTxRateOid = AdslLineConfProfileEntryOid + "13.";        // Gauge32, bit/s
+inline const std::string AtucInterleaveMaxTxRateOid = AdslLineConfProfileEntryOid + "14.";  // Gauge32, bit/s
+inline const std::string AtucMaxInterleaveDelayOid = AdslLineConfProfileEntryOid + "15.";
+inline const std::string AturMaxInterleaveDelayOid = AdslLineConfProfileEntryOid + "29.";
+// Columns of the private line configuration table, by line configuration index.
+inline const std::string DslLineTypeOid = DslLineConfigEntryOid + "3.";            // 2 fast, 3 interleaved
+inline const std::string DslLineTxStartBinOid = DslLineConfigEntryOid + "5.";
+inline const std::string DslLineStandardOid = DslLineConfigEntryOid + "12.";
+inline const std::string DslLineConfigColumn14Oid = DslLineConfigEntryOid + "14.";  // kept and restored as read
+inline const std::string DslLineAnnexTypeOid = DslLineConfigEntryOid + "25.";
+inline const std::string DslLinePsdMaskOid = DslLineConfigEntryOid + "29.";
+inline const std::string DslLineDmtModeOid = DslLineConfigEntryOid + "33.";
+inline const std::string DslLineTrellisOid = DslLineConfigEntryOid + "38.";
+// The enabled standards, 8 octets, by line ifIndex.
+inline const std::string DslStandardsMaskOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.11.";
+// The rate of a port's ATM interface in kbit/s (INTEGER), by ATM ifIndex.
+inline const std::string AtmLayerMaxRateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.3.";
