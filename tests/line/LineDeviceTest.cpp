@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dialogs/line/LineConfigObjects.h"
@@ -16,6 +17,7 @@ struct ModelCase {
     const char* model;
     int32_t ports;
 };
+void PrintTo(const ModelCase& c, std::ostream* out) { *out << c.model; }
 
 class LineDeviceTest : public AgentTest, public testing::WithParamInterface<ModelCase> {
 protected:
