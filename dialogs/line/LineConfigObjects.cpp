@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <QLineEdit>
+
 #include "platform/ClassLibrary.h"
 #include "snmp/PortIndex.h"
 
@@ -128,6 +130,26 @@ SSnmpOidTypeValue RateItem(const std::string& oid, int64_t kbit)
     item.OidText = oid;
     item.ValueText = std::to_string(*bits);
     return item;
+}
+
+screen::Field RateField(const char* control, const std::string& oid, screen::IndexKind index)
+{
+    return screen::Field{
+        .control = control,
+        .oid = oid,
+        .index = index,
+        .codec = screen::Codec::Custom,
+        .write = true,
+        .show = [](QWidget& edit, const screen::FieldValue& value) {
+            if (auto* line = qobject_cast<QLineEdit*>(&edit))
+                line->setText(screen::FromDevice(RateShownText(value.text)));
+        },
+        .item = [](const std::string& oid, const QWidget& edit) {
+            const auto* line = qobject_cast<const QLineEdit*>(&edit);
+            const std::string text = line != nullptr ? screen::ToDevice(line->text()) : std::string();
+            return RateItem(oid, platform::StrToInt64(text));
+        },
+    };
 }
 
 // ---- A change of the ATU-C maximum transmit rate ------------------------------------------------

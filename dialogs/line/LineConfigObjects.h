@@ -14,6 +14,7 @@
 
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/FieldTable.h"
 #include "snmp/ui/ScalarScreen.h"
 
 namespace line {
@@ -102,6 +103,11 @@ std::optional<uint32_t> RateBits(int64_t kbit);
 // The Gauge32 item that writes `kbit` kbit/s as bit/s. A figure RateBits refuses raises
 // std::out_of_range; nothing is built for it.
 SSnmpOidTypeValue RateItem(const std::string& oid, int64_t kbit);
+
+// A field-table line for a rate column edited in a line edit: shown as RateShownText, written
+// as RateItem (a text that is no number raises the conversion error). Read and write with the
+// field table's road like any other field.
+screen::Field RateField(const char* control, const std::string& oid, screen::IndexKind index = screen::IndexKind::Row);
 
 // ---- A change of the ATU-C maximum transmit rate ------------------------------------------------
 
