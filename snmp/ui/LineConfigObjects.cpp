@@ -1,4 +1,4 @@
-#include "dialogs/line/LineConfigObjects.h"
+#include "snmp/ui/LineConfigObjects.h"
 
 #include <stdexcept>
 
