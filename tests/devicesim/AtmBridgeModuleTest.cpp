@@ -26,13 +26,9 @@ const Oid EoaLowerIfIndex = ParseOid(snmp::EnterpriseOidText() + ".1300.8.1.4.1.
 std::map<uint32_t, int64_t> Column(const MibStore& mib, const Oid& column)
 {
     std::map<uint32_t, int64_t> rows;
-    Oid cursor = column;
-    while (auto next = mib.Next(cursor)) {
-        if (next->name.size() != column.size() + 1 || !std::equal(column.begin(), column.end(), next->name.begin()))
-            break;
-        rows[next->name.back()] = next->value.number;
-        cursor = next->name;
-    }
+    for (const auto& object : mib.Subtree(column))
+        if (object.name.size() == column.size() + 1)
+            rows[object.name.back()] = object.value.number;
     return rows;
 }
 

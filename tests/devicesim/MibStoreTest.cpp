@@ -22,19 +22,26 @@ TEST(SimMibStoreTest, NextFollowsOidOrderWhateverTheInsertionOrder)
 
     std::vector<int64_t> walked;
     snmp::Oid cursor = {1};
-    while (auto next = mib.Next(cursor)) {
-        walked.push_back(next->value.number);
-        cursor = next->name;
+    for (const auto& object : mib.Subtree({1})) {
+        // Stepping with Next meets the same objects in the same order.
+        EXPECT_EQ(mib.Next(cursor)->name, object.name);
+        walked.push_back(object.value.number);
+        cursor = object.name;
     }
+    EXPECT_FALSE(mib.Next(cursor));
     EXPECT_EQ(walked, (std::vector<int64_t>{1, 2, 3, 4}));
     EXPECT_EQ(mib.Next(ParseOid("1.3.6.0.5"))->name, ParseOid("1.3.7"));
 }
 
-TEST(SimMibStoreTest, RemoveSubtreeTakesThePrefixAndEverythingUnderItOnly)
+TEST(SimMibStoreTest, ASubtreeIsThePrefixAndEverythingUnderItOnly)
 {
     MibStore mib;
     for (const char* name : {"1.3.5.9", "1.3.6", "1.3.6.1", "1.3.6.1.4", "1.3.7", "1.3.60"})
         mib.Set(ParseOid(name), AsnValue::MakeNull());
+    std::vector<snmp::Oid> read;
+    for (const auto& object : mib.Subtree(ParseOid("1.3.6")))
+        read.push_back(object.name);
+    EXPECT_EQ(read, (std::vector<snmp::Oid>{ParseOid("1.3.6"), ParseOid("1.3.6.1"), ParseOid("1.3.6.1.4")}));
     EXPECT_EQ(mib.RemoveSubtree(ParseOid("1.3.6")), 3u);
     EXPECT_EQ(mib.Size(), 3u);
     EXPECT_TRUE(mib.Get(ParseOid("1.3.5.9")));

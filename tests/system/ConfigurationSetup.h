@@ -79,15 +79,8 @@ inline std::vector<std::string> ConfigurationObjects(const devicesim::MibStore& 
     std::vector<std::string> objects;
     for (const auto& table : {VlanEntry(), MvrChannelEntry(), Dot1qPortVlanEntry(), EthernetIntfEntry(),
                               Cell(IfAdminStatus(), 1, {}), Cell(IfAdminStatus(), 2, {})}) {
-        if (auto exact = mib.Get(table))
-            objects.push_back(ObjectText({table, *exact}));
-        snmp::Oid cursor = table;
-        while (auto next = mib.Next(cursor)) {
-            if (next->name.size() < table.size() || !std::equal(table.begin(), table.end(), next->name.begin()))
-                break;
-            objects.push_back(ObjectText(*next));
-            cursor = next->name;
-        }
+        for (const auto& object : mib.Subtree(table))
+            objects.push_back(ObjectText(object));
     }
     return objects;
 }

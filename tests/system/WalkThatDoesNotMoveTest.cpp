@@ -35,11 +35,8 @@ TEST_F(WalkThatDoesNotMoveTest, LoadConfigurationReadsEachUserOnce)
     agent->Mib().Set(Cell(userEntry, 3, {'o', 'p'}), snmp::AsnValue::MakeInteger(1));
     // The device's users in its order, by their rows in the first column the dialog walks.
     std::vector<snmp::Oid> rows;
-    const snmp::Oid passwords = Cell(userEntry, 2, {});
-    for (auto next = agent->Mib().Next(passwords);
-         next && std::equal(passwords.begin(), passwords.end(), next->name.begin());
-         next = agent->Mib().Next(next->name))
-        rows.push_back(next->name);
+    for (const auto& object : agent->Mib().Subtree(Cell(userEntry, 2, {})))
+        rows.push_back(object.name);
     ASSERT_GE(rows.size(), 2u);
 
     const struct {

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <vector>
 
 #include "platform/snmp/Asn.h"
 
@@ -59,6 +60,9 @@ public:
     std::optional<Access> AccessOf(const snmp::Oid& name) const;
     // The first object after `name` in OID order.
     std::optional<snmp::VarBind> Next(const snmp::Oid& name) const;
+    // Every object at or under `prefix`, in OID order: what a walk of that subtree reads, taken
+    // from the store at once rather than by stepping with Next.
+    std::vector<snmp::VarBind> Subtree(const snmp::Oid& prefix) const;
     size_t Size() const;
 
     // The handler with the longest prefix at or above `name` wins.
@@ -90,6 +94,9 @@ private:
         Producer producer;
     };
     snmp::AsnValue ValueOf(const Entry& entry) const;
+    // The objects at or under `prefix`; the caller holds the lock.
+    std::pair<std::map<snmp::Oid, Entry>::const_iterator, std::map<snmp::Oid, Entry>::const_iterator>
+    SubtreeRange(const snmp::Oid& prefix) const;
 
     mutable std::mutex mutex_;
     std::map<snmp::Oid, Entry> objects_;

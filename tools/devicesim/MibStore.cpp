@@ -50,17 +50,34 @@ bool MibStore::Remove(const snmp::Oid& name)
     return objects_.erase(name) != 0;
 }
 
-size_t MibStore::RemoveSubtree(const snmp::Oid& prefix)
+std::pair<std::map<snmp::Oid, MibStore::Entry>::const_iterator, std::map<snmp::Oid, MibStore::Entry>::const_iterator>
+MibStore::SubtreeRange(const snmp::Oid& prefix) const
 {
-    std::lock_guard lock(mutex_);
     auto first = objects_.lower_bound(prefix);
     auto last = first;
     while (last != objects_.end() && last->first.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), last->first.begin()))
         ++last;
+    return {first, last};
+}
+
+size_t MibStore::RemoveSubtree(const snmp::Oid& prefix)
+{
+    std::lock_guard lock(mutex_);
+    const auto [first, last] = SubtreeRange(prefix);
     size_t count = static_cast<size_t>(std::distance(first, last));
     objects_.erase(first, last);
     return count;
+}
+
+std::vector<snmp::VarBind> MibStore::Subtree(const snmp::Oid& prefix) const
+{
+    std::lock_guard lock(mutex_);
+    const auto [first, last] = SubtreeRange(prefix);
+    std::vector<snmp::VarBind> objects;
+    for (auto at = first; at != last; ++at)
+        objects.push_back({at->first, ValueOf(at->second)});
+    return objects;
 }
 
 snmp::AsnValue MibStore::ValueOf(const Entry& entry) const

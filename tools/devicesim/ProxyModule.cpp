@@ -78,13 +78,9 @@ std::vector<std::pair<Oid, AsnValue>> PvcObjects(const MibStore& mib)
 {
     std::vector<std::pair<Oid, AsnValue>> objects;
     for (const Oid& column : {AtmVccAal5EncapsType, AtmVclRowStatus, CpePvcBridging}) {
-        Oid at = column;
-        while (auto next = mib.Next(at)) {
-            if (next->name.size() <= column.size() || !std::equal(column.begin(), column.end(), next->name.begin()))
-                break;
-            objects.emplace_back(next->name, next->value);
-            at = next->name;
-        }
+        for (const auto& object : mib.Subtree(column))
+            if (object.name.size() > column.size())
+                objects.emplace_back(object.name, object.value);
     }
     return objects;
 }

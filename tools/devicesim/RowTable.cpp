@@ -21,11 +21,6 @@ constexpr int32_t CreateAndWait = 5;
 constexpr int32_t Destroy = 6;
 constexpr size_t MaxPendingRows = 64;
 
-bool StartsWith(const Oid& name, const Oid& prefix)
-{
-    return name.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), name.begin());
-}
-
 Oid Object(const Oid& entry, uint32_t column, const Oid& index)
 {
     Oid name = entry;
@@ -151,13 +146,9 @@ std::vector<Oid> RowIndexes(const MibStore& mib, const Oid& entry, uint32_t rowS
     Oid column = entry;
     column.push_back(rowStatusColumn);
     std::vector<Oid> indexes;
-    Oid at = column;
-    while (auto next = mib.Next(at)) {
-        if (!StartsWith(next->name, column))
-            break;
-        indexes.emplace_back(next->name.begin() + static_cast<std::ptrdiff_t>(column.size()), next->name.end());
-        at = next->name;
-    }
+    for (const auto& object : mib.Subtree(column))
+        if (object.name.size() > column.size())
+            indexes.emplace_back(object.name.begin() + static_cast<std::ptrdiff_t>(column.size()), object.name.end());
     return indexes;
 }
 

@@ -28,11 +28,6 @@ Oid Append(Oid oid, const Oid& tail)
     return oid;
 }
 
-bool StartsWith(const Oid& oid, const Oid& prefix)
-{
-    return oid.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), oid.begin());
-}
-
 const Oid SysUpTime = ParseOid(".1.3.6.1.2.1.1.3.0");
 const Oid SysContact = ParseOid(".1.3.6.1.2.1.1.4.0");
 const Oid SysName = ParseOid(".1.3.6.1.2.1.1.5.0");
@@ -185,13 +180,8 @@ private:
         for (const Oid& oid : scalars)
             if (auto value = mib.Get(oid))
                 configuration[oid] = *value;
-        Oid cursor = UserEntry;
-        while (auto next = mib.Next(cursor)) {
-            if (!StartsWith(next->name, UserEntry))
-                break;
-            configuration[next->name] = next->value;
-            cursor = next->name;
-        }
+        for (const auto& object : mib.Subtree(UserEntry))
+            configuration[object.name] = object.value;
         return configuration;
     }
 
@@ -259,16 +249,7 @@ MibStore::SetHandler IntegerRange(int64_t low, int64_t high)
 
 size_t AccountCount(const MibStore& mib)
 {
-    const Oid statusColumn = Append(UserEntry, {4});
-    size_t count = 0;
-    Oid cursor = statusColumn;
-    while (auto next = mib.Next(cursor)) {
-        if (!StartsWith(next->name, statusColumn))
-            break;
-        ++count;
-        cursor = next->name;
-    }
-    return count;
+    return mib.Subtree(Append(UserEntry, {4})).size();
 }
 
 bool AllowedUserText(const std::string& text)
