@@ -132,22 +132,6 @@ SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& byt
     return TypedItem(snmp::asn::OctetString, oid, bytes);
 }
 
-std::optional<std::vector<SSnmpOidTypeValue>> ChangedFieldItems(std::span<const EditedField> fields)
-{
-    std::vector<SSnmpOidTypeValue> items;
-    for (const EditedField& field : fields) {
-        if (!FieldChanged(*field.edit, field.lastRead))
-            continue;
-        const std::string bytes = FieldBytes(*field.edit);
-        if (field.maxBytes != 0 && bytes.size() > field.maxBytes) {
-            platform::ui::ShowMessage(field.tooLongMessage);
-            return std::nullopt;
-        }
-        items.push_back(OctetStringItem(field.oid, bytes));
-    }
-    return items;
-}
-
 bool SetAndReport(std::span<const SSnmpOidTypeValue> items, const QString& success, const QString& failure)
 {
     const bool ok = SnmpSetList(items) == SnmpResultOk;

@@ -1,10 +1,9 @@
 #pragma once
 // The road of a scalar screen, shared by every dialog that shows and sets single device
 // objects: the connection check with the current agent as the default, one GET of the
-// screen's objects, value texts into fields, the SET of the changed fields with its length
-// checks and messages, and the read-back (which is the screen's own refresh handler).
-//
-// A dialog is its objects' table and a few lines on these helpers:
+// screen's objects, value texts into fields, the SET with its messages, and the read-back
+// (which is the screen's own refresh handler). A screen written as a field table
+// (FieldTable.h) finds its changed fields there; the helpers below serve the rest:
 //
 //   BeginDeviceHandler();
 //   ScreenRead read(ObjectOids);
@@ -104,21 +103,6 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes);
-
-// An editable field compared against what the last successful read delivered.
-struct EditedField {
-    const QLineEdit* edit;
-    std::string lastRead;
-    std::string oid;
-    size_t maxBytes = 0;  // 0: no check before sending
-    QString tooLongMessage;
-};
-
-// The OCTET STRING items of the fields the operator changed since their last read, in field
-// order (FieldChanged). When
-// a changed field is longer than its limit, its message is shown and nothing is returned: the
-// whole SET is abandoned, the other fields with it.
-std::optional<std::vector<SSnmpOidTypeValue>> ChangedFieldItems(std::span<const EditedField> fields);
 
 // One SET of all items; shows `success` for result 0, else `failure`. True on success.
 bool SetAndReport(std::span<const SSnmpOidTypeValue> items, const QString& success, const QString& failure);
