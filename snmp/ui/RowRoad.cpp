@@ -36,8 +36,7 @@ SnmpResult CreateCombined(const std::string& rowStatusOid, std::span<const SSnmp
 bool DestroyAndReport(const std::string& rowStatusOid, const QString& success, const QString& failure,
                       const DeviceTarget& target)
 {
-    const SSnmpOidTypeValue destroy[] = {IntegerItem(rowStatusOid, std::to_string(RowStatusDestroy))};
-    const bool ok = SetTo(target, destroy) == SnmpResultOk;
+    const bool ok = Destroy(rowStatusOid, target) == SnmpResultOk;
     platform::ui::ShowMessage(ok ? success : failure);
     return ok;
 }

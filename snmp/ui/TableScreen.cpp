@@ -196,10 +196,15 @@ SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<co
     return SetTo(target, active);
 }
 
-bool DestroyRow(const std::string& rowStatusOid, const QString& failureMessage, const DeviceTarget& target)
+SnmpResult Destroy(const std::string& rowStatusOid, const DeviceTarget& target)
 {
     const SSnmpOidTypeValue destroy[] = {IntegerItem(rowStatusOid, std::to_string(RowStatusDestroy))};
-    const bool ok = SetTo(target, destroy) == SnmpResultOk;
+    return SetTo(target, destroy);
+}
+
+bool DestroyRow(const std::string& rowStatusOid, const QString& failureMessage, const DeviceTarget& target)
+{
+    const bool ok = Destroy(rowStatusOid, target) == SnmpResultOk;
     if (!ok)
         platform::ui::ShowMessage(failureMessage);
     return ok;

@@ -115,8 +115,10 @@ bool CreateAndReport(const std::string& rowStatusOid, std::span<const SSnmpOidTy
 SnmpResult CreateAndWaitThenActive(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,
                                    const DeviceTarget& target = {});
 
-// One SET of the row status := destroy (6), asking nothing first; shows `failureMessage`
-// when it fails. True on success.
+// One SET of the row status := destroy (6), asking nothing first.
+SnmpResult Destroy(const std::string& rowStatusOid, const DeviceTarget& target = {});
+
+// Destroy; shows `failureMessage` when it fails. True on success.
 bool DestroyRow(const std::string& rowStatusOid, const QString& failureMessage, const DeviceTarget& target = {});
 
 }  // namespace screen
