@@ -125,11 +125,7 @@ SSnmpOidTypeValue RateItem(const std::string& oid, int64_t kbit)
     if (!bits)
         throw std::out_of_range("rate " + std::to_string(kbit) + " kbit/s is outside 0.." +
                                 std::to_string(MaxRateKbit));
-    SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::Gauge32;
-    item.OidText = oid;
-    item.ValueText = std::to_string(*bits);
-    return item;
+    return screen::TypedItem(snmp::asn::Gauge32, oid, std::to_string(*bits));
 }
 
 screen::Field RateField(const char* control, const std::string& oid, screen::IndexKind index)
