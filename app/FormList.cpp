@@ -1,7 +1,12 @@
 #include "app/FormList.h"
 
 #include "app/AccessMenus.h"
+#include "app/AlarmMenus.h"
 #include "app/ConfigurationMenus.h"
+#include "app/DiagnosticsMenus.h"
+#include "app/LineMenus.h"
+#include "app/PerformanceMenus.h"
+#include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/system/AddCommunityDlg.h"
@@ -90,6 +95,11 @@ void CreateForms()
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);
     ConnectConfigurationMenus(*VEQ410EMSForm);
+    ConnectLineMenus(*VEQ410EMSForm);
+    ConnectPvcMenus(*VEQ410EMSForm);
+    ConnectAlarmMenus(*VEQ410EMSForm);
+    ConnectPerformanceMenus(*VEQ410EMSForm);
+    ConnectDiagnosticsMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()

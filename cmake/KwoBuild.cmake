@@ -78,3 +78,16 @@ function(kwo_use_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   kwo_pch_flags(${target})
 endfunction()
+
+# One area's dialogs: a library kwo_dialogs_<area> of the folder's sources, once it has any.
+function(kwo_add_dialog_area area)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(kwo_dialogs_${area} STATIC ${sources})
+  set_target_properties(kwo_dialogs_${area} PROPERTIES AUTOMOC ON)
+  target_link_libraries(kwo_dialogs_${area} PUBLIC kwo_dialogs_common kwo_snmp_ui kwo_snmp kwo_platform_ui kwo_platform
+                                                   Qt6::Widgets ${ARGN})
+  kwo_use_pch(kwo_dialogs_${area} kwo_pch_qt)
+endfunction()

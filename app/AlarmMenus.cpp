@@ -1,0 +1,5 @@
+#include "app/AlarmMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectAlarmMenus(TVEQ410EMSForm& form) { (void)form; }

@@ -1,0 +1,5 @@
+#include "app/DiagnosticsMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectDiagnosticsMenus(TVEQ410EMSForm& form) { (void)form; }

@@ -1,0 +1,5 @@
+#include "app/LineMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectLineMenus(TVEQ410EMSForm& form) { (void)form; }

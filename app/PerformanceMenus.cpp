@@ -1,0 +1,5 @@
+#include "app/PerformanceMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectPerformanceMenus(TVEQ410EMSForm& form) { (void)form; }

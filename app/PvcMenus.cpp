@@ -1,0 +1,5 @@
+#include "app/PvcMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectPvcMenus(TVEQ410EMSForm& form) { (void)form; }
