@@ -1,9 +1,9 @@
 #pragma once
 // The simulated device's single-ended line test: a raw SELT image ("seltraw.dat"), byte for
-// byte as the device writes it, for a straight loop of a given gauge, length and
-// termination. The loop is modelled with the ANSI/ITU parametric twisted-pair cable model;
-// the echo is the near-end hybrid's own echo plus the far-end reflection,
-// seen through the device's front end on the sample axis its calibration describes.
+// byte as the device writes it, for a loop (straight, or with gauge changes and bridged
+// taps). The echo comes from the physical loop model (SeltLoopModel.h): transmission lines
+// from published primary constants, the device's probe through its hybrid, one sampling
+// clock, line noise as a PSD.
 //
 // The same model also yields the analysis engine's data tables (tools/seltdata), so that
 // both sides describe one device.
@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tools/devicesim/SeltLoopModel.h"
 
 namespace seltsim {
 
@@ -33,13 +35,14 @@ double ToneFrequency(int tone);
 // Receive-path gain in dB of the quiet-line noise measurement at a tone (0 .. 255).
 double ReceiveGainDb(int tone);
 
-// Near-end echo of the hybrid: BG1 .. BG7 as 0 .. 6, the Annex B hybrid as 7.
+// Near-end echo-path response (what the device sees on an endless line, the average of the
+// two gauges) of the setting that BG1 .. BG7 (0 .. 6) and the Annex B hybrid (7) stand for.
 constexpr int kAnnexBHybrid = 7;
 double NearEndEcho(int hybrid, int n);
-// Front-end equalizer EQ1 .. EQ3 (0 .. 2) at DFT bin k of 4,095.
+// Equalizer EQ1 .. EQ3 (0 .. 2, bandwidths 256, 1,024, 2,048) at DFT bin k of 4,095: undoes
+// the equalised receive path's distortion and adds a delay.
 std::complex<double> FrontEndEqualizer(int which, int k);
-// The delay in samples that the equalizer adds.
-constexpr double kEqualizerDelay = 4095.0 / 32.0;
+constexpr double kEqualizerDelay = kEqualizerDelaySamples;
 
 // The device's measurement setting: which calibration it runs with.
 struct MeasurementSetting {
@@ -49,11 +52,13 @@ struct MeasurementSetting {
     bool annexB = false;  // band plan 0x2000 or 0x3000 (Annex B hybrid)
 };
 
-// The far-end part of the echo-path impulse response (4,095 samples, before the
-// equalizer) of a loop; `open` false for a shorted end.
+ProbeSetting ProbeSettingOf(const MeasurementSetting& setting);
+
+// The echo-path impulse response of a straight loop less that of an endless line of its
+// gauge (4,095 samples, before the equalizer); `open` false for a shorted end.
 std::vector<double> FarEndResponse(const MeasurementSetting& setting, double lengthFeet, bool open);
 
-// The whole echo-path impulse response the device sees (hybrid echo plus far end).
+// The whole echo-path impulse response the device sees on a straight loop.
 std::vector<double> EchoPathResponse(const MeasurementSetting& setting, double lengthFeet, bool open);
 
 // --- The raw image ---------------------------------------------------------------------
@@ -73,6 +78,8 @@ struct SeltImageSpec {
     double noiseDbmPerHz = -140.0;      // quiet-line noise level on the pair
     std::uint32_t seed = 1;
     int trailerBytes = 8;               // 0 .. 8 bytes after the 17,664-byte body
+    Loop loop;                          // when it has sections: the loop measured instead of
+                                        // a straight one of gauge, lengthFeet and open
 };
 
 // The image bytes; the band plan and bandwidth that the trailer declares choose the

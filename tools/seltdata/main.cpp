@@ -1,6 +1,8 @@
 // seltdata: writes the SELT analysis engine's data tables as C++ sources.
 //
 //   seltdata <output folder>      (normally dialogs/diagnostics/engine)
+//   seltdata --report             how the model and the engine's fixed calibration agree
+//   seltdata --probe G BW MODE open|short [PLAN]   the engine's estimate over a sweep
 //
 // Every table comes from the simulated device's model (tools/devicesim/SeltImageGenerator)
 // or from the published masks (PsdMasks.cpp), so the engine and the simulated device
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "tools/devicesim/SeltImageGenerator.h"
+#include "tools/seltdata/Calibration.h"
 #include "tools/seltdata/PsdMasks.h"
 
 namespace {
@@ -101,23 +104,41 @@ void writeReceiveGain(const std::string& folder) {
     std::fprintf(w.file(), "};\n\n");
 }
 
+// The background a row subtracts: the device's echo-path response on an endless line as
+// the analysis forms it (advanced by one sample), less its mean from the row's mean start on,
+// which the analysis takes off the measured response before the background.
+std::vector<double> background(int hybrid, int meanStart) {
+    std::vector<double> r = tabulate(seltsim::kEchoLength, [hybrid](int n) {
+        return seltsim::NearEndEcho(hybrid, (n + 1) % seltsim::kEchoLength);
+    });
+    double mean = 0.0;
+    for (int n = meanStart; n < seltsim::kEchoLength; ++n) mean += r[n];
+    mean /= seltsim::kEchoLength - meanStart;
+    for (double& v : r) v -= mean;
+    return r;
+}
+
 void writeBackgrounds(const std::string& folder) {
     Writer w(folder, "SeltBackgroundTables.cpp",
-             "the simulated device's hybrid echoes (seltsim::NearEndEcho): BG1..BG7 and the Annex B hybrid.");
+             "the simulated device's echo-path response on an endless line (seltsim::NearEndEcho,\n"
+             "// the average of 24 and 26 AWG), as the analysis forms it: BG1..BG7 and the Annex B hybrid.");
+    // Mean starts of the rows that use BG1 .. BG7: mode 3 and mode 1 rows 148, the equalised 737.
+    constexpr int kMeanStart[7] = {148, 737, 737, 737, 148, 148, 148};
     std::fprintf(w.file(), "const double kBackground[7][kEchoLength] = {\n");
     for (int b = 0; b < 7; ++b) {
         std::fprintf(w.file(), "  {\n");
-        w.values(tabulate(seltsim::kEchoLength, [b](int n) { return seltsim::NearEndEcho(b, n); }));
+        w.values(background(b, kMeanStart[b]));
         std::fprintf(w.file(), "  },\n");
     }
     std::fprintf(w.file(), "};\n\nconst double kAnnexBBackground[kEchoLength] = {\n");
-    w.values(tabulate(seltsim::kEchoLength, [](int n) { return seltsim::NearEndEcho(seltsim::kAnnexBHybrid, n); }));
+    w.values(background(seltsim::kAnnexBHybrid, 0));
     std::fprintf(w.file(), "};\n\n");
 }
 
 void writeEqualizers(const std::string& folder) {
     Writer w(folder, "SeltEqualizerTables.cpp",
-             "the simulated device's front-end equalizers (seltsim::FrontEndEqualizer): EQ1..EQ3.");
+             "the simulated device's equalised receive path undone, with a delay of 4,095/32 samples\n"
+             "// (seltsim::FrontEndEqualizer): EQ1..EQ3.");
     for (const auto& [part, name] : {std::pair{0, "kEqualizerReal"}, std::pair{1, "kEqualizerImag"}}) {
         std::fprintf(w.file(), "const double %s[3][kEchoLength] = {\n", name);
         for (int e = 0; e < 3; ++e) {
@@ -140,15 +161,18 @@ std::uint32_t recordLength(int r) {
     return tail[r - 76];
 }
 
-// The echo response the analysis sees for a loop on the Annex B setting: far end only
-// (the hybrid echo is the background it removes), without its mean.
+// The echo response the analysis sees for a loop on the Annex B setting: the response less
+// the background (the endless-line response), advanced by one sample, without its mean.
 std::vector<double> annexBResponse(int gauge, double feet, bool open) {
     seltsim::MeasurementSetting s;
     s.gauge = gauge;
     s.bandwidth = 2048;
     s.mode = 1;
     s.annexB = true;
-    std::vector<double> r = seltsim::FarEndResponse(s, feet, open);
+    const std::vector<double> full = seltsim::EchoPathResponse(s, feet, open);
+    std::vector<double> r(full.size());
+    for (int n = 0; n < seltsim::kEchoLength; ++n)
+        r[n] = full[(n + 1) % seltsim::kEchoLength] - seltsim::NearEndEcho(seltsim::kAnnexBHybrid, (n + 1) % seltsim::kEchoLength);
     double mean = 0.0;
     for (double v : r) mean += v;
     mean /= static_cast<double>(r.size());
@@ -172,7 +196,7 @@ std::vector<double> gainedNormalised(const std::vector<double>& r, int K, int ga
 
 void writeReferences(const std::string& folder) {
     Writer w(folder, "SeltReferenceEchoTable.cpp",
-             "echo responses of straight loops from the simulated device's model (seltsim::FarEndResponse,\n"
+             "echo responses of straight loops from the simulated device's model (seltsim::EchoPathResponse,\n"
              "// bandwidth 2,048, mode 1, Annex B hybrid), open and shorted, processed as each matcher reads them:\n"
              "// 26 AWG samples 46..117 gained and normalised; 24 AWG samples 0..71 smoothed over two; 24 AWG\n"
              "// samples 39..110 gained and normalised.");
@@ -204,8 +228,18 @@ void writeReferences(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--report") {
+        seltdata::PrintCalibrationReport();
+        return 0;
+    }
+    if ((argc == 6 || argc == 7) && std::string(argv[1]) == "--probe") {
+        const int plan = argc == 7 ? std::stoi(argv[6], nullptr, 16) : 0x80;
+        seltdata::PrintProbe(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]), std::string(argv[5]) == "open",
+                             static_cast<std::uint8_t>(plan));
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> | --report | --probe G BW MODE open|short [PLAN]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
