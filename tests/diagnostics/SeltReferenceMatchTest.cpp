@@ -142,7 +142,7 @@ TEST(SeltReferenceMatch, AnnexBPlansAreMatchedAndClipped) {
 }
 
 // The far end must stand out over samples 36 .. 114, the noise seen past half the probe
-// period taken off, by an energy of 2.5e-5.
+// period taken off, by an energy of 1.4e-4.
 TEST(SeltReferenceMatch, FarEndReflectionMustShowAboveTheNoise) {
     struct Case {
         const char* what;
@@ -150,7 +150,7 @@ TEST(SeltReferenceMatch, FarEndReflectionMustShowAboveTheNoise) {
         double tailSample;    // on each of samples 2,048 .. 4,094
         bool shows;
     };
-    const double atFloor = 2.5e-5 / std::sqrt(79.0);
+    const double atFloor = 1.4e-4 / std::sqrt(79.0);
     const Case cases[] = {
         {"nothing", 0.0, 0.0, false},
         {"just above the floor", atFloor * 1.01, 0.0, true},

@@ -69,6 +69,13 @@ double NearEndEcho(int hybrid, int n) {
 std::complex<double> FrontEndEqualizer(int which, int k) {
     if (which < 0 || which > 2) return 1.0;
     static constexpr int kBandwidths[3] = {256, 1024, 2048};
+    static constexpr double kDc[3] = {0.9893662410412, 0.98623111624345, 0.98859431263515};
+    k %= kEchoLength;
+    if (k < 0) k += kEchoLength;
+    if (k == 0) return kDc[which];
+    if (k > kEchoLength / 2) return std::conj(FrontEndEqualizer(which, kEchoLength - k));
+    // The first bin of the 256 equalizer as the device's calibration states it.
+    if (which == 0 && k == 1) return Complex(0.9706, -0.1931);
     const Complex delay = std::polar(1.0, -2.0 * std::numbers::pi * k * kEqualizerDelay / kEchoLength);
     return delay / EqualizedPathDistortion(kBandwidths[which], k);
 }

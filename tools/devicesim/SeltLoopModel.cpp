@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <mutex>
 #include <random>
 
 namespace seltsim {
@@ -35,7 +36,8 @@ constexpr Parametric k24Awg{174.55888, 0.053073481, 617.29593e-6, 478.97099e-6, 
 // --- The device's analog front end ---------------------------------------------------------
 
 constexpr double kSourceOhms = 100.0;    // line driver's output impedance (the design impedance)
-constexpr double kBalanceOhms = 100.0;   // hybrid balance network
+// Hybrid balance network: built to the characteristic impedance of the average of the two
+// gauges, so that the line's own mismatch leaves little near-end echo.
 constexpr double kTransformerHz = 10e3;  // line transformer: second-order high-pass
 constexpr double kAntiAliasHz = 0.4 * kSampleRateHz;  // receive anti-alias: fourth-order low-pass
 // Pipeline latency from the probe DAC to the echo ADC, in samples (digital FIFOs and the
@@ -44,11 +46,51 @@ constexpr double kLatencySamples = 22.0;
 // Mode 3's receive path: an inverting stage with a first-order low-pass (the echo filter of
 // mode 3 reads an open end from a lobe of the other sign than mode 1 does).
 constexpr double kMode3PoleHz = 300e3;
+// ... and its own pipeline, later than mode 1's: the fixed calibration's mode-3 intercepts
+// (the only statement of the device's path latencies) put its zero-length echo 2.6 us later.
+constexpr double kMode3ExtraLatencySamples = 3.0;
+// The Annex B front end shares the pair with ISDN below 120 kHz: its splitter's high-pass.
+constexpr double kAnnexBSplitterHz = 120e3;
 // The equalised path (mode 16 and the wide-band mode 3): a high-frequency shelf.
 constexpr double kShelfZeroHz = 250e3, kShelfPoleHz = 1.2e6;
 // Receive gain into the image's echo units, per receive path (the programmable gain each
 // mode sets): mode 1, mode 3, the equalised path, the Annex B hybrid.
 constexpr double kMode1Gain = 7.0e-2, kMode3Gain = 7.5e-2, kEqualizedGain = 7.0e-2, kAnnexBGain = 0.37;
+// The hybrid's internal leakage (transformer interwinding capacitance and the driver's
+// feed-through): a pulse whose largest value sits `peakIndex` samples after the probe chip,
+// per setting (the receive path of each mode and bandwidth, and the Annex B hybrid). Each is
+// sized so that the near-end echo on an endless line peaks at the value the device's
+// calibration states for its background (the factors take off the line's own share).
+struct Leakage {
+    double peak;
+    int peakIndex;
+};
+Leakage leakageOf(const ProbeSetting& s) {
+    if (s.annexB) return {1.359e-2 * 1.0082, 29};
+    const bool wide = s.bandwidth == 1024 || s.bandwidth == 2048;
+    if (s.mode == 1) return s.bandwidth == 256 ? Leakage{-4.457e-4 * 1.0045, 35} : (s.bandwidth == 2048 ? Leakage{-5.070e-4 * 1.0142, 36} : Leakage{-4.925e-4 * 1.0182, 38});
+    if (s.mode == 3 && !wide) return {-2.100e-3 * 1.0145, 36};
+    return s.bandwidth == 256 ? Leakage{-7.769e-4 * 1.0095, 35} : (s.bandwidth == 1024 ? Leakage{-8.273e-4 * 1.0142, 36} : Leakage{-8.669e-4 * 1.0155, 37});
+}
+double leakagePulse(const Leakage& l, int n) {
+    if (n < 0 || n >= 400) return 0.0;
+    const double u = static_cast<double>(n) / l.peakIndex;
+    return l.peak * std::pow(u, 4.0) * std::exp(4.0 * (1.0 - u));
+}
+const std::vector<Complex>& leakageSpectrum(const ProbeSetting& s) {
+    // One per distinct leakage; there are eight.
+    static std::vector<std::pair<std::pair<double, int>, std::vector<Complex>>> cache;
+    static std::mutex guard;
+    const Leakage l = leakageOf(s);
+    std::lock_guard<std::mutex> lock(guard);
+    for (const auto& [key, spectrum] : cache)
+        if (key.first == l.peak && key.second == l.peakIndex) return spectrum;
+    std::vector<Complex> x(kProbePeriod);
+    for (int n = 0; n < kProbePeriod; ++n) x[n] = leakagePulse(l, n);
+    cache.push_back({{l.peak, l.peakIndex}, Dft4095(x, false)});
+    return cache.back().second;
+}
+
 // Probe level on a matched line, and how many probe periods the device averages.
 constexpr double kProbeDbmPerHz = -40.0;
 constexpr int kAveragedPeriods = 64;
@@ -77,8 +119,12 @@ Complex transmitPath(double f, int bandwidth) {
 Complex receivePath(const ProbeSetting& s, double f, int k) {
     const int mode = s.annexB ? 1 : s.mode;
     Complex h = highPass2(f, kTransformerHz) * lowPass4(f, kAntiAliasHz);
-    if (mode == 3 && s.bandwidth == 256)
+    double latency = kLatencySamples;
+    if (s.annexB) h *= highPass2(f, kAnnexBSplitterHz);
+    if (mode == 3 && s.bandwidth == 256) {
         h *= -1.0 / (1.0 + jw(f) / (2.0 * kPi * kMode3PoleHz));
+        latency += kMode3ExtraLatencySamples;
+    }
     else if (mode != 1)
         h *= EqualizedPathDistortion(s.bandwidth, k);
     const double gain = s.annexB ? kAnnexBGain
@@ -86,7 +132,7 @@ Complex receivePath(const ProbeSetting& s, double f, int k) {
                         : (mode == 3 && s.bandwidth == 256) ? kMode3Gain
                                                              : kEqualizedGain;
     return h * gain *
-           std::polar(1.0, -2.0 * kPi * k * kLatencySamples / kProbePeriod);
+           std::polar(1.0, -2.0 * kPi * k * latency / kProbePeriod);
 }
 
 // --- Transforms of one period (Bluestein over a power-of-two FFT) ------------------------
@@ -258,9 +304,10 @@ std::complex<double> EchoTransfer(const ProbeSetting& s, const Loop* loop, int g
     const double f = binFrequency(k);
     const Complex zin = loop ? InputImpedance(*loop, f) : SecondaryConstants(gaugeIfEndless, f).z0;
     // Line voltage less the balance network's replica of the drive.
-    const Complex hybrid = zin / (zin + kSourceOhms) - kBalanceOhms / (kBalanceOhms + kSourceOhms);
+    const Complex balance = 0.5 * (SecondaryConstants(2, f).z0 + SecondaryConstants(3, f).z0);
+    const Complex hybrid = zin / (zin + kSourceOhms) - balance / (balance + kSourceOhms);
     const int bandwidth = s.annexB ? 2048 : s.bandwidth;
-    return transmitPath(f, bandwidth) * hybrid * receivePath(s, f, k);
+    return transmitPath(f, bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
 }
 
 std::vector<double> EchoPathImpulse(const ProbeSetting& s, const Loop* loop, int gaugeIfEndless) {

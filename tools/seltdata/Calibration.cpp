@@ -13,6 +13,8 @@
 
 #include "dialogs/diagnostics/engine/SeltCalibration.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
+#include "dialogs/diagnostics/engine/SeltImage.h"
+#include "dialogs/diagnostics/engine/SeltReferenceMatch.h"
 #include "tools/devicesim/SeltImageGenerator.h"
 
 namespace seltdata {
@@ -43,7 +45,35 @@ Estimate analyse(int gauge, int bandwidth, int mode, double feet, bool open, std
 
 }  // namespace
 
+StatedPeak::StatedPeak(int hybrid) {
+    static constexpr double kStated[8] = {-2.100e-3, -7.769e-4, -8.273e-4, -8.669e-4,
+                                          -4.457e-4, -5.070e-4, -4.925e-4, 1.359e-2};
+    value = kStated[hybrid];
+}
+
+double StatedPeak::apply(std::vector<double>& table) const {
+    std::size_t at = 0;
+    for (std::size_t n = 1; n < table.size(); ++n)
+        if (std::fabs(table[n]) > std::fabs(table[at])) at = n;
+    const double model = table[at];
+    // Scaled as a whole (the shape stays the model's), the largest value set exactly.
+    for (double& v : table) v *= value / model;
+    table[at] = value;
+    return model;
+}
+
 void PrintCalibrationReport() {
+    std::printf("background   largest (stated)   model   at index\n");
+    for (int b = 0; b < 8; ++b) {
+        std::vector<double> r(seltsim::kEchoLength);
+        for (int n = 0; n < seltsim::kEchoLength; ++n) r[n] = seltsim::NearEndEcho(b, (n + 1) % seltsim::kEchoLength);
+        std::size_t at = 0;
+        for (std::size_t n = 1; n < r.size(); ++n)
+            if (std::fabs(r[n]) > std::fabs(r[at])) at = n;
+        std::printf("%-10s   %.4g         %.4g   %zu\n", b < 7 ? ("BG" + std::to_string(b + 1)).c_str() : "Annex B",
+                    StatedPeak(b).value, r[at], at);
+    }
+
     struct Row {
         int gauge, bandwidth, mode;
     };
@@ -95,4 +125,29 @@ void PrintProbe(int gauge, int bandwidth, int mode, bool open, std::uint8_t plan
     }
 }
 
+}  // namespace seltdata
+
+namespace seltdata {
+void PrintAnnexBEnergy() {
+    for (int gauge : {2, 3})
+        for (double feet : {500.0, 2000.0, 4000.0, 6000.0, 8000.0, 10000.0, 14000.0, 1e6}) {
+            seltsim::SeltImageSpec spec;
+            spec.gauge = gauge;
+            spec.lengthFeet = feet;
+            spec.bandwidthCode = 0x08;
+            spec.bandPlanByte = 0x30;
+            spec.noiseDbmPerHz = -160.0;
+            const std::string image = seltsim::MakeSeltImage(spec);
+            selt::SeltWork work;
+            work.params.scaleWord = 16385;
+            work.params.gainSelector = 5;
+            selt::DecodeSeltSamples(work, 5, reinterpret_cast<const std::uint8_t*>(image.data()));
+            work.kernels = &selt::DefaultKernels();
+            selt::CVector B(4095);
+            selt::EchoResponseMinusBackground(work, B.data());
+            double e = 0;
+            for (int i = 36; i <= 114; ++i) e += B[i].real() * B[i].real();
+            std::printf("gauge %d %8.0f ft: E(36..114) = %.3g\n", gauge, feet, std::sqrt(e));
+        }
+}
 }  // namespace seltdata

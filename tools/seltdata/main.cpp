@@ -119,19 +119,26 @@ std::vector<double> background(int hybrid, int meanStart) {
 }
 
 void writeBackgrounds(const std::string& folder) {
+    using seltdata::StatedPeak;
     Writer w(folder, "SeltBackgroundTables.cpp",
              "the simulated device's echo-path response on an endless line (seltsim::NearEndEcho,\n"
              "// the average of 24 and 26 AWG), as the analysis forms it: BG1..BG7 and the Annex B hybrid.");
     // Mean starts of the rows that use BG1 .. BG7: mode 3 and mode 1 rows 148, the equalised 737.
     constexpr int kMeanStart[7] = {148, 737, 737, 737, 148, 148, 148};
+    // The device's calibration states each background's largest value; the model's table is
+    // scaled to it (by at most 1.3 %: seltdata --report prints how far they are apart).
     std::fprintf(w.file(), "const double kBackground[7][kEchoLength] = {\n");
     for (int b = 0; b < 7; ++b) {
         std::fprintf(w.file(), "  {\n");
-        w.values(background(b, kMeanStart[b]));
+        std::vector<double> bg = background(b, kMeanStart[b]);
+        StatedPeak(b).apply(bg);
+        w.values(bg);
         std::fprintf(w.file(), "  },\n");
     }
     std::fprintf(w.file(), "};\n\nconst double kAnnexBBackground[kEchoLength] = {\n");
-    w.values(background(seltsim::kAnnexBHybrid, 0));
+    std::vector<double> annexB = background(seltsim::kAnnexBHybrid, 0);
+    StatedPeak(seltsim::kAnnexBHybrid).apply(annexB);
+    w.values(annexB);
     std::fprintf(w.file(), "};\n\n");
 }
 
@@ -230,6 +237,10 @@ void writeReferences(const std::string& folder) {
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--report") {
         seltdata::PrintCalibrationReport();
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--annexb-energy") {
+        seltdata::PrintAnnexBEnergy();
         return 0;
     }
     if ((argc == 6 || argc == 7) && std::string(argv[1]) == "--probe") {

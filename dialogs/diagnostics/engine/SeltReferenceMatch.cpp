@@ -23,11 +23,12 @@ constexpr int kFarEndFirst = 36;
 constexpr int kFarEndLast = 114;
 // Lags from half the probe period on hold no echo of the loop, only the measurement's noise.
 constexpr int kNoiseFirst = 2048;
-// Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows:
-// about what a 26 AWG loop of 12,000 ft leaves, three times less than one of 9,000 ft and
-// well above what remains of the background when nothing comes back. The matches normalise
-// the level away, so without this they would fit that remainder to some short record.
-constexpr double kFarEndEnergyFloor = 2.5e-5;
+// Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows.
+// The background cannot match every line: on an endless line of either gauge about 1.2e-4
+// remains (tools/seltdata --annexb-energy), and a 26 AWG loop of 8,000 ft leaves 1.6e-4. The
+// matches normalise the level away, so below this they would fit that remainder to some
+// short record.
+constexpr double kFarEndEnergyFloor = 1.4e-4;
 
 // The K + 1 samples of the response seen at a time scale step (0: as they are).
 Vector atTimeScale(const Complex* A, int K, int step) {
