@@ -1,7 +1,9 @@
 // One full SELT analysis of a 17,672-byte image on each path, the engine as built against
-// the literal method kept here: direct 4,095-point DFTs from cosine and sine tables and a
-// pass-by-pass margin search for each of the 600 target rates. Both run in the same
-// process; the results are compared before timing and the ratios printed after it.
+// two references kept here, both with the pass-by-pass margin search for each of the 600
+// target rates: the literal method (direct 4,095-point DFTs from cosine and sine tables, the
+// table index reduced modulo 4,095 at every step) and a direct DFT that steps its table
+// index instead (add k, wrap once). All run in the same process; the results are compared
+// before timing, and the speed-up is stated against the faster reference.
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +66,37 @@ void literalIdftRealPart(double* out, Complex* in, std::size_t N) {
     }
 }
 
+// The same sums with the table index stepped: m advances by k (or n) and wraps once.
+void steppedDftReal(Complex* out, const Complex* in, std::size_t N) {
+    const TrigTables& t = tables4095();
+    for (std::size_t k = 0; k < N; ++k) {
+        double re = 0.0, im = 0.0;
+        std::size_t m = 0;
+        for (std::size_t n = 0; n < N; ++n) {
+            re += in[n].real() * t.cosine[m];
+            im += in[n].real() * t.minusSine[m];
+            m += k;
+            if (m >= N) m -= N;
+        }
+        out[k] = Complex(re, im);
+    }
+}
+
+void steppedIdftRealPart(double* out, Complex* in, std::size_t N) {
+    const TrigTables& t = tables4095();
+    for (std::size_t k = 0; k < N; ++k) in[k] = std::conj(in[k]);
+    for (std::size_t n = 0; n < N; ++n) {
+        double s = 0.0;
+        std::size_t m = 0;
+        for (std::size_t k = 0; k < N; ++k) {
+            s += in[k].real() * t.cosine[m] + (-in[k].imag()) * t.minusSine[m];
+            m += n;
+            if (m >= N) m -= N;
+        }
+        out[n] = s / static_cast<double>(N);
+    }
+}
+
 double literalEstimateCapacity(const double* mask, const double* lineGain, const double* noise, double target,
                                int first, int count, double minimumBits) {
     double m = 20.0;
@@ -100,6 +133,7 @@ void literalMarginCurve(const double* mask, const double* lineGain, const double
 }
 
 const selt::SeltKernels kLiteral{&literalDftReal, &literalIdftRealPart, &literalMarginCurve};
+const selt::SeltKernels kStepped{&steppedDftReal, &steppedIdftRealPart, &literalMarginCurve};
 
 // --- The images ------------------------------------------------------------------------
 
@@ -148,11 +182,11 @@ bool relativelyEqual(const selt::Vector& a, const selt::Vector& b, double tolera
     return true;
 }
 
-// Ours and the literal method give the same answer on every path.
-bool resultsAgree(const Path& path, const std::string& image) {
+// Ours and a reference give the same answer on every path.
+bool resultsAgree(const Path& path, const std::string& image, const selt::SeltKernels& reference, const char* name) {
     selt::SeltResultRecord fast, literal;
     const selt::SeltAnalysis a = run(image, selt::DefaultKernels(), fast);
-    const selt::SeltAnalysis b = run(image, kLiteral, literal);
+    const selt::SeltAnalysis b = run(image, reference, literal);
     bool same = a.rc == 0 && b.rc == 0;
     same = same && a.work.lengthFeet == b.work.lengthFeet && a.work.terminationValue == b.work.terminationValue;
     same = same && a.work.upstreamMargin == b.work.upstreamMargin && a.work.downstreamMargin == b.work.downstreamMargin;
@@ -162,8 +196,8 @@ bool resultsAgree(const Path& path, const std::string& image) {
     for (int i = 0; i < 300; ++i)
         same = same && fast.UpstreamMarginCurve[i] == literal.UpstreamMarginCurve[i] &&
                fast.DownstreamMarginCurve[i] == literal.DownstreamMarginCurve[i];
-    std::printf("%-22s length %.1f ft (literal %.1f), termination %d, capacity %d/%d kbit/s: %s\n", path.name,
-                a.work.lengthFeet, b.work.lengthFeet, fast.Termination, fast.UpstreamKbps, fast.DownstreamKbps,
+    std::printf("%-22s length %.1f ft (%s %.1f), termination %d, capacity %d/%d kbit/s: %s\n", path.name,
+                a.work.lengthFeet, name, b.work.lengthFeet, fast.Termination, fast.UpstreamKbps, fast.DownstreamKbps,
                 same ? "results equal" : "RESULTS DIFFER");
     return same;
 }
@@ -187,7 +221,8 @@ int main(int argc, char** argv) {
     bool agree = true;
     for (const Path& p : all) {
         images.push_back(seltsim::MakeSeltImage(p.spec));
-        agree = resultsAgree(p, images.back()) && agree;
+        agree = resultsAgree(p, images.back(), kLiteral, "literal") && agree;
+        agree = resultsAgree(p, images.back(), kStepped, "stepped") && agree;
     }
     for (std::size_t i = 0; i < all.size(); ++i) {
         const std::string& image = images[i];
@@ -199,18 +234,27 @@ int main(int argc, char** argv) {
             selt::SeltResultRecord out;
             for (auto _ : state) benchmark::DoNotOptimize(run(image, kLiteral, out).rc);
         })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string(all[i].name) + "/stepped").c_str(), [&image](benchmark::State& state) {
+            selt::SeltResultRecord out;
+            for (auto _ : state) benchmark::DoNotOptimize(run(image, kStepped, out).rc);
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     TimeCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nspeed-up of ours over the literal method (goal: 20 or more):\n");
+    std::printf("\nspeed-up of ours over the faster reference (goal: 20 or more):\n");
     for (const Path& p : all) {
         const std::string base = p.name;
         const auto ours = reporter.seconds.find(base + "/ours");
         const auto literal = reporter.seconds.find(base + "/literal");
-        if (ours != reporter.seconds.end() && literal != reporter.seconds.end() && ours->second > 0)
-            std::printf("  %-22s %6.1f x  (%.2f ms against %.1f ms)\n", p.name, literal->second / ours->second,
-                        ours->second * 1e3, literal->second * 1e3);
+        const auto stepped = reporter.seconds.find(base + "/stepped");
+        if (ours == reporter.seconds.end() || ours->second <= 0) continue;
+        if (literal == reporter.seconds.end() || stepped == reporter.seconds.end()) continue;
+        const bool steppedFaster = stepped->second < literal->second;
+        const double reference = steppedFaster ? stepped->second : literal->second;
+        std::printf("  %-22s %6.1f x  (%.2f ms against %.1f ms, the %s reference; literal %.1f ms, stepped %.1f ms)\n",
+                    p.name, reference / ours->second, ours->second * 1e3, reference * 1e3,
+                    steppedFaster ? "stepped" : "literal", literal->second * 1e3, stepped->second * 1e3);
     }
     benchmark::Shutdown();
     return agree ? 0 : 1;

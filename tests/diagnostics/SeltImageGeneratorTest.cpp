@@ -57,3 +57,56 @@ TEST(SeltImageGenerator, NoiseGainExponentAndLevel) {
     for (int t = 1; t < 256; ++t) mean += work.qln[t];
     EXPECT_NEAR(mean / 255.0, -120.0, 0.5);
 }
+
+// The loop model: transmission-line identities that chaining sections and hanging taps must
+// keep, dispersion, and seeded noise that follows its PSD.
+TEST(SeltLoopModel, SectionsAndTapsChainAsTransmissionLines) {
+    for (const double f : {20e3, 150e3, 600e3}) {
+        SCOPED_TRACE(f);
+        for (const int gauge : {2, 3}) {
+            const std::complex<double> z0 = seltsim::SecondaryConstants(gauge, f).z0;
+            // Open and shorted input impedances of one line multiply to z0 squared.
+            const auto open = seltsim::InputImpedance(seltsim::StraightLoop(gauge, 3000, true), f);
+            const auto shorted = seltsim::InputImpedance(seltsim::StraightLoop(gauge, 3000, false), f);
+            EXPECT_LT(std::abs(open * shorted - z0 * z0), 1e-9 * std::abs(z0 * z0));
+            // Two sections of one gauge are one section.
+            seltsim::Loop split = seltsim::StraightLoop(gauge, 1200, false);
+            split.sections.push_back({gauge, 1800});
+            EXPECT_LT(std::abs(seltsim::InputImpedance(split, f) - shorted), 1e-9 * std::abs(shorted));
+            // An open stub hanging at the open far end is the loop made longer.
+            seltsim::Loop tapped = seltsim::StraightLoop(gauge, 2000, true);
+            tapped.taps.push_back({2000, gauge, 1000});
+            EXPECT_LT(std::abs(seltsim::InputImpedance(tapped, f) - open), 1e-9 * std::abs(open));
+        }
+        // A gauge change is not the same line.
+        seltsim::Loop spliced = seltsim::StraightLoop(3, 1500, true);
+        spliced.sections.push_back({2, 1500});
+        EXPECT_GT(std::abs(seltsim::InputImpedance(spliced, f) - seltsim::InputImpedance(seltsim::StraightLoop(3, 3000, true), f)),
+                  1.0);
+    }
+}
+
+TEST(SeltLoopModel, DispersionSlowsTheLowerTones) {
+    for (const int gauge : {2, 3}) {
+        auto phaseVelocity = [gauge](double f) {
+            return 2.0 * 3.141592653589793 * f / seltsim::SecondaryConstants(gauge, f).gammaPerFoot.imag();
+        };
+        EXPECT_LT(phaseVelocity(30e3), 0.85 * phaseVelocity(600e3)) << gauge;
+    }
+}
+
+TEST(SeltLoopModel, NoiseIsSeededAndFollowsItsPsd) {
+    const seltsim::ProbeSetting setting;
+    const seltsim::Loop loop = seltsim::StraightLoop(2, 4000, true);
+    const std::vector<double> clean = seltsim::RecordedEcho(setting, loop);
+    auto spread = [&](double dbm, std::uint32_t seed) {
+        const std::vector<double> noisy = seltsim::RecordedEcho(setting, loop, {dbm, seed});
+        double sum = 0.0;
+        for (std::size_t i = 0; i < noisy.size(); ++i) sum += (noisy[i] - clean[i]) * (noisy[i] - clean[i]);
+        return std::sqrt(sum / noisy.size());
+    };
+    EXPECT_EQ(seltsim::RecordedEcho(setting, loop, {-100, 7}), seltsim::RecordedEcho(setting, loop, {-100, 7}));
+    EXPECT_NE(seltsim::RecordedEcho(setting, loop, {-100, 7}), seltsim::RecordedEcho(setting, loop, {-100, 8}));
+    // 20 dB more noise power on the pair: ten times the spread in the samples.
+    EXPECT_NEAR(spread(-100, 3) / spread(-120, 3), 10.0, 0.01);
+}
