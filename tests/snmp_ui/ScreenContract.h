@@ -176,13 +176,13 @@ protected:
     // The SETs of the screen's own items.
     std::vector<devicesim::ReceivedRequest> ScreenSets() const
     {
+        if (GetParam().heldDownLine.empty())
+            return Sets();
         const std::string admin = Resolved(IfAdminStatusOid + GetParam().heldDownLine);
         std::vector<devicesim::ReceivedRequest> sets;
         for (const auto& request : Sets()) {
-            const bool lineOnly = !GetParam().heldDownLine.empty() &&
-                                  std::all_of(request.bindings.begin(), request.bindings.end(), [&admin](const auto& b) {
-                                      return OidToText(b.name) == admin;
-                                  });
+            const bool lineOnly = std::all_of(request.bindings.begin(), request.bindings.end(),
+                                              [&admin](const auto& b) { return OidToText(b.name) == admin; });
             if (!lineOnly)
                 sets.push_back(request);
         }
