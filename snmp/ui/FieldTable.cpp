@@ -160,13 +160,15 @@ FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span
             throw std::logic_error(std::string("write order names no field ") + name);
 }
 
-std::string FieldScreen::OidOf(const Field& field, const std::string& row) const
+std::string FieldScreen::OidOf(const Field& field, const RowIndex& row) const
 {
     switch (field.index) {
     case IndexKind::None:
         return field.oid;
     case IndexKind::Row:
-        return field.oid + row;
+        return field.oid + row.row;
+    case IndexKind::Line:
+        return field.oid + row.line;
     case IndexKind::FirstDslLine:
         return field.oid + std::to_string(IfIndexBaseTable[DslLineIfIndexBase]);
     }
@@ -197,7 +199,7 @@ QWidget* FieldScreen::Control(const char* control) const
     return form_.findChild<QWidget*>(QString::fromLatin1(control));
 }
 
-std::vector<std::string> FieldScreen::ReadOids(const std::string& row) const
+std::vector<std::string> FieldScreen::ReadOids(const RowIndex& row) const
 {
     std::vector<std::string> oids;
     for (const Field& field : fields_)
@@ -205,7 +207,7 @@ std::vector<std::string> FieldScreen::ReadOids(const std::string& row) const
     return oids;
 }
 
-bool FieldScreen::Read(const std::string& row)
+bool FieldScreen::Read(const RowIndex& row)
 {
     for (size_t position = 0; position < fields_.size(); ++position)
         if (fields_[position].blank != nullptr)
@@ -220,7 +222,7 @@ bool FieldScreen::Read(const std::string& row)
     return true;
 }
 
-bool FieldScreen::ReadFrom(const DeviceTarget& target, const std::string& row)
+bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row)
 {
     const std::vector<std::string> oids = ReadOids(row);
     TextList asked(oids.begin(), oids.end());
@@ -292,7 +294,7 @@ bool FieldScreen::RunChecks() const
     return true;
 }
 
-SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const std::string& row) const
+SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) const
 {
     const QWidget& control = *controls_[PositionOf(field.control)];
     const std::string oid = OidOf(field, row);
@@ -335,7 +337,7 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const std::string& row
     return OctetStringItem(oid, text);
 }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::Items(const std::string& row, bool changedOnly) const
+std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool changedOnly) const
 {
     std::vector<SSnmpOidTypeValue> items;
     for (const char* name : writeOrder_) {
@@ -346,16 +348,16 @@ std::vector<SSnmpOidTypeValue> FieldScreen::Items(const std::string& row, bool c
     return items;
 }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const std::string& row) const { return Items(row, true); }
+std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const RowIndex& row) const { return Items(row, true); }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const std::string& row) const { return Items(row, false); }
+std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const RowIndex& row) const { return Items(row, false); }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::ApplyItems(const std::string& row) const
+std::vector<SSnmpOidTypeValue> FieldScreen::ApplyItems(const RowIndex& row) const
 {
     return Items(row, !sendEvery_);
 }
 
-bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::string& row)
+bool RefreshScreen(FieldScreen& screen, const QString& failure, const RowIndex& row)
 {
     BeginDeviceHandler();
     if (screen.Read(row))
@@ -364,7 +366,7 @@ bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::strin
     return false;
 }
 
-ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts, const std::string& row)
+ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts, const RowIndex& row)
 {
     if (texts.checksBeforeConnection && !screen.RunChecks())
         return ApplyOutcome::Refused;

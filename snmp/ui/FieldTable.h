@@ -26,6 +26,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -43,6 +44,19 @@ enum class IndexKind {
     None,          // the OID as written (a scalar's ".0" included)
     Row,           // + the row index the handler gives (a port's ifIndex, a table row's index)
     FirstDslLine,  // + the ifIndex of the first DSL line
+    Line,          // + the DSL line ifIndex the handler gives beside the row (a screen that reads a
+                   //   port's line objects and its line configuration row in one request)
+};
+
+// Where a handler's read or write goes: the row of the Row fields and the line of the Line
+// fields. A plain text is the row alone.
+struct RowIndex {
+    RowIndex() = default;
+    RowIndex(std::string row) : row(std::move(row)) {}
+    RowIndex(const char* row) : row(row) {}
+    RowIndex(std::string row, std::string line) : row(std::move(row)), line(std::move(line)) {}
+    std::string row;
+    std::string line;
 };
 
 // How a value is shown in its control and written from it.
@@ -129,13 +143,13 @@ public:
     std::span<const Check> Checks() const { return checks_; }
 
     // The OIDs of one read, in table order, `row` appended to the Row fields.
-    std::vector<std::string> ReadOids(const std::string& row = {}) const;
+    std::vector<std::string> ReadOids(const RowIndex& row = {}) const;
 
     // One GET of every field's object in table order. On success the controls show the values
     // and each control's state is kept as shown; otherwise nothing changes. True on success.
-    bool Read(const std::string& row = {});
+    bool Read(const RowIndex& row = {});
     // The same read from another agent (a CPE reached through the device's proxy).
-    bool ReadFrom(const DeviceTarget& target, const std::string& row = {});
+    bool ReadFrom(const DeviceTarget& target, const RowIndex& row = {});
 
     // Whether the operator changed the control since the last successful read.
     bool Changed(const char* control) const;
@@ -146,9 +160,9 @@ public:
     bool RunChecks() const;
 
     // The SET items of the changed written fields, in write order.
-    std::vector<SSnmpOidTypeValue> ChangedItems(const std::string& row = {}) const;
+    std::vector<SSnmpOidTypeValue> ChangedItems(const RowIndex& row = {}) const;
     // The SET items of every written field, in write order: a new row's columns.
-    std::vector<SSnmpOidTypeValue> RowItems(const std::string& row) const;
+    std::vector<SSnmpOidTypeValue> RowItems(const RowIndex& row) const;
 
     // The control named `control` (a field's, or another of the form's), or nullptr.
     QWidget* Control(const char* control) const;
@@ -158,7 +172,7 @@ public:
     void SendEveryField() { sendEvery_ = true; }
     bool SendsEveryField() const { return sendEvery_; }
     // What Apply sends: ChangedItems, or RowItems for a screen that sends every field.
-    std::vector<SSnmpOidTypeValue> ApplyItems(const std::string& row = {}) const;
+    std::vector<SSnmpOidTypeValue> ApplyItems(const RowIndex& row = {}) const;
 
 
 private:
@@ -168,12 +182,12 @@ private:
         bool read = false;
     };
 
-    std::string OidOf(const Field& field, const std::string& row) const;
+    std::string OidOf(const Field& field, const RowIndex& row) const;
     const Field* FieldOf(const char* control) const;
     size_t PositionOf(const char* control) const;
     void KeepShown(size_t position, const FieldValue& value);
-    SSnmpOidTypeValue ItemOf(const Field& field, const std::string& row) const;
-    std::vector<SSnmpOidTypeValue> Items(const std::string& row, bool changedOnly) const;
+    SSnmpOidTypeValue ItemOf(const Field& field, const RowIndex& row) const;
+    std::vector<SSnmpOidTypeValue> Items(const RowIndex& row, bool changedOnly) const;
 
     QWidget& form_;
     std::span<const Field> fields_;
@@ -191,7 +205,7 @@ QString ControlState(const QWidget& control);
 // ---- The scalar screen's two handlers ---------------------------------------------------------
 
 // The connection check, then one read; `failure` shown when it fails. True on success.
-bool RefreshScreen(FieldScreen& screen, const QString& failure, const std::string& row = {});
+bool RefreshScreen(FieldScreen& screen, const QString& failure, const RowIndex& row = {});
 
 struct ApplyTexts {
     QString success = "Set success.";
@@ -205,6 +219,6 @@ enum class ApplyOutcome { Refused, NothingChanged, Set, Failed };
 // The connection check and the checks (in the order `texts` says), then one SET of the changed fields (of every
 // written field when the screen sends every field) with its message.
 // Refused: a check failed, its message was shown and nothing was sent.
-ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts = {}, const std::string& row = {});
+ApplyOutcome ApplyScreen(FieldScreen& screen, const ApplyTexts& texts = {}, const RowIndex& row = {});
 
 }  // namespace screen

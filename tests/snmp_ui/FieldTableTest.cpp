@@ -243,3 +243,31 @@ TEST_F(FieldTableTest, AScreenThatSendsEveryFieldAndAFieldBlankedBeforeEachRead)
 }
 
 }  // namespace
+
+namespace {
+
+// A port's line objects (by line ifIndex) and its configuration row (by another index) in one
+// read, and a write that goes to the row.
+TEST_F(FieldTableTest, LineFieldsTakeTheLineAndRowFieldsTheRow)
+{
+    const std::string byLine = ".1.3.6.1.4.1." + PrivateMibRoot + ".99.11.";
+    const std::string byRow = ".1.3.6.1.4.1." + PrivateMibRoot + ".99.12.";
+    const screen::Field fields[] = {
+        {.control = "Count", .oid = byLine, .index = screen::IndexKind::Line, .codec = Codec::Integer},
+        {.control = "Rate", .oid = byRow, .index = screen::IndexKind::Row, .codec = Codec::Integer, .write = true},
+    };
+    agent->Mib().Set(devicesim::ParseOid(byLine + "6"), AsnValue::MakeInteger(61));
+    agent->Mib().Set(devicesim::ParseOid(byRow + "48.54"), AsnValue::MakeInteger(4854));
+    screen::FieldScreen screen{form, fields};
+    const screen::RowIndex row{"48.54", "6"};
+    EXPECT_EQ(screen.ReadOids(row), (std::vector<std::string>{byLine + "6", byRow + "48.54"}));
+    ASSERT_TRUE(screen.Read(row));
+    EXPECT_EQ(At<QLineEdit>("Count").text(), "61");
+    EXPECT_EQ(At<QLineEdit>("Rate").text(), "4854");
+    At<QLineEdit>("Rate").setText("1");
+    const auto items = screen.ChangedItems(row);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OidText, byRow + "48.54");
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "snmp/SharedOids.h"
 #include "snmp/ui/FieldTable.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
@@ -43,8 +44,15 @@ struct ScalarCase {
     const char* name;
     std::function<std::unique_ptr<ScalarScreen>()> open;
     QString readFailure;
-    std::string row;  // the row index of the Row fields
+    screen::RowIndex row;  // the row of the Row fields and the line of the Line fields
     const char* device = nullptr;  // the model whose objects the screen shows, when not the default
+    // A screen that holds a DSL line down around Apply names the line's ifIndex: the
+    // ifAdminStatus SETs of the line are not the screen's own items.
+    std::string heldDownLine = {};
+    QString nothingChanged = "Nothing changed.";
+    // Changes a written control as an operator would, to a value the screen's checks pass;
+    // by default ChangeAlone below.
+    std::function<void(QWidget& control, screen::Codec codec)> change = {};
 };
 
 void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }
@@ -58,7 +66,11 @@ struct ScalarDialog : ScalarScreen {
     QWidget& Form() override { return *dialog; }
     screen::FieldScreen& Screen() override { return dialog->Screen(); }
     void Refresh() override { ((*dialog).*refresh)(); }
-    void Apply() override { ((*dialog).*apply)(); }
+    void Apply() override
+    {
+        if (apply != nullptr)
+            ((*dialog).*apply)();
+    }
 
     GlobalDialog<Dialog> dialog;
     void (Dialog::*refresh)();
@@ -161,6 +173,21 @@ protected:
         agent->ClearLog();
         user.Clear();
     }
+    // The SETs of the screen's own items.
+    std::vector<devicesim::ReceivedRequest> ScreenSets() const
+    {
+        if (GetParam().heldDownLine.empty())
+            return Sets();
+        const std::string admin = Resolved(IfAdminStatusOid + GetParam().heldDownLine);
+        std::vector<devicesim::ReceivedRequest> sets;
+        for (const auto& request : Sets()) {
+            const bool lineOnly = std::all_of(request.bindings.begin(), request.bindings.end(),
+                                              [&admin](const auto& b) { return OidToText(b.name) == admin; });
+            if (!lineOnly)
+                sets.push_back(request);
+        }
+        return sets;
+    }
     size_t WrittenFields()
     {
         const auto fields = screen_->Screen().Fields();
@@ -211,15 +238,16 @@ TEST_P(ScalarScreenContract, EachWrittenFieldChangedAloneTravelsAsOneItemOfItsTy
         if (!field.write || field.codec == Codec::Custom)
             continue;
         Open();
-        ChangeAlone(*screen_->Screen().Control(field.control), field.codec);
+        (GetParam().change ? GetParam().change : ChangeAlone)(*screen_->Screen().Control(field.control), field.codec);
         screen_->Apply();
-        const auto sets = Sets();
+        const auto sets = ScreenSets();
         ASSERT_EQ(sets.size(), 1u) << field.control;
         // A screen that sends every field sends them all, the changed one among them.
         ASSERT_EQ(sets[0].bindings.size(), screen_->Screen().SendsEveryField() ? WrittenFields() : 1u)
             << field.control;
-        const std::string oid =
-            Resolved(field.oid + (field.index == screen::IndexKind::Row ? GetParam().row : std::string()));
+        const std::string oid = Resolved(field.oid + (field.index == screen::IndexKind::Row    ? GetParam().row.row
+                                                      : field.index == screen::IndexKind::Line ? GetParam().row.line
+                                                                                               : std::string()));
         const auto sent = std::find_if(sets[0].bindings.begin(), sets[0].bindings.end(),
                                        [&oid](const auto& binding) { return OidToText(binding.name) == oid; });
         ASSERT_NE(sent, sets[0].bindings.end()) << field.control;
@@ -232,17 +260,19 @@ TEST_P(ScalarScreenContract, ADeviceTextThatIsNotUtf8IsNeverSentBackWhenLeftAlon
     for (const screen::Field& field : screen_->Screen().Fields())
         if (field.write && field.codec == Codec::Text && field.index == screen::IndexKind::None)
             agent->Mib().Set(devicesim::ParseOid(field.oid), snmp::AsnValue::MakeOctets("caf\xE9"));
+    if (WrittenFields() == 0)
+        GTEST_SKIP() << "the screen writes no field";
     Open();
     screen_->Apply();
     if (screen_->Screen().SendsEveryField()) {
         // Its whole state goes, untouched fields included.
-        ASSERT_EQ(Sets().size(), 1u);
-        EXPECT_EQ(Sets()[0].bindings.size(), WrittenFields());
-        EXPECT_EQ(user.MessageTexts().count("Nothing changed."), 0);
+        ASSERT_EQ(ScreenSets().size(), 1u);
+        EXPECT_EQ(ScreenSets()[0].bindings.size(), WrittenFields());
+        EXPECT_EQ(user.MessageTexts().count(GetParam().nothingChanged), 0);
         return;
     }
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing changed."}));
+    EXPECT_TRUE(ScreenSets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().nothingChanged}));
 }
 
 TEST_P(ScalarScreenContract, EveryFieldHasItsControlAndABuddyLabel)

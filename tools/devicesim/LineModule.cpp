@@ -158,6 +158,36 @@ int32_t SetLineConfig(MibStore& mib, const snmp::Oid& name, const AsnValue& valu
     return snmp::error::NoError;
 }
 
+// A forced transition puts the line in the state it names: L3 to L0 and L2 to L0 give L0, L0 to
+// L2 gives L2, to L3 gives L3. Any other value is refused.
+int32_t ForcePowerState(MibStore& mib, const snmp::Oid& name, const AsnValue& value, bool apply)
+{
+    if (!mib.Get(name))
+        return snmp::error::NoSuchName;
+    if (value.type != snmp::asn::Integer)
+        return snmp::error::BadValue;
+    int32_t state = 0;
+    switch (value.number) {
+    case ForceToL0FromL3:
+    case ForceToL0FromL2:
+        state = 0;
+        break;
+    case ForceToL2:
+        state = 2;
+        break;
+    case ForceToL3:
+        state = 3;
+        break;
+    default:
+        return snmp::error::BadValue;
+    }
+    if (apply) {
+        mib.Set(name, value);
+        mib.Set(Cell(LineStatusEntry(), 32, {name.back()}), AsnValue::MakeInteger(state), Access::ReadOnly);
+    }
+    return snmp::error::NoError;
+}
+
 }  // namespace
 
 LineValues FactoryLineValues(int32_t port)
@@ -213,6 +243,7 @@ void InstallLineModule(MibStore& mib, const ModelInfo& model)
     mib.LimitSize(Cell(LineControlEntry(), 11, {}), StandardsMaskOctets, StandardsMaskOctets);
     mib.LimitSize(Cell(LineConfigEntry(), 37, {}), PowerModeOctets, PowerModeOctets);
     mib.OnSet(LineConfigEntry(), SetLineConfig);
+    mib.OnSet(Cell(LineControlEntry(), 9, {}), ForcePowerState);
 }
 
 }  // namespace devicesim

@@ -8,7 +8,9 @@
 //   management objects address it, under the profile name alone: both name one row, so a write
 //   through either is read back through both;
 // - the private line status (.2.9.1, power state) and line control (.2.10.1, forced power
-//   transition and the 8-octet enabled-standards mask) tables by line ifIndex;
+//   transition and the 8-octet enabled-standards mask) tables by line ifIndex; a forced
+//   transition moves the power state to the state it names, and a value that names no
+//   transition is refused (badValue);
 // - the private ATM layer table's rate column (.1.2.1.3, kbit/s) by ATM ifIndex.
 //
 // Values differ per port (see LineValues), so a test can tell which port a request reached.
@@ -23,6 +25,12 @@ class MibStore;
 struct ModelInfo;
 
 void InstallLineModule(MibStore& mib, const ModelInfo& model);
+
+// The forced power transitions the line control table takes.
+inline constexpr int32_t ForceToL0FromL3 = 0;
+inline constexpr int32_t ForceToL2 = 2;
+inline constexpr int32_t ForceToL3 = 3;
+inline constexpr int32_t ForceToL0FromL2 = 4;
 
 // What the device holds for 1-based port `port` when it starts.
 struct LineValues {
