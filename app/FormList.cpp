@@ -9,6 +9,8 @@
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/line/AddDSLProfileDlg.h"
+#include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -73,6 +75,8 @@ const std::vector<FormCreation>& FormCreationOrder()
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
+        OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
+        OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),

@@ -1,0 +1,20 @@
+// The line screens on the field-table road, held to the screen contract.
+
+#include "dialogs/line/DSLProfileMappingDlg.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "tests/snmp_ui/ScreenContract.h"
+
+namespace {
+
+const TableCase TableScreens[] = {
+    {"DslProfileMapping", [] { return OpenTable(DSLProfileMappingDialog); }, DslProfileMappingTable,
+     [](QWidget& form) {
+         screen::BeginDeviceHandler();
+         static_cast<TDSLProfileMappingDialog&>(form).ListPortMapping();
+     }},
+};
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
+INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens), [](const auto& info) { return ContractCaseName(info); });
+
+}  // namespace
