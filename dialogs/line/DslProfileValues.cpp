@@ -379,10 +379,6 @@ ProfileValueControls::ProfileValueControls(QWidget& form)
     layout_ = block;
 }
 
-uint8_t ProfileValueControls::StandardOctet() const { return BoxesOctet(*GdmtStandTypeCheckBox); }
-
-void ProfileValueControls::ShowStandardOctet(uint8_t octet) { ShowBoxes(*GdmtStandTypeCheckBox, octet); }
-
 std::span<const screen::Field> ProfileFields() { return FieldTable(); }
 
 std::span<const screen::Check> ProfileChecks() { return CheckTable(); }

@@ -88,10 +88,6 @@ inline constexpr size_t StandardTypeLength = 4;
 struct ProfileValueControls {
     explicit ProfileValueControls(QWidget& form);
 
-    // The six boxes, the standard first octet they stand for, and back.
-    uint8_t StandardOctet() const;
-    void ShowStandardOctet(uint8_t octet);
-
     // The whole block, laid out: the standards and lists at the left, the two groups beside.
     QLayout* Layout() const { return layout_; }
 

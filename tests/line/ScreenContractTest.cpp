@@ -2,7 +2,12 @@
 
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "snmp/ui/ScalarScreen.h"
+// With no scalar screen listed here GCC sees the scalar suite's bodies without a screen and
+// warns of an uninitialized temporary that no test ever runs.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include "tests/snmp_ui/ScreenContract.h"
+#pragma GCC diagnostic pop
 
 namespace {
 
