@@ -9,6 +9,8 @@
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/line/AddDSLProfileDlg.h"
+#include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
@@ -77,6 +79,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
+        OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
+        OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),

@@ -1,6 +1,7 @@
 #include "app/LineMenus.h"
 
 #include "app/GuardedMenus.h"
+#include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 
@@ -27,4 +28,6 @@ void ConnectLineMenus(TVEQ410EMSForm& form)
 {
     ConnectPortDialog(form, "MainMenuEnableDisableport", "PopupMenuEnableDisablePort", EnableDisablePortDialog);
     ConnectPortDialog(form, "MainMenuPowerManagement", "PopupMenuPowerManagement", PowerManagementDialog);
+    OnItems(form, {"MainMenuDSLProfileMapping", "PopupMenuDSLProfileMapping"},
+            [] { ShowIfCreated(DSLProfileMappingDialog); });
 }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "tests/snmp_ui/ScreenContract.h"
@@ -39,7 +40,15 @@ const ScalarCase ScalarScreens[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalarScreenContract, ::testing::ValuesIn(ScalarScreens),
                          [](const auto& info) { return ContractCaseName(info); });
-// No line table screen yet.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TableScreenContract);
+const TableCase TableScreens[] = {
+    {"DslProfileMapping", [] { return OpenTable(DSLProfileMappingDialog); }, DslProfileMappingTable,
+     [](QWidget& form) {
+         screen::BeginDeviceHandler();
+         static_cast<TDSLProfileMappingDialog&>(form).ListPortMapping();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
+                         [](const auto& info) { return ContractCaseName(info); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
@@ -20,6 +21,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
+    InstallDslProfileModule(mib, model);
     InstallEthernetInterfaces(mib, model);
 }
 
