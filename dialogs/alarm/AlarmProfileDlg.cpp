@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -155,6 +156,8 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
     content->addLayout(port);
     content->addWidget(PageControl1);
     setLayout(LayOutAboveButtons(content, {}, CancelBtn));
+    // Wide enough for all four tab captions.
+    setMinimumWidth(PageControl1->tabBar()->sizeHint().width() + 60);
 }
 
 int TAlarmProfileDialog::Port() const { return AlarmProfileComboBox->currentIndex() + 1; }
