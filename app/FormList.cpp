@@ -8,6 +8,9 @@
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/alarm/ActiveAlarmProfileDlg.h"
+#include "dialogs/alarm/AlarmProfileDlg.h"
+#include "dialogs/alarm/TrapsConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
@@ -58,6 +61,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
+        OwnedForm<TTrapsConfigurationDialog, &TrapsConfigurationDialog>("TTrapsConfigurationDialog"),
+        OwnedForm<TAlarmProfileDialog, &AlarmProfileDialog>("TAlarmProfileDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
@@ -85,6 +90,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),
         OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
+        OwnedForm<TActiveAlarmProfileDialog, &ActiveAlarmProfileDialog>("TActiveAlarmProfileDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

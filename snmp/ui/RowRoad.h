@@ -62,15 +62,21 @@ private:
 class PortDownScope {
 public:
     enum Kind { Line, BridgePort };
+    // What a scope does with a port whose status read failed: take it down all the same (and
+    // leave it down), or leave it untouched, so that a port that may have been up is never left
+    // down; the caller then asks Held() and writes nothing.
+    enum WhenUnread { DownAnyway, LeaveUntouched };
 
     // `index`: the line's ifIndex, or the bridge port number.
-    PortDownScope(Kind kind, const std::string& index, DeviceTarget target = {});
+    PortDownScope(Kind kind, const std::string& index, DeviceTarget target = {}, WhenUnread unread = DownAnyway);
     ~PortDownScope();
     PortDownScope(const PortDownScope&) = delete;
     PortDownScope& operator=(const PortDownScope&) = delete;
 
     // Whether the status read before the write was up.
     bool WasUp() const { return wasUp_; }
+    // Whether the port was taken down (its status read, or DownAnyway).
+    bool Held() const { return held_; }
     // Brings the port back now (when it was up); the end of the scope then does nothing.
     void Restore();
 
@@ -78,6 +84,7 @@ private:
     DeviceTarget target_;
     std::string oid_;
     bool wasUp_ = false;
+    bool held_ = false;
     bool restored_ = false;
 };
 

@@ -69,6 +69,18 @@ TEST_F(RowRoadTest, ALineHeldDownComesBackUpOnEveryWayOutOnlyWhenItWasUp)
     }
 }
 
+TEST_F(RowRoadTest, ALineWhoseStateCannotBeReadCanBeLeftUntouched)
+{
+    const std::string line = std::to_string(IfIndexBaseTable[DslLineIfIndexBase]);
+    agent->Mib().Remove(devicesim::ParseOid(IfAdminStatusOid + line));
+    agent->ClearLog();
+    {
+        screen::PortDownScope down(screen::PortDownScope::Line, line, {}, screen::PortDownScope::LeaveUntouched);
+        EXPECT_FALSE(down.Held());
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
 TEST_F(RowRoadTest, ABridgePortIsHeldDownThroughThePrivateAdminStatus)
 {
     const snmp::Oid admin = devicesim::ParseOid(BridgePortAdminStatusOid + "7");

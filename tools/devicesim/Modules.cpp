@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DslProfileModule.h"
@@ -23,6 +24,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallVlanTables(mib, model);
     InstallDslProfileModule(mib, model);
     InstallEthernetInterfaces(mib, model);
+    InstallAlarmProfileModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,350 @@
+#include "dialogs/alarm/ActiveAlarmProfileDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/ClassLibrary.h"
+#include "platform/snmp/Asn.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortIndex.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string ActiveAlarmProfileEntryOid = screen::PrivateOid2(".600.1.2.1.1.");
+const std::string ActiveAlarmSeverityOid = screen::PrivateOid2(".600.1.2.1.1.5.");
+const std::string ActiveAlarmFilteredOid = screen::PrivateOid2(".600.1.2.1.1.6.");
+const std::string ActiveAlarmSuppressedOid = screen::PrivateOid2(".600.1.2.1.1.7.");
+
+TActiveAlarmProfileDialog* ActiveAlarmProfileDialog = nullptr;
+
+namespace {
+
+constexpr int32_t SeverityCodes[] = {1, 2, 3, 4, 5, 99};
+const QStringList SeverityCaptions{"Critical", "Major", "Minor", "Warning", "Information", "None"};
+const QStringList FilterCaptions{"True", "False"};
+constexpr size_t LineLimit = 80;
+const std::string NameSeparator = ",   ";
+
+const std::vector<AlarmKind> DslAlarms{
+    {1, "LOS"},           {2, "LOF"},          {3, "LPWR"},           {4, "LOSQ"},
+    {5, "LOL"},           {6, "DATA_INIT_FAIL"}, {7, "CONFIG_INIT_FAIL"}, {8, "PROTOCOL_INIT_FAIL"},
+    {9, "NO_PEER_DETECTED"}, {10, "OTHER_FAIL"}, {11, "TRAINING"},       {12, "PS_L2"},
+    {13, "PS_L3"},        {14, "MAC_SPOOFED"}, {31, "DISABLED"},
+};
+const std::vector<AlarmKind> DslPmAlarms{
+    {1, "LOFS_NE_15_MIN"}, {2, "LOSS_NE_15_MIN"}, {3, "LOLS_NE_15_MIN"}, {4, "LPRS_NE_15_MIN"},
+    {5, "ES_NE_15_MIN"},   {6, "SES_NE_15_MIN"},  {7, "UAS_NE_15_MIN"},  {8, "LOFS_FE_15_MIN"},
+    {9, "LOSS_FE_15_MIN"}, {10, "LPRS_FE_15_MIN"}, {11, "ES_FE_15_MIN"},  {12, "SES_FE_15_MIN"},
+    {13, "UAS_FE_15_MIN"}, {14, "LOFS_NE_1_DAY"}, {15, "LOSS_NE_1_DAY"}, {16, "LOLS_NE_1_DAY"},
+    {17, "LPRS_NE_1_DAY"}, {18, "ES_NE_1_DAY"},   {19, "SES_NE_1_DAY"},  {20, "UAS_NE_1_DAY"},
+    {21, "LOFS_FE_1_DAY"}, {22, "LOSS_FE_1_DAY"}, {23, "LPRS_FE_1_DAY"}, {24, "ES_FE_1_DAY"},
+    {25, "SES_FE_1_DAY"},  {26, "UAS_FE_1_DAY"},  {31, "DISABLED"},
+};
+const std::vector<AlarmKind> GeAlarms{{4, "SFP_LOS"}, {27, "COPPER_LINKDOWN"}, {31, "DISABLED"}};
+const std::vector<AlarmKind> SensorAlarms{{1, "FAN"}, {2, "TEMP"}, {3, "INPUT_ALARM"}};
+
+uint32_t BitOf(const AlarmKind& alarm) { return 1u << alarm.number; }
+
+bool SameAgent(const SnmpAgentTexts& a, const SnmpAgentTexts& b)
+{
+    return a.agentIP == b.agentIP && a.readCommunity == b.readCommunity && a.writeCommunity == b.writeCommunity;
+}
+
+std::string FilterText(const std::string& value)
+{
+    return value == "1" ? "True" : value == "0" ? "False" : "";
+}
+
+std::string SeverityText(const std::string& value)
+{
+    for (size_t i = 0; i < std::size(SeverityCodes); ++i)
+        if (value == std::to_string(SeverityCodes[i]))
+            return SeverityCaptions[static_cast<int>(i)].toStdString();
+    return "";
+}
+
+}  // namespace
+
+std::vector<std::string> SuppressedLines(const std::vector<AlarmKind>& alarms, uint32_t mask, bool continuationRows)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (const AlarmKind& alarm : alarms) {
+        if ((mask & BitOf(alarm)) == 0)
+            continue;
+        const std::string item = alarm.name + NameSeparator;
+        if (continuationRows && line.size() > LineLimit) {
+            lines.push_back(line.substr(0, line.size() - 2));
+            line = item;
+        } else {
+            line += item;
+        }
+    }
+    if (line.size() > NameSeparator.size())
+        lines.push_back(line.substr(0, line.size() - NameSeparator.size()));
+    return lines;
+}
+
+uint32_t MaskOfText(const std::string& text)
+{
+    // The value may come as signed (bit 31 negative) or unsigned decimal; either names 32 bits.
+    const int64_t value = platform::StrToInt64(text);
+    if (value < INT32_MIN || value > static_cast<int64_t>(UINT32_MAX))
+        throw platform::EConvertError(text);
+    return static_cast<uint32_t>(value);
+}
+
+TActiveAlarmProfileDialog::TActiveAlarmProfileDialog(QWidget* parent)
+    : TDeviceDialog(parent, "ActiveAlarmProfileDialog", "Active Alarm Profile Dialog")
+{
+    tabs_[DslTab] = {DslModule, DslAlarms, true, "Set DSL active alarm profile failed."};
+    tabs_[DslPmTab] = {DslPmModule, DslPmAlarms, true, "Set DSL PM active alarm profile failed."};
+    tabs_[GeTab] = {GeModule, GeAlarms, false, "Set GE active alarm profile failed."};
+    tabs_[SensorTab] = {SensorModule, SensorAlarms, false, "Set Sensor active alarm profile failed."};
+
+    ActiveAlarmProfilePageControl = new QTabWidget(this);
+    ActiveAlarmProfilePageControl->setObjectName("ActiveAlarmProfilePageControl");
+    BuildTab(DslTab, "TabSheetDSL", "DSL module", "DSL", 1, 5);
+    BuildTab(DslPmTab, "TabSheetDSLPM", "DSL PM module", "DSLPM", 16, 6);
+    BuildTab(GeTab, "TabSheetGE", "GE module", "GE", 43, 3);
+    BuildTab(SensorTab, "TabSheetSensor", "Sensor module", "Sensor", 46, 3);
+    tabs_[DslTab].boxes.front()->parentWidget()->setObjectName("GroupBox3");
+    tabs_[DslPmTab].boxes.front()->parentWidget()->setObjectName("GroupBox1");
+    tabs_[GeTab].boxes.front()->parentWidget()->setObjectName("GroupBox2");
+    tabs_[SensorTab].boxes.front()->parentWidget()->setObjectName("GroupBox4");
+
+    TabSheetDSL = tabs_[DslTab].sheet;
+    TabSheetDSLPM = tabs_[DslPmTab].sheet;
+    TabSheetGE = tabs_[GeTab].sheet;
+    TabSheetSensor = tabs_[SensorTab].sheet;
+    ActiveAlarmProfileDSLListView = tabs_[DslTab].list;
+    ActiveAlarmProfileDSLPMListView = tabs_[DslPmTab].list;
+    ActiveAlarmProfileGEListView = tabs_[GeTab].list;
+    ActiveAlarmProfileSensorListView = tabs_[SensorTab].list;
+    DSLAlarmNameComboBox = tabs_[DslTab].nameCombo;
+    DSLPMAlarmNameComboBox = tabs_[DslPmTab].nameCombo;
+    GEAlarmNameComboBox = tabs_[GeTab].nameCombo;
+    SensorAlarmNameComboBox = tabs_[SensorTab].nameCombo;
+    ActiveAlarmProfilePageControl->setCurrentIndex(DslTab);
+    connect(ActiveAlarmProfilePageControl, &QTabWidget::currentChanged, this,
+            platform::ui::Guarded([this](int index) { TabShown(index); }));
+
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(ActiveAlarmProfilePageControl);
+    setLayout(LayOutAboveButtons(content, {}, CancelBtn));
+    resize(897, 684);
+}
+
+void TActiveAlarmProfileDialog::BuildTab(Tab tab, const char* sheetName, const QString& caption, const char* prefix,
+                                         int firstBox, int boxesPerRow)
+{
+    AlarmProfileTab& t = tabs_[tab];
+    t.cache.assign(t.alarms.size(), {});
+    const std::string p = prefix;
+    const auto name = [&p](const char* rest) { return p + rest; };
+
+    t.sheet = new QWidget;
+    t.sheet->setObjectName(sheetName);
+    t.list = screen::NewListView(t.sheet, ("ActiveAlarmProfile" + p + "ListView").c_str(), {});
+    t.list->setColumnCount(0);
+    screen::OnSelectItem(*t.list, this, [this, tab](QTreeWidgetItem* item, bool selected) {
+        platform::ui::RunHandler([&] { SelectRow(tab, item, selected); });
+    });
+
+    QStringList names;
+    for (const AlarmKind& alarm : t.alarms)
+        names << alarm.name;
+    t.nameCombo = AddCombo(name("AlarmNameComboBox").c_str(), names, [this, tab] { ShowChosen(tab); });
+    t.filterCombo = AddCombo(name("FilterComboBox").c_str(), FilterCaptions);
+    t.severityCombo = AddCombo(name("SeverityComboBox").c_str(), SeverityCaptions);
+    for (QComboBox* combo : {t.nameCombo, t.filterCombo, t.severityCombo}) {
+        combo->setParent(t.sheet);
+        combo->setMinimumWidth(145);
+        combo->setMaxVisibleItems(25);
+    }
+
+    auto* group = new QGroupBox("Suppressed", t.sheet);
+    auto* grid = new QGridLayout(group);
+    for (size_t i = 0; i < t.alarms.size(); ++i) {
+        auto* box = new QCheckBox(t.alarms[i].name, group);
+        box->setObjectName(QString("CheckBox%1").arg(firstBox + static_cast<int>(i)));
+        grid->addWidget(box, static_cast<int>(i) / boxesPerRow, static_cast<int>(i) % boxesPerRow);
+        t.boxes.push_back(box);
+    }
+    t.boxes.front()->setEnabled(false);
+
+    t.applyBtn = AddButton(name("ApplyBtn").c_str(), "&Apply", [this, tab] { Apply(tab); });
+    t.refreshBtn = AddButton(name("RefreshBtn").c_str(), "&Refresh", [this, tab] { Refresh(tab); });
+    t.applyBtn->setParent(t.sheet);
+    t.refreshBtn->setParent(t.sheet);
+
+    auto* choice = new QGridLayout;
+    choice->addWidget(screen::BuddyLabel(t.sheet, "Alarm name: ", t.nameCombo), 0, 0);
+    choice->addWidget(t.nameCombo, 0, 1);
+    choice->addWidget(screen::BuddyLabel(t.sheet, "Filtered:", t.filterCombo), 1, 0);
+    choice->addWidget(t.filterCombo, 1, 1);
+    choice->addWidget(screen::BuddyLabel(t.sheet, "Severity: ", t.severityCombo), 2, 0);
+    choice->addWidget(t.severityCombo, 2, 1);
+    choice->setRowStretch(3, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(t.applyBtn);
+    buttons->addWidget(t.refreshBtn);
+    buttons->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(choice);
+    lower->addWidget(group, 1);
+    lower->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(t.sheet);
+    layout->addWidget(t.list, 1);
+    layout->addLayout(lower);
+    ActiveAlarmProfilePageControl->addTab(t.sheet, caption);
+}
+
+void TActiveAlarmProfileDialog::TabShown(int index)
+{
+    if (index >= DslTab && index <= SensorTab)
+        Refresh(static_cast<Tab>(index));
+}
+
+void TActiveAlarmProfileDialog::FormShow()
+{
+    const bool sensorShown = IsThreeUplinkModel(CurrentDeviceModel());
+    if (!sensorShown && ActiveAlarmProfilePageControl->currentIndex() == SensorTab)
+        ActiveAlarmProfilePageControl->setCurrentIndex(GeTab);  // the GE tab reads as it becomes active
+    ActiveAlarmProfilePageControl->setTabVisible(SensorTab, sensorShown);
+
+    // The active tab reads when it has never read, and when what it shows came from another
+    // agent than the one now selected.
+    const auto active = static_cast<Tab>(ActiveAlarmProfilePageControl->currentIndex());
+    const AlarmProfileTab& t = tabs_[active];
+    if (!t.readFrom || !SameAgent(*t.readFrom, CurrentAgent()))
+        Refresh(active);
+}
+
+void TActiveAlarmProfileDialog::Refresh(Tab tab)
+{
+    screen::BeginDeviceHandler();
+    AlarmProfileTab& t = tabs_[tab];
+    const SnmpAgentTexts agent = CurrentAgent();
+    if (!t.readFrom || !SameAgent(*t.readFrom, agent))
+        t.cache.assign(t.alarms.size(), {});  // another device's settings are no guide to this one's
+    t.readFrom = agent;
+
+    for (QCheckBox* box : t.boxes)
+        box->setChecked(false);
+    if (!t.columnsAdded) {
+        t.columnsAdded = true;
+        t.list->setColumnCount(4);
+        t.list->setHeaderLabels({" Alarm name", " Filter", " Severity", " Suppressed"});
+        const int widths[] = {125, 40, 70, 600};
+        for (int column = 0; column < 4; ++column)
+            t.list->setColumnWidth(column, widths[column]);
+    }
+    t.list->clear();
+
+    const std::string module = std::to_string(t.module);
+    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, [&](const screen::TableRow& row) {
+        const screen::IndexParts index = screen::SplitIndex(row.index, 1);
+        if (index.head != module)
+            return;
+        std::string caption;
+        for (size_t i = 0; i < t.alarms.size(); ++i) {
+            if (index.rest != std::to_string(t.alarms[i].number))
+                continue;
+            caption = t.alarms[i].name;
+            t.cache[i] = {platform::StrToInt(row.Value(1)), platform::StrToInt(row.Value(0)),
+                          static_cast<int32_t>(MaskOfText(row.Value(2)))};
+        }
+        QTreeWidgetItem* item =
+            screen::AddListItem(*t.list, caption, {FilterText(row.Value(1)), SeverityText(row.Value(0))});
+        const std::vector<std::string> lines = SuppressedLines(t.alarms, MaskOfText(row.Value(2)), t.continuationRows);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                item = screen::AddListItem(*t.list, "", {"", ""});
+            screen::SetDeviceText(*item, 3, lines[i]);
+        }
+    });
+    ShowChosen(tab);
+}
+
+void TActiveAlarmProfileDialog::ShowChosen(Tab tab)
+{
+    AlarmProfileTab& t = tabs_[tab];
+    for (QCheckBox* box : t.boxes) {
+        box->setEnabled(true);
+        box->setChecked(false);
+    }
+    const int position = t.nameCombo->currentIndex();
+    if (position < 0 || position >= static_cast<int>(t.alarms.size()))
+        return;
+    t.boxes[position]->setEnabled(false);  // an alarm is never offered as suppressed for itself
+    const CachedAlarmSetting& setting = t.cache[position];
+    if (setting.Filtered == 1)
+        t.filterCombo->setCurrentIndex(0);
+    else if (setting.Filtered == 0)
+        t.filterCombo->setCurrentIndex(1);
+    for (size_t i = 0; i < std::size(SeverityCodes); ++i)
+        if (setting.Severity == SeverityCodes[i])
+            t.severityCombo->setCurrentIndex(static_cast<int>(i));
+    const auto mask = static_cast<uint32_t>(setting.SuppressedBy);
+    for (size_t i = 0; i < t.alarms.size(); ++i)
+        if (mask & BitOf(t.alarms[i]))
+            t.boxes[i]->setChecked(true);
+}
+
+void TActiveAlarmProfileDialog::SelectRow(Tab tab, QTreeWidgetItem* item, bool selected)
+{
+    AlarmProfileTab& t = tabs_[tab];
+    if (item == nullptr)
+        return;
+    // A continuation row (or an unknown alarm's) belongs to the nearest named row above it.
+    for (int row = t.list->indexOfTopLevelItem(item); row >= 0; --row) {
+        const QString caption = t.list->topLevelItem(row)->text(0);
+        if (caption.isEmpty())
+            continue;
+        const int position = t.nameCombo->findText(caption);
+        if (position >= 0)
+            t.nameCombo->setCurrentIndex(position);
+        break;
+    }
+    if (selected)
+        ShowChosen(tab);
+}
+
+void TActiveAlarmProfileDialog::Apply(Tab tab)
+{
+    screen::BeginDeviceHandler();
+    AlarmProfileTab& t = tabs_[tab];
+    const int position = t.nameCombo->currentIndex();
+    if (position < 0 || position >= static_cast<int>(t.alarms.size()))
+        return;
+    const std::string index = std::to_string(t.module) + "." + std::to_string(t.alarms[position].number);
+    const int severity = t.severityCombo->currentIndex();
+    uint32_t mask = 0;
+    for (size_t i = 0; i < t.alarms.size(); ++i)
+        if (t.boxes[i]->isChecked())
+            mask |= BitOf(t.alarms[i]);
+    const SSnmpOidTypeValue items[] = {
+        screen::IntegerItem(ActiveAlarmSeverityOid + index,
+                            std::to_string(SeverityCodes[severity >= 0 && severity < 6 ? severity : 0])),
+        screen::IntegerItem(ActiveAlarmFilteredOid + index, t.filterCombo->currentIndex() == 0 ? "1" : "0"),
+        screen::TypedItem(snmp::asn::Gauge32, ActiveAlarmSuppressedOid + index, std::to_string(mask)),
+    };
+    screen::SetAndReport(items, "Apply ok.", t.failure);
+    Refresh(tab);
+}
