@@ -9,6 +9,12 @@
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/performance/ChannelInformationDlg.h"
+#include "dialogs/performance/ChannelPerformanceDlg.h"
+#include "dialogs/performance/LinePerformanceDlg.h"
+#include "dialogs/performance/LineStatusDlg.h"
+#include "dialogs/performance/NetworkUplinkStatusDlg.h"
+#include "dialogs/performance/PhysicalLayerStatusDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -52,8 +58,12 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
         OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
+        OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
+        OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
+        OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
+        OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
             "TSNMPCommunityConfigurationDialog"),
@@ -63,6 +73,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
         OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
             "TBackupRestoreConfigurationDialog"),
+        OwnedForm<TLinePerformanceDialog, &LinePerformanceDialog>("TLinePerformanceDialog"),
+        OwnedForm<TChannelPerformanceDialog, &ChannelPerformanceDialog>("TChannelPerformanceDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
             "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",
