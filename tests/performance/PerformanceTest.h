@@ -51,12 +51,12 @@ protected:
     }
 };
 
-// A string of `length` octets whose storage beyond them holds set bits: a decoder that reads
-// past the value's length finds them.
-inline std::string ShortValue(std::string octets, size_t storage = 8)
+// A string of the given octets whose storage beyond them holds set bits: a decoder that reads
+// past the value's length finds them. The storage is on the heap, so a move keeps it.
+inline std::string ShortValue(const std::string& octets)
 {
-    const size_t length = octets.size();
-    octets.resize(storage, '\xFF');
-    octets.resize(length);
-    return octets;
+    std::string value(64, '\xFF');
+    value.replace(0, octets.size(), octets);
+    value.resize(octets.size());
+    return value;
 }

@@ -30,6 +30,8 @@ struct PortCase {
     QString failure;
 };
 
+void PrintTo(const PortCase& c, std::ostream* out) { *out << c.name; }
+
 template <typename Dialog>
 std::shared_ptr<QWidget> Shown(Dialog*& global)
 {
