@@ -32,6 +32,7 @@ QTableWidget* NewInformationGrid(QWidget* page, const char* name)
         perf::SetCell(*grid, row, 0, QString::number(row + 1));
         perf::SetCell(*grid, row, 1, QString::fromLatin1(labels[row]));
     }
+    perf::FitColumns(*grid);
     return grid;
 }
 

@@ -87,6 +87,7 @@ QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int last
     perf::SetFixedText(*grid, HeaderRow, 3, "   Current 15 Min");
     perf::SetFixedText(*grid, HeaderRow, 4, "   Current 1 Day");
     perf::SetFixedText(*grid, HeaderRow, 5, " Previous 1 Day");
+    perf::FitColumns(*grid);
     return grid;
 }
 

@@ -181,6 +181,7 @@ void WriteFixedTexts(QTableWidget& grid, const char* const (&labels)[N], const c
     perf::SetFixedText(grid, HeaderRow, 3, "     Current 15 Min");
     perf::SetFixedText(grid, HeaderRow, 4, "     Current 1 Day");
     perf::SetFixedText(grid, HeaderRow, 5, "    Previous 1 Day");
+    perf::FitColumns(grid);
 }
 
 // Value `position` of a reading into its cell: the first three into rows 0 to 2, the rest from

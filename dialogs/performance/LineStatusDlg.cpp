@@ -130,6 +130,8 @@ TLineStatusDialog::TLineStatusDialog(QWidget* parent) : TDeviceDialog(parent, "L
             if (fixedTexts[row][column] != nullptr)
                 perf::SetFixedText(*LineStatusStringGrid, row, column, QString::fromLatin1(fixedTexts[row][column]));
 
+    perf::FitColumns(*LineStatusStringGrid);
+
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     auto* fields = new QFormLayout(GroupBox1);
@@ -162,7 +164,7 @@ TLineStatusDialog::TLineStatusDialog(QWidget* parent) : TDeviceDialog(parent, "L
     CancelBtn = AddExitButton();
 
     auto* content = new QVBoxLayout;
-    content->addWidget(LineStatusComboBox);
+    content->addWidget(LineStatusComboBox, 0, Qt::AlignLeft);
     content->addWidget(LineStatusStringGrid);
     content->addWidget(GroupBox1);
     LayOutAboveButtons(content, {RefreshBtn}, CancelBtn);

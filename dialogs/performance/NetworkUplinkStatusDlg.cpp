@@ -100,6 +100,7 @@ TNetworkUplinkStatusDialog::TNetworkUplinkStatusDialog(QWidget* parent)
         perf::SetCell(*SystemStatisticsInfoStringGrid, row, 0, QString::number(row + 1));
         perf::SetCell(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].label));
     }
+    perf::FitColumns(*SystemStatisticsInfoStringGrid);
     perf::OnSelectCell(*SystemStatisticsInfoStringGrid, [this](int column, int row) {
         bool canSelect = true;
         SystemStatisticsInfoStringGridSelectCell(column, row, canSelect);

@@ -124,6 +124,8 @@ TPhysicalLayerStatusDialog::TPhysicalLayerStatusDialog(QWidget* parent)
                  "ATU-R : Current SNR Margin(dB/10)", "ATU-R : Current attenuation(db/10)", "ATU-R : Current state",
                  "ATU-R : Current output power(dB/10)"});
 
+    for (QTableWidget* grid : {StringGrid1, StringGrid3, StringGrid4})
+        perf::FitColumns(*grid);
     RefreshBtn1 = AddButton("RefreshBtn1", "&Refresh", [this] { RefreshBtn1Click(); });
     RefreshBtn3 = AddButton("RefreshBtn3", "&Refresh", [this] { RefreshBtn3Click(); });
     RefreshBtn4 = AddButton("RefreshBtn4", "&Refresh", [this] { RefreshBtn4Click(); });

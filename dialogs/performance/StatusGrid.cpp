@@ -1,5 +1,7 @@
 #include "dialogs/performance/StatusGrid.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +25,7 @@ const QColor CellColour(210, 255, 233);
 const QColor FixedCellColour(182, 245, 245);
 constexpr int RowHeight = 24;
 constexpr int FixedTextRole = Qt::UserRole + 1;
+constexpr int CellPadding = 12;  // the cell's margins and grid line
 
 bool IsFixed(const QTableWidget& grid, int row, int column)
 {
@@ -40,6 +43,7 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
     grid->setProperty("fixedRows", shape.fixedRows);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);  // the spacer rows are lower than a line of text
     grid->setSelectionBehavior(shape.wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,6 +95,19 @@ QString Cell(const QTableWidget& grid, int row, int column)
     return item != nullptr ? item->text() : QString();
 }
 
+void FitColumns(QTableWidget& grid)
+{
+    int width = 2 * grid.frameWidth();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        int fitted = grid.columnWidth(column);
+        for (int row = 0; row < grid.rowCount(); ++row)
+            fitted = std::max(fitted, grid.fontMetrics().horizontalAdvance(Cell(grid, row, column)) + CellPadding);
+        grid.setColumnWidth(column, fitted);
+        width += fitted;
+    }
+    grid.setFixedWidth(width);
+}
+
 void ClearValues(QTableWidget& grid)
 {
     for (int row = 0; row < grid.rowCount(); ++row)
@@ -122,6 +139,7 @@ void LayOutPage(QWidget& page, QWidget* top, QTableWidget* grid, QPushButton* re
     if (top != nullptr)
         layout->addWidget(top, 0, Qt::AlignLeft);
     layout->addWidget(grid);
+    layout->addStretch();
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(refresh);

@@ -35,6 +35,9 @@ void SetCell(QTableWidget& grid, int row, int column, const QString& text);
 // A label or header written once into a value column: clearing the values keeps it.
 void SetFixedText(QTableWidget& grid, int row, int column, const QString& text);
 QString Cell(const QTableWidget& grid, int row, int column);
+// Widens the columns whose texts do not fit (the screen's font may be larger than the one the
+// widths were chosen for); the grid keeps its full width on screen.
+void FitColumns(QTableWidget& grid);
 // Empties every value cell (the fixed texts stay).
 void ClearValues(QTableWidget& grid);
 // Calls `handler(column, row)` whenever a cell becomes the selected one.
