@@ -96,3 +96,27 @@ TEST_F(ChannelChoiceTest, ChannelInformationKeepsThePortItsOpenerChoseWhileTheDe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChannelChoiceTest, SwitchingToAPageReadsThatPage)
+{
+    GlobalDialog<TChannelPerformanceDialog> performance{ChannelPerformanceDialog};
+    GlobalDialog<TChannelInformationDialog> information{ChannelInformationDialog};
+    GlobalDialog<TPhysicalLayerStatusDialog> layers{PhysicalLayerStatusDialog};
+    struct PageCase {
+        QWidget* form;
+        int page;
+        size_t objects;  // of the page's last request
+    };
+    const PageCase cases[] = {{performance.get(), 1, 29}, {information.get(), 1, 4}, {layers.get(), 2, 14}};
+    for (const PageCase& c : cases) {
+        agent->ClearLog();
+        Find<QTabWidget>(*c.form, "PageControl1")->setCurrentIndex(c.page);
+        const auto gets = Gets();
+        ASSERT_FALSE(gets.empty()) << c.form->objectName().toStdString();
+        EXPECT_EQ(gets.back().size(), c.objects) << c.form->objectName().toStdString();
+    }
+}
+
+}  // namespace
