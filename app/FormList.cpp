@@ -16,6 +16,12 @@
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "dialogs/performance/ChannelInformationDlg.h"
+#include "dialogs/performance/ChannelPerformanceDlg.h"
+#include "dialogs/performance/LinePerformanceDlg.h"
+#include "dialogs/performance/LineStatusDlg.h"
+#include "dialogs/performance/NetworkUplinkStatusDlg.h"
+#include "dialogs/performance/PhysicalLayerStatusDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -59,10 +65,14 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
         OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
+        OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
+        OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
+        OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapsConfigurationDialog, &TrapsConfigurationDialog>("TTrapsConfigurationDialog"),
         OwnedForm<TAlarmProfileDialog, &AlarmProfileDialog>("TAlarmProfileDialog"),
+        OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
@@ -73,6 +83,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
         OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
             "TBackupRestoreConfigurationDialog"),
+        OwnedForm<TLinePerformanceDialog, &LinePerformanceDialog>("TLinePerformanceDialog"),
+        OwnedForm<TChannelPerformanceDialog, &ChannelPerformanceDialog>("TChannelPerformanceDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
             "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",

@@ -60,3 +60,14 @@ inline const std::string DslLineTrellisOid = DslLineConfigEntryOid + "38.";
 inline const std::string DslStandardsMaskOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.11.";
 // The rate of a port's ATM interface in kbit/s (INTEGER), by ATM ifIndex.
 inline const std::string AtmLayerMaxRateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.3.";
+
+// ---- performance and status: line status and interface counters -------------------------------
+// IF-MIB ifEntry (a column number, a dot and the ifIndex follow) and ifSpeed, by ifIndex.
+inline const std::string IfEntryOid = ".1.3.6.1.2.1.2.2.1.";
+inline const std::string IfSpeedOid = ".1.3.6.1.2.1.2.2.1.5.";
+// ADSL-LINE-MIB adslLineCoding and adslLineType (1 noChannel, 2 fastOnly, 3 interleavedOnly,
+// 4 fastOrInterleaved, 5 fastAndInterleaved), by line ifIndex.
+inline const std::string AdslLineCodingOid = ".1.3.6.1.2.1.10.94.1.1.1.1.1.";
+inline const std::string AdslLineTypeOid = ".1.3.6.1.2.1.10.94.1.1.1.1.2.";
+// The private per-line action (4134 runs a SELT test, 0 ends it), by line ifIndex.
+inline const std::string DslLineActionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.1.";

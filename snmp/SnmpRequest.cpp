@@ -33,6 +33,12 @@ std::string InterfaceGroupRewrite(const std::string& text)
 
 }  // namespace
 
+namespace {
+thread_local int32_t requestErrorStatus = 0;
+}  // namespace
+
+int32_t SnmpRequestErrorStatus() { return requestErrorStatus; }
+
 bool WalkMovesForward(const snmp::Oid& asked, const snmp::Oid& answered)
 {
     // Sub-identifier by sub-identifier, a prefix before what extends it: OID order.
@@ -42,6 +48,7 @@ bool WalkMovesForward(const snmp::Oid& asked, const snmp::Oid& answered)
 SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
                        const std::string& agent, const std::string& community)
 {
+    requestErrorStatus = 0;
     std::string address = agent;
     std::string sessionCommunity = community;
     if (address.empty()) {
@@ -79,6 +86,7 @@ SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::s
         return SnmpResultFailed;
     if (errorStatus != snmp::error::NoError) {
         SnmpLastErrorStatus.store(errorStatus);
+        requestErrorStatus = errorStatus;
         return SnmpResultAgentError;
     }
     // An answer with another number of bindings does not answer this request.

@@ -65,6 +65,10 @@ void SetSnmpWriteCommunity(const std::string& community);
 
 // The error status of the last GET or GET-NEXT answer that carried one; never cleared.
 extern std::atomic<int32_t> SnmpLastErrorStatus;
+// The error status of the calling thread's last GET or GET-NEXT: the agent's, or 0 when the
+// agent answered without one or did not answer at all. It belongs to that one request, so a
+// caller can tell an object the agent lacks from a time-out.
+int32_t SnmpRequestErrorStatus();
 
 // ---- Value and OID texts -----------------------------------------------------------------------
 

@@ -66,6 +66,18 @@ TEST_F(GetTest, MissingObjectIsNoSuchName)
     EXPECT_EQ(get.Value(0), "");
 }
 
+TEST_F(GetTest, TheRequestsOwnErrorStatusIsNotLeftOverFromAnEarlierOne)
+{
+    SNMPGet get;
+    get.AddOid(PrivateOid(".97.1.0"));
+    ASSERT_EQ(get.Get(), SnmpResultAgentError);
+    EXPECT_EQ(SnmpRequestErrorStatus(), snmp::error::NoSuchName);
+    Silence(true);
+    EXPECT_EQ(get.Get(), SnmpResultFailed);
+    EXPECT_EQ(SnmpRequestErrorStatus(), 0);
+    EXPECT_EQ(SnmpLastErrorStatus.load(), snmp::error::NoSuchName);  // sticky, unlike the request's own
+}
+
 TEST_F(GetTest, FailedGetAfterASuccessFreesTheRawCopies)
 {
     SNMPGet get;

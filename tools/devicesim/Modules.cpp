@@ -7,6 +7,7 @@
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
+#include "tools/devicesim/PerformanceModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
 
@@ -19,6 +20,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSystemModule(mib, model);
     InstallInterfaces(mib, model);
     InstallLineModule(mib, model);
+    InstallPerformanceModule(mib, model);
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);

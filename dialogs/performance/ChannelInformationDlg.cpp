@@ -1,0 +1,118 @@
+#include "dialogs/performance/ChannelInformationDlg.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/common/PortChoice.h"
+#include "dialogs/performance/StatusGrid.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/ui/ScalarScreen.h"
+
+TChannelInformationDialog* ChannelInformationDialog = nullptr;
+
+namespace {
+
+const std::string AtucChanStatusOid = screen::PrivateOid(".2.6.1.");
+const std::string AturChanStatusOid = screen::PrivateOid(".2.13.1.");
+const std::string AtucChanOid = ".1.3.6.1.2.1.10.94.1.1.4.1.";
+const std::string AturChanOid = ".1.3.6.1.2.1.10.94.1.1.5.1.";
+
+QTableWidget* NewInformationGrid(QWidget* page, const char* name)
+{
+    auto* grid = perf::NewGrid(page, name, {.rows = 4, .columnWidths = {25, 306, 106}});
+    const char* const labels[] = {"Current ATM status", "Interleave delay(ms)", "Current TX rate(bps)",
+                                  "Length of data-block on which the CRC operates(byte)"};
+    for (int row = 0; row < 4; ++row) {
+        perf::SetCell(*grid, row, 0, QString::number(row + 1));
+        perf::SetCell(*grid, row, 1, QString::fromLatin1(labels[row]));
+    }
+    perf::FitColumns(*grid);
+    return grid;
+}
+
+}  // namespace
+
+TChannelInformationDialog::TChannelInformationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "ChannelInformationDialog", "Channel Information Dialog")
+{
+    SelectPortComboBox = AddCombo("SelectPortComboBox", {}, [this] { SelectPortComboBoxChange(); });
+    SelectPortComboBox->setMaxVisibleItems(25);
+    RefillPortList(*SelectPortComboBox, 48);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    TabSheet1 = perf::AddPage(*PageControl1, "TabSheet1", "ATUC   ");
+    TabSheet2 = perf::AddPage(*PageControl1, "TabSheet2", "ATUR   ");
+    StringGrid1 = NewInformationGrid(TabSheet1, "StringGrid1");
+    StringGrid2 = NewInformationGrid(TabSheet2, "StringGrid2");
+    RefreshBtn1 = AddButton("RefreshBtn1", "&Refresh", [this] { RefreshBtn1Click(); });
+    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
+    perf::LayOutPage(*TabSheet1, nullptr, StringGrid1, RefreshBtn1);
+    perf::LayOutPage(*TabSheet2, nullptr, StringGrid2, RefreshBtn2);
+    perf::OnPageShown(*PageControl1, [this](int index) {
+        if (index == 0)
+            TabSheet1Show();
+        else
+            TabSheet2Show();
+    });
+
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(SelectPortComboBox, 0, Qt::AlignLeft);
+    content->addWidget(PageControl1);
+    LayOutAboveButtons(content, {}, CancelBtn);
+}
+
+void TChannelInformationDialog::FormShow()
+{
+    RefillPortList(*SelectPortComboBox, PortCount(), PortSelection::KeepSelected);
+    if (PageControl1->currentIndex() == 0)
+        TabSheet1Show();
+    else
+        TabSheet2Show();
+}
+
+void TChannelInformationDialog::SelectPortComboBoxChange()
+{
+    TabSheet1Show();
+    TabSheet2Show();
+}
+
+void TChannelInformationDialog::TabSheet1Show() { ReadEnd(false); }
+void TChannelInformationDialog::TabSheet2Show() { ReadEnd(true); }
+
+void TChannelInformationDialog::ReadEnd(bool farEnd)
+{
+    perf::BeginReading();
+    const int port = SelectPortComboBox->currentIndex();
+    if (port < 0)
+        return;
+    QTableWidget& grid = farEnd ? *StringGrid2 : *StringGrid1;
+    perf::ForPort(grid, farEnd ? shown2_ : shown1_, port);
+    const std::optional<std::string> lineType = perf::ReadLineType(port);
+    if (!lineType) {
+        platform::ui::ShowMessage(ChannelInfoLineTypeReadFailed);
+        return;
+    }
+    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
+    const std::string& status = farEnd ? AturChanStatusOid : AtucChanStatusOid;
+    const std::string& entry = farEnd ? AturChanOid : AtucChanOid;
+    screen::ScreenRead read({perf::ObjectOid(status, 1, channel), perf::ObjectOid(entry, 1, channel),
+                             perf::ObjectOid(entry, 2, channel), perf::ObjectOid(entry, 4, channel)});
+    if (!read.Run()) {
+        platform::ui::ShowMessage(ChannelInfoReadFailed);
+        return;
+    }
+    perf::SetCell(grid, 0, 2,
+                  perf::DecodeNumber(read.Value(0),
+                                     {{0, "noAtmDefect"}, {1, "noCellDelineation"}, {2, "lossOfCellDelineation"}},
+                                     "unknown"));
+    for (int row = 1; row < 4; ++row)
+        perf::SetCell(grid, row, 2, screen::FromDevice(read.Value(row)));
+}

@@ -1,0 +1,243 @@
+#include "dialogs/performance/ChannelPerformanceDlg.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/common/PortChoice.h"
+#include "dialogs/performance/StatusGrid.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/ui/ScalarScreen.h"
+
+TChannelPerformanceDialog* ChannelPerformanceDialog = nullptr;
+
+namespace {
+
+const std::string AtucChanPerfDataOid = ".1.3.6.1.2.1.10.94.1.1.10.1.";
+const std::string AturChanPerfDataOid = ".1.3.6.1.2.1.10.94.1.1.11.1.";
+const std::string AtucChanPerfExtOid = screen::PrivateOid(".2.5.1.");
+const std::string AtucChanPerfExtElapsedOid = screen::PrivateOid(".2.5.1.1.");
+const std::string AturChanPerfExtOid = screen::PrivateOid(".2.14.1.");
+
+constexpr int AtucChanPerfColumns[] = {5, 6, 7, 12, 17, 1, 8, 13, 18, 2, 9, 14, 19, 3, 10, 15, 20, 4, 11, 16, 21};
+constexpr int AtucChanPerfExtColumns[] = {2, 5, 8, 11, 3, 6, 9, 12, 4, 7, 10, 13};
+constexpr int AturChanPerfColumns[] = {5, 6, 7, 12, 17, 1, 8, 13, 18, 2, 9, 14, 19, 3, 10, 15, 20, 4, 11, 16, 21};
+constexpr int AturChanPerfExtColumns[] = {1, 3, 5, 7, 2, 4, 6, 8};
+
+constexpr int ElapsedRow = 4;
+constexpr int HeaderRow = 3;
+
+using Descriptions = std::array<const char*, 4>;  // columns 2 to 5
+
+const std::array<Descriptions, 12> AtucDescriptions = {{
+    {"Count of previous 15-minute intervals in the interval table for which data was collected"},
+    {"Count of intervals in the range from 0 to the value of 'valid Intervals' for which no data is available"},
+    {},
+    {},
+    {"Total elapsed seconds in this interval in seconds",
+     "Count of elapsed seconds in the current 15 Minutes interval(sec)",
+     "Count of elapsed seconds in the current 1 Day interval(sec)",
+     "Amount of time in the previous 1-day interval over which the performance monitoring information is actually "
+     "counted"},
+    {"Received Blocks", "Current 15 Minutes Received Blocks", "Current 1 Day Received Blocks",
+     "previous 1 Day Received Blocks"},
+    {"Transmitted Blocks", "Current 15 Minutes Transmitted Blocks", "Current 1 Day Transmitted Blocks",
+     "previous 1 Day Transmitted Blocks"},
+    {"Corrected Blocks", "Current 15 Minutes Corrected Blocks", "Current 1 Day Corrected Blocks",
+     "previous 1 Day Corrected Blocks"},
+    {"Uncorrect Blocks", "Current 15 Minutes Uncorrect Blocks", "Current 1 Day Uncorrect Blocks",
+     "previous 1 Day Uncorrect Blocks"},
+    {"Count of No cell delineation(Ncd)", "Current 15 Minutes Ncd Count", "Current 1 Day Ncd Count",
+     "previous 1 Day Ncd Count"},
+    {"Count of Out of cell delineation(Ocd)", "Current 15 Minutes Ocd Count", "Current 1 Day Ocd Count",
+     "previous 1 Day Ocd Count"},
+    {"Count of Header error check(Hec)", "Current 15 Minutes Hec Count", "Current 1 Day Hec Count",
+     "previous 1 Day Hec Count"},
+}};
+
+const char* const Labels[] = {"Performance Valid Intervals",
+                              "Performance Invalid Intervals",
+                              "Time Elapsed/Monitored(sec)",
+                              "Received Blocks",
+                              "Transmitted Blocks",
+                              "Corrected Blocks",
+                              "Uncorrected Blocks",
+                              "NCD Count",
+                              "OCD Count",
+                              "HEC Count"};
+
+QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int lastWidth)
+{
+    auto* grid = perf::NewGrid(page, name,
+                               {.rows = rows, .columnWidths = {27, 214, 95, 94, 88, lastWidth}, .rowHeights = {{2, 10}}});
+    int number = 1;
+    for (int i = 0; i < rows - 2; ++i) {
+        const int row = i < 2 ? i : i + 2;
+        perf::SetCell(*grid, row, 0, QString::number(number++));
+        perf::SetCell(*grid, row, 1, QString::fromLatin1(Labels[i]));
+    }
+    perf::SetFixedText(*grid, HeaderRow, 2, " Performance Data");
+    perf::SetFixedText(*grid, HeaderRow, 3, "   Current 15 Min");
+    perf::SetFixedText(*grid, HeaderRow, 4, "   Current 1 Day");
+    perf::SetFixedText(*grid, HeaderRow, 5, " Previous 1 Day");
+    perf::FitColumns(*grid);
+    return grid;
+}
+
+// Value `position` of a reading into its cell: the first two into rows 0 and 1, the rest from
+// row 4 on, left to right.
+void Place(QTableWidget& grid, int position, const std::string& value)
+{
+    const QString text = screen::FromDevice(value);
+    if (position < 2)
+        perf::SetCell(grid, position, 2, text);
+    else
+        perf::SetCell(grid, ElapsedRow + (position - 2) / 4, 2 + (position - 2) % 4, text);
+}
+
+void SetHint(QTableWidget& grid, int column, int row, int rows, bool farEnd)
+{
+    const char* text = nullptr;
+    const bool farEndElapsed = farEnd && row == ElapsedRow && column == 2;
+    if (row >= 0 && row < rows && column >= 2 && column <= 5 && !farEndElapsed)
+        text = AtucDescriptions[static_cast<size_t>(row)][static_cast<size_t>(column - 2)];
+    grid.setToolTip(text != nullptr ? QString::fromLatin1(text) : QString());
+}
+
+}  // namespace
+
+TChannelPerformanceDialog::TChannelPerformanceDialog(QWidget* parent)
+    : TDeviceDialog(parent, "ChannelPerformanceDialog", "Channel Performance data Dialog")
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    TabSheet1 = perf::AddPage(*PageControl1, "TabSheet1", "ATUC    ");
+    TabSheet2 = perf::AddPage(*PageControl1, "TabSheet2", "ATUR    ");
+
+    SelectPortComboBox = AddCombo("SelectPortComboBox", {}, [this] { SelectPortComboBoxChange(); });
+    SelectPortComboBox2 = AddCombo("SelectPortComboBox2", {}, [this] { SelectPortComboBox2Change(); });
+    for (QComboBox* ports : {SelectPortComboBox, SelectPortComboBox2}) {
+        ports->setMaxVisibleItems(25);
+        RefillPortList(*ports, 48);
+    }
+    SelectInterfaceComboBox =
+        AddCombo("SelectInterfaceComboBox", {"interleaved", "fast"}, [this] { SelectInterfaceComboBoxChange(); });
+    SelectInterfaceComboBox2 =
+        AddCombo("SelectInterfaceComboBox2", {"interleaved", "fast"}, [this] { SelectInterfaceComboBox2Change(); });
+    SelectInterfaceComboBox->hide();
+    SelectInterfaceComboBox2->hide();
+
+    StringGrid1 = NewCounterGrid(TabSheet1, "StringGrid1", 12, 86);
+    StringGrid2 = NewCounterGrid(TabSheet2, "StringGrid2", 11, 88);
+    perf::OnSelectCell(*StringGrid1, [this](int column, int row) {
+        bool canSelect = true;
+        StringGrid1SelectCell(column, row, canSelect);
+    });
+    perf::OnSelectCell(*StringGrid2, [this](int column, int row) {
+        bool canSelect = true;
+        StringGrid2SelectCell(column, row, canSelect);
+    });
+
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
+    perf::LayOutPage(*TabSheet1, SelectPortComboBox, StringGrid1, RefreshBtn);
+    perf::LayOutPage(*TabSheet2, SelectPortComboBox2, StringGrid2, RefreshBtn2);
+    perf::OnPageShown(*PageControl1, [this](int index) {
+        if (index == 0)
+            TabSheet1Show();
+        else
+            TabSheet2Show();
+    });
+
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(PageControl1);
+    LayOutAboveButtons(content, {}, CancelBtn);
+}
+
+void TChannelPerformanceDialog::FormShow()
+{
+    RefillPortList(*SelectPortComboBox, PortCount());
+    RefillPortList(*SelectPortComboBox2, PortCount());
+    TabSheet1Show();
+    TabSheet2Show();
+}
+
+void TChannelPerformanceDialog::TabSheet1Show()
+{
+    perf::BeginReading();
+    const int port = SelectPortComboBox->currentIndex();
+    if (port < 0)
+        return;
+    perf::ForPort(*StringGrid1, shown1_, port);
+    const std::optional<std::string> lineType = perf::ReadLineType(port);
+    if (!lineType) {
+        platform::ui::ShowMessage(ChannelLineTypeReadFailed);
+        return;
+    }
+    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
+    std::vector<std::string> oids;
+    for (size_t i = 0; i < std::size(AtucChanPerfColumns); ++i) {
+        if (i == 2)
+            oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(channel) + ".");
+        oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], channel));
+    }
+    for (const int column : AtucChanPerfExtColumns)
+        oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, channel));
+    screen::ScreenRead read(oids);
+    if (!read.Run()) {
+        platform::ui::ShowMessage(AtucChannelPerformanceReadFailed);
+        return;
+    }
+    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
+        Place(*StringGrid1, position, read.Value(position));
+}
+
+void TChannelPerformanceDialog::TabSheet2Show()
+{
+    perf::BeginReading();
+    const int port = SelectPortComboBox2->currentIndex();
+    if (port < 0)
+        return;
+    perf::ForPort(*StringGrid2, shown2_, port);
+    const std::optional<std::string> lineType = perf::ReadLineType(port);
+    if (!lineType) {
+        platform::ui::ShowMessage(ChannelLineTypeReadFailed);
+        return;
+    }
+    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
+    std::vector<std::string> oids;
+    for (const int column : AturChanPerfColumns)
+        oids.push_back(perf::ObjectOid(AturChanPerfDataOid, column, channel));
+    for (const int column : AturChanPerfExtColumns)
+        oids.push_back(perf::ObjectOid(AturChanPerfExtOid, column, channel));
+    screen::ScreenRead read(oids);
+    if (!read.Run()) {
+        platform::ui::ShowMessage(AturChannelPerformanceReadFailed);
+        return;
+    }
+    // The far end has no total elapsed time: its cell says so, and the values after the first
+    // two move one cell on.
+    perf::SetCell(*StringGrid2, ElapsedRow, 2, "--");
+    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
+        Place(*StringGrid2, position < 2 ? position : position + 1, read.Value(position));
+}
+
+void TChannelPerformanceDialog::StringGrid1SelectCell(int column, int row, bool& canSelect)
+{
+    SetHint(*StringGrid1, column, row, 12, false);
+    canSelect = true;
+}
+
+void TChannelPerformanceDialog::StringGrid2SelectCell(int column, int row, bool& canSelect)
+{
+    SetHint(*StringGrid2, column, row, 11, true);
+    canSelect = true;
+}

@@ -1,0 +1,198 @@
+#include "dialogs/performance/StatusGrid.h"
+
+#include <algorithm>
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/ClassLibrary.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/ScalarScreen.h"
+
+namespace perf {
+
+namespace {
+
+const QColor CellColour(210, 255, 233);
+const QColor FixedCellColour(182, 245, 245);
+constexpr int RowHeight = 24;
+constexpr int FixedTextRole = Qt::UserRole + 1;
+constexpr int CellPadding = 12;  // the cell's margins and grid line
+
+bool IsFixed(const QTableWidget& grid, int row, int column)
+{
+    return column < grid.property("fixedColumns").toInt() || row < grid.property("fixedRows").toInt();
+}
+
+}  // namespace
+
+QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
+{
+    const int columns = static_cast<int>(shape.columnWidths.size());
+    auto* grid = new QTableWidget(shape.rows, columns, parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setProperty("fixedColumns", shape.fixedColumns);
+    grid->setProperty("fixedRows", shape.fixedRows);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);  // the spacer rows are lower than a line of text
+    grid->setSelectionBehavior(shape.wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * grid->frameWidth();
+    for (int column = 0; column < columns; ++column) {
+        grid->setColumnWidth(column, shape.columnWidths[static_cast<size_t>(column)]);
+        width += shape.columnWidths[static_cast<size_t>(column)];
+    }
+    int height = 2 * grid->frameWidth();
+    for (int row = 0; row < shape.rows; ++row) {
+        int rowHeight = RowHeight;
+        for (const auto& [which, pixels] : shape.rowHeights)
+            if (which == row)
+                rowHeight = pixels;
+        grid->setRowHeight(row, rowHeight);
+        height += rowHeight;
+        for (int column = 0; column < columns; ++column) {
+            auto* item = new QTableWidgetItem;
+            const bool fixed = IsFixed(*grid, row, column);
+            item->setBackground(fixed ? FixedCellColour : CellColour);
+            item->setForeground(QColor(Qt::black));
+            item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            grid->setItem(row, column, item);
+        }
+    }
+    grid->setFixedSize(width, height);
+    return grid;
+}
+
+void SetCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid.item(row, column))
+        item->setText(text);
+}
+
+void SetFixedText(QTableWidget& grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid.item(row, column)) {
+        item->setText(text);
+        item->setData(FixedTextRole, true);
+    }
+}
+
+QString Cell(const QTableWidget& grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+void FitColumns(QTableWidget& grid)
+{
+    int width = 2 * grid.frameWidth();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        int fitted = grid.columnWidth(column);
+        for (int row = 0; row < grid.rowCount(); ++row)
+            fitted = std::max(fitted, grid.fontMetrics().horizontalAdvance(Cell(grid, row, column)) + CellPadding);
+        grid.setColumnWidth(column, fitted);
+        width += fitted;
+    }
+    grid.setFixedWidth(width);
+}
+
+void ClearValues(QTableWidget& grid)
+{
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (!IsFixed(grid, row, column) && !grid.item(row, column)->data(FixedTextRole).toBool())
+                SetCell(grid, row, column, QString());
+}
+
+void OnSelectCell(QTableWidget& grid, std::function<void(int column, int row)> handler)
+{
+    QObject::connect(&grid, &QTableWidget::currentCellChanged, &grid,
+                     [handler = std::move(handler)](int row, int column, int, int) {
+                         if (row >= 0 && column >= 0)
+                             handler(column, row);
+                     });
+}
+
+QWidget* AddPage(QTabWidget& pages, const char* name, const QString& caption)
+{
+    auto* page = new QWidget(&pages);
+    page->setObjectName(QString::fromLatin1(name));
+    pages.addTab(page, caption);
+    return page;
+}
+
+void LayOutPage(QWidget& page, QWidget* top, QTableWidget* grid, QPushButton* refresh)
+{
+    auto* layout = new QVBoxLayout(&page);
+    if (top != nullptr)
+        layout->addWidget(top, 0, Qt::AlignLeft);
+    layout->addWidget(grid);
+    layout->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(refresh);
+    layout->addLayout(row);
+}
+
+void OnPageShown(QTabWidget& pages, std::function<void(int index)> handler)
+{
+    QObject::connect(&pages, &QTabWidget::currentChanged, &pages, platform::ui::Guarded([handler](int index) {
+                         if (index >= 0)
+                             handler(index);
+                     }));
+}
+
+void ForPort(QTableWidget& grid, int& shownPort, int port)
+{
+    if (shownPort != port)
+        ClearValues(grid);
+    shownPort = port;
+}
+
+void BeginReading() { screen::BeginDeviceHandler(); }
+
+std::optional<std::string> ReadLineType(int port)
+{
+    screen::ScreenRead read({AdslLineTypeOid + PortIfIndexText(port)});
+    if (!read.Run())
+        return std::nullopt;
+    return read.Value(0);
+}
+
+int32_t ChannelIfIndex(int port, const std::string& lineType)
+{
+    return port + IfIndexBaseTable[lineType == "2" ? FastChannelIfIndexBase : InterleavedChannelIfIndexBase];
+}
+
+std::string ObjectOid(const std::string& prefix, int column, int64_t index)
+{
+    return prefix + std::to_string(column) + "." + std::to_string(index) + ".";
+}
+
+QString DecodeNumber(const std::string& valueText, std::initializer_list<CodeText> table, const char* other)
+{
+    int32_t number = 0;
+    try {
+        number = platform::StrToInt(valueText);
+    } catch (const platform::ClassLibraryError&) {
+        return QString::fromLatin1(other);
+    }
+    for (const CodeText& entry : table)
+        if (entry.code == number)
+            return QString::fromLatin1(entry.text);
+    return QString::fromLatin1(other);
+}
+
+}  // namespace perf
