@@ -71,13 +71,17 @@ public:
 
     // Whether the status read before the write was up.
     bool WasUp() const { return wasUp_; }
-    // Brings the port back now (when it was up); the end of the scope then does nothing.
-    void Restore();
+    // Whether the device took the SET to down.
+    bool WentDown() const { return wentDown_; }
+    // Brings the port back now (when it was up); the end of the scope then does nothing. False
+    // when the SET to up failed (or raised); true when it succeeded or was not needed.
+    bool Restore();
 
 private:
     DeviceTarget target_;
     std::string oid_;
     bool wasUp_ = false;
+    bool wentDown_ = false;
     bool restored_ = false;
 };
 
