@@ -84,13 +84,13 @@ void TModifyPvcPriorityDlg::FormShow()
     const std::string bridge = std::to_string(bridgePort);
     SNMPGet request;
     for (const char* user : {".0", ".1", ".2", ".3"})
-        request.AddOid(pvc::Dot1dTrafficClassOid + bridge + user);
+        request.AddOid(Dot1dTrafficClassOid + bridge + user);
     if (request.Get() != SnmpResultOk)
         platform::ui::ShowMessage("Get priority failed!");
     request.Clear();
     for (const char* user : {".4", ".5", ".6", ".7"})
-        request.AddOid(pvc::Dot1dTrafficClassOid + bridge + user);
-    request.AddOid(pvc::Dot1dPortDefaultUserPriorityOid + bridge);
+        request.AddOid(Dot1dTrafficClassOid + bridge + user);
+    request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
     if (request.Get() != SnmpResultOk) {
         platform::ui::ShowMessage("Get priority failed!");
         return;

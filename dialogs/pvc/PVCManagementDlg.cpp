@@ -1,9 +1,11 @@
 #include "dialogs/pvc/PVCManagementDlg.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int ClientWidth = 432;
 constexpr int ClientHeight = 594;
+constexpr int CaptionMargin = 8;
 
 const char* EncapsulationText(int32_t encapsType)
 {
@@ -74,6 +77,12 @@ TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
                                            {"  Priority", 84},
                                            {"  Encapsulation type", 120}});
     PortPVCListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Each caption shown whole in the font at hand, never narrower than its given width.
+    QHeaderView& header = *PortPVCListView->header();
+    for (int column = 0; column < PortPVCListView->columnCount(); ++column)
+        header.resizeSection(column, std::max(header.sectionSize(column),
+                                              header.fontMetrics().horizontalAdvance(
+                                                  PortPVCListView->headerItem()->text(column)) + 2 * CaptionMargin));
     ModifyPriorityBtn = AddButton("ModifyPriorityBtn", "Modify priority", [this] { ModifyPriorityBtnClick(); });
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
@@ -101,13 +110,13 @@ void TPVCManagementDialog::FillPvcList()
             const std::string bridge = N(PvcBridgePort(slot, entry.Vpi, entry.Vci));
             request.Clear();
             for (const char* user : {".0", ".1", ".2", ".3"})
-                request.AddOid(pvc::Dot1dTrafficClassOid + bridge + user);
+                request.AddOid(Dot1dTrafficClassOid + bridge + user);
             if (request.Get() != SnmpResultOk)
                 platform::ui::ShowMessage("Get priority failed!");
             request.Clear();
             for (const char* user : {".4", ".5", ".6", ".7"})
-                request.AddOid(pvc::Dot1dTrafficClassOid + bridge + user);
-            request.AddOid(pvc::Dot1dPortDefaultUserPriorityOid + bridge);
+                request.AddOid(Dot1dTrafficClassOid + bridge + user);
+            request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
             std::string priority;
             if (request.Get() == SnmpResultOk)
                 priority = request.Value(4);

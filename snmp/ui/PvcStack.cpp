@@ -18,14 +18,10 @@ namespace pvc {
 
 const std::string PvcVpiOid = screen::PrivateOid(".1.5.1.2.");
 const std::string PvcVciOid = screen::PrivateOid(".1.5.1.3.");
-const std::string BridgePortRowStatusOid = screen::PrivateOid(".3.1.1.1.");
 const std::string EoaRowStatusOid = screen::PrivateOid(".4.1.1.8.");
 const std::string AtmLayerRowStatusOid = screen::PrivateOid(".1.2.1.10.");
 const std::string PvcOamLoopbackLocationOid = screen::PrivateOid(".1.4.1.3.");
 const std::string& BridgePortEnableOid = BridgePortAdminStatusOid;
-const std::string BridgePortMacLimitOid = screen::PrivateOid(".3.7.1.1.");
-const std::string Dot1dTrafficClassOid = ".1.3.6.1.2.1.17.6.1.2.3.1.2.";
-const std::string Dot1dPortDefaultUserPriorityOid = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
 
 namespace {
 

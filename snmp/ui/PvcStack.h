@@ -27,8 +27,6 @@ namespace pvc {
 // Private AAL5 table, by PVC ifIndex.0: VPI and VCI.
 extern const std::string PvcVpiOid;
 extern const std::string PvcVciOid;
-// Private bridge port table's row status, by bridge port.
-extern const std::string BridgePortRowStatusOid;
 // Private EOA table's row status, by EOA ifIndex.
 extern const std::string EoaRowStatusOid;
 // Private ATM layer table's row status, by ATM ifIndex.
@@ -37,12 +35,8 @@ extern const std::string AtmLayerRowStatusOid;
 extern const std::string PvcOamLoopbackLocationOid;
 // Bridge port admin status in the limit table (1 enable, 2 disable), by bridge port.
 extern const std::string& BridgePortEnableOid;
-// MAC limit of a bridge port (Gauge32), by bridge port.
-extern const std::string BridgePortMacLimitOid;
-// P-BRIDGE-MIB: dot1dTrafficClass by bridge port.user priority; dot1dPortDefaultUserPriority
-// by bridge port.
-extern const std::string Dot1dTrafficClassOid;
-extern const std::string Dot1dPortDefaultUserPriorityOid;
+// The bridge port's row status, MAC limit, default user priority and traffic classes are in
+// snmp/SharedOids.h.
 
 // The two Ethernet uplinks' bridge ports, whose MAC limits count with the PVCs'.
 inline constexpr int32_t UplinkBridgePorts[] = {385, 386};
