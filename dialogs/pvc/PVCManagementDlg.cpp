@@ -32,6 +32,7 @@ namespace {
 constexpr int ClientWidth = 432;
 constexpr int ClientHeight = 594;
 constexpr int CaptionMargin = 8;
+constexpr int ListMargin = 48;
 
 const char* EncapsulationText(int32_t encapsType)
 {
@@ -95,7 +96,8 @@ TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
     content->addWidget(PortPVCListView);
     auto* layout = LayOutAboveButtons(content, {ModifyPriorityBtn, RefreshBtn, DeleteBtn, AddBtn}, CancelBtn);
     (void)layout;
-    resize(ClientWidth, ClientHeight);
+    // Wide enough for the whole list without a scroll bar.
+    resize(std::max(ClientWidth, header.length() + ListMargin), ClientHeight);
 }
 
 void TPVCManagementDialog::FillPvcList()
