@@ -22,6 +22,11 @@
 #include "dialogs/performance/LineStatusDlg.h"
 #include "dialogs/performance/NetworkUplinkStatusDlg.h"
 #include "dialogs/performance/PhysicalLayerStatusDlg.h"
+#include "dialogs/pvc/IPoARouteDlg.h"
+#include "dialogs/pvc/ModifyPriorityDlg.h"
+#include "dialogs/pvc/PVCManagementDlg.h"
+#include "dialogs/pvc/PVCStatisticsDlg.h"
+#include "dialogs/pvc/PortAddDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -107,6 +112,12 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
+        // ATM PVCs
+        OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
+        OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
+        OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
+        OwnedForm<TModifyPvcPriorityDlg, &ModifyPvcPriorityDlg>("TModifyPvcPriorityDlg"),
+        OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
     };
     return order;
 }

@@ -35,9 +35,13 @@ PvcCacheEntry* FindEntry(TPortPvcCache& cache, Matches matches)
 }
 
 // The lowest number at or above `base` that no entry of the searched slots holds in `field`.
-int32_t NextFreeNumber(const TPortPvcCache& cache, int32_t base, int32_t PvcCacheEntry::*field)
+int32_t NextFreeNumber(const TPortPvcCache& cache, int32_t base, int32_t PvcCacheEntry::*field,
+                       const std::vector<int32_t>& walked)
 {
     std::vector<int32_t> taken;
+    for (int32_t number : walked)
+        if (number >= base)
+            taken.push_back(number);
     for (int i = 0; i < SearchedSlotCount(); ++i)
         for (const PvcCacheEntry& entry : cache.Slots[static_cast<size_t>(i)].Entries)
             if (entry.*field >= base)
@@ -179,17 +183,37 @@ int32_t PortOfBridgePort(TPortPvcCache& cache, int32_t bridgePort)
 
 int32_t NextFreePvcIfIndex(const TPortPvcCache& cache)
 {
-    return NextFreeNumber(cache, IfIndexBaseTable[PvcIfIndexBase], &PvcCacheEntry::PvcIfIndex);
+    return NextFreeNumber(cache, IfIndexBaseTable[PvcIfIndexBase], &PvcCacheEntry::PvcIfIndex,
+                          cache.WalkedPvcIfIndexes);
 }
 
 int32_t NextFreeEoaIfIndex(const TPortPvcCache& cache)
 {
-    return NextFreeNumber(cache, IfIndexBaseTable[EoaIfIndexBase], &PvcCacheEntry::EoaIfIndex);
+    return NextFreeNumber(cache, IfIndexBaseTable[EoaIfIndexBase], &PvcCacheEntry::EoaIfIndex,
+                          cache.WalkedEoaIfIndexes);
 }
 
 int32_t NextFreeBridgePort(const TPortPvcCache& cache)
 {
-    return NextFreeNumber(cache, IfIndexBaseTable[BridgePortBase], &PvcCacheEntry::BridgePort);
+    return NextFreeNumber(cache, IfIndexBaseTable[BridgePortBase], &PvcCacheEntry::BridgePort,
+                          cache.WalkedBridgePorts);
+}
+
+void ReleasePvcNumbers(TPortPvcCache& cache, const PvcCacheEntry& entry)
+{
+    const auto release = [](std::vector<int32_t>& numbers, int32_t number) {
+        std::erase(numbers, number);
+    };
+    release(cache.WalkedPvcIfIndexes, entry.PvcIfIndex);
+    release(cache.WalkedEoaIfIndexes, entry.EoaIfIndex);
+    release(cache.WalkedBridgePorts, entry.BridgePort);
+}
+
+void ClearWalkedNumbers(TPortPvcCache& cache)
+{
+    cache.WalkedPvcIfIndexes.clear();
+    cache.WalkedEoaIfIndexes.clear();
+    cache.WalkedBridgePorts.clear();
 }
 
 int32_t PortPvcCacheIsValid(TPortPvcCache& cache)

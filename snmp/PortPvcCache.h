@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int PortPvcSlotCount = 48;
 inline constexpr int PvcEntriesPerSlot = 8;
@@ -45,6 +46,12 @@ struct TPortPvcCache {
     std::string CachedAgentIP;  // the agent the cache belongs to
     std::array<PortPvcSlot, PortPvcSlotCount> Slots{};
     int32_t Dirty = 1;  // 1: refill before use
+    // Every AAL5 interface, EOA interface and bridge port that the last refill walked, also
+    // those of PVCs that no slot could hold (a ninth PVC of a port): the free-number search
+    // skips them, so that a new PVC never gets a number the device holds.
+    std::vector<int32_t> WalkedPvcIfIndexes;
+    std::vector<int32_t> WalkedEoaIfIndexes;
+    std::vector<int32_t> WalkedBridgePorts;
 };
 
 // The program's one cache, marked dirty from the start.
@@ -88,10 +95,14 @@ PvcCacheEntry* FindPvcByBridgePort(TPortPvcCache& cache, int32_t bridgePort);
 int32_t PortOfBridgePort(TPortPvcCache& cache, int32_t bridgePort);
 
 // The lowest number at or above its base in IfIndexBaseTable that no entry holds (free entries
-// included): what the add-PVC dialog gives a new PVC.
+// included) and the last refill did not walk: what the add-PVC dialog gives a new PVC.
 int32_t NextFreePvcIfIndex(const TPortPvcCache& cache);
 int32_t NextFreeEoaIfIndex(const TPortPvcCache& cache);
 int32_t NextFreeBridgePort(const TPortPvcCache& cache);
+// The numbers of a PVC that was removed from the device are free again.
+void ReleasePvcNumbers(TPortPvcCache& cache, const PvcCacheEntry& entry);
+// Empties the walked numbers; the refill does so before it walks.
+void ClearWalkedNumbers(TPortPvcCache& cache);
 
 // ---- Validity and owner ------------------------------------------------------------------------
 

@@ -48,6 +48,7 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
 
     for (int i = 0; i < SearchedSlotCount(); ++i)
         InitPortPvcSlot(cache.Slots[static_cast<size_t>(i)]);
+    ClearWalkedNumbers(cache);
 
     const int64_t ports = PortCount();
     SnmpResult result;
@@ -68,6 +69,7 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     PvcWalkCursor pvc;
     int64_t rows = 0;
     while ((result = WalkPvcStep(pvc)) == SnmpResultOk) {
+        cache.WalkedPvcIfIndexes.push_back(pvc.PvcIfIndex);
         if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
             AddSlotPvc(*slot, pvc);
         view.Progress(Phase(4, 36, ++rows * 32, ports * 8));
@@ -79,6 +81,7 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     IndexValueCursor eoa;
     rows = 0;
     while ((result = WalkEoaStep(eoa)) == SnmpResultOk) {
+        cache.WalkedEoaIfIndexes.push_back(eoa.Index);
         if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
             entry->EoaIfIndex = eoa.Index;
         view.Progress(Phase(36, 68, ++rows * 32, ports * 8));
@@ -90,6 +93,7 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     IndexValueCursor bridge;
     rows = 0;
     while ((result = WalkBridgePortStep(bridge)) == SnmpResultOk) {
+        cache.WalkedBridgePorts.push_back(bridge.Index);
         if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))
             entry->BridgePort = bridge.Index;
         view.Progress(Phase(68, 100, ++rows * 32, ports * 8));

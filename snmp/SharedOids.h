@@ -71,3 +71,13 @@ inline const std::string AdslLineCodingOid = ".1.3.6.1.2.1.10.94.1.1.1.1.1.";
 inline const std::string AdslLineTypeOid = ".1.3.6.1.2.1.10.94.1.1.1.1.2.";
 // The private per-line action (4134 runs a SELT test, 0 ends it), by line ifIndex.
 inline const std::string DslLineActionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.1.";
+
+// ---- ATM PVCs: a PVC's bridge port, which bridging and QoS address too ------------------------
+// The private bridge port table's row status and the limit table's MAC limit (Gauge32), by
+// bridge port; the uplinks' bridge ports are 385 and on.
+inline const std::string BridgePortRowStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.1.1.1.";
+inline const std::string BridgePortMacLimitOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.7.1.1.";
+// P-BRIDGE-MIB: dot1dPortDefaultUserPriority by bridge port; dot1dTrafficClass by bridge
+// port.user priority.
+inline const std::string Dot1dPortDefaultUserPriorityOid = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
+inline const std::string Dot1dTrafficClassOid = ".1.3.6.1.2.1.17.6.1.2.3.1.2.";

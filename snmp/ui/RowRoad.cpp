@@ -13,12 +13,13 @@ namespace screen {
 namespace {
 
 // A SET from a clean-up path: it may neither raise nor stop the way out.
-void SetQuietly(const DeviceTarget& target, const std::string& oid, int32_t value)
+bool SetQuietly(const DeviceTarget& target, const std::string& oid, int32_t value)
 {
     const SSnmpOidTypeValue item[] = {IntegerItem(oid, std::to_string(value))};
     try {
-        SetTo(target, item);
+        return SetTo(target, item) == SnmpResultOk;
     } catch (...) {
+        return false;
     }
 }
 
@@ -68,18 +69,17 @@ PortDownScope::PortDownScope(Kind kind, const std::string& index, DeviceTarget t
     if (!held_)
         return;
     const SSnmpOidTypeValue down[] = {IntegerItem(oid_, std::to_string(AdminStatusDown))};
-    SetTo(target_, down);
+    wentDown_ = SetTo(target_, down) == SnmpResultOk;
 }
 
 PortDownScope::~PortDownScope() { Restore(); }
 
-void PortDownScope::Restore()
+bool PortDownScope::Restore()
 {
     if (restored_)
-        return;
+        return true;
     restored_ = true;
-    if (wasUp_)
-        SetQuietly(target_, oid_, AdminStatusUp);
+    return !wasUp_ || SetQuietly(target_, oid_, AdminStatusUp);
 }
 
 }  // namespace screen

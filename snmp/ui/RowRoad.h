@@ -77,14 +77,18 @@ public:
     bool WasUp() const { return wasUp_; }
     // Whether the port was taken down (its status read, or DownAnyway).
     bool Held() const { return held_; }
-    // Brings the port back now (when it was up); the end of the scope then does nothing.
-    void Restore();
+    // Whether the device took the SET to down.
+    bool WentDown() const { return wentDown_; }
+    // Brings the port back now (when it was up); the end of the scope then does nothing. False
+    // when the SET to up failed (or raised); true when it succeeded or was not needed.
+    bool Restore();
 
 private:
     DeviceTarget target_;
     std::string oid_;
     bool wasUp_ = false;
     bool held_ = false;
+    bool wentDown_ = false;
     bool restored_ = false;
 };
 

@@ -51,6 +51,7 @@ struct Agent::Impl {
     mutable std::mutex mutex;
     std::condition_variable stopped;  // wakes a delayed answer when the agent stops
     Faults faults;
+    int setsSinceFaults = 0;  // SET requests received since the faults were set
     std::deque<ReceivedRequest> log;
     RetryFilter retries;
 
@@ -84,6 +85,7 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
 
     Faults current;
     bool firstSighting = false;
+    bool refused = false;
     {
         std::lock_guard lock(mutex);
         if (log.size() >= MaxLogEntries)
@@ -92,6 +94,8 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
         current = faults;
         if (current.answerRetryOnly)
             firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
+        if (message->pduType == snmp::pdu::SetRequest && !firstSighting)
+            refused = ++setsSinceFaults == current.refusedSet;
     }
     if (current.noAnswer || firstSighting)
         return;
@@ -109,6 +113,8 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     snmp::Pdu answer;
     if (current.errorStatus != snmp::error::NoError)
         answer = ErrorAnswer(request, current.errorStatus, current.errorIndex);
+    else if (refused)
+        answer = ErrorAnswer(request, snmp::error::GenErr, 1);
     else
         answer = HandleRequest(*store, request, message->pduType, permission);
     if (current.nextObject && message->pduType == snmp::pdu::GetNextRequest)
@@ -220,6 +226,7 @@ void Agent::SetFaults(const Faults& faults)
 {
     std::lock_guard lock(impl_->mutex);
     impl_->faults = faults;
+    impl_->setsSinceFaults = 0;
     impl_->retries.Clear();
 }
 

@@ -121,6 +121,10 @@ struct Faults {
     // (its value from the store) in place of the next one, so that a walk repeats or goes
     // back; none answers as usual. Runs on the agent's thread.
     std::function<std::optional<snmp::Oid>(const snmp::Oid& asked)> nextObject;
+    // != 0: the n-th SET request (1-based) after these faults were set is refused with genErr
+    // at its first binding and changes nothing; the SETs before and after it are answered as
+    // usual. Lets a test fail each step of a sequence of SETs in turn.
+    int refusedSet = 0;
 };
 
 struct ReceivedRequest {

@@ -1,0 +1,37 @@
+#pragma once
+// Changes the priority of the PVC that the PVC management dialog names (PriorityPvcPort,
+// PriorityPvcVpi, PriorityPvcVci): its bridge port's default user priority and, except on the
+// three-uplink models, the traffic class of its eight user priorities.
+
+#include "dialogs/common/DeviceDialog.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TModifyPvcPriorityDlg : public TDeviceDialog {
+    Q_OBJECT
+
+public:
+    explicit TModifyPvcPriorityDlg(QWidget* parent = nullptr);
+
+    QFrame* Bevel1;
+    QLabel* Port;
+    QLabel* VPI;
+    QLabel* VCI;
+    QLabel* Priority;
+    QLineEdit* PortEdit;
+    QLineEdit* VPIEdit;
+    QLineEdit* VCIEdit;
+    QComboBox* PriorityComboBox;
+    QPushButton* ModifyBtn;
+    QPushButton* CancelBtn;
+
+public slots:
+    void FormShow() override;
+    void ModifyBtnClick();
+};
+
+extern TModifyPvcPriorityDlg* ModifyPvcPriorityDlg;

@@ -1,0 +1,232 @@
+#include "dialogs/pvc/PVCManagementDlg.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/pvc/ModifyPriorityDlg.h"
+#include "dialogs/pvc/PortAddDlg.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/PvcStack.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
+#include "snmp/ui/WaitingDlg.h"
+
+TPVCManagementDialog* PVCManagementDialog = nullptr;
+int32_t PriorityPvcPort = 0;
+int32_t PriorityPvcVpi = 0;
+int32_t PriorityPvcVci = 0;
+
+namespace {
+
+constexpr int ClientWidth = 432;
+constexpr int ClientHeight = 594;
+constexpr int CaptionMargin = 8;
+constexpr int ListMargin = 48;
+
+const char* EncapsulationText(int32_t encapsType)
+{
+    switch (encapsType) {
+    case 1:
+        return "vcmux";
+    case 7:
+        return "llcmux";
+    default:
+        return nullptr;
+    }
+}
+
+std::string N(int64_t number) { return std::to_string(number); }
+
+// The waiting dialog, closed however the deletion ends.
+class WaitingShown {
+public:
+    WaitingShown() { OpenWaitingDialog(); }
+    ~WaitingShown() { Close(); }
+    WaitingShown(const WaitingShown&) = delete;
+    WaitingShown& operator=(const WaitingShown&) = delete;
+    void Close()
+    {
+        if (open_)
+            CloseWaitingDialog();
+        open_ = false;
+    }
+
+private:
+    bool open_ = true;
+};
+
+}  // namespace
+
+TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
+    : TDeviceDialog(parent, "PVCManagementDialog", "PVC Management Dialog")
+{
+    PortPVCListView = screen::NewListView(this, "PortPVCListView",
+                                          {{"  Port number", 80},
+                                           {"  VPI", 60},
+                                           {"  VCI", 60},
+                                           {"  Priority", 84},
+                                           {"  Encapsulation type", 120}});
+    PortPVCListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Each caption shown whole in the font at hand, never narrower than its given width.
+    QHeaderView& header = *PortPVCListView->header();
+    for (int column = 0; column < PortPVCListView->columnCount(); ++column)
+        header.resizeSection(column, std::max(header.sectionSize(column),
+                                              header.fontMetrics().horizontalAdvance(
+                                                  PortPVCListView->headerItem()->text(column)) + 2 * CaptionMargin));
+    ModifyPriorityBtn = AddButton("ModifyPriorityBtn", "Modify priority", [this] { ModifyPriorityBtnClick(); });
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
+    Button1 = AddButton("Button1", "Button1", [this] { Button1Click(); });
+    Button1->setVisible(false);
+
+    auto* content = new QVBoxLayout;
+    content->addWidget(PortPVCListView);
+    auto* layout = LayOutAboveButtons(content, {ModifyPriorityBtn, RefreshBtn, DeleteBtn, AddBtn}, CancelBtn);
+    (void)layout;
+    // Wide enough for the whole list without a scroll bar.
+    resize(std::max(ClientWidth, header.length() + ListMargin), ClientHeight);
+}
+
+void TPVCManagementDialog::FillPvcList()
+{
+    PortPVCListView->clear();
+    SNMPGet request;
+    for (int s = 0; s < SearchedSlotCount(); ++s) {
+        const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, s);
+        for (const PvcCacheEntry& entry : slot.Entries) {
+            if (IsFreePvcEntry(entry))
+                continue;
+            const std::string bridge = N(PvcBridgePort(slot, entry.Vpi, entry.Vci));
+            request.Clear();
+            for (const char* user : {".0", ".1", ".2", ".3"})
+                request.AddOid(Dot1dTrafficClassOid + bridge + user);
+            if (request.Get() != SnmpResultOk)
+                platform::ui::ShowMessage("Get priority failed!");
+            request.Clear();
+            for (const char* user : {".4", ".5", ".6", ".7"})
+                request.AddOid(Dot1dTrafficClassOid + bridge + user);
+            request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
+            std::string priority;
+            if (request.Get() == SnmpResultOk)
+                priority = request.Value(4);
+            else
+                platform::ui::ShowMessage("Get priority failed!");
+            auto* item = screen::AddListItem(*PortPVCListView, N(s + 1), {N(entry.Vpi), N(entry.Vci)});
+            screen::SetDeviceText(*item, 3, priority);
+            if (const char* encapsulation = EncapsulationText(entry.EncapsType))
+                item->setText(4, QString::fromLatin1(encapsulation));
+        }
+    }
+}
+
+void TPVCManagementDialog::FormShow()
+{
+    if (PortPvcCache.Dirty == 1) {
+        if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
+            platform::ui::ShowMessage("Get snmp information failed.");
+            return;
+        }
+        FillPvcList();
+    } else {
+        RefreshBtnClick();
+    }
+    PortPvcCacheIsValid(PortPvcCache);
+}
+
+void TPVCManagementDialog::RefreshBtnClick()
+{
+    CheckAgentConnection();
+    PortPvcCache.Dirty = 1;
+    if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
+        platform::ui::ShowMessage("Get snmp information failed.");
+        return;
+    }
+    PortPvcCacheIsValid(PortPvcCache);
+    FillPvcList();
+}
+
+void TPVCManagementDialog::AddBtnClick()
+{
+    if (pvc::UsedMacLimit(PortPvcCache) > pvc::MacLimitTotal - pvc::NewPvcMacLimit) {
+        platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
+        return;
+    }
+    if (AddPortDialog != nullptr)
+        platform::ui::ShowModal(*AddPortDialog);
+    FillPvcList();
+}
+
+void TPVCManagementDialog::ModifyPriorityBtnClick()
+{
+    QTreeWidgetItem* chosen = nullptr;
+    for (int i = 0; i < PortPVCListView->topLevelItemCount() && chosen == nullptr; ++i)
+        if (PortPVCListView->topLevelItem(i)->isSelected())
+            chosen = PortPVCListView->topLevelItem(i);
+    if (chosen == nullptr) {
+        platform::ui::ShowMessage("Please select a Port_PVC first.");
+        return;
+    }
+    PriorityPvcPort = platform::StrToInt(chosen->text(0).toStdString());
+    PriorityPvcVpi = platform::StrToInt(chosen->text(1).toStdString());
+    PriorityPvcVci = platform::StrToInt(chosen->text(2).toStdString());
+    if (ModifyPvcPriorityDlg != nullptr)
+        platform::ui::ShowModal(*ModifyPvcPriorityDlg);
+    FillPvcList();
+}
+
+void TPVCManagementDialog::DeleteBtnClick()
+{
+    if (PortPVCListView->selectedItems().isEmpty()) {
+        platform::ui::ShowMessage("Please select a Port_PVC first.");
+        return;
+    }
+    if (!platform::ui::AskYesNo("Are you sure you want to delete selected Port_PVC?"))
+        return;
+
+    WaitingShown waiting;
+    const int rows = PortPVCListView->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
+        SetWaitingProgress((i + 1) * 100 / rows);
+        const QTreeWidgetItem* row = PortPVCListView->topLevelItem(i);
+        if (!row->isSelected())
+            continue;
+        const int32_t port = platform::StrToInt(row->text(0).toStdString());
+        const int32_t vpi = platform::StrToInt(row->text(1).toStdString());
+        const int32_t vci = platform::StrToInt(row->text(2).toStdString());
+        CheckAgentConnection();
+        if (pvc::RemovePvc(PortPvcCache, port, vpi, vci) != pvc::Removal::Removed) {
+            // The device's state is what the list must show now.
+            waiting.Close();
+            RefreshBtnClick();
+            return;
+        }
+    }
+    waiting.Close();
+    FillPvcList();
+    PortPvcCache.Dirty = 1;
+}
+
+void TPVCManagementDialog::Button1Click()
+{
+    for (int s = 0; s < SearchedSlotCount(); ++s) {
+        const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, s);
+        for (const PvcCacheEntry& e : slot.Entries)
+            platform::ui::ShowMessage(QString::fromStdString(
+                N(GetSlotAtmIfIndex(slot)) + " " + N(GetSlotPortNumber(slot)) + " " + N(e.Vpi) + " " + N(e.Vci) + " " +
+                N(e.PvcMode) + " " + N(e.EncapsType) + " " + N(e.PvcIfIndex) + " " + N(e.EoaIfIndex) + " " +
+                N(e.BridgePort)));
+    }
+}

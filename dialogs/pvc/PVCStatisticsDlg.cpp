@@ -1,0 +1,118 @@
+#include "dialogs/pvc/PVCStatisticsDlg.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/PvcLabel.h"
+#include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+const std::string Dot1dTpPortInFramesOid = ".1.3.6.1.2.1.17.4.4.1.3.";
+const std::string Dot1dTpPortOutFramesOid = ".1.3.6.1.2.1.17.4.4.1.4.";
+const std::string Dot1dTpPortInDiscardsOid = ".1.3.6.1.2.1.17.4.4.1.5.";
+
+TPVCStatisticsDialog* PVCStatisticsDialog = nullptr;
+
+namespace {
+
+constexpr int VisiblePvcs = 25;
+constexpr int Rows = 3;
+constexpr int ValueColumn = 2;
+constexpr int ColumnWidths[] = {24, 134, 123};
+const char* const RowCaptions[] = {"In frames", "Out frames", "Discard frames"};
+
+QTableWidgetItem* FixedCell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(QPalette().color(QPalette::Button));
+    return item;
+}
+
+}  // namespace
+
+TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
+    : TDeviceDialog(parent, "PVCStatisticsDialog", "PVC Statistics Dialog")
+{
+    PVCSelectComboBox = AddCombo("PVCSelectComboBox", {}, [this] { PVCSelectComboBoxChange(); });
+    PVCSelectComboBox->setMaxVisibleItems(VisiblePvcs);
+    PVCSelectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    PVCSelectComboBox->setMinimumContentsLength(14);
+
+    StringGrid1 = new QTableWidget(Rows, 3, this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * StringGrid1->frameWidth();
+    for (int column = 0; column < 3; ++column) {
+        StringGrid1->setColumnWidth(column, ColumnWidths[column]);
+        width += ColumnWidths[column];
+    }
+    for (int row = 0; row < Rows; ++row) {
+        StringGrid1->setItem(row, 0, FixedCell(QString::number(row + 1)));
+        StringGrid1->setItem(row, 1, FixedCell(QString::fromLatin1(RowCaptions[row])));
+        StringGrid1->setItem(row, ValueColumn, new QTableWidgetItem);
+    }
+    StringGrid1->setFixedSize(width, 2 * StringGrid1->frameWidth() + Rows * StringGrid1->rowHeight(0));
+
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    CancelBtn = AddExitButton();
+
+    auto* content = new QVBoxLayout;
+    content->addWidget(PVCSelectComboBox, 0, Qt::AlignLeft);
+    content->addWidget(StringGrid1);
+    LayOutAboveButtons(content, {RefreshBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TPVCStatisticsDialog::FormShow()
+{
+    CheckAgentConnection();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+    PVCSelectComboBox->clear();
+    for (int s = 0; s < SearchedSlotCount(); ++s)
+        for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, s)->Entries)
+            if (!IsFreePvcEntry(entry))
+                PVCSelectComboBox->addItem(QString::fromStdString(
+                    MakePvcLabel(std::to_string(s + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
+    if (PVCSelectComboBox->count() == 0)
+        return;  // no PVC to read
+    PVCSelectComboBox->setCurrentIndex(0);
+    RefreshBtnClick();
+}
+
+void TPVCStatisticsDialog::PVCSelectComboBoxChange() { RefreshBtnClick(); }
+
+void TPVCStatisticsDialog::RefreshBtnClick()
+{
+    CheckAgentConnection();
+    const std::string label = PVCSelectComboBox->currentText().toStdString();
+    const int32_t port = platform::StrToIntDef(PvcLabelPort(label), 0);
+    if (port < 1 || port > SearchedSlotCount()) {
+        platform::ui::ShowMessage("Please select a PVC first.");
+        return;
+    }
+    const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
+    const int32_t vci = platform::StrToInt(PvcLabelVci(label));
+    const std::string bridge = std::to_string(PvcBridgePort(*PortPvcSlotAt(PortPvcCache, port - 1), vpi, vci));
+
+    SNMPGet request;
+    for (const std::string* column : {&Dot1dTpPortInFramesOid, &Dot1dTpPortOutFramesOid, &Dot1dTpPortInDiscardsOid})
+        request.AddOid(*column + bridge);
+    const bool read = request.Get() == SnmpResultOk;
+    for (int row = 0; row < Rows; ++row)
+        StringGrid1->item(row, ValueColumn)->setText(read ? QString::fromStdString(request.Value(row)) : QString());
+    if (!read)
+        platform::ui::ShowMessage("Get PVC statistics failed!");
+}
