@@ -8,6 +8,11 @@
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/alarm/ActiveAlarmDlg.h"
+#include "dialogs/alarm/ActiveAlarmLogDlg.h"
+#include "dialogs/alarm/AlarmIOControlDlg.h"
+#include "dialogs/alarm/AlarmSensorDlg.h"
+#include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
@@ -54,6 +59,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
+        OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
             "TSNMPCommunityConfigurationDialog"),
@@ -77,9 +83,13 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),
         OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
+        OwnedForm<TActiveAlarmDialog, &ActiveAlarmDialog>("TActiveAlarmDialog"),
+        OwnedForm<TActiveAlarmLogDialog, &ActiveAlarmLogDialog>("TActiveAlarmLogDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
+        OwnedForm<TAlarmIOControlDialog, &AlarmIOControlDialog>("TAlarmIOControlDialog"),
+        OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
     };
     return order;

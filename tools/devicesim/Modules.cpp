@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/AlarmModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/EthernetModule.h"
@@ -21,6 +22,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
     InstallEthernetInterfaces(mib, model);
+    InstallAlarmModule(mib, model);
 }
 
 }  // namespace devicesim
