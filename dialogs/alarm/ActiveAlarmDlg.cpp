@@ -133,9 +133,11 @@ TActiveAlarmDialog::TActiveAlarmDialog(QWidget* parent)
     SystemSeverityEdit = screen::NewEdit(this, "SystemSeverityEdit", true);
     FitWidth(*SystemSeverityEdit, 14);
     Label1 = screen::BuddyLabel(this, "System severity: ", SystemSeverityEdit, "Label1");
+    // Wide enough for a whole line of alarm names (up to about 100 characters) and the longest
+    // interface, so that nothing a row says is cut off.
     ActiveAlarmListView = screen::NewListView(
-        this, "ActiveAlarmListView", {{" Interface", 80}, {" Time", 150}, {" Severity", 70}, {" Alarm type", 390}});
-    ActiveAlarmListView->setMinimumSize(80 + 150 + 70 + 390 + 24, 300);
+        this, "ActiveAlarmListView", {{" Interface", 110}, {" Time", 150}, {" Severity", 85}, {" Alarm type", 680}});
+    ActiveAlarmListView->setMinimumSize(110 + 150 + 85 + 680 + 24, 300);
 
     auto* content = new QGridLayout;
     content->addWidget(Label1, 0, 0);

@@ -33,6 +33,7 @@ constexpr int32_t SeverityMinor = 3;
 constexpr int32_t SeverityWarning = 4;
 constexpr int32_t SeverityNone = 99;
 constexpr int32_t LossOfSignal = 0x2;
+constexpr uint32_t InputAlarm = 0x8;
 // 2023-11-14 22:13:20 UTC, and the alarms raised in the hours before it.
 constexpr int32_t BaseTime = 1700000000;
 
@@ -109,6 +110,15 @@ void InstallActiveAlarms(MibStore& mib, const ModelInfo& model, const std::share
     for (const ActiveAlarm& alarm : ActiveAlarms) {
         if (alarm.module != 1 && alarm.item > model.dslPorts)
             continue;
+        if (alarm.module == 1 && IsThreeUplink(model)) {
+            // The input alarm follows the alarm inputs' status.
+            mib.SetLive(AlarmCell(3, 1, alarm.item), snmp::asn::Integer, [state, mask = alarm.mask] {
+                return AsnValue::MakeInteger(static_cast<int32_t>(mask | (state->Status() != 0 ? InputAlarm : 0)));
+            });
+            mib.Set(AlarmCell(4, 1, alarm.item), AsnValue::MakeInteger(alarm.time), Access::ReadOnly);
+            mib.Set(AlarmCell(5, 1, alarm.item), AsnValue::MakeInteger(alarm.severity), Access::ReadOnly);
+            continue;
+        }
         mib.Set(AlarmCell(3, alarm.module, alarm.item), AsnValue::MakeInteger(static_cast<int32_t>(alarm.mask)),
                 Access::ReadOnly);
         mib.Set(AlarmCell(4, alarm.module, alarm.item), AsnValue::MakeInteger(alarm.time), Access::ReadOnly);

@@ -5,7 +5,8 @@
 // - the active alarm table (.600.1.3.1.1), indexed by alarm module (1 sensor, 2 DSL port,
 //   3 DSL performance monitoring, 4 GE port) and item; column 3 the alarm mask (bit n for the
 //   alarm numbered n, bit 31 disabled), column 4 the time in seconds since 1970 (UTC), column
-//   5 the severity. The sensor row is the table's first. One DSL port's loss of signal comes
+//   5 the severity. The sensor row is the table's first; on the three-uplink models its input
+//   alarm is raised while any alarm input's status is. One DSL port's loss of signal comes
 //   and goes: each read of the system severity (which every refresh of the list makes first)
 //   flips it, so the list changes between refreshes;
 // - the alarm log table (.8.1.1), column 2 one log line each;
