@@ -8,8 +8,13 @@
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/alarm/ActiveAlarmDlg.h"
+#include "dialogs/alarm/ActiveAlarmLogDlg.h"
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
+#include "dialogs/alarm/AlarmIOControlDlg.h"
 #include "dialogs/alarm/AlarmProfileDlg.h"
+#include "dialogs/alarm/AlarmSensorDlg.h"
+#include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
@@ -75,6 +80,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
+        OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
         OwnedForm<TTrapsConfigurationDialog, &TrapsConfigurationDialog>("TTrapsConfigurationDialog"),
         OwnedForm<TAlarmProfileDialog, &AlarmProfileDialog>("TAlarmProfileDialog"),
         OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
@@ -108,9 +114,13 @@ const std::vector<FormCreation>& FormCreationOrder()
             "TSNTPProtocolConfigurationDialog"),
         OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
         OwnedForm<TActiveAlarmProfileDialog, &ActiveAlarmProfileDialog>("TActiveAlarmProfileDialog"),
+        OwnedForm<TActiveAlarmDialog, &ActiveAlarmDialog>("TActiveAlarmDialog"),
+        OwnedForm<TActiveAlarmLogDialog, &ActiveAlarmLogDialog>("TActiveAlarmLogDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
+        OwnedForm<TAlarmIOControlDialog, &AlarmIOControlDialog>("TAlarmIOControlDialog"),
+        OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
         // ATM PVCs
         OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),

@@ -108,10 +108,10 @@ uint32_t MaskOfText(const std::string& text)
 TActiveAlarmProfileDialog::TActiveAlarmProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "ActiveAlarmProfileDialog", "Active Alarm Profile Dialog")
 {
-    tabs_[DslTab] = {DslModule, DslAlarms, true, "Set DSL active alarm profile failed."};
+    tabs_[DslTab] = {DslPortModule, DslAlarms, true, "Set DSL active alarm profile failed."};
     tabs_[DslPmTab] = {DslPmModule, DslPmAlarms, true, "Set DSL PM active alarm profile failed."};
-    tabs_[GeTab] = {GeModule, GeAlarms, false, "Set GE active alarm profile failed."};
-    tabs_[SensorTab] = {SensorModule, SensorAlarms, false, "Set Sensor active alarm profile failed."};
+    tabs_[GeTab] = {GePortModule, GeAlarms, false, "Set GE active alarm profile failed."};
+    tabs_[SensorTab] = {AlarmSensorModule, SensorAlarms, false, "Set Sensor active alarm profile failed."};
 
     ActiveAlarmProfilePageControl = new QTabWidget(this);
     ActiveAlarmProfilePageControl->setObjectName("ActiveAlarmProfilePageControl");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/alarm/AlarmObjects.h"
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/Snmpunit.h"
 
@@ -24,9 +25,6 @@ extern const std::string ActiveAlarmProfileEntryOid;
 extern const std::string ActiveAlarmSeverityOid;
 extern const std::string ActiveAlarmFilteredOid;
 extern const std::string ActiveAlarmSuppressedOid;
-
-// The alarm sources, which head the index of the device's alarm tables.
-enum AlarmModule : int32_t { SensorModule = 1, DslModule = 2, DslPmModule = 3, GeModule = 4 };
 
 struct AlarmKind {
     int32_t number;  // also the alarm's bit in a suppressed-by mask

@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/AlarmModule.h"
 #include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
@@ -27,6 +28,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallDslProfileModule(mib, model);
     InstallEthernetInterfaces(mib, model);
     InstallAlarmProfileModule(mib, model);
+    InstallAlarmModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,194 @@
+#include "dialogs/alarm/ActiveAlarmDlg.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <span>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "dialogs/alarm/AlarmObjects.h"
+#include "platform/ClassLibrary.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortIndex.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+TActiveAlarmDialog* ActiveAlarmDialog = nullptr;
+
+namespace {
+
+struct AlarmName {
+    uint32_t bit;
+    const char* name;
+};
+
+const AlarmName SensorNames[] = {{0x2, "[FAN]"}, {0x4, "[TEMP]"}, {0x8, "[INPUT_ALARM]"}};
+
+const AlarmName DslNames[] = {
+    {0x2, "[LOS]"},
+    {0x4, "[LOF]"},
+    {0x8, "[LPWR]"},
+    {0x10, "[LOSQ]"},
+    {0x20, "[LOL]"},
+    {0x40, "[DATA_INIT_FAIL]"},
+    {0x80, "[CONFIG_INIT_FAIL]"},
+    {0x100, "[PROTOCOL_INIT_FAIL]"},
+    {0x200, "[NO_PEER_DETECTED]"},
+    {0x400, "[OTHER_FAIL]"},
+    {0x800, "[TRAINING]"},
+    {0x1000, "[PS_L2]"},
+    {0x2000, "[PS_L3]"},
+    {0x4000, "[MAC_SPOOFED]"},
+    {0x80000000u, "[DISABLED]"},
+};
+
+const AlarmName DslPmNames[] = {
+    {0x2, "[LOFS_NE_15_MIN]"},    {0x4, "[LOSS_NE_15_MIN]"},       {0x8, "[LOLS_NE_15_MIN]"},
+    {0x10, "[LPRS_NE_15_MIN]"},   {0x20, "[ES_NE_15_MIN]"},        {0x40, "[SES_NE_15_MIN]"},
+    {0x80, "[UAS_NE_15_MIN]"},    {0x100, "[LOFS_FE_15_MIN]"},     {0x200, "[LOSS_FE_15_MIN]"},
+    {0x400, "[LPRS_FE_15_MIN]"},  {0x800, "[ES_FE_15_MIN]"},       {0x1000, "[SES_FE_15_MIN]"},
+    {0x2000, "[UAS_FE_15_MIN]"},  {0x4000, "[LOFS_NE_1_DAY]"},     {0x8000, "[LOSS_NE_1_DAY]"},
+    {0x10000, "[LOLS_NE_1_DAY]"}, {0x20000, "[LPRS_NE_1_DAY]"},    {0x40000, "[ES_NE_1_DAY]"},
+    {0x80000, "[SES_NE_1_DAY]"},  {0x100000, "[UAS_NE_1_DAY]"},    {0x200000, "[LOFS_FE_1_DAY]"},
+    {0x400000, "[LOSS_FE_1_DAY]"}, {0x800000, "[LPRS_FE_1_DAY]"},  {0x1000000, "[ES_FE_1_DAY]"},
+    {0x2000000, "[SES_FE_1_DAY]"}, {0x4000000, "[UAS_FE_1_DAY]"}, {0x80000000u, "[DISABLED]"},
+};
+
+const AlarmName GeNames[] = {{0x10, "[SFP_LOS]"}, {0x8000000, "[COPPER_LINKDOWN]"}, {0x80000000u, "[DISABLED]"}};
+
+struct ModuleNames {
+    const char* caption;  // the Interface cell, the item appended but for the sensor
+    std::span<const AlarmName> names;
+    const char* zero;
+};
+
+const ModuleNames* NamesOf(int32_t module)
+{
+    static const ModuleNames modules[] = {
+        {"Alarm Sensor", SensorNames, "[NO_ALARM]"},
+        {"DSL port-", DslNames, "[LINKUP]"},
+        {"DSLPM port-", DslPmNames, "[NO_ALARM]"},
+        {"GE port-", GeNames, "[LINKUP]"},
+    };
+    return module >= AlarmSensorModule && module <= GePortModule ? &modules[module - 1] : nullptr;
+}
+
+// A whole decimal number, nothing around it.
+std::optional<int64_t> Decimal(const std::string& text)
+{
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::vector<std::string> AlarmTypeLines(int32_t module, uint32_t mask)
+{
+    const ModuleNames* names = NamesOf(module);
+    if (names == nullptr)
+        return {};
+    if (mask == 0)
+        return {names->zero};
+    std::vector<std::string> lines;
+    std::string line;
+    for (const AlarmName& name : names->names) {
+        if ((mask & name.bit) == 0)
+            continue;
+        if (line.size() > AlarmLineLength) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += name.name;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string AlarmTimeText(int64_t seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&time, &local) == nullptr)
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+TActiveAlarmDialog::TActiveAlarmDialog(QWidget* parent)
+    : TDeviceDialog(parent, "ActiveAlarmDialog", "Active Alarm Dialog")
+{
+    SystemSeverityEdit = screen::NewEdit(this, "SystemSeverityEdit", true);
+    FitWidth(*SystemSeverityEdit, 14);
+    Label1 = screen::BuddyLabel(this, "System severity: ", SystemSeverityEdit, "Label1");
+    // Wide enough for a whole line of alarm names (up to about 100 characters) and the longest
+    // interface, so that nothing a row says is cut off.
+    ActiveAlarmListView = screen::NewListView(
+        this, "ActiveAlarmListView", {{" Interface", 110}, {" Time", 150}, {" Severity", 85}, {" Alarm type", 680}});
+    ActiveAlarmListView->setMinimumSize(110 + 150 + 85 + 680 + 24, 300);
+
+    auto* content = new QGridLayout;
+    content->addWidget(Label1, 0, 0);
+    content->addWidget(SystemSeverityEdit, 0, 1);
+    content->setColumnStretch(2, 1);
+    content->addWidget(ActiveAlarmListView, 1, 0, 1, 3);
+
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(content, {RefreshButton}, CancelBtn);
+
+    static const screen::Field Fields[] = {
+        {.control = "SystemSeverityEdit", .oid = SystemSeverityOid, .codec = screen::Codec::Captions,
+         .values = AlarmSeverities},
+    };
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+}
+
+TActiveAlarmDialog::~TActiveAlarmDialog() = default;
+
+void TActiveAlarmDialog::RefreshButtonClick()
+{
+    // A failed severity read keeps the rows of the last refresh.
+    if (!screen::RefreshScreen(*screen_, SystemSeverityReadFailed))
+        return;
+    ActiveAlarmListView->clear();
+    const bool sensorShown = IsThreeUplinkModel(CurrentDeviceModel());
+    const int32_t ports = PortCount();
+    screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, [&](const screen::TableRow& row) {
+        const screen::IndexParts index = screen::SplitIndex(row.index, 1);
+        const auto module = Decimal(index.head);
+        const auto item = Decimal(index.rest);
+        if (!module || !item || NamesOf(static_cast<int32_t>(*module)) == nullptr || *item > ports)
+            return;
+        if (*module == AlarmSensorModule && !sensorShown)
+            return;
+        const ModuleNames& names = *NamesOf(static_cast<int32_t>(*module));
+        const std::string caption =
+            *module == AlarmSensorModule ? std::string(names.caption) : names.caption + index.rest;
+
+        const auto seconds = Decimal(row.Value(1));
+        const std::string time = seconds ? AlarmTimeText(*seconds) : std::string();
+        const auto severity = screen::CaptionOf(row.Value(2), AlarmSeverities);
+        const auto mask = AlarmBits(row.Value(0));
+        const std::vector<std::string> lines =
+            mask ? AlarmTypeLines(static_cast<int32_t>(*module), *mask) : std::vector<std::string>{};
+
+        screen::AddListItem(*ActiveAlarmListView, caption,
+                            {time, severity ? severity->toStdString() : std::string(),
+                             lines.empty() ? std::string() : lines.front()});
+        for (size_t line = 1; line < lines.size(); ++line)
+            screen::AddListItem(*ActiveAlarmListView, "", {"", "", lines[line]});
+    });
+}
