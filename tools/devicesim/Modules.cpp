@@ -2,6 +2,7 @@
 #include "tools/devicesim/AccessModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
@@ -21,6 +22,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
     InstallEthernetInterfaces(mib, model);
+    InstallDiagnosticsModule(mib, model);
 }
 
 }  // namespace devicesim
