@@ -9,6 +9,10 @@
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/diagnostics/AllocationTableDlg.h"
+#include "dialogs/diagnostics/DELTRunReportDlg.h"
+#include "dialogs/diagnostics/OAMTestDlg.h"
+#include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -51,6 +55,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TCommitDialog, &CommitDialog>("TCommitDialog"),
         OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
         OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
+        OwnedForm<TOAMTestDialog, &OAMTestDialog>("TOAMTestDialog"),
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
@@ -63,6 +68,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
         OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
             "TBackupRestoreConfigurationDialog"),
+        OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
+        OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
             "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",
@@ -72,6 +79,7 @@ const std::vector<FormCreation>& FormCreationOrder()
          },
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
+        OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(

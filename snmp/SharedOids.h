@@ -60,3 +60,7 @@ inline const std::string DslLineTrellisOid = DslLineConfigEntryOid + "38.";
 inline const std::string DslStandardsMaskOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.11.";
 // The rate of a port's ATM interface in kbit/s (INTEGER), by ATM ifIndex.
 inline const std::string AtmLayerMaxRateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.3.";
+
+// ---- diagnostics -------------------------------------------------------------------------------
+// The per-line action column, by line ifIndex: 4134 starts a single-ended line test, 0 ends it.
+inline const std::string DslLineActionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.1.";
