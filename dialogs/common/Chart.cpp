@@ -36,7 +36,11 @@ void ApplyAxis(QValueAxis& axis, const Axis& spec, double dataMin, double dataMa
         axis.setTickType(QValueAxis::TicksFixed);
         axis.setTickCount(5);
     }
-    axis.setLabelFormat(spec.step && *spec.step < 1 ? "%.1f" : "%g");
+    // Dynamic ticks elide a "%g" label: whole steps print as integers.
+    if (axis.tickType() == QValueAxis::TicksDynamic)
+        axis.setLabelFormat(*spec.step < 1 ? "%.1f" : "%d");
+    else
+        axis.setLabelFormat("%g");
 }
 
 }  // namespace
@@ -87,8 +91,10 @@ void TChart::Redraw()
 {
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
 
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     for (size_t i = 0; i < points_.size(); ++i) {
@@ -126,6 +132,13 @@ void TChart::Redraw()
     c->addSeries(series);
     ApplyAxis(*bottom, spec_.bottom, xMin, xMax);
     ApplyAxis(*left, spec_.left, yMin, yMax);
+    // Bars stand at whole bin numbers: ticks there, every bin while they fit, else every 32nd.
+    if (spec_.kind == SeriesKind::Bar && !spec_.bottom.step) {
+        bottom->setTickType(QValueAxis::TicksDynamic);
+        bottom->setTickAnchor(0);
+        bottom->setTickInterval(points_.size() <= 32 ? 1 : 32);
+        bottom->setLabelFormat("%d");
+    }
     c->addAxis(bottom, Qt::AlignBottom);
     c->addAxis(left, Qt::AlignLeft);
     series->attachAxis(bottom);
