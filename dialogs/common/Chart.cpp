@@ -17,8 +17,8 @@ namespace chart {
 
 namespace {
 
-// More ticks than this make an axis unreadable; the chart then picks its own.
-constexpr double MaxTicks = 40;
+// More ticks than this make an axis unreadable; they are halved until they fit.
+constexpr int MaxTicks = 17;
 
 void ApplyAxis(QValueAxis& axis, const Axis& spec, double dataMin, double dataMax)
 {
@@ -28,19 +28,16 @@ void ApplyAxis(QValueAxis& axis, const Axis& spec, double dataMin, double dataMa
     if (!(high > low))
         high = low + 1;
     axis.setRange(low, high);
-    if (spec.step && *spec.step > 0 && (high - low) / *spec.step <= MaxTicks) {
-        axis.setTickType(QValueAxis::TicksDynamic);
-        axis.setTickAnchor(low);
-        axis.setTickInterval(*spec.step);
-    } else {
-        axis.setTickType(QValueAxis::TicksFixed);
-        axis.setTickCount(5);
-    }
-    // Dynamic ticks elide a "%g" label: whole steps print as integers.
-    if (axis.tickType() == QValueAxis::TicksDynamic)
-        axis.setLabelFormat(*spec.step < 1 ? "%.1f" : "%d");
-    else
-        axis.setLabelFormat("%g");
+    // Ticks at the form's step where they fit, as evenly spaced fixed ticks: Qt's dynamic ticks
+    // elide their labels.
+    int ticks = 5;
+    if (spec.step && *spec.step > 0)
+        ticks = static_cast<int>(std::lround((high - low) / *spec.step)) + 1;
+    while (ticks > MaxTicks)
+        ticks = (ticks + 1) / 2;
+    axis.setTickType(QValueAxis::TicksFixed);
+    axis.setTickCount(std::max(ticks, 2));
+    axis.setLabelFormat(!spec.step ? "%g" : *spec.step < 1 ? "%.1f" : "%.0f");
 }
 
 }  // namespace
@@ -132,13 +129,9 @@ void TChart::Redraw()
     c->addSeries(series);
     ApplyAxis(*bottom, spec_.bottom, xMin, xMax);
     ApplyAxis(*left, spec_.left, yMin, yMax);
-    // Bars stand at whole bin numbers: ticks there, every bin while they fit, else every 32nd.
-    if (spec_.kind == SeriesKind::Bar && !spec_.bottom.step) {
-        bottom->setTickType(QValueAxis::TicksDynamic);
-        bottom->setTickAnchor(0);
-        bottom->setTickInterval(points_.size() <= 32 ? 1 : 32);
+    // Bars stand at whole bin numbers.
+    if (spec_.kind == SeriesKind::Bar && !spec_.bottom.step)
         bottom->setLabelFormat("%d");
-    }
     c->addAxis(bottom, Qt::AlignBottom);
     c->addAxis(left, Qt::AlignLeft);
     series->attachAxis(bottom);
