@@ -17,6 +17,10 @@
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/diagnostics/AllocationTableDlg.h"
+#include "dialogs/diagnostics/DELTRunReportDlg.h"
+#include "dialogs/diagnostics/OAMTestDlg.h"
+#include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
@@ -74,6 +78,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TCommitDialog, &CommitDialog>("TCommitDialog"),
         OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
         OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
+        OwnedForm<TOAMTestDialog, &OAMTestDialog>("TOAMTestDialog"),
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
@@ -94,6 +99,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
         OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
             "TBackupRestoreConfigurationDialog"),
+        OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
+        OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
         OwnedForm<TLinePerformanceDialog, &LinePerformanceDialog>("TLinePerformanceDialog"),
         OwnedForm<TChannelPerformanceDialog, &ChannelPerformanceDialog>("TChannelPerformanceDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
@@ -105,6 +112,7 @@ const std::vector<FormCreation>& FormCreationOrder()
          },
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
+        OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),

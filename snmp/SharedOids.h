@@ -69,7 +69,7 @@ inline const std::string IfSpeedOid = ".1.3.6.1.2.1.2.2.1.5.";
 // 4 fastOrInterleaved, 5 fastAndInterleaved), by line ifIndex.
 inline const std::string AdslLineCodingOid = ".1.3.6.1.2.1.10.94.1.1.1.1.1.";
 inline const std::string AdslLineTypeOid = ".1.3.6.1.2.1.10.94.1.1.1.1.2.";
-// The private per-line action (4134 runs a SELT test, 0 ends it), by line ifIndex.
+// The private per-line action (4134 runs a single-ended line test, 0 ends it), by line ifIndex.
 inline const std::string DslLineActionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.1.";
 
 // ---- ATM PVCs: a PVC's bridge port, which bridging and QoS address too ------------------------

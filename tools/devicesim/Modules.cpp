@@ -4,6 +4,7 @@
 #include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -29,6 +30,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallEthernetInterfaces(mib, model);
     InstallAlarmProfileModule(mib, model);
     InstallAlarmModule(mib, model);
+    InstallDiagnosticsModule(mib, model);
 }
 
 }  // namespace devicesim

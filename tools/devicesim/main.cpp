@@ -11,6 +11,7 @@
 
 #include "tools/devicesim/CommandLine.h"
 #include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/TelnetServer.h"
@@ -42,6 +43,12 @@ void StartServices(ServedDevice& device, const devicesim::AgentSpec& spec, const
     }
     if (line.tftpPort != 0)
         device.tftp = std::make_unique<devicesim::TftpServer>(spec.address, line.tftpPort);
+    // A finished line test leaves its raw image where the device's TFTP server serves it.
+    if (auto diagnostics = devicesim::DiagnosticsModuleOf(agent.Mib()); diagnostics && device.tftp)
+        diagnostics->ServeFilesThrough(
+            [server = device.tftp.get()](const std::string& name, std::string contents) {
+                server->PutFile(name, std::move(contents));
+            });
     if (!line.trapHost.empty()) {
         const auto* model = devicesim::FindModel(spec.model);
         const uint32_t lineBase = model && devicesim::IsThreeUplink(*model) ? 6 : 5;

@@ -1,0 +1,373 @@
+#include "dialogs/diagnostics/DELTRunReportDlg.h"
+
+#include <chrono>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "dialogs/common/ButtonRowLayout.h"
+#include "dialogs/common/Chart.h"
+#include "dialogs/common/PortChoice.h"
+#include "platform/ClassLibrary.h"
+#include "platform/Time.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TDELTRunReportDialog* DELTRunReportDialog = nullptr;
+
+namespace {
+
+const std::string DslLineOperStateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.9.1.1.";
+const std::string DeltControlOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.10.";
+const std::string AtucAttainableRateOid = ".1.3.6.1.2.1.10.94.1.1.2.1.8.";
+const std::string AturAttainableRateOid = ".1.3.6.1.2.1.10.94.1.1.3.1.8.";
+const std::string DeltDoneCode = "140";
+const QString DeltStateText = "delt";
+constexpr int32_t ForcedStandard = 26;  // ADSL2
+constexpr int32_t ForcedTxStartBin = 6;
+constexpr int32_t ForcedAtucMaxDelay = 63;
+constexpr int32_t ForcedAturMaxDelay = 16;
+const std::string ForcedStandardsMask{0x20, 0, 0, 0x08, 0, 0, 0, 0};
+constexpr int32_t NoSuchName = 2;
+constexpr size_t UpCarriers = 32;
+constexpr size_t DownCarriers = 256;
+constexpr int32_t LinkUp = 1;
+
+const QString HlogHint = "Hlog can be used by service provider to analyze the physical loop condition, e.g., determine "
+                         "line quality and presence of bridge taps.";
+const QString QlnHint = "QLN can be used for analyzing crosstalk or RF interference, e.g., spikes in a plot of this "
+                        "data would indicate interferers.";
+
+chart::ChartSpec ReportChart(const char* name, const char* series, double carriers, double step, double low,
+                             double high, const QString& hint)
+{
+    return {.name = name, .seriesName = series, .kind = chart::SeriesKind::Line,
+            .bottom = {.min = 0, .max = carriers, .step = step}, .left = {.min = low, .max = high, .step = 10},
+            .unitText = "(db) ", .hint = hint, .size = {657, 463}};
+}
+
+double Hlog(uint16_t m) { return 6 - 0.1 * m; }
+double Qln(uint8_t n) { return -23 - n / 2; }
+
+SSnmpOidTypeValue Integer(const std::string& oid, int32_t value)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = snmp::asn::Integer;
+    item.OidText = oid;
+    item.ValueText = std::to_string(value);
+    return item;
+}
+
+SSnmpOidTypeValue Octets(const std::string& oid, const std::string& bytes)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = snmp::asn::OctetString;
+    item.OidText = oid;
+    item.RawBytes = bytes;
+    item.RawLength = static_cast<int32_t>(bytes.size());
+    return item;
+}
+
+std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
+
+}  // namespace
+
+std::optional<std::string> StandardsMaskFor(int32_t lineStandard)
+{
+    switch (lineStandard) {
+    case 26: return std::string{0x20, 0, 0, 0x08, 0, 0, 0, 0};
+    case 28: return std::string{0x20, 0, 0x01, 0, 0, 0, 0, 0};
+    case 29: return std::string{0x20, 0, 0x01, 0x08, 0, 0, 0, static_cast<char>(0x80)};
+    case 30: return std::string{0x20, 0, 0x01, 0x28, 0, 0, 0, static_cast<char>(0x88)};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> OperationStateText(const std::string& code)
+{
+    static const std::pair<const char*, const char*> States[] = {
+        {"0", "idle"}, {"1", "data"}, {"16", "handshake"}, {"24", "training"}, {"128", "llTest"},
+        {"131", "dlTest"}, {"132", "txTest"}, {"27", "fastRetrainInProg"}, {"8", "bootupLoad"},
+        {"133", "atmLpTest"}, {"46", "discovery"}, {"139", "deltTraining"}, {"140", "delt"}, {"26", "framerSync"},
+    };
+    for (const auto& [value, text] : States)
+        if (code == value)
+            return QString::fromLatin1(text);
+    return std::nullopt;
+}
+
+TDELTRunReportDialog::TDELTRunReportDialog(QWidget* parent)
+    : TDeviceDialog(parent, "DELTRunReportDialog", "ADSL2 DELT Test Dialog")
+{
+    setToolTip("DELT Not available for ADSL and ADSL2plus");
+    DELTComboBox = AddCombo("DELTComboBox", {}, [this] { DELTComboBoxChange(); });
+    DELTComboBox->setMaxVisibleItems(25);
+    RunBtn = AddButton("RunBtn", "&Start", [this] { RunBtnClick(); });
+    ReportBtn = AddButton("ReportBtn", "R&eport", [this] { ReportBtnClick(); });
+    ReportBtn->hide();
+    StopBtn = AddButton("StopBtn", "&Stop", [this] { StopBtnClick(); });
+    StopBtn->hide();
+    CancelBtn = AddExitButton();
+    DELTEdit = screen::NewEdit(this, "DELTEdit", true);
+    DELTEdit2 = screen::NewEdit(this, "DELTEdit2", true);
+    DELTEdit3 = screen::NewEdit(this, "DELTEdit3", true);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
+
+    Chart2 = new chart::TChart(this, ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, HlogHint));
+    Chart3 = new chart::TChart(this, ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, QlnHint));
+    Chart5 = new chart::TChart(this, ReportChart("Chart5", "LineSeries4", 255, 8, -200, 20, HlogHint));
+    Chart6 = new chart::TChart(this, ReportChart("Chart6", "LineSeries5", 255, 8, -250, -20, QlnHint));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    diagnostics::AddChartPage(*PageControl1, "Upstream Hlog  ", Chart2);
+    diagnostics::AddChartPage(*PageControl1, "Upstream QLN   ", Chart3);
+    diagnostics::AddChartPage(*PageControl1, "Downstream Hlog", Chart5);
+    diagnostics::AddChartPage(*PageControl1, "Downstream QLN", Chart6);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(DELTComboBox, 0, 0);
+    grid->addWidget(ProgressBar1, 0, 1);
+    grid->addWidget(screen::BuddyLabel(this, "Operation state : ", DELTEdit), 1, 0);
+    grid->addWidget(DELTEdit, 1, 1);
+    grid->addWidget(screen::BuddyLabel(this, "ATUC Attainable net data rate(Kbps) : ", DELTEdit2), 2, 0);
+    grid->addWidget(DELTEdit2, 2, 1);
+    grid->addWidget(screen::BuddyLabel(this, "ATUR Attainable net data rate(Kbps) : ", DELTEdit3), 3, 0);
+    grid->addWidget(DELTEdit3, 3, 1);
+    auto* content = new QVBoxLayout;
+    content->addLayout(grid);
+    content->addWidget(PageControl1);
+    ::LayOutAboveButtons(*this, content, {RunBtn, ReportBtn, StopBtn}, CancelBtn);
+}
+
+void TDELTRunReportDialog::FormShow()
+{
+    RefillPortList(*DELTComboBox, PortCount());
+    DELTComboBoxChange();
+}
+
+void TDELTRunReportDialog::FormHide()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+    // A run ends with its window: the line gets its settings back from the agent it ran on.
+    if (running_) {
+        Restore();
+        EndRun();
+    }
+}
+
+void TDELTRunReportDialog::DELTComboBoxChange()
+{
+    CheckAgentConnection();
+    const std::string line = PortIfIndexText(std::max(0, DELTComboBox->currentIndex()));
+    SNMPGet get;
+    get.AddOid(AtucAttainableRateOid + line);
+    get.AddOid(AturAttainableRateOid + line);
+    const SnmpResult rates = get.Get();
+    if (rates == SnmpResultOk) {
+        DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
+        DELTEdit3->setText(QString::number(platform::StrToInt64(get.Value(1)) / 1000));
+    } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
+        get.Clear();
+        get.AddOid(AtucAttainableRateOid + line);
+        if (get.Get() == SnmpResultOk)
+            DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
+    }
+    std::string state;
+    if (SnmpGetValue(DslLineOperStateOid + line, state) != SnmpResultOk)
+        DELTEdit->setText(DeltStateFailed);
+    else if (auto text = OperationStateText(state))
+        DELTEdit->setText(*text);
+    ReportBtnClick();
+}
+
+void TDELTRunReportDialog::ReportBtnClick()
+{
+    CheckAgentConnection();
+    Report(diagnostics::DefaultTestAgent(), PortIfIndexText(std::max(0, DELTComboBox->currentIndex())));
+}
+
+void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std::string& line)
+{
+    if (DELTEdit->text() != DeltStateText) {
+        for (chart::TChart* chart : {Chart2, Chart3, Chart5, Chart6})
+            chart->Clear();
+        DELTEdit2->setText("0");
+        DELTEdit3->setText("0");
+        return;
+    }
+    const std::string base = ".1.3.6.1.4.1." + PrivateMibRoot;
+    TextList oids{base + ".2.9.1.28." + line, base + ".2.9.1.30." + line, base + ".2.12.1.8." + line,
+                  base + ".2.12.1.10." + line};
+    TextList values;
+    RawSlots raw;
+    if (SnmpGetListFrom(oids, values, raw, agent.address, agent.readCommunity) != SnmpResultOk)
+        return;
+    Chart2->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 0), UpCarriers, Hlog));
+    Chart3->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 1), UpCarriers, Qln));
+    Chart5->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 2), DownCarriers, Hlog));
+    Chart6->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 3), DownCarriers, Qln));
+
+    TextList rateOids{AtucAttainableRateOid + line, AturAttainableRateOid + line};
+    TextList rates;
+    if (SnmpGetListFrom(rateOids, rates, {}, agent.address, agent.readCommunity) != SnmpResultOk) {
+        platform::ui::ShowMessage(DeltRatesFailed);
+        return;
+    }
+    DELTEdit2->setText(QString::number(platform::StrToInt64(TextAt(rates, 0)) / 1000));
+    DELTEdit3->setText(QString::number(platform::StrToInt64(TextAt(rates, 1)) / 1000));
+}
+
+void TDELTRunReportDialog::RunBtnClick()
+{
+    // One run at a time: a second Start would save the forced settings as the line's own.
+    if (running_)
+        return;
+    const int port = std::max(0, DELTComboBox->currentIndex());
+    CheckAgentConnection();
+    if (AgentReachable.load() != 1)
+        return;
+    const diagnostics::TestAgent agent = diagnostics::DefaultTestAgent();
+    const std::string line = PortIfIndexText(port);
+    const std::string key = LineConfigIndex(port);
+    TextList status{IfAdminStatusOid + line, IfOperStatusOid + line};
+    TextList statusValues;
+    const bool statusRead =
+        SnmpGetListFrom(status, statusValues, {}, agent.address, agent.readCommunity) == SnmpResultOk;
+    if (!statusRead || TextAt(statusValues, 1) != std::to_string(LinkUp)) {
+        platform::ui::ShowMessage("Port-" + QString::number(port + 1) + " is link down, please make it link up first.");
+        return;
+    }
+    const int32_t portStatus = platform::StrToIntDef(TextAt(statusValues, 0), 0);
+
+    // The settings to restore are read before anything changes; without them nothing is forced.
+    TextList oids{DslLineStandardOid + key, DslLinePsdMaskOid + key,        DslLineConfigColumn14Oid + key,
+                  DslStandardsMaskOid + line, DslLineTxStartBinOid + key, AtucMaxInterleaveDelayOid + key,
+                  AturMaxInterleaveDelayOid + key};
+    TextList values;
+    RawSlots raw;
+    if (SnmpGetListFrom(oids, values, raw, agent.address, agent.readCommunity) != SnmpResultOk) {
+        platform::ui::ShowMessage(DeltSettingsReadFailed);
+        return;
+    }
+    DeltSavedSettings saved;
+    saved.lineStandard = platform::StrToIntDef(TextAt(values, 0), 0);
+    saved.psdMask = platform::StrToIntDef(TextAt(values, 1), 0);
+    saved.lineColumn14 = platform::StrToIntDef(TextAt(values, 2), 0);
+    if (const std::string* mask = RawCopyAt(raw, 3))
+        saved.standardsMask = *mask;
+    saved.txStartBin = platform::StrToIntDef(TextAt(values, 4), 0);
+    saved.atucMaxDelay = platform::StrToIntDef(TextAt(values, 5), 0);
+    saved.aturMaxDelay = platform::StrToIntDef(TextAt(values, 6), 0);
+    Saved = saved;
+    SavedPortStatus = portStatus;
+    agent_ = agent;
+    port_ = port;
+
+    ProgressBar1->setValue(1);
+    ProgressBar1->show();
+    diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
+    const SSnmpOidTypeValue forced[] = {
+        Integer(DslLineStandardOid + key, ForcedStandard),
+        Integer(DslLineTxStartBinOid + key, ForcedTxStartBin),
+        Integer(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
+        Integer(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
+        Octets(DslStandardsMaskOid + line, ForcedStandardsMask),
+    };
+    SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
+    running_ = true;
+    polls_ = 0;
+    if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 1))
+        platform::ui::ShowMessage(DeltStartFailed);
+    if (!diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
+        platform::ui::ShowMessage(DeltEnableFailed);
+    if (running_)
+        Timer1->start(std::chrono::duration_cast<std::chrono::milliseconds>(
+            platform::Scaled(std::chrono::milliseconds(DeltPollMs))));
+}
+
+void TDELTRunReportDialog::Timer1Timer()
+{
+    if (!running_)
+        return;
+    const std::string line = PortIfIndexText(port_);
+    std::string state;
+    SnmpGetValueFrom(DslLineOperStateOid + line, state, agent_.address, agent_.readCommunity);
+    ProgressBar1->setValue(std::min(100, ProgressBar1->value() + 2));
+    ++polls_;
+    if (state == DeltDoneCode) {
+        Timer1->stop();
+        DELTEdit->setText(DeltStateText);
+        ProgressBar1->setValue(100);
+        ProgressBar1->hide();
+        const diagnostics::TestAgent agent = agent_;
+        Report(agent, line);
+        Restore();
+        EndRun();
+    } else if (polls_ >= DeltMaxPolls) {
+        Timer1->stop();
+        ProgressBar1->hide();
+        Restore();
+        EndRun();
+        platform::ui::ShowMessage(DeltNoEnd);
+    }
+}
+
+void TDELTRunReportDialog::StopBtnClick()
+{
+    if (running_) {
+        Restore();
+        EndRun();
+    }
+}
+
+void TDELTRunReportDialog::Restore()
+{
+    Timer1->stop();
+    if (!Saved)
+        return;
+    const std::string line = PortIfIndexText(port_);
+    const std::string key = LineConfigIndex(port_);
+    diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
+    const std::string mask = StandardsMaskFor(Saved->lineStandard).value_or(Saved->standardsMask);
+    std::vector<SSnmpOidTypeValue> items{
+        Integer(DslLineStandardOid + key, Saved->lineStandard),
+        Integer(DslLinePsdMaskOid + key, Saved->psdMask),
+        Integer(DslLineConfigColumn14Oid + key, Saved->lineColumn14),
+    };
+    // A mask the device did not give is not invented.
+    if (!mask.empty())
+        items.push_back(Octets(DslStandardsMaskOid + line, mask));
+    items.push_back(Integer(DslLineTxStartBinOid + key, Saved->txStartBin));
+    items.push_back(Integer(AtucMaxInterleaveDelayOid + key, Saved->atucMaxDelay));
+    items.push_back(Integer(AturMaxInterleaveDelayOid + key, Saved->aturMaxDelay));
+    SnmpSetListFrom(items, agent_.address, agent_.writeCommunity);
+    if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 0))
+        platform::ui::ShowMessage(DeltStartFailed);
+    if (SavedPortStatus == AdminStatusUp && !diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
+        platform::ui::ShowMessage(DeltEnableFailed);
+}
+
+void TDELTRunReportDialog::EndRun()
+{
+    Timer1->stop();
+    running_ = false;
+}

@@ -1,0 +1,180 @@
+// The DELT test against the simulated device: one report and one restore when the line reports
+// the test done, the saved settings written back as read, the refusals (a line that is down,
+// a second Start, settings that cannot be read), and a run that stays with its agent.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+#include "dialogs/diagnostics/DELTRunReportDlg.h"
+#include "snmp/PortIndex.h"
+#include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/LineModule.h"
+
+namespace {
+
+class DeltTest : public DiagnosticsDialogTest {
+protected:
+    void SetUp() override
+    {
+        DiagnosticsDialogTest::SetUp();
+        SetLine(1, 1, 1);
+        SetLine(2, 1, 1);
+        dialog->FormShow();
+        agent->ClearLog();
+    }
+
+    void Choose(int32_t port) { dialog->DELTComboBox->setCurrentIndex(port - 1); }
+
+    // The line configuration columns of port `port` (1-based) by their number.
+    snmp::Oid Config(int column, int32_t port) const
+    {
+        return devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".2.11.1." + std::to_string(column) + "." +
+                                   PortKeyOidText(port) + "0");
+    }
+    snmp::Oid Profile(int column, int32_t port) const
+    {
+        return devicesim::ParseOid(".1.3.6.1.2.1.10.94.1.1.14.1." + std::to_string(column) + "." + PortKeyOidText(port) + "0");
+    }
+    snmp::Oid Mask(int32_t port) const { return Private(".2.10.1.11." + std::to_string(Line(port))); }
+    snmp::Oid Control(int32_t port) const { return Private(".2.10.1.10." + std::to_string(Line(port))); }
+
+    // What the device holds of the seven settings.
+    std::vector<std::string> Settings(int32_t port) const
+    {
+        return {std::to_string(Number(Config(12, port))), std::to_string(Number(Config(29, port))),
+                std::to_string(Number(Config(14, port))), Octets(Mask(port)),
+                std::to_string(Number(Config(5, port))),  std::to_string(Number(Profile(15, port))),
+                std::to_string(Number(Profile(29, port)))};
+    }
+
+    GlobalDialog<TDELTRunReportDialog> dialog{DELTRunReportDialog};
+};
+
+TEST_F(DeltTest, ThePollAndItsBoundArePinned)
+{
+    EXPECT_EQ(DeltPollMs, 3000);
+    EXPECT_EQ(DeltMaxPolls, 100);
+}
+
+TEST_F(DeltTest, TrainingThenDoneGivesOneReportAndOneRestore)
+{
+    Module()->SetDeltTrainingReads(2);
+    Choose(1);
+    const auto before = Settings(1);
+    dialog->RunBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    // Forced while the test runs.
+    EXPECT_EQ(Number(Config(12, 1)), 26);
+    EXPECT_EQ(Octets(Mask(1)), std::string({0x20, 0, 0, 0x08, 0, 0, 0, 0}));
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(dialog->DELTEdit->text(), "delt");
+    EXPECT_EQ(Module()->DeltStarts(), 1);
+    const auto controls = SetsUnder(Control(1));
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].second.number, 1);
+    EXPECT_EQ(controls[1].second.number, 0);
+    // Port 1 runs standard 30: its mask comes back as that standard's octets.
+    auto expected = before;
+    expected[3] = std::string({0x20, 0, 0x01, 0x28, 0, 0, 0, static_cast<char>(0x88)});
+    EXPECT_EQ(Settings(1), expected);
+    EXPECT_EQ(Number(devicesim::ParseOid(".1.3.6.1.2.1.2.2.1.7." + std::to_string(Line(1)))), 1);
+
+    ASSERT_EQ(dialog->Chart2->Points().size(), 32u);
+    EXPECT_DOUBLE_EQ(dialog->Chart2->Points()[7].value, 6 - 0.1 * devicesim::HlogAt(1, 7));
+    ASSERT_EQ(dialog->Chart3->Points().size(), 32u);
+    EXPECT_EQ(dialog->Chart3->Points()[3].value, -23 - devicesim::QlnAt(1, 3) / 2);
+    EXPECT_EQ(dialog->Chart5->Points().size(), 256u);
+    ASSERT_EQ(dialog->Chart6->Points().size(), 256u);
+    EXPECT_EQ(dialog->Chart6->Points()[200].value, -23 - devicesim::QlnAt(1, 200) / 2);
+    EXPECT_EQ(dialog->DELTEdit2->text(), QString::number(devicesim::AtucAttainableRate(1) / 1000));
+    EXPECT_EQ(dialog->DELTEdit3->text(), QString::number(devicesim::AturAttainableRate(1) / 1000));
+}
+
+TEST_F(DeltTest, AStandardWithoutAFixedMaskGetsTheMaskThatWasRead)
+{
+    Choose(2);  // standard 4
+    const auto before = Settings(2);
+    dialog->RunBtnClick();
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    EXPECT_EQ(Settings(2), before);
+}
+
+TEST_F(DeltTest, ALineThatIsDownIsRefusedAndNothingIsWritten)
+{
+    SetLine(3, 1, 2);
+    Choose(3);
+    dialog->RunBtnClick();
+    EXPECT_EQ(user.MessageTexts().back(), "Port-3 is link down, please make it link up first.");
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(DeltTest, ASecondStartDuringARunKeepsTheFirstSavedSettings)
+{
+    Module()->SetDeltTrainingReads(3);
+    Choose(2);
+    const auto before = Settings(2);
+    dialog->RunBtnClick();
+    dialog->RunBtnClick();
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    EXPECT_EQ(Module()->DeltStarts(), 1);
+    EXPECT_EQ(Settings(2), before);
+}
+
+TEST_F(DeltTest, SettingsThatCannotBeReadAreNeitherForcedNorRestored)
+{
+    agent->Mib().Remove(Config(14, 2));
+    Choose(2);
+    dialog->RunBtnClick();
+    EXPECT_EQ(user.MessageTexts().back(), DeltSettingsReadFailed);
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(DeltTest, ClosingTheDialogDuringARunRestoresTheLine)
+{
+    Module()->SetDeltTrainingReads(1000);
+    Choose(2);
+    const auto before = Settings(2);
+    dialog->RunBtnClick();
+    dialog->show();
+    agent->ClearLog();
+    dialog->hide();
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_FALSE(dialog->Timer1->isActive());
+    EXPECT_EQ(Settings(2), before);
+}
+
+TEST_F(DeltTest, ARunStaysWithTheAgentItStartedOnWhenAnotherIsSelected)
+{
+    devicesim::Agent other("KWO_L_DC", "127.0.0.2", agent->Port());
+    Choose(2);
+    const auto before = Settings(2);
+    dialog->RunBtnClick();
+    SetCurrentAgent({"127.0.0.2", "public", "private"});
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    EXPECT_EQ(Settings(2), before);
+    EXPECT_EQ(Module()->DeltStarts(), 1);
+    size_t otherSets = 0;
+    for (const auto& request : other.Log())
+        otherSets += request.pduType == snmp::pdu::SetRequest;
+    EXPECT_EQ(otherSets, 0u);
+}
+
+TEST_F(DeltTest, OperationStatesAndMasksAreTheDevicesCodes)
+{
+    EXPECT_EQ(OperationStateText("139"), "deltTraining");
+    EXPECT_EQ(OperationStateText("140"), "delt");
+    EXPECT_FALSE(OperationStateText("7").has_value());
+    EXPECT_EQ(StandardsMaskFor(28), std::string({0x20, 0, 0x01, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(StandardsMaskFor(27).has_value());
+}
+
+}  // namespace

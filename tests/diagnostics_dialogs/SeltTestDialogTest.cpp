@@ -1,0 +1,219 @@
+// The SELT test against the simulated device and its TFTP server: a run on a line that is down
+// (the device's steps, the analysed loop and the charts), the refusal on a line that is up, a
+// run that stays with its agent, and a fetch or analysis that fails once.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "dialogs/diagnostics/SELTTestDlg.h"
+#include "dialogs/diagnostics/engine/Seltapi.h"
+#include "mainwindow/TftpTransfer.h"
+#include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/TftpServer.h"
+
+namespace {
+
+constexpr int32_t TestedPort = 2;  // 1-based
+
+class SeltTest : public DiagnosticsDialogTest {
+protected:
+    void SetUp() override
+    {
+        DiagnosticsDialogTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        SetTftpPort(tftp.Port());
+        ServeFrom(*agent);
+        dialog->DataFilePath = folder.filePath("selt.dat");
+        dialog->FormShow();
+        dialog->PortSelectComboBox->setCurrentIndex(TestedPort - 1);
+        SetLine(TestedPort, 2, 2);
+        agent->ClearLog();
+    }
+    void TearDown() override
+    {
+        SetTftpPort(69);
+        DiagnosticsDialogTest::TearDown();
+    }
+
+    void ServeFrom(devicesim::Agent& device)
+    {
+        devicesim::DiagnosticsModuleOf(device.Mib())->ServeFilesThrough(
+            [this](const std::string& name, std::string contents) { tftp.PutFile(name, std::move(contents)); });
+    }
+
+    void RunToEnd()
+    {
+        dialog->SELTTestBtnClick();
+        ASSERT_TRUE(dialog->Running());
+        ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    }
+
+    // The values the device received for the tested line, in order: admin status and action.
+    std::vector<std::string> LineSteps(const devicesim::Agent& device) const
+    {
+        const snmp::Oid admin = devicesim::ParseOid(".1.3.6.1.2.1.2.2.1.7." + std::to_string(Line(TestedPort)));
+        const snmp::Oid action = Private(".2.10.1.1." + std::to_string(Line(TestedPort)));
+        std::vector<std::string> steps;
+        for (const auto& request : device.Log())
+            if (request.pduType == snmp::pdu::SetRequest)
+                for (const auto& binding : request.bindings)
+                    steps.push_back((binding.name == admin ? "admin " : binding.name == action ? "action " : "other ") +
+                                    std::to_string(binding.value.number));
+        return steps;
+    }
+
+    QTemporaryDir folder;
+    devicesim::TftpServer tftp{"127.0.0.1"};
+    GlobalDialog<TSELTTestDialog> dialog{SELTTestDialog};
+};
+
+TEST_F(SeltTest, TheTicksAndTheFetchPatienceArePinned)
+{
+    EXPECT_EQ(SeltTickMs, 1000);
+    EXPECT_EQ(SeltFetchPatienceMs, 10000);
+}
+
+TEST_F(SeltTest, ARunOnALineThatIsDownShowsTheLoopOfTheDevicesImage)
+{
+    RunToEnd();
+
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    // The port was down: the end steps leave it down.
+    EXPECT_EQ(LineSteps(*agent),
+              (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
+    EXPECT_EQ(Module()->SeltRuns(), 1);
+
+    const std::string image = seltsim::MakeSeltImage(devicesim::SeltLoopOf(TestedPort));
+    selt::SeltResultRecord expected;
+    ASSERT_EQ(selt::AnalyzeSeltImageInto(reinterpret_cast<const uint8_t*>(image.data()),
+                                         static_cast<uint16_t>(image.size()), {}, expected).rc, 0);
+    EXPECT_NEAR(expected.LengthFeet, devicesim::SeltLoopOf(TestedPort).lengthFeet, 500);
+    const auto feet = static_cast<uint32_t>(expected.LengthFeet);
+    EXPECT_EQ(dialog->Edit1->text(),
+              QString("%1 feet(%2m)").arg(feet).arg(static_cast<uint32_t>(feet * 0.3048)));
+    EXPECT_EQ(dialog->Edit2->text(), "OPEN");
+    EXPECT_EQ(dialog->Edit3->text(), "AWG26");
+    EXPECT_EQ(dialog->Edit4->text(), QString::number(expected.UpstreamKbps) + " Kbps");
+    EXPECT_EQ(dialog->Edit5->text(), QString::number(expected.DownstreamKbps) + " Kbps");
+
+    ASSERT_EQ(dialog->Chart1->Points().size(), 256u);
+    EXPECT_EQ(dialog->Chart1->Points()[10].value, expected.QlnCurve[10] / 10);
+    ASSERT_EQ(dialog->Chart2->Points().size(), 180u);
+    EXPECT_DOUBLE_EQ(dialog->Chart2->Points()[20].value, expected.EchoCurve[20] * 0.1);
+    EXPECT_EQ(dialog->Chart2->Points()[20].label, "2000");
+    ASSERT_EQ(dialog->Chart3->Points().size(), 20u);
+    EXPECT_DOUBLE_EQ(dialog->Chart3->Points()[5].value, expected.UpstreamMarginCurve[5] * 0.1);
+    ASSERT_EQ(dialog->Chart4->Points().size(), 300u);
+    EXPECT_DOUBLE_EQ(dialog->Chart4->Points()[299].value, expected.DownstreamMarginCurve[299] * 0.1);
+    EXPECT_EQ(dialog->Chart4->Points()[0].label, "0");
+}
+
+TEST_F(SeltTest, APortThatWasUpIsSetUpAgainAtTheEnd)
+{
+    SetLine(TestedPort, 1, 2);
+    RunToEnd();
+    EXPECT_EQ(LineSteps(*agent),
+              (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0", "admin 1"}));
+}
+
+TEST_F(SeltTest, ALineThatIsUpIsRefusedAndNothingIsWritten)
+{
+    SetLine(TestedPort, 1, 1);
+    dialog->SELTTestBtnClick();
+    EXPECT_EQ(user.MessageTexts().back(), "Port-2 is link up, please make it link down first.");
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(SeltTest, TheLinkCheckAsksTheSelectedAgentNotTheOneLeftAsDefault)
+{
+    // Another dialog left a different default agent behind; the selected one's line is up.
+    SetLine(TestedPort, 1, 1);
+    SetSnmpDefaultAgent({"127.0.0.9", "public", "private"});
+    dialog->SELTTestBtnClick();
+    EXPECT_EQ(user.MessageTexts().back(), "Port-2 is link up, please make it link down first.");
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(SeltTest, ARunStaysWithTheAgentItStartedOnWhenAnotherIsSelected)
+{
+    devicesim::Agent other("KWO_L_DC", "127.0.0.2", agent->Port());
+    dialog->SELTTestBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    SetCurrentAgent({"127.0.0.2", "public", "private"});
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+
+    EXPECT_EQ(LineSteps(*agent),
+              (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
+    EXPECT_TRUE(LineSteps(other).empty());
+    EXPECT_EQ(dialog->Edit2->text(), "OPEN");
+}
+
+struct FetchFault {
+    const char* name;
+    std::function<void(devicesim::DiagnosticsModule&, devicesim::TftpServer&)> fault;
+    const char* message;
+};
+
+class SeltFetchFaults : public SeltTest, public ::testing::WithParamInterface<FetchFault> {};
+
+TEST_P(SeltFetchFaults, EndTheRunOnceWithAMessageAndShowNothingStale)
+{
+    RunToEnd();  // a good run first: its result must not stay on show
+    ASSERT_EQ(dialog->Edit2->text(), "OPEN");
+    tftp.RemoveFile(devicesim::SeltRawFileName);
+    agent->ClearLog();
+    user.Clear();
+    GetParam().fault(*Module(), tftp);
+
+    RunToEnd();
+    EXPECT_EQ(user.MessageTexts(), QStringList{GetParam().message});
+    EXPECT_EQ(LineSteps(*agent),
+              (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
+    for (QLineEdit* edit : {dialog->Edit1, dialog->Edit2, dialog->Edit3, dialog->Edit4, dialog->Edit5})
+        EXPECT_EQ(edit->text(), SeltNoData);
+    EXPECT_TRUE(dialog->Chart1->Points().empty());
+    EXPECT_TRUE(dialog->SELTTestBtn->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SeltFetchFaults,
+    ::testing::Values(
+        FetchFault{"MissingFile", [](auto& module, auto&) { module.LeaveNoSeltImage(true); }, SeltFetchFailed},
+        FetchFault{"SilentServer", [](auto&, auto& server) { server.SetSilent(true); }, SeltFetchFailed},
+        FetchFault{"TruncatedImage", [](auto& module, auto&) { module.TruncateSeltImage(1000); }, SeltAnalysisFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeltTest, ADoubleClickOnUpstreamShowsTheLoopTypeAndOpenDatAndASecondHidesThem)
+{
+    dialog->Label4DblClick();
+    EXPECT_FALSE(dialog->RadioGroup1->isHidden());
+    EXPECT_FALSE(dialog->Button1->isHidden());
+    dialog->Label4DblClick();
+    EXPECT_TRUE(dialog->RadioGroup1->isHidden());
+    EXPECT_TRUE(dialog->Button1->isHidden());
+}
+
+TEST_F(SeltTest, OpenDatTellsTheByteCountAndShowsTheFilesLoop)
+{
+    const std::string image = seltsim::MakeSeltImage(devicesim::SeltLoopOf(5));
+    QFile file(folder.filePath("loop.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(image.data(), static_cast<qint64>(image.size()));
+    file.close();
+    user.ScriptFile(file.fileName());
+
+    dialog->Button1Click();
+    ASSERT_FALSE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(user.MessageTexts().front(), QString::number(image.size()));
+    EXPECT_EQ(dialog->Edit2->text(), "OPEN");
+    EXPECT_EQ(dialog->Chart2->Points().size(), 180u);
+}
+
+}  // namespace
