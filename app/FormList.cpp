@@ -2,11 +2,14 @@
 
 #include "app/AccessMenus.h"
 #include "app/AlarmMenus.h"
+#include "app/BridgeMenus.h"
 #include "app/ConfigurationMenus.h"
 #include "app/DiagnosticsMenus.h"
+#include "app/FilterMenus.h"
 #include "app/LineMenus.h"
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
+#include "app/RelayMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/alarm/ActiveAlarmDlg.h"
 #include "dialogs/alarm/ActiveAlarmLogDlg.h"
@@ -155,6 +158,9 @@ void CreateForms()
     ConnectAlarmMenus(*VEQ410EMSForm);
     ConnectPerformanceMenus(*VEQ410EMSForm);
     ConnectDiagnosticsMenus(*VEQ410EMSForm);
+    ConnectBridgeMenus(*VEQ410EMSForm);
+    ConnectFilterMenus(*VEQ410EMSForm);
+    ConnectRelayMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()

@@ -1,0 +1,5 @@
+#include "app/BridgeMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectBridgeMenus(TVEQ410EMSForm& form) { (void)form; }

@@ -1,0 +1,5 @@
+#include "app/FilterMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectFilterMenus(TVEQ410EMSForm& form) { (void)form; }

@@ -1,0 +1,5 @@
+#include "app/RelayMenus.h"
+
+#include "app/GuardedMenus.h"
+
+void ConnectRelayMenus(TVEQ410EMSForm& form) { (void)form; }
