@@ -9,6 +9,10 @@
 #include "app/PvcMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/line/AddProfileDlg.h"
+#include "dialogs/line/DatabaseLineProfileImplementDlg.h"
+#include "dialogs/line/LCTDynamicLineProfileManagement.h"
+#include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -81,6 +85,13 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
+        // The local dynamic line profiles, in their creation order.
+        OwnedForm<TDatabaseLineProfileImplementDialog, &DatabaseLineProfileImplementDialog>(
+            "TDatabaseLineProfileImplementDialog"),
+        OwnedForm<TAddProfileDialog, &AddProfileDialog>("TAddProfileDialog"),
+        OwnedForm<TProfileImplementDialog, &ProfileImplementDialog>("TProfileImplementDialog"),
+        OwnedForm<TLCTDynamicProfileManagementDialog, &LCTDynamicProfileManagementDialog>(
+            "TLCTDynamicProfileManagementDialog"),
     };
     return order;
 }

@@ -4,6 +4,7 @@
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
+#include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
@@ -17,6 +18,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSystemModule(mib, model);
     InstallInterfaces(mib, model);
     InstallLineModule(mib, model);
+    InstallLineFirmwareModule(mib, model);
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
