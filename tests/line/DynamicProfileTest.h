@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         DeviceDialogTest::SetUp();
+        // A model of the older firmware, which takes the power state as an INTEGER.
+        UseDevice("KWO_L_AC");
         // As the agent's selection leaves it: the scan sends to the SNMP layer's default agent.
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
         ASSERT_TRUE(folder.isValid());

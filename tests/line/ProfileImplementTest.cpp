@@ -131,7 +131,7 @@ TEST_F(ImplementTest, ApplyWritesTheProfileBetweenTheRateChangesWithThePortDown)
 TEST_F(ImplementTest, TheNewerFirmwareTakesThePowerStateAsFourOctets)
 {
     UseDevice("KWO_VOVE_L_DC");
-    ASSERT_TRUE(devicesim::NewerLineFirmware(*devicesim::FindModel("KWO_VOVE_L_DC")));
+    ASSERT_TRUE(devicesim::PowerStatesAsOctets(*devicesim::FindModel("KWO_VOVE_L_DC")));
     LoadProfiles();
     SetAdminStatus(4, AdminStatusUp);
     agent->ClearLog();

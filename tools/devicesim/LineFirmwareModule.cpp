@@ -29,17 +29,15 @@ constexpr size_t PowerStateOctets = 4;
 
 }  // namespace
 
-std::string ControlPlaneVersion(const ModelInfo& model)
-{
-    return model.text.starts_with("KWO_VOVE_L_") ? "R2.1.06" : "R1.3.22";
-}
+bool PowerStatesAsOctets(const ModelInfo& model) { return model.text.starts_with("KWO_VOVE_L_"); }
 
-bool NewerLineFirmware(const ModelInfo& model) { return !ControlPlaneVersion(model).starts_with("R1.3"); }
+bool OlderLineFirmware(const ModelInfo& model) { return !PowerStatesAsOctets(model) && model.text != "KWO_L_DC"; }
 
 void InstallLineFirmwareModule(MibStore& mib, const ModelInfo& model)
 {
-    mib.Set(Private(".6.1.4.0"), snmp::AsnValue::MakeOctets(ControlPlaneVersion(model)), Access::ReadOnly);
-    const bool newer = NewerLineFirmware(model);
+    if (OlderLineFirmware(model))
+        mib.Set(Private(".6.1.4.0"), snmp::AsnValue::MakeOctets(OlderControlPlaneVersion), Access::ReadOnly);
+    const bool newer = PowerStatesAsOctets(model);
     for (int32_t port = 1; port <= model.dslPorts; ++port) {
         const uint32_t lineIfIndex = LineIfIndex(model, port);
         mib.Set(LineConfigCell(42, lineIfIndex), snmp::AsnValue::MakeInteger(180));
