@@ -193,6 +193,20 @@ TEST_F(ImplementTest, ARefusedProfileStopsTheRunWithThePortRestored)
               devicesim::FactoryLineValues(6).atucMaxRate);
 }
 
+// A profile from a hand-edited file whose rate no device value holds is refused before any
+// port goes down.
+TEST_F(ImplementTest, ARateTheDeviceCannotHoldIsRefusedBeforeAnyPortGoesDown)
+{
+    auto negative = NewProfileTexts("negative");
+    negative[25] = "-32";  // ATU-R minimum rate
+    Load({negative});
+    agent->ClearLog();
+    Apply(0, 0, 1);
+    EXPECT_TRUE(Sets().empty());
+    ASSERT_EQ(user.MessageTexts().size(), 1);
+    EXPECT_TRUE(user.MessageTexts()[0].contains("-32")) << user.MessageTexts()[0].toStdString();
+}
+
 TEST_F(ImplementTest, EndPortBeforeStartPortIsRefusedAndNothingIsSent)
 {
     LoadProfiles();
