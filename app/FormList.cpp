@@ -25,9 +25,13 @@
 #include "dialogs/diagnostics/OAMTestDlg.h"
 #include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
+#include "dialogs/line/AddProfileDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
+#include "dialogs/line/DatabaseLineProfileImplementDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
+#include "dialogs/line/LCTDynamicLineProfileManagement.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/performance/ChannelInformationDlg.h"
 #include "dialogs/performance/ChannelPerformanceDlg.h"
 #include "dialogs/performance/LinePerformanceDlg.h"
@@ -92,7 +96,15 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TTrapsConfigurationDialog, &TrapsConfigurationDialog>("TTrapsConfigurationDialog"),
         OwnedForm<TAlarmProfileDialog, &AlarmProfileDialog>("TAlarmProfileDialog"),
         OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
+        OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
+        OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
+        OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
+        OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
+        OwnedForm<TDatabaseLineProfileImplementDialog, &DatabaseLineProfileImplementDialog>(
+            "TDatabaseLineProfileImplementDialog"),
+        OwnedForm<TAddProfileDialog, &AddProfileDialog>("TAddProfileDialog"),
+        OwnedForm<TProfileImplementDialog, &ProfileImplementDialog>("TProfileImplementDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
             "TSNMPCommunityConfigurationDialog"),
@@ -102,10 +114,10 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddTrapHostIPAddressDialog, &AddTrapHostIPAddressDialog>("TAddTrapHostIPAddressDialog"),
         OwnedForm<TBackupRestoreConfigurationDialog, &BackupRestoreConfigurationDialog>(
             "TBackupRestoreConfigurationDialog"),
-        OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
-        OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
         OwnedForm<TLinePerformanceDialog, &LinePerformanceDialog>("TLinePerformanceDialog"),
         OwnedForm<TChannelPerformanceDialog, &ChannelPerformanceDialog>("TChannelPerformanceDialog"),
+        OwnedForm<TLCTDynamicProfileManagementDialog, &LCTDynamicProfileManagementDialog>(
+            "TLCTDynamicProfileManagementDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
             "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",
@@ -117,7 +129,9 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
+        OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
+        OwnedForm<TModifyPvcPriorityDlg, &ModifyPvcPriorityDlg>("TModifyPvcPriorityDlg"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
         OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
@@ -132,13 +146,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),
         OwnedForm<TAlarmIOControlDialog, &AlarmIOControlDialog>("TAlarmIOControlDialog"),
         OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
-        OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
-        // ATM PVCs
-        OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
-        OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
-        OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
-        OwnedForm<TModifyPvcPriorityDlg, &ModifyPvcPriorityDlg>("TModifyPvcPriorityDlg"),
         OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
+        OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
     };
     return order;
 }

@@ -8,6 +8,7 @@
 #include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
 #include "tools/devicesim/InterfacesModule.h"
+#include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
 #include "tools/devicesim/PerformanceModule.h"
 #include "tools/devicesim/SystemModule.h"
@@ -23,6 +24,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallInterfaces(mib, model);
     InstallLineModule(mib, model);
     InstallPerformanceModule(mib, model);
+    InstallLineFirmwareModule(mib, model);
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
