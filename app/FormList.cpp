@@ -26,11 +26,14 @@
 #include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/AddProfileDlg.h"
+#include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/DatabaseLineProfileImplementDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/LCTDynamicLineProfileManagement.h"
+#include "dialogs/line/LineProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "dialogs/line/PortProfileDlg.h"
 #include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/performance/ChannelInformationDlg.h"
 #include "dialogs/performance/ChannelPerformanceDlg.h"
@@ -96,6 +99,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TTrapsConfigurationDialog, &TrapsConfigurationDialog>("TTrapsConfigurationDialog"),
         OwnedForm<TAlarmProfileDialog, &AlarmProfileDialog>("TAlarmProfileDialog"),
         OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
+        OwnedForm<TLineProfileDialog, &LineProfileDialog>("TLineProfileDialog"),
         OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
@@ -105,6 +109,7 @@ const std::vector<FormCreation>& FormCreationOrder()
             "TDatabaseLineProfileImplementDialog"),
         OwnedForm<TAddProfileDialog, &AddProfileDialog>("TAddProfileDialog"),
         OwnedForm<TProfileImplementDialog, &ProfileImplementDialog>("TProfileImplementDialog"),
+        OwnedForm<TPortPorfileDialog, &PortPorfileDialog>("TPortPorfileDialog"),
         OwnedForm<TSNMPTrapConfigurationDialog, &SNMPTrapConfigurationDialog>("TSNMPTrapConfigurationDialog"),
         OwnedForm<TSNMPCommunityConfigurationDialog, &SNMPCommunityConfigurationDialog>(
             "TSNMPCommunityConfigurationDialog"),
@@ -132,6 +137,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
         OwnedForm<TModifyPvcPriorityDlg, &ModifyPvcPriorityDlg>("TModifyPvcPriorityDlg"),
+        OwnedForm<TDSLProfileConfigurationDialog, &DSLProfileConfigurationDialog>("TDSLProfileConfigurationDialog"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
         OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),

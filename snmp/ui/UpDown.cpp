@@ -8,8 +8,8 @@
 
 #include "platform/ClassLibrary.h"
 
-TUpDown::TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent), associate_(associate), minimum_(minimum), maximum_(maximum)
+TUpDown::TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent, int step, bool wraps)
+    : QWidget(parent), associate_(associate), minimum_(minimum), maximum_(maximum), step_(step), wraps_(wraps)
 {
     UpButton = new QToolButton(this);
     UpButton->setArrowType(Qt::UpArrow);
@@ -28,6 +28,12 @@ void TUpDown::Click(int direction)
 {
     // A text that is no number counts as the bottom of the range.
     const int current = platform::StrToIntDef(associate_.text().toStdString(), minimum_);
-    const int next = std::clamp(std::clamp(current, minimum_, maximum_) + direction, minimum_, maximum_);
+    const int from = std::clamp(current, minimum_, maximum_);
+    int next = from + direction * step_;
+    if (wraps_ && next > maximum_)
+        next = minimum_;
+    else if (wraps_ && next < minimum_)
+        next = maximum_;
+    next = std::clamp(next, minimum_, maximum_);
     associate_.setText(QString::number(next));
 }

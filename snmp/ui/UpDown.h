@@ -1,7 +1,7 @@
 #pragma once
 // The up-down buttons beside a number field: each click reads the field's number, moves it by
-// one within the range without wrapping, and writes it back. Typing into the field is not
-// limited by them.
+// one step (1 unless given) within the range, and writes it back; at a limit it stops, or,
+// when it wraps, goes on from the other limit. Typing into the field is not limited by them.
 
 #include <QWidget>
 
@@ -12,7 +12,8 @@ class TUpDown : public QWidget {
     Q_OBJECT
 
 public:
-    TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent = nullptr);
+    TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent = nullptr, int step = 1,
+            bool wraps = false);
 
     QToolButton* UpButton;
     QToolButton* DownButton;
@@ -24,4 +25,6 @@ private:
     QLineEdit& associate_;
     int minimum_;
     int maximum_;
+    int step_;
+    bool wraps_;
 };

@@ -4,6 +4,7 @@
 
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/EnableDisablePortDlg.h"
+#include "dialogs/line/PortProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "tests/snmp_ui/ScreenContract.h"
 
@@ -36,6 +37,12 @@ const ScalarCase ScalarScreens[] = {
      },
      PowerManagementReadFailed, screen::RowIndex(FirstProfileName, FirstLine), nullptr, FirstLine, "Nothing Changed",
      OneMore},
+    {"PortProfile",
+     [] {
+         return std::make_unique<ScalarDialog<TPortPorfileDialog>>(PortPorfileDialog, &TPortPorfileDialog::RefreshBtnClick,
+                                                                   nullptr);
+     },
+     PortProfileReadFailed, FirstProfileName + ".0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalarScreenContract, ::testing::ValuesIn(ScalarScreens),

@@ -1,0 +1,53 @@
+#pragma once
+// The device's DSL profiles one at a time: the values of the chosen profile, an Apply that
+// edits it in place, Delete, and the add dialog. The device does not change the values of an
+// existing profile, so Apply moves the profile's ports to a holding profile, destroys the
+// profile, creates it again with the new values and moves the ports back; a step that fails
+// after the first change puts the profile and its ports back as they were.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/common/DeviceDialog.h"
+#include "dialogs/line/DslProfileValues.h"
+#include "snmp/ui/FieldTable.h"
+
+class QComboBox;
+class QPushButton;
+
+// The profile that holds the ports while the only profile is made again.
+inline constexpr const char* TemporaryDslProfileName = "dhnpqzktbsjfrwxDHNPQZKTBSJFRWX";
+
+class TDSLProfileConfigurationDialog : public TDeviceDialog, public dslprofile::ProfileValueControls {
+    Q_OBJECT
+
+public:
+    explicit TDSLProfileConfigurationDialog(QWidget* parent = nullptr);
+    ~TDSLProfileConfigurationDialog() override;
+
+    QComboBox* ProfileNameComboBox;
+    QPushButton* RefreshButton;
+    QPushButton* ApplyButton;
+    QPushButton* DeleteButton;
+    QPushButton* AddButton;
+    QPushButton* CancelBtn;
+
+    screen::FieldScreen& Screen() { return *screen_; }
+
+public slots:
+    void FormShow() override;
+    void RefreshButtonClick();
+    void ProfileNameComboBoxChange();
+    void ApplyButtonClick();
+    void DeleteButtonClick();
+    void AddButtonClick();
+
+private:
+    // The bytes of the profile the list shows.
+    std::string ShownProfile() const;
+    std::unique_ptr<screen::FieldScreen> screen_;
+};
+
+extern TDSLProfileConfigurationDialog* DSLProfileConfigurationDialog;

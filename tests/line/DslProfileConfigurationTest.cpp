@@ -1,0 +1,244 @@
+// The profile configuration dialog against the simulated device: the exact SETs of an Apply
+// (ports parked on the holding profile, the profile made again, the ports back), a device that
+// refuses a step halfway (profile and ports put back), and the values it refuses to send.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "dialogs/line/DSLProfileConfigurationDlg.h"
+#include "dialogs/line/DslProfileValues.h"
+#include "platform/ClassLibrary.h"
+#include "snmp/OidIndex.h"
+#include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/DslProfileModule.h"
+
+namespace {
+
+using devicesim::FactoryPortProfile;
+
+const std::string Temporary = "dhnpqzktbsjfrwxDHNPQZKTBSJFRWX";
+const QString Success = "Apply a DSL profile success!";
+const QString PutBack = "The DSL profile and its ports were put back as they were.";
+// Column 12, the ATU-C target SNR margin: what the tests change.
+constexpr int32_t NewTarget = 123;
+
+class DslProfileConfigurationTest : public DeviceDialogTest {
+protected:
+    void Open()
+    {
+        dialog = std::make_unique<GlobalDialog<TDSLProfileConfigurationDialog>>(DSLProfileConfigurationDialog);
+        Dialog().FormShow();
+        agent->ClearLog();
+        user.Clear();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        DeviceDialogTest::TearDown();
+    }
+    TDSLProfileConfigurationDialog& Dialog() { return **dialog; }
+
+    void Choose(const QString& profile)
+    {
+        Dialog().ProfileNameComboBox->setCurrentText(profile);
+        Dialog().ProfileNameComboBoxChange();
+        agent->ClearLog();
+        user.Clear();
+    }
+
+    static std::string Entry() { return ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1."; }
+    static std::string MapColumn() { return ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.2.1.2."; }
+    static snmp::Oid Cell(int column, const std::string& name)
+    {
+        return devicesim::ParseOid(Entry() + std::to_string(column) + "." + NameToOidIndex(name));
+    }
+    static snmp::Oid MapRow(int port) { return devicesim::ParseOid(MapColumn() + std::to_string(port)); }
+
+    // Each SET in short: "map 2=ADSL2PLUS", "destroy FAST", "create FAST 12=123".
+    std::vector<std::string> Steps() const
+    {
+        std::vector<std::string> steps;
+        for (const auto& set : Sets()) {
+            const std::string first = OidToText(set.bindings[0].name);
+            if (first.rfind(MapColumn(), 0) == 0) {
+                steps.push_back("map " + first.substr(MapColumn().size()) + "=" + set.bindings[0].value.bytes);
+                continue;
+            }
+            const std::string index = first.substr(first.find('.', Entry().size()) + 1);
+            const std::string name = OidIndexToText(index);
+            if (set.bindings.size() == 1) {
+                steps.push_back((set.bindings[0].value.number == 6 ? "destroy " : "status ") + name);
+                continue;
+            }
+            // The whole row: columns 2 to 23; column 12 tells the new values from the old.
+            EXPECT_EQ(set.bindings.size(), 22u);
+            EXPECT_EQ(OidToText(set.bindings.back().name), Entry() + "23." + index);
+            steps.push_back("create " + name + " 12=" + std::to_string(set.bindings[10].value.number));
+        }
+        return steps;
+    }
+
+    // The device's factory ports of `profile` among 1 .. PortCount.
+    std::vector<int> PortsOf(const std::string& profile) const
+    {
+        std::vector<int> ports;
+        for (int port = 1; port <= PortCount(); ++port)
+            if (FactoryPortProfile(port) == profile)
+                ports.push_back(port);
+        return ports;
+    }
+    static void AddMaps(std::vector<std::string>& steps, const std::vector<int>& ports, const std::string& to)
+    {
+        for (int port : ports)
+            steps.push_back("map " + std::to_string(port) + "=" + to);
+    }
+
+    std::unique_ptr<GlobalDialog<TDSLProfileConfigurationDialog>> dialog;
+};
+
+TEST_F(DslProfileConfigurationTest, ApplyParksThePortsOnTheLastOtherProfileMakesTheProfileAgainAndBringsThemBack)
+{
+    // Listed in walk order FAST, DEFVAL, ADSL2PLUS: the last other name holds the ports.
+    const struct {
+        const char* profile;
+        const char* holding;
+        int32_t oldTarget;
+    } cases[] = {{"FAST", "ADSL2PLUS", 90}, {"DEFVAL", "ADSL2PLUS", 60}, {"ADSL2PLUS", "DEFVAL", 50}};
+    Open();
+    ASSERT_EQ(Dialog().ProfileNameComboBox->count(), 3);
+    ASSERT_EQ(Dialog().ProfileNameComboBox->itemText(0), "FAST");
+    for (const auto& c : cases) {
+        Choose(c.profile);
+        ASSERT_EQ(Dialog().ATUCTargetSNREdit->text(), QString::number(c.oldTarget)) << c.profile;
+        Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+        Dialog().ApplyButtonClick();
+
+        const std::vector<int> ports = PortsOf(c.profile);
+        std::vector<std::string> expected;
+        AddMaps(expected, ports, c.holding);
+        expected.push_back(std::string("destroy ") + c.profile);
+        expected.push_back(std::string("create ") + c.profile + " 12=" + std::to_string(NewTarget));
+        AddMaps(expected, ports, c.profile);
+        EXPECT_EQ(Steps(), expected) << c.profile;
+        EXPECT_EQ(user.MessageTexts(), QStringList({Success})) << c.profile;
+        EXPECT_EQ(Number(Cell(12, c.profile)), NewTarget) << c.profile;
+        for (int port : ports)
+            EXPECT_EQ(Octets(MapRow(port)), c.profile) << port;
+    }
+}
+
+TEST_F(DslProfileConfigurationTest, TheOnlyProfileIsHeldByATemporaryProfileThatGoesAtTheEnd)
+{
+    // DEFVAL alone, used by ports 1 and 3 only.
+    for (const std::string other : {"FAST", "ADSL2PLUS"})
+        for (int column = 2; column <= 23; ++column)
+            agent->Mib().Remove(Cell(column, other));
+    for (int port = 1; port <= devicesim::DslProfileMapRows; ++port)
+        if (port != 1 && port != 3)
+            agent->Mib().Remove(MapRow(port));
+    agent->Mib().Set(MapRow(3), snmp::AsnValue::MakeOctets("DEFVAL"));
+    Open();
+    ASSERT_EQ(Dialog().ProfileNameComboBox->count(), 1);
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    Dialog().ApplyButtonClick();
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"create " + Temporary + " 12=123", "map 1=" + Temporary,
+                                                 "map 3=" + Temporary, "destroy DEFVAL", "create DEFVAL 12=123",
+                                                 "map 1=DEFVAL", "map 3=DEFVAL", "destroy " + Temporary}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({Success}));
+    EXPECT_EQ(Octets(Cell(23, Temporary)), "<none>");
+    EXPECT_EQ(Number(Cell(12, "DEFVAL")), NewTarget);
+}
+
+TEST_F(DslProfileConfigurationTest, ARefusedNewRowPutsTheProfileBackAsItWasWithItsPorts)
+{
+    Open();
+    Choose("FAST");
+    // The device refuses FAST with the new target margin only; its old values it takes.
+    const snmp::Oid target = Cell(12, "FAST");
+    auto rows = agent->Mib().HandlerFor(target);
+    agent->Mib().OnSet(target, [rows](devicesim::MibStore& mib, const snmp::Oid& oid, const snmp::AsnValue& value,
+                                      bool apply) {
+        return value.number == NewTarget ? snmp::error::BadValue : rows(mib, oid, value, apply);
+    });
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    Dialog().ApplyButtonClick();
+
+    const std::vector<int> ports = PortsOf("FAST");
+    std::vector<std::string> expected;
+    AddMaps(expected, ports, "ADSL2PLUS");
+    expected.insert(expected.end(), {"destroy FAST", "create FAST 12=123", "create FAST 12=90"});
+    AddMaps(expected, ports, "FAST");
+    EXPECT_EQ(Steps(), expected);
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Apply a DSL profile failed!", PutBack}));
+    EXPECT_EQ(Number(target), 90);
+    EXPECT_EQ(Octets(Cell(2, "FAST")), std::string("\x18\0\0\0", 4));
+    for (int port : ports)
+        EXPECT_EQ(Octets(MapRow(port)), "FAST") << port;
+}
+
+TEST_F(DslProfileConfigurationTest, APortRefusedOnTheWayOutBringsTheEarlierPortsBackAndLeavesTheProfile)
+{
+    Open();
+    Choose("FAST");
+    RefuseSets(MapRow(8));
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    Dialog().ApplyButtonClick();
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"map 2=ADSL2PLUS", "map 5=ADSL2PLUS", "map 8=ADSL2PLUS",
+                                                 "map 2=FAST", "map 5=FAST"}));
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList({"Set DSL profile mapping to default profile failed in port-8!", PutBack}));
+    EXPECT_EQ(Number(Cell(12, "FAST")), 90);
+}
+
+TEST_F(DslProfileConfigurationTest, ValuesThatCannotBeSentStopApplyBeforeAnyRequestChangesTheDevice)
+{
+    Open();
+    Choose("FAST");
+    // No check covers the ATU-C interleave delay: it still converts before anything goes out.
+    Dialog().ATUCMaxInterleaveDelayEdit->setText("8x");
+    EXPECT_THROW(Dialog().ApplyButtonClick(), platform::EConvertError);
+    EXPECT_TRUE(Sets().empty());
+
+    // A mode the list has no entry for leaves it empty: refused, not destroyed.
+    Dialog().ATUCMaxInterleaveDelayEdit->setText("8");
+    agent->Mib().Set(Cell(18, "FAST"), snmp::AsnValue::MakeInteger(2));
+    Choose("FAST");
+    ASSERT_EQ(Dialog().PMModeComboBox->currentIndex(), -1);
+    Dialog().ApplyButtonClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Please select a PM mode."}));
+}
+
+TEST_F(DslProfileConfigurationTest, ASilentAgentLosesNothing)
+{
+    Open();
+    Choose("FAST");
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    SilenceDevice();
+    Dialog().ApplyButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get DSL profile information failed."}));
+    EXPECT_TRUE(Sets().empty());
+    user.Clear();
+    Dialog().RefreshButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!"}));
+    EXPECT_EQ(Dialog().ProfileNameComboBox->currentText(), "FAST");
+}
+
+TEST_F(DslProfileConfigurationTest, RefreshKeepsTheShownProfileAndDeleteReportsARefusal)
+{
+    Open();
+    Choose("DEFVAL");
+    Dialog().RefreshButtonClick();
+    EXPECT_EQ(Dialog().ProfileNameComboBox->currentText(), "DEFVAL");
+    // In use by ports, the device keeps it.
+    Dialog().DeleteButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Delete a DSL profile failed!\n\n Maybe the profile is used!"}));
+    EXPECT_EQ(Dialog().ProfileNameComboBox->count(), 3);
+}
+
+}  // namespace
