@@ -234,6 +234,7 @@ TLineProfileDialog::TLineProfileDialog(QWidget* parent)
 
     GroupBox1 = group("GroupBox1", "Line Interface");
     auto* lineRows = new QFormLayout(GroupBox1);
+    lineRows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     row(*lineRows, "Line Type :", LineProfileComboBox3);
     auto* standards = new QGridLayout;
     QCheckBox* order[] = {GdmtCheckbox, GliteCheckbox, T1413CheckBox, ADSL2CheckBox, AnnexLCheckBox,
@@ -284,6 +285,7 @@ TLineProfileDialog::TLineProfileDialog(QWidget* parent)
     GroupBox2 = group("GroupBox2", "ATUC");
     auto* atuc = new QVBoxLayout(GroupBox2);
     auto* atucModes = new QFormLayout;
+    atucModes->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     row(*atucModes, "Rate Mode : ", LineProfileComboBox2);
     row(*atucModes, "Dmt Trellis Operation :", LineProfileComboBox6);
     atuc->addLayout(atucModes);
