@@ -1,5 +1,7 @@
 #include "dialogs/filter/FilterRuleDlg.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,18 @@ constexpr int RefreshDelayMs = 100;
 
 }  // namespace
 
+void FitColumnCaptions(QTreeWidget& list)
+{
+    QHeaderView* header = list.header();
+    const QFontMetrics metrics(header->font());
+    constexpr int Margin = 16;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const int needed = metrics.horizontalAdvance(list.headerItem()->text(column)) + Margin;
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
+}
+
 TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterRuleDialog", "Filter Rule Configuration Dialog")
 {
@@ -41,7 +55,8 @@ TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
                                               {"Packet Type", 168},
                                               {"Statistics Status", 89},
                                               {"Hit Statistics", 72}});
-    FilterRuleListView->setMinimumSize(900, 260);
+    FitColumnCaptions(*FilterRuleListView);
+    FilterRuleListView->setMinimumSize(FilterRuleListView->header()->length() + 24, 260);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });

@@ -51,3 +51,6 @@ private:
 };
 
 extern TFilterRuleDialog* FilterRuleDialog;
+
+// Widens each column of `list` that is narrower than its caption, so that no caption is cut.
+void FitColumnCaptions(QTreeWidget& list);

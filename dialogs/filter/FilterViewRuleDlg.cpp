@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/filter/FilterRuleDlg.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -54,6 +55,7 @@ TFilterViewRuleDialog::TFilterViewRuleDialog(QWidget* parent)
                                                    {"Hit Statistics", 72}});
     FilterRuleViewListView2 = screen::NewListView(
         this, "FilterRuleViewListView2", {{"Rule ID", 48}, {"Sub Rule ID", 70}, {"Type", 54}, {" Description", 820}});
+    FitColumnCaptions(*FilterRuleViewListView1);
     FilterRuleViewListView1->setFixedHeight(64);
     FilterRuleViewListView1->setMinimumWidth(999);
     FilterRuleViewListView2->setMinimumSize(999, 425);
