@@ -24,6 +24,11 @@
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 #include "dialogs/diagnostics/OAMTestDlg.h"
 #include "dialogs/diagnostics/SELTTestDlg.h"
+#include "dialogs/filter/AddFilterRuleDlg.h"
+#include "dialogs/filter/FilterHelpDlg.h"
+#include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/FilterViewRuleDlg.h"
+#include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/AddProfileDlg.h"
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
@@ -105,6 +110,11 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
+        OwnedForm<TFilterRuleDialog, &FilterRuleDialog>("TFilterRuleDialog"),
+        OwnedForm<TAddRuleDialog, &AddRuleDialog>("TAddRuleDialog"),
+        OwnedForm<TInterfaceMappingToRuleDialog, &InterfaceMappingToRuleDialog>("TInterfaceMappingToRuleDialog"),
+        OwnedForm<TFilterHelpDialog, &FilterHelpDialog>("TFilterHelpDialog"),
+        OwnedForm<TFilterViewRuleDialog, &FilterViewRuleDialog>("TFilterViewRuleDialog"),
         OwnedForm<TDatabaseLineProfileImplementDialog, &DatabaseLineProfileImplementDialog>(
             "TDatabaseLineProfileImplementDialog"),
         OwnedForm<TAddProfileDialog, &AddProfileDialog>("TAddProfileDialog"),

@@ -7,6 +7,7 @@
 #include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
+#include "tools/devicesim/FilterModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
@@ -33,6 +34,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallAlarmProfileModule(mib, model);
     InstallAlarmModule(mib, model);
     InstallDiagnosticsModule(mib, model);
+    InstallFilterModule(mib, model);
 }
 
 }  // namespace devicesim

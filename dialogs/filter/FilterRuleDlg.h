@@ -1,0 +1,56 @@
+#pragma once
+// The device's filter rules, one row per rule with its hit counter, and the buttons to add,
+// delete, enable, disable and view a rule. The list is read once per showing, shortly after
+// the dialog appears.
+
+#include <cstdint>
+
+#include "dialogs/common/DeviceDialog.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+class TFilterRuleDialog : public TDeviceDialog {
+    Q_OBJECT
+
+public:
+    explicit TFilterRuleDialog(QWidget* parent = nullptr);
+
+    QTreeWidget* FilterRuleListView;
+    QPushButton* RefreshBtn;
+    QPushButton* AddBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* DisableBtn;
+    QPushButton* EnableBtn;
+    QPushButton* ViewBtn;
+    QPushButton* ModifyBtn;
+    QPushButton* CancelBtn;
+    QTimer* FilterRuleTimer;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+    // The selected row's rule ID; 0 for none.
+    int32_t SelectedRuleId = 0;
+
+public slots:
+    void FormShow() override;
+    void FilterRuleTimerTimer();
+    void RefreshBtnClick();
+    void AddBtnClick();
+    void ModifyBtnClick();
+    void DeleteBtnClick();
+    void DisableBtnClick();
+    void EnableBtnClick();
+    void ViewBtnClick();
+
+private:
+    void SetSelectedAdminStatus(int32_t status);
+};
+
+extern TFilterRuleDialog* FilterRuleDialog;
+
+// Widens each column of `list` that is narrower than its caption, so that no caption is cut.
+void FitColumnCaptions(QTreeWidget& list);

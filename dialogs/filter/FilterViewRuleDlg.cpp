@@ -1,0 +1,111 @@
+#include "dialogs/filter/FilterViewRuleDlg.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/filter/FilterRuleDlg.h"
+#include "snmp/ui/FilterTables.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+TFilterViewRuleDialog* FilterViewRuleDialog = nullptr;
+
+namespace {
+
+// The rule view names the IP protocol field its own way.
+const char* const ViewIpProtocolLabel = "Protoco type";
+
+filter::SubRuleRow SubRuleRowOf(const screen::TableRow& row, size_t columns)
+{
+    filter::SubRuleRow values{row.values, {}};
+    for (size_t position = 0; position < columns; ++position) {
+        const std::string* raw = row.Raw(static_cast<int>(position));
+        values.raws.push_back(raw != nullptr ? RawCopy(*raw) : RawCopy());
+    }
+    return values;
+}
+
+}  // namespace
+
+const screen::TableSpec& FilterRuleViewTable()
+{
+    static const screen::TableSpec table{"FilterRuleViewListView1", filter::FilterRuleEntryOid, filter::RuleListColumns};
+    return table;
+}
+
+TFilterViewRuleDialog::TFilterViewRuleDialog(QWidget* parent)
+    : TDeviceDialog(parent, "FilterViewRuleDialog", "Filter View Rule Dialog")
+{
+    FilterRuleViewListView1 = screen::NewListView(this, "FilterRuleViewListView1",
+                                                  {{"Rule ID", 48},
+                                                   {"Description", 100},
+                                                   {"Action", 108},
+                                                   {"Set Priority", 63},
+                                                   {"TOS value", 69},
+                                                   {"TOS mask", 69},
+                                                   {"Status", 48},
+                                                   {"Direction", 55},
+                                                   {"Packet Type", 168},
+                                                   {"Statistics Status", 89},
+                                                   {"Hit Statistics", 72}});
+    FilterRuleViewListView2 = screen::NewListView(
+        this, "FilterRuleViewListView2", {{"Rule ID", 48}, {"Sub Rule ID", 70}, {"Type", 54}, {" Description", 820}});
+    FitColumnCaptions(*FilterRuleViewListView1);
+    FilterRuleViewListView1->setFixedHeight(64);
+    FilterRuleViewListView1->setMinimumWidth(999);
+    FilterRuleViewListView2->setMinimumSize(999, 425);
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    CancelBtn = AddExitButton();
+    ViewRuleEdit = screen::NewEdit(this, "ViewRuleEdit", true);
+    ViewRuleEdit->setEnabled(false);
+    ViewRuleEdit->hide();
+
+    auto* content = new QVBoxLayout;
+    content->setSpacing(0);
+    content->addWidget(FilterRuleViewListView1);
+    content->addWidget(FilterRuleViewListView2);
+    LayOutAboveButtons(content, {RefreshBtn}, CancelBtn);
+}
+
+void TFilterViewRuleDialog::RefreshBtnClick()
+{
+    screen::BeginDeviceHandler();
+    FilterRuleViewListView1->clear();
+    FilterRuleViewListView2->clear();
+    // An empty or malformed rule ID would compare with nothing; it must not reach an OID text.
+    const auto wanted = filter::IndexText(ViewRuleEdit->text().toStdString());
+    if (!wanted)
+        return;
+
+    bool found = false;
+    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, [&](const screen::TableRow& row) {
+        if (row.index != *wanted)
+            return;
+        found = true;
+        const auto texts =
+            filter::RuleRowTexts(row.index, row.values, row.Raw(filter::PosPacketType), filter::ReadHitCounter);
+        auto* item = screen::AddListItem(*FilterRuleViewListView1, texts[0]);
+        for (size_t column = 1; column < texts.size(); ++column)
+            screen::SetDeviceText(*item, static_cast<int>(column), texts[column]);
+    });
+    if (!found)
+        return;
+
+    for (filter::SubRuleKind kind : filter::SubRuleKinds) {
+        const auto& table = filter::SubRuleTableOf(kind);
+        screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, [&](const screen::TableRow& row) {
+            const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
+            if (parts.head != *wanted)
+                return;
+            const std::string description =
+                filter::SubRuleDescription(kind, SubRuleRowOf(row, table.columns.size()), ViewIpProtocolLabel);
+            screen::AddListItem(*FilterRuleViewListView2, parts.head,
+                                {parts.rest, filter::SubRuleKindText(kind), description});
+        });
+    }
+}
