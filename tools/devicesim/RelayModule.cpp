@@ -207,7 +207,7 @@ void InstallRelayModule(MibStore& mib, const ModelInfo& model)
     mib.Set(Private(".29.4.1.0"), Integer(2));
     InstallRowTable(mib, PiaSpec());
     mib.LimitSize(Cell(PiaPortEntry(), 8, {}), 0, MaxRemoteIdOctets);
-    SetPiaPort(mib, {2, 1, 2, "0002-0-35"});
+    SetPiaPort(mib, {2, 1, 2, "0001-8-35"});
 
     // The filter tables that hold the relay's control rules.
     InstallUnlessHandled(mib, FilterRuleSpec());
