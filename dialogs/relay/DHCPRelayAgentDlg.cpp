@@ -29,6 +29,13 @@ const std::string DraVlanTranslationOid = screen::PrivateOid(".29.8.8.0");
 
 TDHCPRelayAgentDialog* DHCPRelayAgentDialog = nullptr;
 
+const screen::TableSpec& DraPortTable()
+{
+    // Status, option 82, remote ID, VCI, VPI; the index is the bridge port and the suffix.
+    static const screen::TableSpec table{"DRAListView", DraPortEntryOid, {4, 5, 8, 13, 14}};
+    return table;
+}
+
 namespace {
 
 constexpr int32_t DraPvcDisable = 1;
@@ -113,8 +120,12 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
     if (read.Value(7) == "1" || read.Value(7) == "0")
         VlanTranslationStatusComboBox->setCurrentIndex(read.Value(7) == "1" ? 0 : 1);
 
-    if (!RebuildPortList())
-        return;
+    if (RebuildPortList())
+        ListPortRows();
+}
+
+void TDHCPRelayAgentDialog::ListPortRows()
+{
     DRAListView->clear();
     WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
         if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/relay/RelayPortDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 extern const std::string DraStatusOid;
 extern const std::string DraServerIpOid;
@@ -14,6 +15,9 @@ extern const std::string DraServerMacOid;
 extern const std::string DraServerVlanOid;
 extern const std::string DraAgentIpOid;
 extern const std::string DraVlanTranslationOid;
+
+// The port table and the list it fills.
+const screen::TableSpec& DraPortTable();
 
 inline constexpr const char* DraStatusReadFailed = "Get DSLAM DRA status failed.";
 
@@ -37,6 +41,9 @@ public:
     // The control rules of the last status Apply.
     int32_t ClientRuleId = 0;
     int32_t ServerRuleId = 0;
+
+    // The walk of the port table into the list.
+    void ListPortRows();
 
 public slots:
     void RefreshButtonClick() override;

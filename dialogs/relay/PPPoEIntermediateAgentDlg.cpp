@@ -18,6 +18,13 @@ const std::string PiaStatusOid = screen::PrivateOid(".29.4.1.0");
 
 TPPPoEIntermediateAgentDialog* PPPoEIntermediateAgentDialog = nullptr;
 
+const screen::TableSpec& PiaPortTable()
+{
+    // Status, VSA option, remote ID, VCI, VPI; the index is the bridge port and the suffix.
+    static const screen::TableSpec table{"PIAListView", PiaPortEntryOid, {4, 5, 8, 13, 14}};
+    return table;
+}
+
 namespace {
 
 constexpr int32_t PiaPvcClient = 1;
@@ -52,14 +59,23 @@ void TPPPoEIntermediateAgentDialog::RefreshButtonClick()
     }
     if (status == "1" || status == "2")
         PIAStatusComboBox->setCurrentIndex(status == "1" ? 0 : 1);
-    if (!RebuildPortList())
-        return;
+    if (RebuildPortList())
+        ListPortRows();
+}
+
+void TPPPoEIntermediateAgentDialog::ListPortRows()
+{
     PIAListView->clear();
     // The uplinks' rows live in the DHCP relay agent's table.
     WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
         if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)
             ListUplinkRow(bridgePort, row);
     });
+    ListPvcRows();
+}
+
+void TPPPoEIntermediateAgentDialog::ListPvcRows()
+{
     WalkPortTable(PiaPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) { ListPvcRow(bridgePort, row); });
 }
 

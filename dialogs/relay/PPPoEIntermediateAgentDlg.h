@@ -6,8 +6,12 @@
 #include <string>
 
 #include "dialogs/relay/RelayPortDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 extern const std::string PiaStatusOid;
+
+// The PVC rows' table and the list it fills (after the uplinks' rows).
+const screen::TableSpec& PiaPortTable();
 
 inline constexpr const char* PiaStatusReadFailed = "Get DSLAM PIA status failed.";
 
@@ -24,6 +28,11 @@ public:
 
     // The control rule of the last status Apply.
     int32_t ControlRuleId = 0;
+
+    // The walks of the uplinks' rows and of the PVC rows into the list.
+    void ListPortRows();
+    // The walk of the PVC rows, added to the list.
+    void ListPvcRows();
 
 public slots:
     void RefreshButtonClick() override;
