@@ -37,8 +37,8 @@
 #include "dialogs/line/EnableDisablePortDlg.h"
 #include "dialogs/line/LCTDynamicLineProfileManagement.h"
 #include "dialogs/line/LineProfileDlg.h"
-#include "dialogs/line/PowerManagementDlg.h"
 #include "dialogs/line/PortProfileDlg.h"
+#include "dialogs/line/PowerManagementDlg.h"
 #include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/performance/ChannelInformationDlg.h"
 #include "dialogs/performance/ChannelPerformanceDlg.h"
@@ -51,6 +51,10 @@
 #include "dialogs/pvc/PVCManagementDlg.h"
 #include "dialogs/pvc/PVCStatisticsDlg.h"
 #include "dialogs/pvc/PortAddDlg.h"
+#include "dialogs/relay/DHCPPPPOERelayDlg.h"
+#include "dialogs/relay/DHCPRelayAgentDlg.h"
+#include "dialogs/relay/DHCPRelayConfigurationDlg.h"
+#include "dialogs/relay/PPPoEIntermediateAgentDlg.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
@@ -133,6 +137,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TChannelPerformanceDialog, &ChannelPerformanceDialog>("TChannelPerformanceDialog"),
         OwnedForm<TLCTDynamicProfileManagementDialog, &LCTDynamicProfileManagementDialog>(
             "TLCTDynamicProfileManagementDialog"),
+        OwnedForm<TDHCPRelayConfigurationDialog, &DHCPRelayConfigurationDialog>("TDHCPRelayConfigurationDialog"),
         OwnedForm<TRestoreFactoryConfigurationDialog, &RestoreFactoryConfigurationDialog>(
             "TRestoreFactoryConfigurationDialog"),
         {"TRemoteCPEManagementDialog",
@@ -155,8 +160,11 @@ const std::vector<FormCreation>& FormCreationOrder()
             "TSNTPProtocolConfigurationDialog"),
         OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
         OwnedForm<TActiveAlarmProfileDialog, &ActiveAlarmProfileDialog>("TActiveAlarmProfileDialog"),
+        OwnedForm<TDHCPPPPOERelayDialog, &DHCPPPPOERelayDialog>("TDHCPPPPOERelayDialog"),
         OwnedForm<TActiveAlarmDialog, &ActiveAlarmDialog>("TActiveAlarmDialog"),
         OwnedForm<TActiveAlarmLogDialog, &ActiveAlarmLogDialog>("TActiveAlarmLogDialog"),
+        OwnedForm<TDHCPRelayAgentDialog, &DHCPRelayAgentDialog>("TDHCPRelayAgentDialog"),
+        OwnedForm<TPPPoEIntermediateAgentDialog, &PPPoEIntermediateAgentDialog>("TPPPoEIntermediateAgentDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

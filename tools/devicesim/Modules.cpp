@@ -3,6 +3,7 @@
 #include "tools/devicesim/AlarmModule.h"
 #include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
+#include "tools/devicesim/RelayModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/DslProfileModule.h"
@@ -35,6 +36,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallAlarmModule(mib, model);
     InstallDiagnosticsModule(mib, model);
     InstallFilterModule(mib, model);
+    InstallRelayModule(mib, model);
 }
 
 }  // namespace devicesim

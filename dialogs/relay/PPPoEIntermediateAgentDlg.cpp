@@ -1,0 +1,142 @@
+#include "dialogs/relay/PPPoEIntermediateAgentDlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "dialogs/relay/RelayControlRules.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string PiaStatusOid = screen::PrivateOid(".29.4.1.0");
+
+TPPPoEIntermediateAgentDialog* PPPoEIntermediateAgentDialog = nullptr;
+
+const screen::TableSpec& PiaPortTable()
+{
+    // Status, VSA option, remote ID, VCI, VPI; the index is the bridge port and the suffix.
+    static const screen::TableSpec table{"PIAListView", PiaPortEntryOid, {4, 5, 8, 13, 14}};
+    return table;
+}
+
+namespace {
+
+constexpr int32_t PiaPvcClient = 1;
+constexpr int32_t PiaPvcDisable = 2;
+
+SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
+
+}  // namespace
+
+TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
+    : TRelayPortDialog(parent, "PPPoEIntermediateAgentDialog", "PPPoE Intermediate Agent Dialog",
+                       {"PIAListView", "VSAOptionComboBox", " VSA option", PiaPvcDisable, PiaPvcClient})
+{
+    PIAListView = List;
+    VSAOptionComboBox = Option;
+    PIAStatusComboBox = AddCombo("PIAStatusComboBox", {"Enable", "Disable"});
+    ApplyPIAStatusButton = AddButton("ApplyPIAStatusButton", "A&pply", [this] { ApplyPIAStatusButtonClick(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(screen::BuddyLabel(this, "PPPoE intermediate agent status: ", PIAStatusComboBox));
+    top->addWidget(PIAStatusComboBox);
+    top->addStretch();
+    LayOut(top, ApplyPIAStatusButton);
+}
+
+void TPPPoEIntermediateAgentDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    std::string status;
+    if (SnmpGetValue(PiaStatusOid, status) != SnmpResultOk) {
+        platform::ui::ShowMessage(PiaStatusReadFailed);
+        return;
+    }
+    if (status == "1" || status == "2")
+        PIAStatusComboBox->setCurrentIndex(status == "1" ? 0 : 1);
+    if (RebuildPortList())
+        ListPortRows();
+}
+
+void TPPPoEIntermediateAgentDialog::ListPortRows()
+{
+    PIAListView->clear();
+    // The uplinks' rows live in the DHCP relay agent's table.
+    WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
+        if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)
+            ListUplinkRow(bridgePort, row);
+    });
+    ListPvcRows();
+}
+
+void TPPPoEIntermediateAgentDialog::ListPvcRows()
+{
+    WalkPortTable(PiaPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) { ListPvcRow(bridgePort, row); });
+}
+
+void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
+{
+    screen::BeginDeviceHandler();
+    const QString status = StatusComboBox->currentText();
+    std::vector<SSnmpOidTypeValue> items;
+    if (PortComboBox->currentIndex() <= 1) {
+        const int64_t bridgePort = FirstUplinkRelayPort + std::max(PortComboBox->currentIndex(), 0);
+        const std::string index = PortIndex(bridgePort);
+        items.push_back(Integer(DraPortProfileOid + index, 1));
+        if (status == "Disable" || status == "Server")
+            items.push_back(Integer(DraPortStatusOid + index, status == "Disable" ? 1 : 3));
+        if (!RowSeen.Seen(bridgePort))
+            items.push_back(Integer(DraPortRowStatusOid + index, 4));
+    } else {
+        const ChosenPvc pvc = Chosen();
+        const std::string index = PortIndex(pvc.bridgePort);
+        const bool seen = RowSeen.Seen(pvc.bridgePort);
+        const std::string remoteId = RemoteIdBytes();
+        items.push_back(Integer(PiaPortProfileOid + index, 1));
+        if (status == "Disable") {
+            items.push_back(Integer(PiaPortStatusOid + index, PiaPvcDisable));
+            items.push_back(Integer(PiaPortVsaOptionOid + index, 1));
+        } else {
+            items.push_back(Integer(PiaPortStatusOid + index, PiaPvcClient));
+            items.push_back(Integer(PiaPortVsaOptionOid + index, VSAOptionComboBox->currentIndex() + 1));
+            if (seen && remoteId.empty()) {
+                platform::ui::ShowMessage("Mandatory parameter not specified: Remote ID");
+                return;
+            }
+        }
+        // The remote ID goes once: the edit's text on a row that exists (the default when
+        // empty), the default on a new row.
+        const std::string defaultId = DefaultRemoteId(pvc.port, pvc.vpi, pvc.vci);
+        items.push_back(screen::OctetStringItem(PiaPortRemoteIdOid + index, seen && !remoteId.empty() ? remoteId : defaultId));
+        if (!seen)
+            items.push_back(Integer(PiaPortRowStatusOid + index, 4));
+    }
+    screen::SetAndReport(items, "Set PIA configuration success.", "Set PIA configuration failed.");
+    RefreshButtonClick();
+}
+
+void TPPPoEIntermediateAgentDialog::ApplyPIAStatusButtonClick()
+{
+    screen::BeginDeviceHandler();
+    const FoundRelayRules rules = FindRelayControlRules(PppoeRuleDescription, 1);
+    if (!rules.wholeTable)
+        platform::ui::ShowMessage(RuleTableReadFailed);
+    ControlRuleId = rules.ids[0];
+    if (PIAStatusComboBox->currentIndex() == 0) {
+        if (ControlRuleId != 0)
+            CreateRelayControlRule(RelayControlRuleKind::Pppoe, ControlRuleId);
+        screen::SetAndReport(std::vector<SSnmpOidTypeValue>{Integer(PiaStatusOid, 1)}, "Set DSLAM PIA status success.",
+                             "Set DSLAM PIA status failed.");
+        return;
+    }
+    if (!screen::SetAndReport(std::vector<SSnmpOidTypeValue>{Integer(PiaStatusOid, 2)}, "Set DSLAM PIA status success.",
+                              "Set DSLAM PIA status failed."))
+        return;
+    if (ControlRuleId != 0)
+        RemoveRelayControlRule(RelayControlRuleKind::Pppoe, ControlRuleId);
+}

@@ -1,0 +1,127 @@
+#include "dialogs/relay/RelayControlRules.h"
+
+#include <algorithm>
+
+#include "platform/ClassLibrary.h"
+#include "snmp/RowStatus.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/ScalarScreen.h"
+
+const std::string FilterRuleEntryOid = screen::PrivateOid(".10.1.1.");
+
+namespace {
+
+const std::string RuleActionOid = FilterRuleEntryOid + "2.";
+const std::string RuleDescriptionOid = FilterRuleEntryOid + "3.";
+const std::string RuleAdminStatusOid = FilterRuleEntryOid + "5.";
+const std::string RuleStatisticsOid = FilterRuleEntryOid + "6.";
+const std::string RuleColumn11Oid = FilterRuleEntryOid + "11.";
+const std::string RuleRowStatusOid = FilterRuleEntryOid + "15.";
+const std::string UdpSubRuleEntryOid = screen::PrivateOid(".10.7.1.");
+const std::string EthernetSubRuleEntryOid = screen::PrivateOid(".10.2.1.");
+const std::string RuleMapRowStatusOid = screen::PrivateOid(".10.10.1.5.");
+
+constexpr int32_t SendToControl = 4;
+constexpr int32_t Enabled = 1;
+constexpr int32_t Disabled = 2;
+constexpr int32_t Equal = 1;
+
+struct KindData {
+    const char* description;
+    std::string subRuleRowStatus;
+    std::string match;
+    int32_t matchValue;
+    std::string matchOperator;
+    const char* group;
+};
+
+KindData DataOf(RelayControlRuleKind kind)
+{
+    switch (kind) {
+    case RelayControlRuleKind::DhcpClient:
+        return {DhcpRelayRuleDescription, UdpSubRuleEntryOid + "11.", UdpSubRuleEntryOid + "3.", 68,
+                UdpSubRuleEntryOid + "7.", "4294967294"};
+    case RelayControlRuleKind::DhcpServer:
+        return {DhcpRelayRuleDescription, UdpSubRuleEntryOid + "11.", UdpSubRuleEntryOid + "3.", 67,
+                UdpSubRuleEntryOid + "7.", "4294967293"};
+    case RelayControlRuleKind::Pppoe:
+    default:
+        return {PppoeRuleDescription, EthernetSubRuleEntryOid + "31.", EthernetSubRuleEntryOid + "7.", 0x8863,
+                EthernetSubRuleEntryOid + "19.", "4294967294"};
+    }
+}
+
+SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
+
+void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList(items); }
+
+}  // namespace
+
+FoundRelayRules FindRelayControlRules(const std::string& description, int wanted)
+{
+    FoundRelayRules found;
+    found.ids.assign(static_cast<size_t>(std::max(wanted, 0)), 0);
+    std::vector<int64_t> seen;
+    bool matched = false;
+    SNMPTable walk(FilterRuleEntryOid, {1, 3});
+    const std::string prefix = FilterRuleEntryOid + "3.";
+    for (;;) {
+        const SnmpResult result = walk.Next();
+        if (result == SnmpResultEndOfTable) {
+            found.wholeTable = true;
+            break;
+        }
+        if (result != SnmpResultOk)
+            break;
+        const std::string oid = walk.Oid(0);
+        const std::string index = oid.size() > prefix.size() ? oid.substr(prefix.size()) : std::string();
+        const int64_t id = platform::StrToIntDef(index, 0);
+        seen.push_back(id);
+        if (walk.Value(0) == description) {
+            matched = true;
+            auto free = std::find(found.ids.begin(), found.ids.end(), 0);
+            if (free != found.ids.end())
+                *free = static_cast<int32_t>(id);
+        }
+    }
+    if (!found.wholeTable) {
+        // What a broken walk read is no ground for choosing IDs, nor for the rules it found.
+        std::fill(found.ids.begin(), found.ids.end(), 0);
+        return found;
+    }
+    if (matched)
+        return found;
+    for (int32_t candidate = 1; candidate <= MaxChosenRuleId; ++candidate) {
+        auto free = std::find(found.ids.begin(), found.ids.end(), 0);
+        if (free == found.ids.end())
+            break;
+        if (std::find(seen.begin(), seen.end(), candidate) == seen.end())
+            *free = candidate;
+    }
+    return found;
+}
+
+void CreateRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
+{
+    const KindData data = DataOf(kind);
+    const std::string rule = std::to_string(ruleId);
+    const std::string subRule = rule + ".1";
+    SetIgnoringResult({Integer(RuleActionOid + rule, SendToControl),
+                       screen::OctetStringItem(RuleDescriptionOid + rule, data.description),
+                       Integer(RuleStatisticsOid + rule, Enabled), Integer(RuleColumn11Oid + rule, 2),
+                       Integer(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({Integer(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
+                       Integer(data.match + subRule, data.matchValue), Integer(data.matchOperator + subRule, Equal)});
+    SetIgnoringResult({Integer(RuleAdminStatusOid + rule, Enabled)});
+    SetIgnoringResult({Integer(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
+}
+
+void RemoveRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
+{
+    const KindData data = DataOf(kind);
+    const std::string rule = std::to_string(ruleId);
+    SetIgnoringResult({Integer(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
+    SetIgnoringResult({Integer(RuleAdminStatusOid + rule, Disabled)});
+    SetIgnoringResult({Integer(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({Integer(RuleRowStatusOid + rule, RowStatusDestroy)});
+}

@@ -1,0 +1,241 @@
+// The DHCP relay agent and PPPoE intermediate agent dialogs against the simulated device: the
+// port rows they write, the circuit IDs they show, the status Apply with its control rules and
+// its input checks.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "dialogs/relay/DHCPRelayAgentDlg.h"
+#include "dialogs/relay/PPPoEIntermediateAgentDlg.h"
+#include "dialogs/relay/RelayControlRules.h"
+#include "tests/relay/RelayTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+
+namespace {
+
+class RelayAgentTest : public RelayTest {
+protected:
+    void SetUp() override
+    {
+        RelayTest::SetUp();
+        // Port 1 0/35 (bridge port 1), port 2 8/35 (2), port 3 8/35 (3).
+        Give({{1, 0, 35}, {2, 8, 35}, {3, 8, 35}});
+        ClearCircuitIdTexts();
+    }
+    void TearDown() override
+    {
+        ClearCircuitIdTexts();
+        RelayTest::TearDown();
+    }
+
+    static QStringList Rows(const QTreeWidget& list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int column = 0; column < list.columnCount(); ++column)
+                cells << list.topLevelItem(i)->text(column);
+            rows << cells.join("|");
+        }
+        return rows;
+    }
+
+    // The port chosen and its status set as the operator does.
+    static void Choose(TRelayPortDialog& dialog, const QString& port, const QString& status)
+    {
+        dialog.PortComboBox->setCurrentText(port);
+        dialog.PortComboBoxChange();
+        dialog.StatusComboBox->setCurrentText(status);
+        dialog.StatusComboBoxChange();
+    }
+
+    void Shown(TRelayPortDialog& dialog)
+    {
+        dialog.FormShow();
+        agent->ClearLog();
+        user.Clear();
+    }
+};
+
+TEST_F(RelayAgentTest, ClientOnANewRowSendsTheDefaultRemoteIdAndCreatesTheRow)
+{
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    Shown(*dialog);
+    Choose(*dialog, "Port3(8/35)", "Client");
+    EXPECT_EQ(dialog->RemoteIDEdit->text(), "0003-8-35");
+    dialog->RemoteIDEdit->clear();
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.29.5.1.3.3.4097=1 P.29.5.1.4.3.4097=2 P.29.5.1.5.3.4097=2 "
+                                                    "P.29.5.1.8.3.4097='0003-8-35' P.29.5.1.18.3.4097=4"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set DRA configuration success."}));
+    EXPECT_TRUE(Rows(*dialog->DRAListView).contains("Port3(8/35)|Client|Add always|0003-8-35|"));
+}
+
+TEST_F(RelayAgentTest, ARowReadSinceTheShowingIsNotCreatedAgain)
+{
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    Shown(*dialog);  // the device holds a row for bridge port 1
+    Choose(*dialog, "Port1(0/35)", "Disable");
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.29.5.1.3.1.4097=1 P.29.5.1.4.1.4097=1 P.29.5.1.5.1.4097=1 "
+                                                    "P.29.5.1.8.1.4097=''"}));
+}
+
+// The circuit ID numbers the port by its ATM interface, one higher on the three-uplink models.
+struct CircuitIdCase {
+    const char* model;
+    const char* cell;
+};
+class CircuitIdPort : public RelayAgentTest, public ::testing::WithParamInterface<CircuitIdCase> {};
+
+TEST_P(CircuitIdPort, FollowsTheModel)
+{
+    UseDevice(GetParam().model);
+    Give({{1, 0, 35}, {2, 8, 35}});
+    devicesim::SetDraPort(agent->Mib(), {2, 2, 3, "r"});
+    CircuitIdBaseText = "DSL ";
+    CircuitIdHasPort = CircuitIdHasVpi = CircuitIdHasVci = 1;
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    dialog->FormShow();
+    EXPECT_TRUE(Rows(*dialog->DRAListView).contains(QString("Port2(8/35)|Client|Add if not exists|r|") + GetParam().cell))
+        << Rows(*dialog->DRAListView).join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Relay, CircuitIdPort,
+                         ::testing::Values(CircuitIdCase{"KWO_L_DC", "DSL /150:8.35"},
+                                           CircuitIdCase{"KWO_S_AC", "DSL /150:8.35"},
+                                           CircuitIdCase{"KWO_VOVE_M_AC", "DSL /151:8.35"}),
+                         [](const auto& info) { return std::string(info.param.model); });
+
+TEST_F(RelayAgentTest, ARowOfABridgePortBeyondTheUplinksIsListedEmptyAndNeverCountsAsRead)
+{
+    const snmp::Oid entry = devicesim::DraPortEntry();
+    for (uint32_t column : {4u, 5u, 8u, 13u, 14u}) {
+        snmp::Oid oid = entry;
+        oid.insert(oid.end(), {column, 900, 4097});
+        agent->Mib().Set(oid, column == 8 ? snmp::AsnValue::MakeOctets("x") : snmp::AsnValue::MakeInteger(1));
+    }
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    dialog->FormShow();
+    EXPECT_TRUE(Rows(*dialog->DRAListView).contains("||||"));
+    EXPECT_FALSE(dialog->RowSeen.Seen(900));
+    EXPECT_TRUE(dialog->RowSeen.Seen(385));
+}
+
+TEST_F(RelayAgentTest, EnableWithBothRulesSendsTheirCreationThenTheStatus)
+{
+    Rules({{2, "DRA_CNTRL"}, {5, "DRA_CNTRL"}});
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    Shown(*dialog);
+    dialog->DRAStatusComboBox->setCurrentIndex(0);
+    dialog->ApplyDRAStatusButtonClick();
+    const auto sets = SetTexts();
+    ASSERT_EQ(sets.size(), 9u);
+    EXPECT_EQ(sets[1], "P.10.7.1.11.2.1=4 P.10.7.1.3.2.1=68 P.10.7.1.7.2.1=1");
+    EXPECT_EQ(sets[5], "P.10.7.1.11.5.1=4 P.10.7.1.3.5.1=67 P.10.7.1.7.5.1=1");
+    EXPECT_EQ(sets[8], "P.29.8.1.0=1 P.29.8.2.0=10.0.0.1 P.29.8.3.0=1 P.29.8.6.0=10 P.29.8.7.0=10.0.0.2 P.29.8.8.0=0");
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSLAM DRA information success."}));
+}
+
+TEST_F(RelayAgentTest, ABrokenRuleWalkIsReportedAndNoRuleIsTouched)
+{
+    Rules({{1, "a"}, {2, "b"}, {3, "c"}});
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    Shown(*dialog);
+    dialog->DRAStatusComboBox->setCurrentIndex(1);
+    BreakRuleWalkAfterTwoRows();
+    dialog->ApplyDRAStatusButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({RuleTableReadFailed, "Set DSLAM DRA status failed."}));
+    for (const std::string& set : SetTexts())
+        EXPECT_TRUE(set.starts_with("P.29.8.1.0=2 ")) << set;
+    EXPECT_EQ(dialog->ClientRuleId, 0);
+    EXPECT_EQ(dialog->ServerRuleId, 0);
+}
+
+struct InputCase {
+    const char* server;
+    const char* vlan;
+    const char* agent;
+    const char* message;
+};
+class DraStatusInput : public RelayAgentTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(DraStatusInput, IsRefusedWithNothingSent)
+{
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    Shown(*dialog);
+    dialog->ServerIPAddress->setText(GetParam().server);
+    dialog->VLANIDEdit1->setText(GetParam().vlan);
+    dialog->AgentIpAddress->setText(GetParam().agent);
+    dialog->ApplyDRAStatusButton->click();
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().message}));
+    EXPECT_TRUE(Sets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relay, DraStatusInput,
+    ::testing::Values(InputCase{"", "1", "10.0.0.2", "Failed! Server IP Address is empty"},
+                      InputCase{"10.1.1", "1", "10.0.0.2", "Failed! Server IP Address is wrong"},
+                      InputCase{"1234567", "1", "10.0.0.2", "Failed! Server IP Address is wrong"},
+                      InputCase{"1.2.3.4.5", "1", "10.0.0.2", "Failed. Server IP Address is wrong"},
+                      InputCase{"256.1.1.1", "1", "10.0.0.2", "Failed. Server IP Address is wrong"},
+                      InputCase{"10.0.0.1", "4095", "10.0.0.2", "Vlan ID's value isn't between the range : 1~4094."},
+                      InputCase{"10.0.0.1", "N/A", "10.0.0.2", "'N/A' is not a valid integer value"},
+                      InputCase{"10.0.0.1", "1", "", "Failed! Agent IP Address is empty"},
+                      InputCase{"10.0.0.1", "1", "1.2.3.4.5", "Failed. relay agent IP Address is wrong"},
+                      InputCase{"10.0.0.1", "1", "1234567", "Failed! Agent IP Address is wrong"}));
+
+TEST_F(RelayAgentTest, PppoeDisableSendsTheRemoteIdOnce)
+{
+    GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
+    Shown(*dialog);  // the device holds a row for bridge port 2
+    Choose(*dialog, "Port2(8/35)", "Disable");
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.29.2.1.3.2.4097=1 P.29.2.1.4.2.4097=2 P.29.2.1.5.2.4097=1 "
+                                                    "P.29.2.1.8.2.4097='0002-8-35'"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set PIA configuration success."}));
+}
+
+TEST_F(RelayAgentTest, PppoeClientOnARowReadNeedsARemoteId)
+{
+    GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
+    Shown(*dialog);
+    Choose(*dialog, "Port2(8/35)", "Client");
+    dialog->RemoteIDEdit->clear();
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Mandatory parameter not specified: Remote ID"}));
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(RelayAgentTest, PppoeClientOnANewRowTakesTheDefaultRemoteId)
+{
+    GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
+    Shown(*dialog);
+    Choose(*dialog, "Port3(8/35)", "Client");
+    dialog->RemoteIDEdit->setText("typed");
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.29.2.1.3.3.4097=1 P.29.2.1.4.3.4097=1 P.29.2.1.5.3.4097=2 "
+                                                    "P.29.2.1.8.3.4097='0003-8-35' P.29.2.1.17.3.4097=4"}));
+    EXPECT_TRUE(Rows(*dialog->PIAListView).contains("Port3(8/35)|Client|Add always|0003-8-35|"));
+}
+
+TEST_F(RelayAgentTest, PppoeEnableCreatesItsRuleOnAFreeIdThenSetsTheStatus)
+{
+    Rules({{1, "a"}, {2, "b"}, {3, "c"}, {5, "d"}});
+    GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
+    Shown(*dialog);
+    dialog->PIAStatusComboBox->setCurrentIndex(0);
+    dialog->ApplyPIAStatusButtonClick();
+    const auto sets = SetTexts();
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_EQ(sets[0], "P.10.1.1.2.4=4 P.10.1.1.3.4='PIA_CTRL' P.10.1.1.6.4=1 P.10.1.1.11.4=2 P.10.1.1.15.4=4");
+    EXPECT_EQ(sets[4], "P.29.4.1.0=1");
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSLAM PIA status success."}));
+    EXPECT_EQ(dialog->ControlRuleId, 4);
+}
+
+}  // namespace
