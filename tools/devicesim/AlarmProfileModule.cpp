@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/Models.h"
@@ -15,12 +14,9 @@ namespace {
 
 using snmp::AsnValue;
 
-snmp::Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-snmp::Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
-
 const snmp::Oid& ProfileEntry()
 {
-    static const snmp::Oid oid = Private2(".600.1.2.1.1");
+    static const snmp::Oid oid = PrivateOid2(".600.1.2.1.1");
     return oid;
 }
 const snmp::Oid& AlarmConfEntry()
@@ -35,12 +31,12 @@ const snmp::Oid& AlarmConfExtEntry()
 }
 const snmp::Oid& ThresholdEntry()
 {
-    static const snmp::Oid oid = Private(".2.16.1");
+    static const snmp::Oid oid = PrivateOid(".2.16.1");
     return oid;
 }
 const snmp::Oid& TrapEnableEntry()
 {
-    static const snmp::Oid oid = Private(".2.3.1");
+    static const snmp::Oid oid = PrivateOid(".2.3.1");
     return oid;
 }
 const snmp::Oid& LinkUpDownTrapEnable()
@@ -229,7 +225,7 @@ void InstallAlarmProfileModule(MibStore& mib, const ModelInfo& model)
         mib.Set(Cell(LinkUpDownTrapEnable(), lineIfIndex, {}), AsnValue::MakeInteger(port % 5 == 0 ? 2 : 1));
     }
     mib.Set(ParseOid(".1.3.6.1.2.1.11.30.0"), AsnValue::MakeInteger(1));
-    mib.Set(Private(".3.14.1.0"), AsnValue::MakeInteger(2));
+    mib.Set(PrivateOid(".3.14.1.0"), AsnValue::MakeInteger(2));
 
     for (int table = 0; table < 3; ++table) {
         const snmp::Oid& entry = table == 0 ? AlarmConfEntry() : table == 1 ? AlarmConfExtEntry() : ThresholdEntry();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -14,8 +13,6 @@ using snmp::AsnValue;
 using snmp::Oid;
 
 uint32_t Offset(const ModelInfo& model) { return IsThreeUplink(model) ? 1 : 0; }
-
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 Oid Row(Oid column, std::initializer_list<uint32_t> index)
 {
@@ -36,17 +33,17 @@ Oid Row(Oid column, const Oid& index)
         static const Oid oid = text;        \
         return oid;                         \
     }
-STACK_COLUMN(AtmLayerLowerIfIndex, Private(".1.2.1.1"))
-STACK_COLUMN(AtmLayerRowStatus, Private(".1.2.1.10"))
-STACK_COLUMN(PvcOamLoopbackLocation, Private(".1.4.1.3"))
-STACK_COLUMN(PvcAal5IfIndex, Private(".1.4.1.12"))
-STACK_COLUMN(PvcMode, Private(".1.4.1.13"))
-STACK_COLUMN(EoaLowerIfIndex, Private(".4.1.1.2"))
-STACK_COLUMN(EoaRowStatus, Private(".4.1.1.8"))
-STACK_COLUMN(BridgePortRowStatus, Private(".3.1.1.1"))
-STACK_COLUMN(BridgePortMacLimit, Private(".3.7.1.1"))
-STACK_COLUMN(BridgePortAdminStatus, Private(".3.7.1.4"))
-STACK_COLUMN(IpoaRouteGateway, Private(".6.4.1.4"))
+STACK_COLUMN(AtmLayerLowerIfIndex, PrivateOid(".1.2.1.1"))
+STACK_COLUMN(AtmLayerRowStatus, PrivateOid(".1.2.1.10"))
+STACK_COLUMN(PvcOamLoopbackLocation, PrivateOid(".1.4.1.3"))
+STACK_COLUMN(PvcAal5IfIndex, PrivateOid(".1.4.1.12"))
+STACK_COLUMN(PvcMode, PrivateOid(".1.4.1.13"))
+STACK_COLUMN(EoaLowerIfIndex, PrivateOid(".4.1.1.2"))
+STACK_COLUMN(EoaRowStatus, PrivateOid(".4.1.1.8"))
+STACK_COLUMN(BridgePortRowStatus, PrivateOid(".3.1.1.1"))
+STACK_COLUMN(BridgePortMacLimit, PrivateOid(".3.7.1.1"))
+STACK_COLUMN(BridgePortAdminStatus, PrivateOid(".3.7.1.4"))
+STACK_COLUMN(IpoaRouteGateway, PrivateOid(".6.4.1.4"))
 STACK_COLUMN(AtmVccAal5EncapsType, ParseOid(".1.3.6.1.2.1.37.1.7.1.11"))
 STACK_COLUMN(AtmVclRowStatus, ParseOid(".1.3.6.1.2.1.37.1.7.1.13"))
 STACK_COLUMN(Dot1dBasePortIfIndex, ParseOid(".1.3.6.1.2.1.17.1.4.1.2"))
