@@ -84,6 +84,21 @@ bool ColumnHolds(const MibStore& mib, const Oid& column, int64_t value)
     return false;
 }
 
+// A value given only where the row does not hold one yet (a default, or one kept from before).
+void SetIfMissing(MibStore& mib, const Oid& name, const AsnValue& value)
+{
+    if (!Has(mib, name))
+        mib.Set(name, value);
+}
+
+// An interface column's value: of `type`, in a row of `indexLength` sub-identifiers, and named
+// by no other row of the column.
+bool FreeInterface(const MibStore& mib, const Oid& column, const Oid& name, const AsnValue& value, size_t indexLength,
+                   uint8_t type)
+{
+    return IndexOf(column, name).size() == indexLength && value.type == type && !ColumnHolds(mib, column, value.number);
+}
+
 std::vector<Oid> BridgePortColumnsOf(uint32_t bridgePort)
 {
     std::vector<Oid> names = {Row(BridgePortRowStatus(), {bridgePort}),    Row(Dot1dBasePortIfIndex(), {bridgePort}),
@@ -99,10 +114,8 @@ std::vector<Oid> BridgePortColumnsOf(uint32_t bridgePort)
 void AddBridgePortObjects(MibStore& mib, uint32_t bridgePort, uint32_t macLimit, uint32_t in, uint32_t out,
                           uint32_t discards)
 {
-    if (!Has(mib, Row(BridgePortMacLimit(), {bridgePort})))
-        mib.Set(Row(BridgePortMacLimit(), {bridgePort}), AsnValue::MakeUnsigned(snmp::asn::Gauge32, macLimit));
-    if (!Has(mib, Row(BridgePortAdminStatus(), {bridgePort})))
-        mib.Set(Row(BridgePortAdminStatus(), {bridgePort}), AsnValue::MakeInteger(Up));
+    SetIfMissing(mib, Row(BridgePortMacLimit(), {bridgePort}), AsnValue::MakeUnsigned(snmp::asn::Gauge32, macLimit));
+    SetIfMissing(mib, Row(BridgePortAdminStatus(), {bridgePort}), AsnValue::MakeInteger(Up));
     mib.Set(Row(Dot1dPortDefaultUserPriority(), {bridgePort}), AsnValue::MakeInteger(0));
     for (uint32_t priority = 0; priority < UserPriorities; ++priority)
         mib.Set(Row(Dot1dTrafficClass(), {bridgePort, priority}), AsnValue::MakeInteger(0));
@@ -144,6 +157,12 @@ int32_t CreateStatus(bool exists, bool apply)
     return exists && !apply ? snmp::error::BadValue : snmp::error::NoError;
 }
 
+// What a created row's status becomes: active after createAndGo, notInService after createAndWait.
+AsnValue CreatedStatus(const AsnValue& value)
+{
+    return AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService);
+}
+
 int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
     const Oid index = IndexOf(AtmLayerRowStatus(), name);
@@ -168,9 +187,8 @@ int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value,
         if (int32_t status = CreateStatus(exists, apply))
             return status;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(IfAdminStatus(), index)))
-                mib.Set(Row(IfAdminStatus(), index), AsnValue::MakeInteger(Up));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(IfAdminStatus(), index), AsnValue::MakeInteger(Up));
         }
         return snmp::error::NoError;
     }
@@ -207,13 +225,11 @@ int32_t SetVclStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
         if (!Has(mib, Row(AtmLayerRowStatus(), {index[0]})))
             return snmp::error::GenErr;  // no ATM layer below
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(AtmVccAal5EncapsType(), index)))
-                mib.Set(Row(AtmVccAal5EncapsType(), index), AsnValue::MakeInteger(7));
-            if (!Has(mib, Row(PvcMode(), index)))
-                mib.Set(Row(PvcMode(), index), AsnValue::MakeOctets(std::string(1, '\x80'), snmp::asn::Bits));
-            if (!Has(mib, Row(PvcOamLoopbackLocation(), index)))
-                mib.Set(Row(PvcOamLoopbackLocation(), index), AsnValue::MakeOctets(std::string(OamLocationOctets, '\0')));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(AtmVccAal5EncapsType(), index), AsnValue::MakeInteger(7));
+            SetIfMissing(mib, Row(PvcMode(), index), AsnValue::MakeOctets(std::string(1, '\x80'), snmp::asn::Bits));
+            SetIfMissing(mib, Row(PvcOamLoopbackLocation(), index),
+                         AsnValue::MakeOctets(std::string(OamLocationOctets, '\0')));
         }
         return snmp::error::NoError;
     case Active:
@@ -230,10 +246,8 @@ int32_t SetVclStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
 // The AAL5 interface of a PVC: given once, before or while its row is made, and never in use.
 int32_t SetPvcAal5IfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    const Oid index = IndexOf(PvcAal5IfIndex(), name);
-    if (index.size() != 3 || value.type != snmp::asn::Integer || value.number <= 0)
-        return snmp::error::BadValue;
-    if (Has(mib, name) || ColumnHolds(mib, PvcAal5IfIndex(), value.number))
+    if (!FreeInterface(mib, PvcAal5IfIndex(), name, value, 3, snmp::asn::Integer) || value.number <= 0 ||
+        Has(mib, name))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value, Access::ReadOnly);
@@ -265,9 +279,8 @@ int32_t SetEoaStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
         if (int32_t status = CreateStatus(exists, apply))
             return status;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(IfAdminStatus(), index)))
-                mib.Set(Row(IfAdminStatus(), index), AsnValue::MakeInteger(Down));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(IfAdminStatus(), index), AsnValue::MakeInteger(Down));
         }
         return snmp::error::NoError;
     case Active:
@@ -285,10 +298,8 @@ int32_t SetEoaStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
 // as Gauge32; not changed once given.
 int32_t SetEoaLowerIfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    if (IndexOf(EoaLowerIfIndex(), name).size() != 1 || value.type != snmp::asn::Gauge32)
-        return snmp::error::BadValue;
-    if (Has(mib, name) || !ColumnHolds(mib, PvcAal5IfIndex(), value.number) ||
-        ColumnHolds(mib, EoaLowerIfIndex(), value.number))
+    if (!FreeInterface(mib, EoaLowerIfIndex(), name, value, 1, snmp::asn::Gauge32) || Has(mib, name) ||
+        !ColumnHolds(mib, PvcAal5IfIndex(), value.number))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value);
@@ -298,10 +309,8 @@ int32_t SetEoaLowerIfIndex(MibStore& mib, const Oid& name, const AsnValue& value
 // A new bridge port's interface: an EOA interface that no other bridge port uses.
 int32_t SetBasePortIfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    if (IndexOf(Dot1dBasePortIfIndex(), name).size() != 1 || value.type != snmp::asn::Integer)
-        return snmp::error::BadValue;
-    if (!Has(mib, Row(EoaRowStatus(), {static_cast<uint32_t>(value.number)})) ||
-        ColumnHolds(mib, Dot1dBasePortIfIndex(), value.number))
+    if (!FreeInterface(mib, Dot1dBasePortIfIndex(), name, value, 1, snmp::asn::Integer) ||
+        !Has(mib, Row(EoaRowStatus(), {static_cast<uint32_t>(value.number)})))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value, Access::ReadOnly);
@@ -341,7 +350,7 @@ int32_t SetBridgePortStatus(MibStore& mib, const Oid& name, const AsnValue& valu
         if (!apply && MacLimitSum(mib) + NewBridgePortMacLimit > MacLimitTotal)
             return snmp::error::GenErr;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
+            mib.Set(name, CreatedStatus(value));
             AddBridgePortObjects(mib, bridgePort, NewBridgePortMacLimit, 0, 0, 0);
         }
         return snmp::error::NoError;
