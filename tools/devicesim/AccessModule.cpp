@@ -97,19 +97,9 @@ RowTableSpec CommunityTable()
     spec.rowStatusColumn = 3;
     spec.limit = MaxCommunities;
     spec.columns[2] = {AsnValue::MakeInteger(1), [](const AsnValue& v) { return IsOneOf(v, {1, 2}); }};
-    spec.checkIndex = [](const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        if (!ParseStringIndex(index, 0, name, next) || next != index.size() || name.empty() ||
-            name.size() > MaxCommunityLength)
-            return snmp::error::BadValue;
-        return snmp::error::NoError;
-    };
+    spec.checkIndex = NameIndexCheck(MaxCommunityLength);
     spec.checkDestroy = [](MibStore& mib, const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        ParseStringIndex(index, 0, name, next);
-        return CommunityInUse(mib, name) ? snmp::error::GenErr : snmp::error::NoError;
+        return CommunityInUse(mib, IndexName(index)) ? snmp::error::GenErr : snmp::error::NoError;
     };
     return spec;
 }
