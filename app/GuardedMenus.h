@@ -25,3 +25,18 @@ void ShowIfCreated(Dialog* dialog)
     if (dialog != nullptr)
         platform::ui::ShowModal(*dialog);
 }
+
+// A per-port dialog opened from the main menu starts at the first port (OpenedFromPortPopup 0);
+// from a port's pop-up menu at the port picked on the status monitor (1).
+template <typename Dialog>
+void OnPortItems(TVEQ410EMSForm& form, const char* mainItem, const char* popupItem, Dialog*& dialog)
+{
+    OnItems(form, {mainItem}, [&dialog] {
+        OpenedFromPortPopup = 0;
+        ShowIfCreated(dialog);
+    });
+    OnItems(form, {popupItem}, [&dialog] {
+        OpenedFromPortPopup = 1;
+        ShowIfCreated(dialog);
+    });
+}

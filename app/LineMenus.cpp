@@ -9,31 +9,12 @@
 #include "dialogs/line/PortProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 
-namespace {
-
-// A per-port dialog opened from the main menu starts at the first port; from a port's pop-up
-// menu at the port picked on the status monitor.
-template <typename Dialog>
-void ConnectPortDialog(TVEQ410EMSForm& form, const char* mainMenuItem, const char* popupItem, Dialog*& dialog)
-{
-    OnItems(form, {mainMenuItem}, [&dialog] {
-        OpenedFromPortPopup = 0;
-        ShowIfCreated(dialog);
-    });
-    OnItems(form, {popupItem}, [&dialog] {
-        OpenedFromPortPopup = 1;
-        ShowIfCreated(dialog);
-    });
-}
-
-}  // namespace
-
 void ConnectLineMenus(TVEQ410EMSForm& form)
 {
-    ConnectPortDialog(form, "MainMenuEnableDisableport", "PopupMenuEnableDisablePort", EnableDisablePortDialog);
-    ConnectPortDialog(form, "MainMenuPowerManagement", "PopupMenuPowerManagement", PowerManagementDialog);
+    OnPortItems(form, "MainMenuEnableDisableport", "PopupMenuEnableDisablePort", EnableDisablePortDialog);
+    OnPortItems(form, "MainMenuPowerManagement", "PopupMenuPowerManagement", PowerManagementDialog);
     // Both items are kept hidden; the handlers stand ready all the same.
-    ConnectPortDialog(form, "MainMenuLineprofile", "PopupMenuLineProfileConfiguration", LineProfileDialog);
+    OnPortItems(form, "MainMenuLineprofile", "PopupMenuLineProfileConfiguration", LineProfileDialog);
     OnItems(form, {"MainMenuDSLProfileMapping", "PopupMenuDSLProfileMapping"},
             [] { ShowIfCreated(DSLProfileMappingDialog); });
     OnItems(form, {"MainMenuDSLProfileConfiguration", "PopupMenuDSLProfileConfiguration"},

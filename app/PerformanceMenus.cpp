@@ -12,24 +12,6 @@
 #include "mainwindow/VEQEMSUnit.h"
 #include "snmp/AgentState.h"
 
-namespace {
-
-// A port dialog opened from the main menu (0) or from a port's pop-up menu (1).
-template <typename Dialog>
-void OnPortItems(TVEQ410EMSForm& form, const char* mainItem, const char* popupItem, Dialog*& dialog)
-{
-    OnItems(form, {mainItem}, [&dialog] {
-        OpenedFromPortPopup = 0;
-        ShowIfCreated(dialog);
-    });
-    OnItems(form, {popupItem}, [&dialog] {
-        OpenedFromPortPopup = 1;
-        ShowIfCreated(dialog);
-    });
-}
-
-}  // namespace
-
 void ConnectPerformanceMenus(TVEQ410EMSForm& form)
 {
     OnPortItems(form, "MainMenuLinestatus", "PopupMenuLineStatus", LineStatusDialog);

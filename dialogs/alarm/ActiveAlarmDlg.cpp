@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <span>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,58 +22,18 @@ TActiveAlarmDialog* ActiveAlarmDialog = nullptr;
 
 namespace {
 
-struct AlarmName {
-    uint32_t bit;
-    const char* name;
-};
-
-const AlarmName SensorNames[] = {{0x2, "[FAN]"}, {0x4, "[TEMP]"}, {0x8, "[INPUT_ALARM]"}};
-
-const AlarmName DslNames[] = {
-    {0x2, "[LOS]"},
-    {0x4, "[LOF]"},
-    {0x8, "[LPWR]"},
-    {0x10, "[LOSQ]"},
-    {0x20, "[LOL]"},
-    {0x40, "[DATA_INIT_FAIL]"},
-    {0x80, "[CONFIG_INIT_FAIL]"},
-    {0x100, "[PROTOCOL_INIT_FAIL]"},
-    {0x200, "[NO_PEER_DETECTED]"},
-    {0x400, "[OTHER_FAIL]"},
-    {0x800, "[TRAINING]"},
-    {0x1000, "[PS_L2]"},
-    {0x2000, "[PS_L3]"},
-    {0x4000, "[MAC_SPOOFED]"},
-    {0x80000000u, "[DISABLED]"},
-};
-
-const AlarmName DslPmNames[] = {
-    {0x2, "[LOFS_NE_15_MIN]"},    {0x4, "[LOSS_NE_15_MIN]"},       {0x8, "[LOLS_NE_15_MIN]"},
-    {0x10, "[LPRS_NE_15_MIN]"},   {0x20, "[ES_NE_15_MIN]"},        {0x40, "[SES_NE_15_MIN]"},
-    {0x80, "[UAS_NE_15_MIN]"},    {0x100, "[LOFS_FE_15_MIN]"},     {0x200, "[LOSS_FE_15_MIN]"},
-    {0x400, "[LPRS_FE_15_MIN]"},  {0x800, "[ES_FE_15_MIN]"},       {0x1000, "[SES_FE_15_MIN]"},
-    {0x2000, "[UAS_FE_15_MIN]"},  {0x4000, "[LOFS_NE_1_DAY]"},     {0x8000, "[LOSS_NE_1_DAY]"},
-    {0x10000, "[LOLS_NE_1_DAY]"}, {0x20000, "[LPRS_NE_1_DAY]"},    {0x40000, "[ES_NE_1_DAY]"},
-    {0x80000, "[SES_NE_1_DAY]"},  {0x100000, "[UAS_NE_1_DAY]"},    {0x200000, "[LOFS_FE_1_DAY]"},
-    {0x400000, "[LOSS_FE_1_DAY]"}, {0x800000, "[LPRS_FE_1_DAY]"},  {0x1000000, "[ES_FE_1_DAY]"},
-    {0x2000000, "[SES_FE_1_DAY]"}, {0x4000000, "[UAS_FE_1_DAY]"}, {0x80000000u, "[DISABLED]"},
-};
-
-const AlarmName GeNames[] = {{0x10, "[SFP_LOS]"}, {0x8000000, "[COPPER_LINKDOWN]"}, {0x80000000u, "[DISABLED]"}};
-
 struct ModuleNames {
     const char* caption;  // the Interface cell, the item appended but for the sensor
-    std::span<const AlarmName> names;
     const char* zero;
 };
 
 const ModuleNames* NamesOf(int32_t module)
 {
     static const ModuleNames modules[] = {
-        {"Alarm Sensor", SensorNames, "[NO_ALARM]"},
-        {"DSL port-", DslNames, "[LINKUP]"},
-        {"DSLPM port-", DslPmNames, "[NO_ALARM]"},
-        {"GE port-", GeNames, "[LINKUP]"},
+        {"Alarm Sensor", "[NO_ALARM]"},
+        {"DSL port-", "[LINKUP]"},
+        {"DSLPM port-", "[NO_ALARM]"},
+        {"GE port-", "[LINKUP]"},
     };
     return module >= AlarmSensorModule && module <= GePortModule ? &modules[module - 1] : nullptr;
 }
@@ -99,20 +58,11 @@ std::vector<std::string> AlarmTypeLines(int32_t module, uint32_t mask)
         return {};
     if (mask == 0)
         return {names->zero};
-    std::vector<std::string> lines;
-    std::string line;
-    for (const AlarmName& name : names->names) {
-        if ((mask & name.bit) == 0)
-            continue;
-        if (line.size() > AlarmLineLength) {
-            lines.push_back(line);
-            line.clear();
-        }
-        line += name.name;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    std::vector<std::string> pieces;
+    for (const AlarmKind& alarm : AlarmsOf(module))
+        if (mask & BitOf(alarm))
+            pieces.push_back("[" + std::string(alarm.name) + "]");
+    return ContinuationRows(pieces, AlarmLineLength);
 }
 
 std::string AlarmTimeText(int64_t seconds)

@@ -19,11 +19,9 @@ class QTreeWidget;
 inline constexpr const char* SystemSeverityReadFailed = "Get system severity failed.";
 inline const std::string SystemSeverityOid = screen::PrivateOid2(".13.1.1.0");
 
-// A line of alarm names ends with the first name that takes it past this many characters.
-inline constexpr size_t AlarmLineLength = 80;
-
 // The names of the alarms set in `mask` for `module`, in the module's order, split into the
-// list's lines; the module's zero text for 0; no line when no set bit has a name.
+// list's lines (a line ends with the first name that takes it past AlarmLineLength characters);
+// the module's zero text for 0; no line when no set bit has a name.
 std::vector<std::string> AlarmTypeLines(int32_t module, uint32_t mask);
 
 // `seconds` since 1970-01-01 00:00:00 UTC as the PC's local time, "YYYY-MM-DD hh:mm:ss"; ""

@@ -30,31 +30,8 @@ TActiveAlarmProfileDialog* ActiveAlarmProfileDialog = nullptr;
 
 namespace {
 
-constexpr int32_t SeverityCodes[] = {1, 2, 3, 4, 5, 99};
-const QStringList SeverityCaptions{"Critical", "Major", "Minor", "Warning", "Information", "None"};
 const QStringList FilterCaptions{"True", "False"};
-constexpr size_t LineLimit = 80;
 const std::string NameSeparator = ",   ";
-
-const std::vector<AlarmKind> DslAlarms{
-    {1, "LOS"},           {2, "LOF"},          {3, "LPWR"},           {4, "LOSQ"},
-    {5, "LOL"},           {6, "DATA_INIT_FAIL"}, {7, "CONFIG_INIT_FAIL"}, {8, "PROTOCOL_INIT_FAIL"},
-    {9, "NO_PEER_DETECTED"}, {10, "OTHER_FAIL"}, {11, "TRAINING"},       {12, "PS_L2"},
-    {13, "PS_L3"},        {14, "MAC_SPOOFED"}, {31, "DISABLED"},
-};
-const std::vector<AlarmKind> DslPmAlarms{
-    {1, "LOFS_NE_15_MIN"}, {2, "LOSS_NE_15_MIN"}, {3, "LOLS_NE_15_MIN"}, {4, "LPRS_NE_15_MIN"},
-    {5, "ES_NE_15_MIN"},   {6, "SES_NE_15_MIN"},  {7, "UAS_NE_15_MIN"},  {8, "LOFS_FE_15_MIN"},
-    {9, "LOSS_FE_15_MIN"}, {10, "LPRS_FE_15_MIN"}, {11, "ES_FE_15_MIN"},  {12, "SES_FE_15_MIN"},
-    {13, "UAS_FE_15_MIN"}, {14, "LOFS_NE_1_DAY"}, {15, "LOSS_NE_1_DAY"}, {16, "LOLS_NE_1_DAY"},
-    {17, "LPRS_NE_1_DAY"}, {18, "ES_NE_1_DAY"},   {19, "SES_NE_1_DAY"},  {20, "UAS_NE_1_DAY"},
-    {21, "LOFS_FE_1_DAY"}, {22, "LOSS_FE_1_DAY"}, {23, "LPRS_FE_1_DAY"}, {24, "ES_FE_1_DAY"},
-    {25, "SES_FE_1_DAY"},  {26, "UAS_FE_1_DAY"},  {31, "DISABLED"},
-};
-const std::vector<AlarmKind> GeAlarms{{4, "SFP_LOS"}, {27, "COPPER_LINKDOWN"}, {31, "DISABLED"}};
-const std::vector<AlarmKind> SensorAlarms{{1, "FAN"}, {2, "TEMP"}, {3, "INPUT_ALARM"}};
-
-uint32_t BitOf(const AlarmKind& alarm) { return 1u << alarm.number; }
 
 bool SameAgent(const SnmpAgentTexts& a, const SnmpAgentTexts& b)
 {
@@ -68,50 +45,48 @@ std::string FilterText(const std::string& value)
 
 std::string SeverityText(const std::string& value)
 {
-    for (size_t i = 0; i < std::size(SeverityCodes); ++i)
-        if (value == std::to_string(SeverityCodes[i]))
-            return SeverityCaptions[static_cast<int>(i)].toStdString();
-    return "";
+    const auto caption = screen::CaptionOf(value, AlarmSeverities);
+    return caption ? caption->toStdString() : std::string();
+}
+
+QStringList SeverityCaptions()
+{
+    QStringList captions;
+    for (const screen::NumberCaption& severity : AlarmSeverities)
+        captions << severity.caption;
+    return captions;
 }
 
 }  // namespace
 
-std::vector<std::string> SuppressedLines(const std::vector<AlarmKind>& alarms, uint32_t mask, bool continuationRows)
+std::vector<std::string> SuppressedLines(std::span<const AlarmKind> alarms, uint32_t mask, bool continuationRows)
 {
-    std::vector<std::string> lines;
-    std::string line;
-    for (const AlarmKind& alarm : alarms) {
-        if ((mask & BitOf(alarm)) == 0)
-            continue;
-        const std::string item = alarm.name + NameSeparator;
-        if (continuationRows && line.size() > LineLimit) {
-            lines.push_back(line.substr(0, line.size() - 2));
-            line = item;
-        } else {
-            line += item;
-        }
-    }
-    if (line.size() > NameSeparator.size())
-        lines.push_back(line.substr(0, line.size() - NameSeparator.size()));
+    std::vector<std::string> pieces;
+    for (const AlarmKind& alarm : alarms)
+        if (mask & BitOf(alarm))
+            pieces.push_back(alarm.name + NameSeparator);
+    std::vector<std::string> lines = ContinuationRows(pieces, continuationRows ? AlarmLineLength : SIZE_MAX);
+    // A line that continues below ends with ", "; the last one ends with its last name.
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i].resize(lines[i].size() - (i + 1 < lines.size() ? 2 : NameSeparator.size()));
     return lines;
 }
 
 uint32_t MaskOfText(const std::string& text)
 {
-    // The value may come as signed (bit 31 negative) or unsigned decimal; either names 32 bits.
-    const int64_t value = platform::StrToInt64(text);
-    if (value < INT32_MIN || value > static_cast<int64_t>(UINT32_MAX))
+    const std::optional<uint32_t> mask = AlarmBits(text);
+    if (!mask)
         throw platform::EConvertError(text);
-    return static_cast<uint32_t>(value);
+    return *mask;
 }
 
 TActiveAlarmProfileDialog::TActiveAlarmProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "ActiveAlarmProfileDialog", "Active Alarm Profile Dialog")
 {
-    tabs_[DslTab] = {DslPortModule, DslAlarms, true, "Set DSL active alarm profile failed."};
-    tabs_[DslPmTab] = {DslPmModule, DslPmAlarms, true, "Set DSL PM active alarm profile failed."};
-    tabs_[GeTab] = {GePortModule, GeAlarms, false, "Set GE active alarm profile failed."};
-    tabs_[SensorTab] = {AlarmSensorModule, SensorAlarms, false, "Set Sensor active alarm profile failed."};
+    SetSource(DslTab, DslPortModule, true, "Set DSL active alarm profile failed.");
+    SetSource(DslPmTab, DslPmModule, true, "Set DSL PM active alarm profile failed.");
+    SetSource(GeTab, GePortModule, false, "Set GE active alarm profile failed.");
+    SetSource(SensorTab, AlarmSensorModule, false, "Set Sensor active alarm profile failed.");
 
     ActiveAlarmProfilePageControl = new QTabWidget(this);
     ActiveAlarmProfilePageControl->setObjectName("ActiveAlarmProfilePageControl");
@@ -147,6 +122,15 @@ TActiveAlarmProfileDialog::TActiveAlarmProfileDialog(QWidget* parent)
     resize(897, 684);
 }
 
+void TActiveAlarmProfileDialog::SetSource(Tab tab, AlarmModule module, bool continuationRows, const QString& failure)
+{
+    AlarmProfileTab& t = tabs_[tab];
+    t.module = module;
+    t.alarms = AlarmsOf(module);
+    t.continuationRows = continuationRows;
+    t.failure = failure;
+}
+
 void TActiveAlarmProfileDialog::BuildTab(Tab tab, const char* sheetName, const QString& caption, const char* prefix,
                                          int firstBox, int boxesPerRow)
 {
@@ -168,7 +152,7 @@ void TActiveAlarmProfileDialog::BuildTab(Tab tab, const char* sheetName, const Q
         names << alarm.name;
     t.nameCombo = AddCombo(name("AlarmNameComboBox").c_str(), names, [this, tab] { ShowChosen(tab); });
     t.filterCombo = AddCombo(name("FilterComboBox").c_str(), FilterCaptions);
-    t.severityCombo = AddCombo(name("SeverityComboBox").c_str(), SeverityCaptions);
+    t.severityCombo = AddCombo(name("SeverityComboBox").c_str(), SeverityCaptions());
     for (QComboBox* combo : {t.nameCombo, t.filterCombo, t.severityCombo}) {
         combo->setParent(t.sheet);
         combo->setMinimumWidth(145);
@@ -298,8 +282,8 @@ void TActiveAlarmProfileDialog::ShowChosen(Tab tab)
         t.filterCombo->setCurrentIndex(0);
     else if (setting.Filtered == 0)
         t.filterCombo->setCurrentIndex(1);
-    for (size_t i = 0; i < std::size(SeverityCodes); ++i)
-        if (setting.Severity == SeverityCodes[i])
+    for (size_t i = 0; i < std::size(AlarmSeverities); ++i)
+        if (setting.Severity == AlarmSeverities[i].number)
             t.severityCombo->setCurrentIndex(static_cast<int>(i));
     const auto mask = static_cast<uint32_t>(setting.SuppressedBy);
     for (size_t i = 0; i < t.alarms.size(); ++i)
@@ -334,14 +318,15 @@ void TActiveAlarmProfileDialog::Apply(Tab tab)
     if (position < 0 || position >= static_cast<int>(t.alarms.size()))
         return;
     const std::string index = std::to_string(t.module) + "." + std::to_string(t.alarms[position].number);
-    const int severity = t.severityCombo->currentIndex();
+    const int chosen = t.severityCombo->currentIndex();
+    const int32_t severity = AlarmSeverities[chosen >= 0 && chosen < std::ssize(AlarmSeverities) ? chosen : 0].number;
     uint32_t mask = 0;
     for (size_t i = 0; i < t.alarms.size(); ++i)
         if (t.boxes[i]->isChecked())
             mask |= BitOf(t.alarms[i]);
     const SSnmpOidTypeValue items[] = {
         screen::IntegerItem(ActiveAlarmSeverityOid + index,
-                            std::to_string(SeverityCodes[severity >= 0 && severity < 6 ? severity : 0])),
+                            std::to_string(severity)),
         screen::IntegerItem(ActiveAlarmFilteredOid + index, t.filterCombo->currentIndex() == 0 ? "1" : "0"),
         screen::TypedItem(snmp::asn::Gauge32, ActiveAlarmSuppressedOid + index, std::to_string(mask)),
     };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,6 @@ extern const std::string ActiveAlarmSeverityOid;
 extern const std::string ActiveAlarmFilteredOid;
 extern const std::string ActiveAlarmSuppressedOid;
 
-struct AlarmKind {
-    int32_t number;  // also the alarm's bit in a suppressed-by mask
-    const char* name;
-};
-
 // The last settings read for one alarm.
 struct CachedAlarmSetting {
     int32_t Filtered = 0;
@@ -40,10 +36,10 @@ struct CachedAlarmSetting {
 
 // One tab of the dialog: its source, its alarms in list order and its controls.
 struct AlarmProfileTab {
-    AlarmModule module;
-    std::vector<AlarmKind> alarms;
-    bool continuationRows;  // long suppressed texts go on continuation rows
-    QString failure;        // the Apply failure message
+    AlarmModule module{};
+    std::span<const AlarmKind> alarms;
+    bool continuationRows = false;  // long suppressed texts go on continuation rows
+    QString failure;                // the Apply failure message
 
     QWidget* sheet = nullptr;
     QTreeWidget* list = nullptr;
@@ -63,10 +59,10 @@ struct AlarmProfileTab {
 // The suppressed-by text of a mask in the lines of one list cell each: the names of the set
 // bits in list order, ",   " between them; with `continuationRows`, a line that already holds
 // more than 80 characters ends (with ", ") before the next name starts a new one.
-std::vector<std::string> SuppressedLines(const std::vector<AlarmKind>& alarms, uint32_t mask, bool continuationRows);
+std::vector<std::string> SuppressedLines(std::span<const AlarmKind> alarms, uint32_t mask, bool continuationRows);
 
-// A mask's value text (signed or unsigned decimal) as its 32 bits; raises the conversion error
-// for a text that is not a 32-bit number.
+// A mask's value text (signed or unsigned decimal, as AlarmBits reads it) as its 32 bits; raises
+// the conversion error for a text that is not a 32-bit number.
 uint32_t MaskOfText(const std::string& text);
 
 class TActiveAlarmProfileDialog : public TDeviceDialog {
@@ -124,6 +120,7 @@ public slots:
     void ActiveAlarmProfileSensorListViewSelectItem(QTreeWidgetItem* item, bool selected) { SelectRow(SensorTab, item, selected); }
 
 private:
+    void SetSource(Tab tab, AlarmModule module, bool continuationRows, const QString& failure);
     void BuildTab(Tab tab, const char* sheetName, const QString& caption, const char* prefix, int firstBox, int boxesPerRow);
     void TabShown(int index);
     void Refresh(Tab tab);

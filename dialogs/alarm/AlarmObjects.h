@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "snmp/ui/ScalarScreen.h"
 
@@ -22,6 +24,21 @@ inline constexpr const char* AlarmIOReadFailed = "Get Alarm I/O Control failed!"
 
 // The alarm modules that head the active alarm table's index.
 enum AlarmModule : int32_t { AlarmSensorModule = 1, DslPortModule = 2, DslPmModule = 3, GePortModule = 4 };
+
+// An alarm of a module: its number is its bit in the module's masks.
+struct AlarmKind {
+    int32_t number;
+    const char* name;
+};
+constexpr uint32_t BitOf(const AlarmKind& alarm) { return 1u << alarm.number; }
+
+// The alarms of a module in list order; none for a module the program does not know.
+std::span<const AlarmKind> AlarmsOf(int32_t module);
+
+// Pieces of text gathered into list rows: a row that already holds more than `limit` characters
+// ends before the next piece, which starts a continuation row.
+std::vector<std::string> ContinuationRows(const std::vector<std::string>& pieces, size_t limit);
+inline constexpr size_t AlarmLineLength = 80;
 
 inline const screen::NumberCaption AlarmSeverities[] = {
     {1, "Critical"}, {2, "Major"}, {3, "Minor"}, {4, "Warning"}, {5, "Information"}, {99, "None"},

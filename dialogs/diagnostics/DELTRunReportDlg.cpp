@@ -23,6 +23,7 @@
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TDELTRunReportDialog* DELTRunReportDialog = nullptr;
@@ -63,21 +64,7 @@ double Qln(uint8_t n) { return -23 - n / 2; }
 
 SSnmpOidTypeValue Integer(const std::string& oid, int32_t value)
 {
-    SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::Integer;
-    item.OidText = oid;
-    item.ValueText = std::to_string(value);
-    return item;
-}
-
-SSnmpOidTypeValue Octets(const std::string& oid, const std::string& bytes)
-{
-    SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::OctetString;
-    item.OidText = oid;
-    item.RawBytes = bytes;
-    item.RawLength = static_cast<int32_t>(bytes.size());
-    return item;
+    return screen::IntegerItem(oid, std::to_string(value));
 }
 
 std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
@@ -290,7 +277,7 @@ void TDELTRunReportDialog::RunBtnClick()
         Integer(DslLineTxStartBinOid + key, ForcedTxStartBin),
         Integer(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
         Integer(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
-        Octets(DslStandardsMaskOid + line, ForcedStandardsMask),
+        screen::RawOctetsItem(DslStandardsMaskOid + line, ForcedStandardsMask),
     };
     SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
     running_ = true;
@@ -355,7 +342,7 @@ void TDELTRunReportDialog::Restore()
     };
     // A mask the device did not give is not invented.
     if (!mask.empty())
-        items.push_back(Octets(DslStandardsMaskOid + line, mask));
+        items.push_back(screen::RawOctetsItem(DslStandardsMaskOid + line, mask));
     items.push_back(Integer(DslLineTxStartBinOid + key, Saved->txStartBin));
     items.push_back(Integer(AtucMaxInterleaveDelayOid + key, Saved->atucMaxDelay));
     items.push_back(Integer(AturMaxInterleaveDelayOid + key, Saved->aturMaxDelay));

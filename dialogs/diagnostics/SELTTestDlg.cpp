@@ -324,10 +324,8 @@ void TSELTTestDialog::ShowNoData()
         chart->Clear();
 }
 
-void TSELTTestDialog::UpdateResult()
+void TSELTTestDialog::ShowLoop(const selt::SeltResultRecord& result)
 {
-    EndRun();
-    const selt::SeltResultRecord& result = selt::SeltResult();
     const auto feet = static_cast<uint32_t>(result.LengthFeet);
     const auto metres = static_cast<uint32_t>(feet * 0.3048);
     Edit1->setText(QString::number(feet) + " feet" + "(" + QString::number(metres) + "m)");
@@ -342,6 +340,21 @@ void TSELTTestDialog::UpdateResult()
     case 3: Edit3->setText("AWG24"); break;
     case 5: Edit3->setText("UNKNOWN AWG"); break;
     default: break;
+    }
+}
+
+void TSELTTestDialog::UpdateResult()
+{
+    EndRun();
+    const selt::SeltResultRecord& result = selt::SeltResult();
+    if (result.Gauge == selt::GaugeNoUsableResult) {
+        // The engine could not tell the loop (a length it gives is beyond what it measures): no
+        // length, an unknown termination, no gauge, and nothing of an earlier run beside them.
+        Edit1->setText(SeltNoData);
+        Edit2->setText("UNKNOWN");
+        Edit3->setText(SeltNoData);
+    } else {
+        ShowLoop(result);
     }
     Edit4->setText(QString::number(result.UpstreamKbps) + " Kbps");
     Edit5->setText(QString::number(result.DownstreamKbps) + " Kbps");

@@ -27,6 +27,9 @@ struct TftpOutcome;
 namespace chart {
 class TChart;
 }
+namespace selt {
+struct SeltResultRecord;
+}
 
 inline constexpr const char* SeltStartStepFailed = "Set SELT test step 1 failed!";
 inline constexpr const char* SeltEndStepFailed = "Set SELT test step 2 failed!";
@@ -96,6 +99,7 @@ private:
     bool EndSteps();
     void EndRun();
     void ShowNoData();
+    void ShowLoop(const selt::SeltResultRecord& result);
     void Analyse(const std::string& bytes);
 
     bool running_ = false;

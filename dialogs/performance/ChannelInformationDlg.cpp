@@ -28,10 +28,7 @@ QTableWidget* NewInformationGrid(QWidget* page, const char* name)
     auto* grid = perf::NewGrid(page, name, {.rows = 4, .columnWidths = {25, 306, 106}});
     const char* const labels[] = {"Current ATM status", "Interleave delay(ms)", "Current TX rate(bps)",
                                   "Length of data-block on which the CRC operates(byte)"};
-    for (int row = 0; row < 4; ++row) {
-        perf::SetCell(*grid, row, 0, QString::number(row + 1));
-        perf::SetCell(*grid, row, 1, QString::fromLatin1(labels[row]));
-    }
+    perf::WriteLabels(*grid, labels, std::size(labels));
     perf::FitColumns(*grid);
     return grid;
 }
@@ -55,12 +52,8 @@ TChannelInformationDialog::TChannelInformationDialog(QWidget* parent)
     RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     perf::LayOutPage(*TabSheet1, nullptr, StringGrid1, RefreshBtn1);
     perf::LayOutPage(*TabSheet2, nullptr, StringGrid2, RefreshBtn2);
-    perf::OnPageShown(*PageControl1, [this](int index) {
-        if (index == 0)
-            TabSheet1Show();
-        else
-            TabSheet2Show();
-    });
+    perf::OnPageShown(*PageControl1, this, &TChannelInformationDialog::TabSheet1Show,
+                      &TChannelInformationDialog::TabSheet2Show);
 
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;
@@ -89,22 +82,17 @@ void TChannelInformationDialog::TabSheet2Show() { ReadEnd(true); }
 
 void TChannelInformationDialog::ReadEnd(bool farEnd)
 {
-    perf::BeginReading();
-    const int port = SelectPortComboBox->currentIndex();
+    QTableWidget& grid = farEnd ? *StringGrid2 : *StringGrid1;
+    const int port = perf::BeginPortReading(*SelectPortComboBox, grid, farEnd ? shown2_ : shown1_);
     if (port < 0)
         return;
-    QTableWidget& grid = farEnd ? *StringGrid2 : *StringGrid1;
-    perf::ForPort(grid, farEnd ? shown2_ : shown1_, port);
-    const std::optional<std::string> lineType = perf::ReadLineType(port);
-    if (!lineType) {
-        platform::ui::ShowMessage(ChannelInfoLineTypeReadFailed);
+    const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelInfoLineTypeReadFailed);
+    if (!channel)
         return;
-    }
-    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
     const std::string& status = farEnd ? AturChanStatusOid : AtucChanStatusOid;
     const std::string& entry = farEnd ? AturChanOid : AtucChanOid;
-    screen::ScreenRead read({perf::ObjectOid(status, 1, channel), perf::ObjectOid(entry, 1, channel),
-                             perf::ObjectOid(entry, 2, channel), perf::ObjectOid(entry, 4, channel)});
+    screen::ScreenRead read({perf::ObjectOid(status, 1, *channel), perf::ObjectOid(entry, 1, *channel),
+                             perf::ObjectOid(entry, 2, *channel), perf::ObjectOid(entry, 4, *channel)});
     if (!read.Run()) {
         platform::ui::ShowMessage(ChannelInfoReadFailed);
         return;

@@ -31,12 +31,12 @@ constexpr int AtucChanPerfExtColumns[] = {2, 5, 8, 11, 3, 6, 9, 12, 4, 7, 10, 13
 constexpr int AturChanPerfColumns[] = {5, 6, 7, 12, 17, 1, 8, 13, 18, 2, 9, 14, 19, 3, 10, 15, 20, 4, 11, 16, 21};
 constexpr int AturChanPerfExtColumns[] = {1, 3, 5, 7, 2, 4, 6, 8};
 
-constexpr int ElapsedRow = 4;
+// Two single values (rows 0 and 1), a spacer, the header row, then the counter rows.
+constexpr int LeadingValues = 2;
 constexpr int HeaderRow = 3;
+constexpr int ElapsedRow = 4;
 
-using Descriptions = std::array<const char*, 4>;  // columns 2 to 5
-
-const std::array<Descriptions, 12> AtucDescriptions = {{
+const std::array<perf::Descriptions, 12> AtucDescriptions = {{
     {"Count of previous 15-minute intervals in the interval table for which data was collected"},
     {"Count of intervals in the range from 0 to the value of 'valid Intervals' for which no data is available"},
     {},
@@ -77,38 +77,24 @@ QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int last
 {
     auto* grid = perf::NewGrid(page, name,
                                {.rows = rows, .columnWidths = {27, 214, 95, 94, 88, lastWidth}, .rowHeights = {{2, 10}}});
-    int number = 1;
-    for (int i = 0; i < rows - 2; ++i) {
-        const int row = i < 2 ? i : i + 2;
-        perf::SetCell(*grid, row, 0, QString::number(number++));
-        perf::SetCell(*grid, row, 1, QString::fromLatin1(Labels[i]));
-    }
-    perf::SetFixedText(*grid, HeaderRow, 2, " Performance Data");
-    perf::SetFixedText(*grid, HeaderRow, 3, "   Current 15 Min");
-    perf::SetFixedText(*grid, HeaderRow, 4, "   Current 1 Day");
-    perf::SetFixedText(*grid, HeaderRow, 5, " Previous 1 Day");
+    perf::WriteLabels(*grid, std::span(Labels).first(static_cast<size_t>(rows - 2)), LeadingValues);
+    perf::WriteHeaders(*grid, HeaderRow,
+                       {" Performance Data", "   Current 15 Min", "   Current 1 Day", " Previous 1 Day"});
     perf::FitColumns(*grid);
     return grid;
 }
 
-// Value `position` of a reading into its cell: the first two into rows 0 and 1, the rest from
-// row 4 on, left to right.
 void Place(QTableWidget& grid, int position, const std::string& value)
 {
-    const QString text = screen::FromDevice(value);
-    if (position < 2)
-        perf::SetCell(grid, position, 2, text);
-    else
-        perf::SetCell(grid, ElapsedRow + (position - 2) / 4, 2 + (position - 2) % 4, text);
+    perf::PlaceCounter(grid, LeadingValues, position, value);
 }
 
 void SetHint(QTableWidget& grid, int column, int row, int rows, bool farEnd)
 {
-    const char* text = nullptr;
-    const bool farEndElapsed = farEnd && row == ElapsedRow && column == 2;
-    if (row >= 0 && row < rows && column >= 2 && column <= 5 && !farEndElapsed)
-        text = AtucDescriptions[static_cast<size_t>(row)][static_cast<size_t>(column - 2)];
-    grid.setToolTip(text != nullptr ? QString::fromLatin1(text) : QString());
+    // The far end's total elapsed time cell says "--": it has no description.
+    if (farEnd && row == ElapsedRow && column == 2)
+        row = -1;
+    perf::ShowDescription(grid, std::span(AtucDescriptions).first(static_cast<size_t>(rows)), column, row);
 }
 
 }  // namespace
@@ -136,25 +122,15 @@ TChannelPerformanceDialog::TChannelPerformanceDialog(QWidget* parent)
 
     StringGrid1 = NewCounterGrid(TabSheet1, "StringGrid1", 12, 86);
     StringGrid2 = NewCounterGrid(TabSheet2, "StringGrid2", 11, 88);
-    perf::OnSelectCell(*StringGrid1, [this](int column, int row) {
-        bool canSelect = true;
-        StringGrid1SelectCell(column, row, canSelect);
-    });
-    perf::OnSelectCell(*StringGrid2, [this](int column, int row) {
-        bool canSelect = true;
-        StringGrid2SelectCell(column, row, canSelect);
-    });
+    perf::OnSelectCell(*StringGrid1, this, &TChannelPerformanceDialog::StringGrid1SelectCell);
+    perf::OnSelectCell(*StringGrid2, this, &TChannelPerformanceDialog::StringGrid2SelectCell);
 
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     perf::LayOutPage(*TabSheet1, SelectPortComboBox, StringGrid1, RefreshBtn);
     perf::LayOutPage(*TabSheet2, SelectPortComboBox2, StringGrid2, RefreshBtn2);
-    perf::OnPageShown(*PageControl1, [this](int index) {
-        if (index == 0)
-            TabSheet1Show();
-        else
-            TabSheet2Show();
-    });
+    perf::OnPageShown(*PageControl1, this, &TChannelPerformanceDialog::TabSheet1Show,
+                      &TChannelPerformanceDialog::TabSheet2Show);
 
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;
@@ -172,25 +148,20 @@ void TChannelPerformanceDialog::FormShow()
 
 void TChannelPerformanceDialog::TabSheet1Show()
 {
-    perf::BeginReading();
-    const int port = SelectPortComboBox->currentIndex();
+    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid1, shown1_);
     if (port < 0)
         return;
-    perf::ForPort(*StringGrid1, shown1_, port);
-    const std::optional<std::string> lineType = perf::ReadLineType(port);
-    if (!lineType) {
-        platform::ui::ShowMessage(ChannelLineTypeReadFailed);
+    const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelLineTypeReadFailed);
+    if (!channel)
         return;
-    }
-    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
     std::vector<std::string> oids;
     for (size_t i = 0; i < std::size(AtucChanPerfColumns); ++i) {
         if (i == 2)
-            oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(channel) + ".");
-        oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], channel));
+            oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(*channel) + ".");
+        oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], *channel));
     }
     for (const int column : AtucChanPerfExtColumns)
-        oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, channel));
+        oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, *channel));
     screen::ScreenRead read(oids);
     if (!read.Run()) {
         platform::ui::ShowMessage(AtucChannelPerformanceReadFailed);
@@ -202,22 +173,17 @@ void TChannelPerformanceDialog::TabSheet1Show()
 
 void TChannelPerformanceDialog::TabSheet2Show()
 {
-    perf::BeginReading();
-    const int port = SelectPortComboBox2->currentIndex();
+    const int port = perf::BeginPortReading(*SelectPortComboBox2, *StringGrid2, shown2_);
     if (port < 0)
         return;
-    perf::ForPort(*StringGrid2, shown2_, port);
-    const std::optional<std::string> lineType = perf::ReadLineType(port);
-    if (!lineType) {
-        platform::ui::ShowMessage(ChannelLineTypeReadFailed);
+    const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelLineTypeReadFailed);
+    if (!channel)
         return;
-    }
-    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
     std::vector<std::string> oids;
     for (const int column : AturChanPerfColumns)
-        oids.push_back(perf::ObjectOid(AturChanPerfDataOid, column, channel));
+        oids.push_back(perf::ObjectOid(AturChanPerfDataOid, column, *channel));
     for (const int column : AturChanPerfExtColumns)
-        oids.push_back(perf::ObjectOid(AturChanPerfExtOid, column, channel));
+        oids.push_back(perf::ObjectOid(AturChanPerfExtOid, column, *channel));
     screen::ScreenRead read(oids);
     if (!read.Run()) {
         platform::ui::ShowMessage(AturChannelPerformanceReadFailed);

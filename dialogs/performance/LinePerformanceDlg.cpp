@@ -34,10 +34,12 @@ constexpr int AturStandardColumns[] = {5, 6, 7, 12, 17, 1, 8, 13, 18, 2, 9, 14, 
 constexpr int AturExtensionColumns[] = {1, 3, 5, 7, 2, 4, 6, 8};
 constexpr int AturPrivateColumns[] = {1, 3, 4, 5};
 
-constexpr int ValueRowsStart = 5;
+// Three single values (rows 0 to 2), a spacer, the header row, then the counter rows.
+constexpr int LeadingValues = 3;
 constexpr int HeaderRow = 4;
+constexpr int ValueRowsStart = 5;
 
-using Descriptions = std::array<const char*, 4>;  // columns 2 to 5
+using perf::Descriptions;
 
 const Descriptions ValidIntervals = {
     "Count of previous 15-minute intervals in the interval table for which data was collected"};
@@ -168,40 +170,18 @@ const char* const AturLabels[] = {"Performance Valid Intervals",
                                   "Performance Statistics UASL",
                                   "Performance Statistics FecsL"};
 
-template <size_t N>
-void WriteFixedTexts(QTableWidget& grid, const char* const (&labels)[N], const char* firstHeader)
+void WriteFixedTexts(QTableWidget& grid, std::span<const char* const> labels, const char* firstHeader)
 {
-    int number = 1;
-    for (size_t i = 0; i < N; ++i) {
-        const int row = i < 3 ? static_cast<int>(i) : static_cast<int>(i) + 2;
-        perf::SetCell(grid, row, 0, QString::number(number++));
-        perf::SetCell(grid, row, 1, QString::fromLatin1(labels[i]));
-    }
-    perf::SetFixedText(grid, HeaderRow, 2, QString::fromLatin1(firstHeader));
-    perf::SetFixedText(grid, HeaderRow, 3, "     Current 15 Min");
-    perf::SetFixedText(grid, HeaderRow, 4, "     Current 1 Day");
-    perf::SetFixedText(grid, HeaderRow, 5, "    Previous 1 Day");
+    perf::WriteLabels(grid, labels, LeadingValues);
+    perf::WriteHeaders(grid, HeaderRow,
+                       {QString::fromLatin1(firstHeader), "     Current 15 Min", "     Current 1 Day",
+                        "    Previous 1 Day"});
     perf::FitColumns(grid);
 }
 
-// Value `position` of a reading into its cell: the first three into rows 0 to 2, the rest from
-// row 5 on, left to right.
 void Place(QTableWidget& grid, int position, const std::string& value)
 {
-    if (position < 3) {
-        perf::SetCell(grid, position, 2, screen::FromDevice(value));
-        return;
-    }
-    perf::SetCell(grid, ValueRowsStart + (position - 3) / 4, 2 + (position - 3) % 4, screen::FromDevice(value));
-}
-
-template <size_t N>
-void SetHint(QTableWidget& grid, const std::array<Descriptions, N>& descriptions, int column, int row)
-{
-    const char* text = nullptr;
-    if (row >= 0 && static_cast<size_t>(row) < N && column >= 2 && column <= 5)
-        text = descriptions[static_cast<size_t>(row)][static_cast<size_t>(column - 2)];
-    grid.setToolTip(text != nullptr ? QString::fromLatin1(text) : QString());
+    perf::PlaceCounter(grid, LeadingValues, position, value);
 }
 
 QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int labelWidth)
@@ -229,25 +209,15 @@ TLinePerformanceDialog::TLinePerformanceDialog(QWidget* parent)
 
     StringGrid1 = NewCounterGrid(TabSheet1, "StringGrid1", 18, 215);
     StringGrid2 = NewCounterGrid(TabSheet2, "StringGrid2", 13, 216);
-    perf::OnSelectCell(*StringGrid1, [this](int column, int row) {
-        bool canSelect = true;
-        StringGrid1SelectCell(column, row, canSelect);
-    });
-    perf::OnSelectCell(*StringGrid2, [this](int column, int row) {
-        bool canSelect = true;
-        StringGrid2SelectCell(column, row, canSelect);
-    });
+    perf::OnSelectCell(*StringGrid1, this, &TLinePerformanceDialog::StringGrid1SelectCell);
+    perf::OnSelectCell(*StringGrid2, this, &TLinePerformanceDialog::StringGrid2SelectCell);
 
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     perf::LayOutPage(*TabSheet1, SelectPortComboBox, StringGrid1, RefreshBtn);
     perf::LayOutPage(*TabSheet2, SelectPortComboBox2, StringGrid2, RefreshBtn2);
-    perf::OnPageShown(*PageControl1, [this](int index) {
-        if (index == 0)
-            TabSheet1Show();
-        else
-            TabSheet2Show();
-    });
+    perf::OnPageShown(*PageControl1, this, &TLinePerformanceDialog::TabSheet1Show,
+                      &TLinePerformanceDialog::TabSheet2Show);
 
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;
@@ -267,11 +237,9 @@ void TLinePerformanceDialog::FormShow()
 
 void TLinePerformanceDialog::TabSheet1Show()
 {
-    perf::BeginReading();
-    const int port = SelectPortComboBox->currentIndex();
+    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid1, shown1_);
     if (port < 0)
         return;
-    perf::ForPort(*StringGrid1, shown1_, port);
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
     for (size_t i = 0; i < std::size(AtucStandardColumns); ++i) {
@@ -295,11 +263,9 @@ void TLinePerformanceDialog::TabSheet1Show()
 
 void TLinePerformanceDialog::TabSheet2Show()
 {
-    perf::BeginReading();
-    const int port = SelectPortComboBox2->currentIndex();
+    const int port = perf::BeginPortReading(*SelectPortComboBox2, *StringGrid2, shown2_);
     if (port < 0)
         return;
-    perf::ForPort(*StringGrid2, shown2_, port);
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
     for (size_t i = 0; i < std::size(AturStandardColumns); ++i) {
@@ -326,12 +292,12 @@ void TLinePerformanceDialog::TabSheet2Show()
 
 void TLinePerformanceDialog::StringGrid1SelectCell(int column, int row, bool& canSelect)
 {
-    SetHint(*StringGrid1, AtucDescriptions, column, row);
+    perf::ShowDescription(*StringGrid1, AtucDescriptions, column, row);
     canSelect = true;
 }
 
 void TLinePerformanceDialog::StringGrid2SelectCell(int column, int row, bool& canSelect)
 {
-    SetHint(*StringGrid2, AturDescriptions, column, row);
+    perf::ShowDescription(*StringGrid2, AturDescriptions, column, row);
     canSelect = true;
 }

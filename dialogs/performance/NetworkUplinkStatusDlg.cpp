@@ -101,10 +101,8 @@ TNetworkUplinkStatusDialog::TNetworkUplinkStatusDialog(QWidget* parent)
         perf::SetCell(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].label));
     }
     perf::FitColumns(*SystemStatisticsInfoStringGrid);
-    perf::OnSelectCell(*SystemStatisticsInfoStringGrid, [this](int column, int row) {
-        bool canSelect = true;
-        SystemStatisticsInfoStringGridSelectCell(column, row, canSelect);
-    });
+    perf::OnSelectCell(*SystemStatisticsInfoStringGrid, this,
+                       &TNetworkUplinkStatusDialog::SystemStatisticsInfoStringGridSelectCell);
     NetworkUplinkStatusCombo = AddCombo("NetworkUplinkStatusCombo", {}, [this] { NetworkUplinkStatusComboChange(); });
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     ResetBtn = AddButton("ResetBtn", "&Reset", [this] { ResetBtnClick(); });

@@ -72,16 +72,6 @@ void Value(QTableWidget& grid, int row, const std::string& valueText)
     perf::SetCell(grid, row, 2, screen::FromDevice(valueText));
 }
 
-void WriteLabels(QTableWidget& grid, std::initializer_list<const char*> labels)
-{
-    int row = 0;
-    for (const char* label : labels) {
-        perf::SetCell(grid, row, 0, QString::number(row + 1));
-        perf::SetCell(grid, row, 1, QString::fromLatin1(label));
-        ++row;
-    }
-}
-
 }  // namespace
 
 std::string AtuStatusText(const std::string* raw)
@@ -106,23 +96,25 @@ TPhysicalLayerStatusDialog::TPhysicalLayerStatusDialog(QWidget* parent)
     TabSheet4 = perf::AddPage(*PageControl1, "TabSheet4", "DSL       ");
 
     StringGrid1 = perf::NewGrid(TabSheet1, "StringGrid1", {.rows = 5, .columnWidths = {24, 362, 120}});
-    WriteLabels(*StringGrid1,
-                {"Tx cell counter", "Rx cell counter", "Number of idle cells", "Total cell count", "User cell count"});
+    perf::WriteLabels(*StringGrid1, {"Tx cell counter", "Rx cell counter", "Number of idle cells",
+                                     "Total cell count", "User cell count"});
     StringGrid3 = perf::NewGrid(TabSheet3, "StringGrid3", {.rows = 8, .columnWidths = {24, 362, 120}});
-    WriteLabels(*StringGrid3, {"Signal is in synchronic or not", "Result of the Parametric Test conducted on the Xcvr",
-                               "Maximun currently attainable data rate by the ATUC(bps)",
-                               "Maximun currently attainable data rate by the ATUR(bps)", "ATU-C : Interleave delay(ms)",
-                               "ATU-C : Length of data-block on which the CRC operates(byte)",
-                               "ATU-R : Interleave delay(ms)",
-                               "ATU-R : Length of data-block on which the CRC operates(byte)"});
+    perf::WriteLabels(*StringGrid3, {"Signal is in synchronic or not",
+                                     "Result of the Parametric Test conducted on the Xcvr",
+                                     "Maximun currently attainable data rate by the ATUC(bps)",
+                                     "Maximun currently attainable data rate by the ATUR(bps)",
+                                     "ATU-C : Interleave delay(ms)",
+                                     "ATU-C : Length of data-block on which the CRC operates(byte)",
+                                     "ATU-R : Interleave delay(ms)",
+                                     "ATU-R : Length of data-block on which the CRC operates(byte)"});
     StringGrid4 = perf::NewGrid(TabSheet4, "StringGrid4", {.rows = 14, .columnWidths = {24, 230, 252}});
-    WriteLabels(*StringGrid4,
-                {"Operational state of the ATUC", "Actual standard used for the connection",
-                 "Number of bit errors detected during BERT", "Number of bit errors", "Line Power Management State",
-                 "Used extended or standard upstream PSD", "ATU-C : Current SNR Margin(dB/10)",
-                 "ATU-C : Current attenuation(db/10)", "ATU-C : Current state", "ATU-C : Current output power(dB/10)",
-                 "ATU-R : Current SNR Margin(dB/10)", "ATU-R : Current attenuation(db/10)", "ATU-R : Current state",
-                 "ATU-R : Current output power(dB/10)"});
+    perf::WriteLabels(*StringGrid4, {"Operational state of the ATUC", "Actual standard used for the connection",
+                                     "Number of bit errors detected during BERT", "Number of bit errors",
+                                     "Line Power Management State", "Used extended or standard upstream PSD",
+                                     "ATU-C : Current SNR Margin(dB/10)", "ATU-C : Current attenuation(db/10)",
+                                     "ATU-C : Current state", "ATU-C : Current output power(dB/10)",
+                                     "ATU-R : Current SNR Margin(dB/10)", "ATU-R : Current attenuation(db/10)",
+                                     "ATU-R : Current state", "ATU-R : Current output power(dB/10)"});
 
     for (QTableWidget* grid : {StringGrid1, StringGrid3, StringGrid4})
         perf::FitColumns(*grid);
@@ -132,14 +124,8 @@ TPhysicalLayerStatusDialog::TPhysicalLayerStatusDialog(QWidget* parent)
     perf::LayOutPage(*TabSheet1, nullptr, StringGrid1, RefreshBtn1);
     perf::LayOutPage(*TabSheet3, nullptr, StringGrid3, RefreshBtn3);
     perf::LayOutPage(*TabSheet4, nullptr, StringGrid4, RefreshBtn4);
-    perf::OnPageShown(*PageControl1, [this](int index) {
-        if (index == 0)
-            TabSheet1Show();
-        else if (index == 1)
-            TabSheet3Show();
-        else
-            TabSheet4Show();
-    });
+    perf::OnPageShown(*PageControl1, this, &TPhysicalLayerStatusDialog::TabSheet1Show,
+                      &TPhysicalLayerStatusDialog::TabSheet3Show, &TPhysicalLayerStatusDialog::TabSheet4Show);
 
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;
@@ -161,18 +147,9 @@ void TPhysicalLayerStatusDialog::SelectPortComboBoxChange()
     TabSheet4Show();
 }
 
-int TPhysicalLayerStatusDialog::Port(QTableWidget& grid, int& shownPort)
-{
-    perf::BeginReading();
-    const int port = SelectPortComboBox->currentIndex();
-    if (port >= 0)
-        perf::ForPort(grid, shownPort, port);
-    return port;
-}
-
 void TPhysicalLayerStatusDialog::TabSheet1Show()
 {
-    const int port = Port(*StringGrid1, shown1_);
+    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid1, shown1_);
     if (port < 0)
         return;
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
@@ -190,16 +167,14 @@ void TPhysicalLayerStatusDialog::TabSheet1Show()
 
 void TPhysicalLayerStatusDialog::TabSheet3Show()
 {
-    const int port = Port(*StringGrid3, shown3_);
+    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid3, shown3_);
     if (port < 0)
         return;
-    const std::optional<std::string> lineType = perf::ReadLineType(port);
-    if (!lineType) {
-        platform::ui::ShowMessage(LineTypeReadFailed);
+    const std::optional<int32_t> channelIfIndex = perf::ReadChannelIfIndex(port, LineTypeReadFailed);
+    if (!channelIfIndex)
         return;
-    }
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
-    const int64_t channel = perf::ChannelIfIndex(port, *lineType);
+    const int64_t channel = *channelIfIndex;
     QTableWidget& grid = *StringGrid3;
 
     const std::vector<std::string> lineOids = {
@@ -244,7 +219,7 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
 
 void TPhysicalLayerStatusDialog::TabSheet4Show()
 {
-    const int port = Port(*StringGrid4, shown4_);
+    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid4, shown4_);
     if (port < 0)
         return;
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];

@@ -52,8 +52,6 @@ public slots:
     void SelectPortComboBoxChange();
 
 private:
-    int Port(QTableWidget& grid, int& shownPort);
-
     int shown1_ = -1;
     int shown3_ = -1;
     int shown4_ = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QColor>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
@@ -125,6 +127,44 @@ void OnSelectCell(QTableWidget& grid, std::function<void(int column, int row)> h
                      });
 }
 
+void WriteLabels(QTableWidget& grid, std::span<const char* const> labels, int leading)
+{
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
+        const int row = i < leading ? i : i + 2;
+        SetCell(grid, row, 0, QString::number(i + 1));
+        SetCell(grid, row, 1, QString::fromLatin1(labels[static_cast<size_t>(i)]));
+    }
+}
+
+void WriteLabels(QTableWidget& grid, std::initializer_list<const char*> labels)
+{
+    WriteLabels(grid, std::span<const char* const>(labels.begin(), labels.size()), static_cast<int>(labels.size()));
+}
+
+void WriteHeaders(QTableWidget& grid, int row, std::initializer_list<QString> headers)
+{
+    int column = 2;
+    for (const QString& header : headers)
+        SetFixedText(grid, row, column++, header);
+}
+
+void PlaceCounter(QTableWidget& grid, int leading, int position, const std::string& value)
+{
+    const QString text = screen::FromDevice(value);
+    if (position < leading)
+        SetCell(grid, position, 2, text);
+    else
+        SetCell(grid, leading + 2 + (position - leading) / 4, 2 + (position - leading) % 4, text);
+}
+
+void ShowDescription(QTableWidget& grid, std::span<const Descriptions> descriptions, int column, int row)
+{
+    const char* text = nullptr;
+    if (row >= 0 && static_cast<size_t>(row) < descriptions.size() && column >= 2 && column <= 5)
+        text = descriptions[static_cast<size_t>(row)][static_cast<size_t>(column - 2)];
+    grid.setToolTip(text != nullptr ? QString::fromLatin1(text) : QString());
+}
+
 QWidget* AddPage(QTabWidget& pages, const char* name, const QString& caption)
 {
     auto* page = new QWidget(&pages);
@@ -163,6 +203,15 @@ void ForPort(QTableWidget& grid, int& shownPort, int port)
 
 void BeginReading() { screen::BeginDeviceHandler(); }
 
+int BeginPortReading(const QComboBox& ports, QTableWidget& grid, int& shownPort)
+{
+    BeginReading();
+    const int port = ports.currentIndex();
+    if (port >= 0)
+        ForPort(grid, shownPort, port);
+    return port;
+}
+
 std::optional<std::string> ReadLineType(int port)
 {
     screen::ScreenRead read({AdslLineTypeOid + PortIfIndexText(port)});
@@ -174,6 +223,16 @@ std::optional<std::string> ReadLineType(int port)
 int32_t ChannelIfIndex(int port, const std::string& lineType)
 {
     return port + IfIndexBaseTable[lineType == "2" ? FastChannelIfIndexBase : InterleavedChannelIfIndexBase];
+}
+
+std::optional<int32_t> ReadChannelIfIndex(int port, const char* lineTypeFailed)
+{
+    const std::optional<std::string> lineType = ReadLineType(port);
+    if (!lineType) {
+        platform::ui::ShowMessage(lineTypeFailed);
+        return std::nullopt;
+    }
+    return ChannelIfIndex(port, *lineType);
 }
 
 std::string ObjectOid(const std::string& prefix, int column, int64_t index)

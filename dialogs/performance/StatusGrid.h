@@ -4,16 +4,20 @@
 // selected cell's description shown as the grid's hint; and the few steps every reading of a
 // DSL port shares.
 
+#include <array>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QString>
 
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -42,6 +46,31 @@ void FitColumns(QTableWidget& grid);
 void ClearValues(QTableWidget& grid);
 // Calls `handler(column, row)` whenever a cell becomes the selected one.
 void OnSelectCell(QTableWidget& grid, std::function<void(int column, int row)> handler);
+// The same for a dialog's SelectCell handler, which is always let select.
+template <typename Dialog>
+void OnSelectCell(QTableWidget& grid, Dialog* dialog, void (Dialog::*handler)(int column, int row, bool& canSelect))
+{
+    OnSelectCell(grid, [dialog, handler](int column, int row) {
+        bool canSelect = true;
+        (dialog->*handler)(column, row, canSelect);
+    });
+}
+
+// The label rows: their number (from 1) in column 0 and their label in column 1. The labels
+// after the first `leading` ones move on two rows, past a spacer row and a header row.
+void WriteLabels(QTableWidget& grid, std::span<const char* const> labels, int leading);
+void WriteLabels(QTableWidget& grid, std::initializer_list<const char*> labels);
+// Fixed texts across `row`, from the first value column (2) on.
+void WriteHeaders(QTableWidget& grid, int row, std::initializer_list<QString> headers);
+
+// A counter grid's value `position` of a reading: the first `leading` values into the value
+// column of rows 0 on, the rest, four a row, into columns 2 to 5 from the row after the header.
+void PlaceCounter(QTableWidget& grid, int leading, int position, const std::string& value);
+
+// A cell's description by row, for columns 2 to 5; an empty one for a cell without.
+using Descriptions = std::array<const char*, 4>;
+// Shows the description of the selected cell as the grid's hint.
+void ShowDescription(QTableWidget& grid, std::span<const Descriptions> descriptions, int column, int row);
 
 // A page of a page control, named and captioned; `top` (when given) above the grid and the
 // page's Refresh button below it at the right.
@@ -49,6 +78,16 @@ QWidget* AddPage(QTabWidget& pages, const char* name, const QString& caption);
 void LayOutPage(QWidget& page, QWidget* top, QTableWidget* grid, QPushButton* refresh);
 // Runs `handler(index)` through the handler guard whenever a page becomes the shown one.
 void OnPageShown(QTabWidget& pages, std::function<void(int index)> handler);
+// The same for a dialog whose pages each have their Show handler, in page order.
+template <typename Dialog, typename... Show>
+void OnPageShown(QTabWidget& pages, Dialog* dialog, Show... shows)
+{
+    OnPageShown(pages, [dialog, shows...](int index) {
+        void (Dialog::*const handlers[])() = {shows...};
+        // An index past the handlers is the last page's, as it always was.
+        (dialog->*handlers[std::min<size_t>(static_cast<size_t>(index), sizeof...(shows) - 1)])();
+    });
+}
 
 // A grid's values belong to the port they were read for. Before a reading of `port`, the values
 // of another port are emptied: a reading that fails, or writes only some rows, must not leave
@@ -59,10 +98,16 @@ void ForPort(QTableWidget& grid, int& shownPort, int port);
 
 // The connection check and the current agent as the default, as every reading begins.
 void BeginReading();
+// A reading of the port chosen in `ports` into `grid` begins: BeginReading, then ForPort. The
+// port, or -1 (nothing to read) when none is chosen.
+int BeginPortReading(const QComboBox& ports, QTableWidget& grid, int& shownPort);
 // The port's line type value text (adslLineType at its line ifIndex), or none when the GET failed.
 std::optional<std::string> ReadLineType(int port);
 // The port's data channel ifIndex: the fast channel for line type "2", else the interleaved one.
 int32_t ChannelIfIndex(int port, const std::string& lineType);
+// The port's data channel ifIndex by its line type; none, once `lineTypeFailed` is shown, when
+// the line type cannot be read.
+std::optional<int32_t> ReadChannelIfIndex(int port, const char* lineTypeFailed);
 // prefix + column + "." + index + "."
 std::string ObjectOid(const std::string& prefix, int column, int64_t index);
 

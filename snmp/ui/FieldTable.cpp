@@ -71,16 +71,6 @@ std::optional<int64_t> Number(const std::string& text)
     }
 }
 
-SSnmpOidTypeValue RawItem(const std::string& oid, const std::string& bytes)
-{
-    SSnmpOidTypeValue item;
-    item.AsnType = snmp::asn::OctetString;
-    item.OidText = oid;
-    item.RawBytes = bytes;
-    item.RawLength = static_cast<int32_t>(bytes.size());
-    return item;
-}
-
 // Shows `value` in `control` as the field's codec says.
 void ShowField(const Field& field, QWidget& control, const FieldValue& value)
 {
@@ -321,10 +311,10 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
             throw std::logic_error(std::string("no value for the item of ") + field.control);
         std::string octets(field.width, '\0');
         octets[field.octet] = static_cast<char>(field.values[static_cast<size_t>(item)].number);
-        return RawItem(oid, octets);
+        return RawOctetsItem(oid, octets);
     }
     case Codec::RawOctets:
-        return RawItem(oid, text);
+        return RawOctetsItem(oid, text);
     case Codec::Custom:
         if (field.item)
             return field.item(oid, control);

@@ -57,7 +57,9 @@ private:
 // Holds a DSL line (ifAdminStatus) or a bridge port (the private bridge port admin status) down
 // for a write. It reads the admin status first, then sets it to down (2); on every way out
 // (success, refusal, an error raised) it sets it up (1) again, and only when the status it read
-// was up. A line whose read failed, or that was down, stays down. Neither SET's result stops
+// was up. A port that was down stays down. A port whose status read failed depends on the mode:
+// DownAnyway (the default) takes it down all the same and leaves it down; LeaveUntouched sends
+// nothing to it (Held() is false, and the caller writes nothing). Neither SET's result stops
 // the caller.
 class PortDownScope {
 public:

@@ -132,6 +132,16 @@ SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& byt
     return TypedItem(snmp::asn::OctetString, oid, bytes);
 }
 
+SSnmpOidTypeValue RawOctetsItem(const std::string& oid, const std::string& bytes)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = snmp::asn::OctetString;
+    item.OidText = oid;
+    item.RawBytes = bytes;
+    item.RawLength = static_cast<int32_t>(bytes.size());
+    return item;
+}
+
 bool SetAndReport(std::span<const SSnmpOidTypeValue> items, const QString& success, const QString& failure)
 {
     const bool ok = SnmpSetList(items) == SnmpResultOk;

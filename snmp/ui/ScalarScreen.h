@@ -103,6 +103,8 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes);
+// An OCTET STRING item sent as its raw bytes with their length (any byte, NUL included).
+SSnmpOidTypeValue RawOctetsItem(const std::string& oid, const std::string& bytes);
 
 // One SET of all items; shows `success` for result 0, else `failure`. True on success.
 bool SetAndReport(std::span<const SSnmpOidTypeValue> items, const QString& success, const QString& failure);

@@ -9,8 +9,10 @@ namespace {
 // A screen that only reads: its Apply is the road's, which finds no written field.
 template <typename Dialog>
 struct ReadOnlyDialog : ScalarDialog<Dialog> {
-    ReadOnlyDialog(Dialog*& global, void (Dialog::*refresh)()) : ScalarDialog<Dialog>(global, refresh, refresh) {}
-    void Apply() override { screen::ApplyScreen(this->Screen()); }
+    ReadOnlyDialog(Dialog*& global, void (Dialog::*refresh)()) : ScalarDialog<Dialog>(global, refresh, nullptr)
+    {
+        this->apply = [this] { screen::ApplyScreen(this->Screen()); };
+    }
 };
 
 

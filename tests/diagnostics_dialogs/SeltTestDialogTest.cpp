@@ -216,4 +216,40 @@ TEST_F(SeltTest, OpenDatTellsTheByteCountAndShowsTheFilesLoop)
     EXPECT_EQ(dialog->Chart2->Points().size(), 180u);
 }
 
+// The engine's result for mode 3 at the wide bandwidths is never usable: a length far beyond
+// what it can measure, no termination, no gauge and no capacity.
+class SeltUnusableResult : public SeltTest, public ::testing::WithParamInterface<uint8_t> {};
+
+TEST_P(SeltUnusableResult, ShowsNoLengthAndNothingOfTheRunBefore)
+{
+    seltsim::SeltImageSpec spec = devicesim::SeltLoopOf(5);
+    spec.mode = 3;
+    spec.bandwidthCode = GetParam();
+    const std::string image = seltsim::MakeSeltImage(spec);
+    selt::SeltResultRecord expected;
+    ASSERT_EQ(selt::AnalyzeSeltImageInto(reinterpret_cast<const uint8_t*>(image.data()),
+                                         static_cast<uint16_t>(image.size()), {}, expected).rc, 0);
+    ASSERT_EQ(expected.Gauge, 1);  // the engine's mark of a result that is no use
+    ASSERT_GT(expected.LengthFeet, 10000);
+
+    RunToEnd();  // a good run first: none of its texts may stay beside the unusable result
+    ASSERT_EQ(dialog->Edit3->text(), "AWG26");
+    QFile file(folder.filePath("unusable.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(image.data(), static_cast<qint64>(image.size()));
+    file.close();
+    user.ScriptFile(file.fileName());
+
+    dialog->Button1Click();
+    EXPECT_EQ(dialog->Edit1->text(), SeltNoData);
+    EXPECT_EQ(dialog->Edit2->text(), "UNKNOWN");
+    EXPECT_EQ(dialog->Edit3->text(), SeltNoData);
+    EXPECT_EQ(dialog->Edit4->text(), "0 Kbps");
+    EXPECT_EQ(dialog->Edit5->text(), "0 Kbps");
+}
+
+// Trailer byte 1: the bandwidth in units of 256, with the flag of the device's plan.
+INSTANTIATE_TEST_SUITE_P(WideBandwidths, SeltUnusableResult, ::testing::Values(uint8_t{0x84}, uint8_t{0x88}),
+                         [](const auto& info) { return std::to_string((info.param & 0x3F) * 256); });
+
 }  // namespace

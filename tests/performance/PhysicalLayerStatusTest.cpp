@@ -100,8 +100,9 @@ TEST_F(PhysicalLayerStatusTest, OnlyAnObjectTheAgentLacksBringsTheShorterRequest
         dialog->TabSheet4Show();
         EXPECT_EQ(AGetOf(10), c.retried) << c.name;
         EXPECT_EQ(user.MessageTexts().contains(PhysicalReadFailed), c.failed) << c.name;
-        if (!c.failed)
+        if (!c.failed) {
             EXPECT_TRUE(user.MessageTexts().isEmpty()) << c.name;
+        }
         user.Clear();
     }
 }

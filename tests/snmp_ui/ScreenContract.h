@@ -25,19 +25,29 @@
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
-
 namespace {
 
 using screen::Codec;
 
-
-// One scalar screen: its dialog made and installed, its field screen, its two handlers.
+// One scalar screen: its dialog made and installed, its field screen, its two handlers. The
+// handlers are held as functions, not as virtual functions: in an area that lists no scalar
+// screen, no class would override them and the compiler takes their calls for unreachable.
 struct ScalarScreen {
     virtual ~ScalarScreen() = default;
-    virtual QWidget& Form() = 0;
-    virtual screen::FieldScreen& Screen() = 0;
-    virtual void Refresh() = 0;
-    virtual void Apply() = 0;
+    QWidget& Form() { return form(); }
+    screen::FieldScreen& Screen() { return fieldScreen(); }
+    void Refresh() { refresh(); }
+    void Apply()
+    {
+        if (apply)
+            apply();
+    }
+
+protected:
+    std::function<QWidget&()> form;
+    std::function<screen::FieldScreen&()> fieldScreen;
+    std::function<void()> refresh;
+    std::function<void()> apply;
 };
 
 struct ScalarCase {
@@ -59,22 +69,17 @@ void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name;
 
 template <typename Dialog>
 struct ScalarDialog : ScalarScreen {
-    ScalarDialog(Dialog*& global, void (Dialog::*refresh)(), void (Dialog::*apply)())
-        : dialog(global), refresh(refresh), apply(apply)
+    ScalarDialog(Dialog*& global, void (Dialog::*refreshHandler)(), void (Dialog::*applyHandler)())
+        : dialog(global)
     {
-    }
-    QWidget& Form() override { return *dialog; }
-    screen::FieldScreen& Screen() override { return dialog->Screen(); }
-    void Refresh() override { ((*dialog).*refresh)(); }
-    void Apply() override
-    {
-        if (apply != nullptr)
-            ((*dialog).*apply)();
+        form = [this]() -> QWidget& { return *dialog; };
+        fieldScreen = [this]() -> screen::FieldScreen& { return dialog->Screen(); };
+        refresh = [this, refreshHandler] { ((*dialog).*refreshHandler)(); };
+        if (applyHandler != nullptr)
+            apply = [this, applyHandler] { ((*dialog).*applyHandler)(); };
     }
 
     GlobalDialog<Dialog> dialog;
-    void (Dialog::*refresh)();
-    void (Dialog::*apply)();
 };
 
 

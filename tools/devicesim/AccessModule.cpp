@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -13,8 +12,6 @@ namespace {
 
 using snmp::AsnValue;
 using snmp::Oid;
-
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 constexpr size_t MaxCommunities = 8;
 constexpr size_t MaxHosts = 8;
@@ -45,27 +42,27 @@ bool IsOneOf(const AsnValue& value, std::initializer_list<int64_t> numbers)
 
 const Oid& CommunityEntry()
 {
-    static const Oid oid = Private(".7.11.1");
+    static const Oid oid = PrivateOid(".7.11.1");
     return oid;
 }
 const Oid& HostEntry()
 {
-    static const Oid oid = Private(".7.10.1");
+    static const Oid oid = PrivateOid(".7.10.1");
     return oid;
 }
 const Oid& TrapHostEntry()
 {
-    static const Oid oid = Private(".7.12.1");
+    static const Oid oid = PrivateOid(".7.12.1");
     return oid;
 }
 const Oid& SntpServerEntry()
 {
-    static const Oid oid = Private(".11.3.1");
+    static const Oid oid = PrivateOid(".11.3.1");
     return oid;
 }
 const Oid& SntpStatus()
 {
-    static const Oid oid = Private(".11.1.1.0");
+    static const Oid oid = PrivateOid(".11.1.1.0");
     return oid;
 }
 
@@ -100,19 +97,9 @@ RowTableSpec CommunityTable()
     spec.rowStatusColumn = 3;
     spec.limit = MaxCommunities;
     spec.columns[2] = {AsnValue::MakeInteger(1), [](const AsnValue& v) { return IsOneOf(v, {1, 2}); }};
-    spec.checkIndex = [](const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        if (!ParseStringIndex(index, 0, name, next) || next != index.size() || name.empty() ||
-            name.size() > MaxCommunityLength)
-            return snmp::error::BadValue;
-        return snmp::error::NoError;
-    };
+    spec.checkIndex = NameIndexCheck(MaxCommunityLength);
     spec.checkDestroy = [](MibStore& mib, const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        ParseStringIndex(index, 0, name, next);
-        return CommunityInUse(mib, name) ? snmp::error::GenErr : snmp::error::NoError;
+        return CommunityInUse(mib, IndexName(index)) ? snmp::error::GenErr : snmp::error::NoError;
     };
     return spec;
 }

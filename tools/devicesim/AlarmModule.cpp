@@ -5,7 +5,6 @@
 #include <mutex>
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -16,17 +15,14 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
-
-const Oid SystemSeverity = Private2(".13.1.1.0");
+const Oid SystemSeverity = PrivateOid2(".13.1.1.0");
 const std::string ActiveAlarmEntry = ".600.1.3.1.1.";
 const std::string AlarmLogEntry = ".8.1.1.";
-const Oid InputValue = Private2(".2.1.1.0");
-const Oid OutputMode = Private2(".2.1.2.0");
-const Oid InputProfile = Private2(".2.1.3.0");
-const Oid InputEnable = Private2(".2.1.4.0");
-const Oid InputStatus = Private2(".2.1.5.0");
+const Oid InputValue = PrivateOid2(".2.1.1.0");
+const Oid OutputMode = PrivateOid2(".2.1.2.0");
+const Oid InputProfile = PrivateOid2(".2.1.3.0");
+const Oid InputEnable = PrivateOid2(".2.1.4.0");
+const Oid InputStatus = PrivateOid2(".2.1.5.0");
 
 constexpr int32_t SeverityMajor = 2;
 constexpr int32_t SeverityMinor = 3;
@@ -78,7 +74,7 @@ struct AlarmState {
 
 Oid AlarmCell(int32_t column, int32_t module, int32_t item)
 {
-    return Private2(ActiveAlarmEntry + std::to_string(column) + "." + std::to_string(module) + "." +
+    return PrivateOid2(ActiveAlarmEntry + std::to_string(column) + "." + std::to_string(module) + "." +
                     std::to_string(item));
 }
 
@@ -153,10 +149,10 @@ void InstallThresholdFlags(MibStore& mib, const ModelInfo& model)
     for (int32_t port = 0; port < model.dslPorts; ++port) {
         const std::string line = "." + std::to_string(port + lineBase);
         for (int32_t column = 2; column <= 13; ++column)
-            mib.Set(Private(".2.18.1." + std::to_string(column) + line),
+            mib.Set(PrivateOid(".2.18.1." + std::to_string(column) + line),
                     AsnValue::MakeInteger(FactoryThresholdReached(true, port, column) ? 1 : 0), Access::ReadOnly);
         for (int32_t column = 2; column <= 11; ++column)
-            mib.Set(Private(".2.17.1." + std::to_string(column) + line),
+            mib.Set(PrivateOid(".2.17.1." + std::to_string(column) + line),
                     AsnValue::MakeInteger(FactoryThresholdReached(false, port, column) ? 1 : 0), Access::ReadOnly);
     }
 }
@@ -174,7 +170,8 @@ void InstallAlarmModule(MibStore& mib, const ModelInfo& model)
     InstallActiveAlarms(mib, model, state);
     int32_t row = 1;
     for (const char* line : LogLines)
-        mib.Set(Private2(AlarmLogEntry + "2." + std::to_string(row++)), AsnValue::MakeOctets(line), Access::ReadOnly);
+        mib.Set(PrivateOid2(AlarmLogEntry + "2." + std::to_string(row++)), AsnValue::MakeOctets(line),
+                Access::ReadOnly);
     if (IsThreeUplink(model))
         InstallAlarmInputs(mib, state);
     InstallThresholdFlags(mib, model);

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/Enterprise.h"
+#include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/LineModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/Models.h"
 
@@ -15,12 +16,9 @@ namespace {
 
 using snmp::AsnValue;
 
-snmp::Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-snmp::Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
-
 const snmp::Oid& ProfileEntry()
 {
-    static const snmp::Oid oid = Private2(".600.1.2.1.1");
+    static const snmp::Oid oid = PrivateOid2(".600.1.2.1.1");
     return oid;
 }
 const snmp::Oid& AlarmConfEntry()
@@ -35,12 +33,12 @@ const snmp::Oid& AlarmConfExtEntry()
 }
 const snmp::Oid& ThresholdEntry()
 {
-    static const snmp::Oid oid = Private(".2.16.1");
+    static const snmp::Oid oid = PrivateOid(".2.16.1");
     return oid;
 }
 const snmp::Oid& TrapEnableEntry()
 {
-    static const snmp::Oid oid = Private(".2.3.1");
+    static const snmp::Oid oid = PrivateOid(".2.3.1");
     return oid;
 }
 const snmp::Oid& LinkUpDownTrapEnable()
@@ -52,23 +50,6 @@ const snmp::Oid& AdminStatus()
 {
     static const snmp::Oid oid = ParseOid(".1.3.6.1.2.1.2.2.1.7");
     return oid;
-}
-
-snmp::Oid Cell(const snmp::Oid& entry, uint32_t column, const snmp::Oid& index)
-{
-    snmp::Oid oid = entry;
-    oid.push_back(column);
-    oid.insert(oid.end(), index.begin(), index.end());
-    return oid;
-}
-
-constexpr size_t ProfileNameLength = 10;
-
-snmp::Oid ProfileName(uint32_t lineIfIndex)
-{
-    std::string digits = std::to_string(lineIfIndex);
-    digits.insert(0, ProfileNameLength - digits.size(), '0');
-    return snmp::Oid(digits.begin(), digits.end());
 }
 
 struct Source {
@@ -122,10 +103,10 @@ uint32_t ThresholdMax(int table, uint32_t column)
 // Whether the line named by a ten-digit profile index is administratively up.
 bool ProfileLineUp(const MibStore& mib, const snmp::Oid& index)
 {
-    if (index.size() < ProfileNameLength)
+    if (index.size() < LineProfileNameLength)
         return false;
     uint32_t ifIndex = 0;
-    for (size_t i = 0; i < ProfileNameLength; ++i) {
+    for (size_t i = 0; i < LineProfileNameLength; ++i) {
         if (index[i] < '0' || index[i] > '9')
             return false;
         ifIndex = ifIndex * 10 + (index[i] - '0');
@@ -148,7 +129,7 @@ MibStore::SetHandler PortObject(snmp::Oid entry, std::function<bool(uint32_t col
 {
     return [entry = std::move(entry), valid = std::move(valid)](MibStore& mib, const snmp::Oid& name,
                                                                const AsnValue& value, bool apply) {
-        if (!mib.Get(name) || name.size() < entry.size() + 1 + ProfileNameLength)
+        if (!mib.Get(name) || name.size() < entry.size() + 1 + LineProfileNameLength)
             return snmp::error::NoSuchName;
         const uint32_t column = name[entry.size()];
         if (value.type != snmp::asn::Integer || !valid(column, value.number))
@@ -214,7 +195,7 @@ void InstallAlarmProfileModule(MibStore& mib, const ModelInfo& model)
 
     for (int32_t port = 1; port <= model.dslPorts; ++port) {
         const uint32_t lineIfIndex = LineIfIndex(model, port);
-        const snmp::Oid name = ProfileName(lineIfIndex);
+        const snmp::Oid name = LineProfileName(lineIfIndex);
         for (uint32_t column = 1; column <= 17; ++column) {
             for (int table = 0; table < 3; ++table) {
                 if (ThresholdMax(table, column) == 0)
@@ -229,7 +210,7 @@ void InstallAlarmProfileModule(MibStore& mib, const ModelInfo& model)
         mib.Set(Cell(LinkUpDownTrapEnable(), lineIfIndex, {}), AsnValue::MakeInteger(port % 5 == 0 ? 2 : 1));
     }
     mib.Set(ParseOid(".1.3.6.1.2.1.11.30.0"), AsnValue::MakeInteger(1));
-    mib.Set(Private(".3.14.1.0"), AsnValue::MakeInteger(2));
+    mib.Set(PrivateOid(".3.14.1.0"), AsnValue::MakeInteger(2));
 
     for (int table = 0; table < 3; ++table) {
         const snmp::Oid& entry = table == 0 ? AlarmConfEntry() : table == 1 ? AlarmConfExtEntry() : ThresholdEntry();

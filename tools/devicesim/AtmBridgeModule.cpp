@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -14,8 +13,6 @@ using snmp::AsnValue;
 using snmp::Oid;
 
 uint32_t Offset(const ModelInfo& model) { return IsThreeUplink(model) ? 1 : 0; }
-
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 Oid Row(Oid column, std::initializer_list<uint32_t> index)
 {
@@ -36,17 +33,17 @@ Oid Row(Oid column, const Oid& index)
         static const Oid oid = text;        \
         return oid;                         \
     }
-STACK_COLUMN(AtmLayerLowerIfIndex, Private(".1.2.1.1"))
-STACK_COLUMN(AtmLayerRowStatus, Private(".1.2.1.10"))
-STACK_COLUMN(PvcOamLoopbackLocation, Private(".1.4.1.3"))
-STACK_COLUMN(PvcAal5IfIndex, Private(".1.4.1.12"))
-STACK_COLUMN(PvcMode, Private(".1.4.1.13"))
-STACK_COLUMN(EoaLowerIfIndex, Private(".4.1.1.2"))
-STACK_COLUMN(EoaRowStatus, Private(".4.1.1.8"))
-STACK_COLUMN(BridgePortRowStatus, Private(".3.1.1.1"))
-STACK_COLUMN(BridgePortMacLimit, Private(".3.7.1.1"))
-STACK_COLUMN(BridgePortAdminStatus, Private(".3.7.1.4"))
-STACK_COLUMN(IpoaRouteGateway, Private(".6.4.1.4"))
+STACK_COLUMN(AtmLayerLowerIfIndex, PrivateOid(".1.2.1.1"))
+STACK_COLUMN(AtmLayerRowStatus, PrivateOid(".1.2.1.10"))
+STACK_COLUMN(PvcOamLoopbackLocation, PrivateOid(".1.4.1.3"))
+STACK_COLUMN(PvcAal5IfIndex, PrivateOid(".1.4.1.12"))
+STACK_COLUMN(PvcMode, PrivateOid(".1.4.1.13"))
+STACK_COLUMN(EoaLowerIfIndex, PrivateOid(".4.1.1.2"))
+STACK_COLUMN(EoaRowStatus, PrivateOid(".4.1.1.8"))
+STACK_COLUMN(BridgePortRowStatus, PrivateOid(".3.1.1.1"))
+STACK_COLUMN(BridgePortMacLimit, PrivateOid(".3.7.1.1"))
+STACK_COLUMN(BridgePortAdminStatus, PrivateOid(".3.7.1.4"))
+STACK_COLUMN(IpoaRouteGateway, PrivateOid(".6.4.1.4"))
 STACK_COLUMN(AtmVccAal5EncapsType, ParseOid(".1.3.6.1.2.1.37.1.7.1.11"))
 STACK_COLUMN(AtmVclRowStatus, ParseOid(".1.3.6.1.2.1.37.1.7.1.13"))
 STACK_COLUMN(Dot1dBasePortIfIndex, ParseOid(".1.3.6.1.2.1.17.1.4.1.2"))
@@ -87,6 +84,21 @@ bool ColumnHolds(const MibStore& mib, const Oid& column, int64_t value)
     return false;
 }
 
+// A value given only where the row does not hold one yet (a default, or one kept from before).
+void SetIfMissing(MibStore& mib, const Oid& name, const AsnValue& value)
+{
+    if (!Has(mib, name))
+        mib.Set(name, value);
+}
+
+// An interface column's value: of `type`, in a row of `indexLength` sub-identifiers, and named
+// by no other row of the column.
+bool FreeInterface(const MibStore& mib, const Oid& column, const Oid& name, const AsnValue& value, size_t indexLength,
+                   uint8_t type)
+{
+    return IndexOf(column, name).size() == indexLength && value.type == type && !ColumnHolds(mib, column, value.number);
+}
+
 std::vector<Oid> BridgePortColumnsOf(uint32_t bridgePort)
 {
     std::vector<Oid> names = {Row(BridgePortRowStatus(), {bridgePort}),    Row(Dot1dBasePortIfIndex(), {bridgePort}),
@@ -102,10 +114,8 @@ std::vector<Oid> BridgePortColumnsOf(uint32_t bridgePort)
 void AddBridgePortObjects(MibStore& mib, uint32_t bridgePort, uint32_t macLimit, uint32_t in, uint32_t out,
                           uint32_t discards)
 {
-    if (!Has(mib, Row(BridgePortMacLimit(), {bridgePort})))
-        mib.Set(Row(BridgePortMacLimit(), {bridgePort}), AsnValue::MakeUnsigned(snmp::asn::Gauge32, macLimit));
-    if (!Has(mib, Row(BridgePortAdminStatus(), {bridgePort})))
-        mib.Set(Row(BridgePortAdminStatus(), {bridgePort}), AsnValue::MakeInteger(Up));
+    SetIfMissing(mib, Row(BridgePortMacLimit(), {bridgePort}), AsnValue::MakeUnsigned(snmp::asn::Gauge32, macLimit));
+    SetIfMissing(mib, Row(BridgePortAdminStatus(), {bridgePort}), AsnValue::MakeInteger(Up));
     mib.Set(Row(Dot1dPortDefaultUserPriority(), {bridgePort}), AsnValue::MakeInteger(0));
     for (uint32_t priority = 0; priority < UserPriorities; ++priority)
         mib.Set(Row(Dot1dTrafficClass(), {bridgePort, priority}), AsnValue::MakeInteger(0));
@@ -147,6 +157,12 @@ int32_t CreateStatus(bool exists, bool apply)
     return exists && !apply ? snmp::error::BadValue : snmp::error::NoError;
 }
 
+// What a created row's status becomes: active after createAndGo, notInService after createAndWait.
+AsnValue CreatedStatus(const AsnValue& value)
+{
+    return AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService);
+}
+
 int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
     const Oid index = IndexOf(AtmLayerRowStatus(), name);
@@ -171,9 +187,8 @@ int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value,
         if (int32_t status = CreateStatus(exists, apply))
             return status;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(IfAdminStatus(), index)))
-                mib.Set(Row(IfAdminStatus(), index), AsnValue::MakeInteger(Up));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(IfAdminStatus(), index), AsnValue::MakeInteger(Up));
         }
         return snmp::error::NoError;
     }
@@ -210,13 +225,11 @@ int32_t SetVclStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
         if (!Has(mib, Row(AtmLayerRowStatus(), {index[0]})))
             return snmp::error::GenErr;  // no ATM layer below
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(AtmVccAal5EncapsType(), index)))
-                mib.Set(Row(AtmVccAal5EncapsType(), index), AsnValue::MakeInteger(7));
-            if (!Has(mib, Row(PvcMode(), index)))
-                mib.Set(Row(PvcMode(), index), AsnValue::MakeOctets(std::string(1, '\x80'), snmp::asn::Bits));
-            if (!Has(mib, Row(PvcOamLoopbackLocation(), index)))
-                mib.Set(Row(PvcOamLoopbackLocation(), index), AsnValue::MakeOctets(std::string(OamLocationOctets, '\0')));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(AtmVccAal5EncapsType(), index), AsnValue::MakeInteger(7));
+            SetIfMissing(mib, Row(PvcMode(), index), AsnValue::MakeOctets(std::string(1, '\x80'), snmp::asn::Bits));
+            SetIfMissing(mib, Row(PvcOamLoopbackLocation(), index),
+                         AsnValue::MakeOctets(std::string(OamLocationOctets, '\0')));
         }
         return snmp::error::NoError;
     case Active:
@@ -233,10 +246,8 @@ int32_t SetVclStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
 // The AAL5 interface of a PVC: given once, before or while its row is made, and never in use.
 int32_t SetPvcAal5IfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    const Oid index = IndexOf(PvcAal5IfIndex(), name);
-    if (index.size() != 3 || value.type != snmp::asn::Integer || value.number <= 0)
-        return snmp::error::BadValue;
-    if (Has(mib, name) || ColumnHolds(mib, PvcAal5IfIndex(), value.number))
+    if (!FreeInterface(mib, PvcAal5IfIndex(), name, value, 3, snmp::asn::Integer) || value.number <= 0 ||
+        Has(mib, name))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value, Access::ReadOnly);
@@ -268,9 +279,8 @@ int32_t SetEoaStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
         if (int32_t status = CreateStatus(exists, apply))
             return status;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
-            if (!Has(mib, Row(IfAdminStatus(), index)))
-                mib.Set(Row(IfAdminStatus(), index), AsnValue::MakeInteger(Down));
+            mib.Set(name, CreatedStatus(value));
+            SetIfMissing(mib, Row(IfAdminStatus(), index), AsnValue::MakeInteger(Down));
         }
         return snmp::error::NoError;
     case Active:
@@ -288,10 +298,8 @@ int32_t SetEoaStatus(MibStore& mib, const Oid& name, const AsnValue& value, bool
 // as Gauge32; not changed once given.
 int32_t SetEoaLowerIfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    if (IndexOf(EoaLowerIfIndex(), name).size() != 1 || value.type != snmp::asn::Gauge32)
-        return snmp::error::BadValue;
-    if (Has(mib, name) || !ColumnHolds(mib, PvcAal5IfIndex(), value.number) ||
-        ColumnHolds(mib, EoaLowerIfIndex(), value.number))
+    if (!FreeInterface(mib, EoaLowerIfIndex(), name, value, 1, snmp::asn::Gauge32) || Has(mib, name) ||
+        !ColumnHolds(mib, PvcAal5IfIndex(), value.number))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value);
@@ -301,10 +309,8 @@ int32_t SetEoaLowerIfIndex(MibStore& mib, const Oid& name, const AsnValue& value
 // A new bridge port's interface: an EOA interface that no other bridge port uses.
 int32_t SetBasePortIfIndex(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    if (IndexOf(Dot1dBasePortIfIndex(), name).size() != 1 || value.type != snmp::asn::Integer)
-        return snmp::error::BadValue;
-    if (!Has(mib, Row(EoaRowStatus(), {static_cast<uint32_t>(value.number)})) ||
-        ColumnHolds(mib, Dot1dBasePortIfIndex(), value.number))
+    if (!FreeInterface(mib, Dot1dBasePortIfIndex(), name, value, 1, snmp::asn::Integer) ||
+        !Has(mib, Row(EoaRowStatus(), {static_cast<uint32_t>(value.number)})))
         return snmp::error::BadValue;
     if (apply)
         mib.Set(name, value, Access::ReadOnly);
@@ -344,7 +350,7 @@ int32_t SetBridgePortStatus(MibStore& mib, const Oid& name, const AsnValue& valu
         if (!apply && MacLimitSum(mib) + NewBridgePortMacLimit > MacLimitTotal)
             return snmp::error::GenErr;
         if (apply) {
-            mib.Set(name, AsnValue::MakeInteger(value.number == CreateAndGo ? Active : NotInService));
+            mib.Set(name, CreatedStatus(value));
             AddBridgePortObjects(mib, bridgePort, NewBridgePortMacLimit, 0, 0, 0);
         }
         return snmp::error::NoError;

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace devicesim {
@@ -11,8 +10,6 @@ namespace {
 
 using snmp::AsnValue;
 using snmp::Oid;
-
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 AsnValue Address(const std::string& dotted)
 {
@@ -23,10 +20,10 @@ AsnValue Address(const std::string& dotted)
 
 }  // namespace
 
-Oid VlanEntry() { return Private(".3.8.1"); }
-Oid MvrChannelEntry() { return Private(".8.5.1"); }
+Oid VlanEntry() { return PrivateOid(".3.8.1"); }
+Oid MvrChannelEntry() { return PrivateOid(".8.5.1"); }
 Oid Dot1qPortVlanEntry() { return ParseOid(".1.3.6.1.2.1.17.7.1.4.5.1"); }
-Oid EthernetIntfEntry() { return Private(".4.2.1"); }
+Oid EthernetIntfEntry() { return PrivateOid(".4.2.1"); }
 Oid IfAdminStatus() { return ParseOid(".1.3.6.1.2.1.2.2.1.7"); }
 
 Oid Cell(const Oid& entry, uint32_t column, const Oid& index)

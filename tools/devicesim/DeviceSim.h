@@ -168,6 +168,10 @@ private:
 // Test convenience: ".1.3.6.1.2.1.1.1.0" (leading dot optional) -> Oid. Throws
 // std::invalid_argument for anything else.
 snmp::Oid ParseOid(const std::string& dotted);
+// The device's two private MIB roots (the enterprise's .1300.8.1 and .1300.8.2) with `suffix`
+// (".2.9.1") appended.
+snmp::Oid PrivateOid(const std::string& suffix);
+snmp::Oid PrivateOid2(const std::string& suffix);
 
 // The model texts an Agent accepts ("KWO_L_DC", ...).
 std::vector<std::string> KnownModels();

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -31,23 +30,21 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-
 Oid Cell(Oid column, const Oid& index)
 {
     column.insert(column.end(), index.begin(), index.end());
     return column;
 }
 
-const Oid& LineAction() { static const Oid oid = Private(".2.10.1.1"); return oid; }
-const Oid& DeltControl() { static const Oid oid = Private(".2.10.1.10"); return oid; }
-const Oid& OperState() { static const Oid oid = Private(".2.9.1.1"); return oid; }
-const Oid& UpHlog() { static const Oid oid = Private(".2.9.1.28"); return oid; }
-const Oid& UpQln() { static const Oid oid = Private(".2.9.1.30"); return oid; }
-const Oid& DownHlog() { static const Oid oid = Private(".2.12.1.8"); return oid; }
-const Oid& DownQln() { static const Oid oid = Private(".2.12.1.10"); return oid; }
-const Oid& OamResult() { static const Oid oid = Private(".1.4.1.4"); return oid; }
-const Oid& OamStart() { static const Oid oid = Private(".1.4.1.5"); return oid; }
+const Oid& LineAction() { static const Oid oid = PrivateOid(".2.10.1.1"); return oid; }
+const Oid& DeltControl() { static const Oid oid = PrivateOid(".2.10.1.10"); return oid; }
+const Oid& OperState() { static const Oid oid = PrivateOid(".2.9.1.1"); return oid; }
+const Oid& UpHlog() { static const Oid oid = PrivateOid(".2.9.1.28"); return oid; }
+const Oid& UpQln() { static const Oid oid = PrivateOid(".2.9.1.30"); return oid; }
+const Oid& DownHlog() { static const Oid oid = PrivateOid(".2.12.1.8"); return oid; }
+const Oid& DownQln() { static const Oid oid = PrivateOid(".2.12.1.10"); return oid; }
+const Oid& OamResult() { static const Oid oid = PrivateOid(".1.4.1.4"); return oid; }
+const Oid& OamStart() { static const Oid oid = PrivateOid(".1.4.1.5"); return oid; }
 const Oid AtucAttainable = ParseOid(".1.3.6.1.2.1.10.94.1.1.2.1.8");
 const Oid AturAttainable = ParseOid(".1.3.6.1.2.1.10.94.1.1.3.1.8");
 const Oid UpBinBits = ParseOid(".1.3.6.1.2.1.10.94.1.1.16.1.1.2.1.2");

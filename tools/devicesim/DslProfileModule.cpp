@@ -61,19 +61,9 @@ RowTableSpec ProfileTable()
                                         [](const AsnValue& v) { return v.bytes.size() == 4; }};
     for (uint32_t column = FirstValueColumn; column <= LastValueColumn; ++column)
         spec.columns[column] = {AsnValue::MakeInteger(0), {}};
-    spec.checkIndex = [](const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        if (!ParseStringIndex(index, 0, name, next) || next != index.size() || name.empty() ||
-            name.size() > MaxDslProfileNameLength)
-            return snmp::error::BadValue;
-        return snmp::error::NoError;
-    };
+    spec.checkIndex = NameIndexCheck(MaxDslProfileNameLength);
     spec.checkDestroy = [](MibStore& mib, const Oid& index) {
-        std::string name;
-        size_t next = 0;
-        ParseStringIndex(index, 0, name, next);
-        return ProfileInUse(mib, name) ? snmp::error::GenErr : snmp::error::NoError;
+        return ProfileInUse(mib, IndexName(index)) ? snmp::error::GenErr : snmp::error::NoError;
     };
     return spec;
 }

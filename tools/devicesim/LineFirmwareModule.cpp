@@ -1,6 +1,5 @@
 #include "tools/devicesim/LineFirmwareModule.h"
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
@@ -10,13 +9,11 @@ namespace devicesim {
 
 namespace {
 
-snmp::Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-
 // A port's row of the private line configuration table: its ifIndex as ten zero-padded digits,
 // one sub-identifier each, then 0.
 snmp::Oid LineConfigCell(uint32_t column, uint32_t lineIfIndex)
 {
-    snmp::Oid oid = Private(".2.11.1");
+    snmp::Oid oid = PrivateOid(".2.11.1");
     oid.push_back(column);
     std::string digits = std::to_string(lineIfIndex);
     digits.insert(0, 10 - digits.size(), '0');
@@ -36,7 +33,7 @@ bool OlderLineFirmware(const ModelInfo& model) { return !PowerStatesAsOctets(mod
 void InstallLineFirmwareModule(MibStore& mib, const ModelInfo& model)
 {
     if (OlderLineFirmware(model))
-        mib.Set(Private(".6.1.4.0"), snmp::AsnValue::MakeOctets(OlderControlPlaneVersion), Access::ReadOnly);
+        mib.Set(PrivateOid(".6.1.4.0"), snmp::AsnValue::MakeOctets(OlderControlPlaneVersion), Access::ReadOnly);
     const bool newer = PowerStatesAsOctets(model);
     for (int32_t port = 1; port <= model.dslPorts; ++port) {
         const uint32_t lineIfIndex = LineIfIndex(model, port);
@@ -49,7 +46,7 @@ void InstallLineFirmwareModule(MibStore& mib, const ModelInfo& model)
         }
     }
     if (newer) {
-        snmp::Oid column = Private(".2.11.1");
+        snmp::Oid column = PrivateOid(".2.11.1");
         column.push_back(41);
         mib.LimitSize(column, PowerStateOctets, PowerStateOctets);
     }

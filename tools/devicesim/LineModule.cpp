@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/snmp/Enterprise.h"
+#include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/Models.h"
@@ -42,22 +43,6 @@ const snmp::Oid& AtmLayerEntry()
     return oid;
 }
 
-snmp::Oid Cell(const snmp::Oid& entry, uint32_t column, const snmp::Oid& index)
-{
-    snmp::Oid oid = entry;
-    oid.push_back(column);
-    oid.insert(oid.end(), index.begin(), index.end());
-    return oid;
-}
-
-// The profile name of a line: its ifIndex as ten zero-padded digits, one sub-identifier each.
-snmp::Oid ProfileName(uint32_t lineIfIndex)
-{
-    std::string digits = std::to_string(lineIfIndex);
-    digits.insert(0, 10 - digits.size(), '0');
-    return snmp::Oid(digits.begin(), digits.end());
-}
-
 snmp::Oid WithZero(snmp::Oid index)
 {
     index.push_back(0);
@@ -66,7 +51,6 @@ snmp::Oid WithZero(snmp::Oid index)
 
 AsnValue Gauge(uint32_t value) { return AsnValue::MakeUnsigned(snmp::asn::Gauge32, value); }
 
-constexpr size_t ProfileNameLength = 10;
 constexpr size_t StandardsMaskOctets = 8;
 constexpr size_t PowerModeOctets = 4;
 // Columns of the line configuration table that the power management objects name.
@@ -146,9 +130,9 @@ int32_t SetLineConfig(MibStore& mib, const snmp::Oid& name, const AsnValue& valu
         return snmp::error::NoSuchName;
     const size_t indexLength = name.size() - LineConfigEntry().size() - 1;
     snmp::Oid alias = name;
-    if (indexLength == ProfileNameLength + 1 && name.back() == 0)
+    if (indexLength == LineProfileNameLength + 1 && name.back() == 0)
         alias.pop_back();
-    else if (indexLength == ProfileNameLength)
+    else if (indexLength == LineProfileNameLength)
         alias.push_back(0);
     if (apply) {
         mib.Set(name, value);
@@ -190,6 +174,13 @@ int32_t ForcePowerState(MibStore& mib, const snmp::Oid& name, const AsnValue& va
 
 }  // namespace
 
+snmp::Oid LineProfileName(uint32_t lineIfIndex)
+{
+    std::string digits = std::to_string(lineIfIndex);
+    digits.insert(0, LineProfileNameLength - digits.size(), '0');
+    return snmp::Oid(digits.begin(), digits.end());
+}
+
 LineValues FactoryLineValues(int32_t port)
 {
     // Every third port runs ADSL2+ with Annex M, every third ADSL2+, the rest G.dmt and T1.413.
@@ -226,7 +217,7 @@ void InstallLineModule(MibStore& mib, const ModelInfo& model)
         const LineValues values = FactoryLineValues(port);
         const uint32_t lineIfIndex = LineIfIndex(model, port);
         const uint32_t atmIfIndex = lineIfIndex + 144;  // 149 for port 1, one more on three-uplink models
-        const snmp::Oid name = ProfileName(lineIfIndex);
+        const snmp::Oid name = LineProfileName(lineIfIndex);
         const bool annexOrAdsl2 = values.standard != 4;
 
         InstallProfileRow(mib, WithZero(name), values, port);

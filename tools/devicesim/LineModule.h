@@ -16,8 +16,11 @@
 // Values differ per port (see LineValues), so a test can tell which port a request reached.
 // ifAdminStatus of each line is the interfaces module's.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "platform/snmp/Asn.h"
 
 namespace devicesim {
 
@@ -25,6 +28,11 @@ class MibStore;
 struct ModelInfo;
 
 void InstallLineModule(MibStore& mib, const ModelInfo& model);
+
+// The profile name of a line, which also indexes its alarm profile: its ifIndex as ten
+// zero-padded digits, one sub-identifier each.
+inline constexpr size_t LineProfileNameLength = 10;
+snmp::Oid LineProfileName(uint32_t lineIfIndex);
 
 // The forced power transitions the line control table takes.
 inline constexpr int32_t ForceToL0FromL3 = 0;

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace devicesim {
@@ -33,5 +34,8 @@ snmp::Oid ParseOid(const std::string& dotted)
     }
     return oid;
 }
+
+snmp::Oid PrivateOid(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
+snmp::Oid PrivateOid2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
 
 }  // namespace devicesim

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
@@ -15,7 +14,6 @@ namespace {
 
 using snmp::AsnValue;
 
-snmp::Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 snmp::Oid Adsl(const std::string& suffix) { return ParseOid(".1.3.6.1.2.1.10.94" + suffix); }
 
 snmp::Oid Cell(const snmp::Oid& entry, uint32_t column, uint32_t index)
@@ -54,7 +52,7 @@ const snmp::Oid& IfXEntry()
 }
 const snmp::Oid& UplinkReset()
 {
-    static const snmp::Oid oid = Private(".6.5.1.2");
+    static const snmp::Oid oid = PrivateOid(".6.5.1.2");
     return oid;
 }
 
@@ -105,22 +103,22 @@ void InstallLine(MibStore& mib, const ModelInfo& model, int32_t port)
             mib.Set(Cell(entry, 4, channel), Gauge(isFast ? 68 : 255), Access::ReadOnly);
         }
         const int32_t atmStatus = data ? 0 : (state == LineStateTraining ? 2 : 1);
-        mib.Set(Cell(Private(".2.6.1"), 1, channel), Integer(atmStatus), Access::ReadOnly);
-        mib.Set(Cell(Private(".2.13.1"), 1, channel), Integer(atmStatus), Access::ReadOnly);
+        mib.Set(Cell(PrivateOid(".2.6.1"), 1, channel), Integer(atmStatus), Access::ReadOnly);
+        mib.Set(Cell(PrivateOid(".2.13.1"), 1, channel), Integer(atmStatus), Access::ReadOnly);
         Counters(mib, Adsl(".1.1.10.1"), PerfTable::AtucChanPerf, 21, channel, port, isFast);
         Counters(mib, Adsl(".1.1.11.1"), PerfTable::AturChanPerf, 21, channel, port, isFast);
-        Counters(mib, Private(".2.5.1"), PerfTable::AtucChanPerfExt, 13, channel, port, isFast);
-        Counters(mib, Private(".2.14.1"), PerfTable::AturChanPerfExt, 8, channel, port, isFast);
+        Counters(mib, PrivateOid(".2.5.1"), PerfTable::AtucChanPerfExt, 13, channel, port, isFast);
+        Counters(mib, PrivateOid(".2.14.1"), PerfTable::AturChanPerfExt, 8, channel, port, isFast);
     }
 
     Counters(mib, Adsl(".1.1.6.1"), PerfTable::AtucPerf, 29, lineIndex, port);
     Counters(mib, Adsl(".1.1.7.1"), PerfTable::AturPerf, 21, lineIndex, port);
     Counters(mib, Adsl(".3.1.20.1"), PerfTable::AturPerfExt, 8, lineIndex, port);
-    Counters(mib, Private(".2.8.1"), PerfTable::AtucPrivatePerf, 26, lineIndex, port);
-    Counters(mib, Private(".2.19.1"), PerfTable::AturPrivatePerf, 5, lineIndex, port);
+    Counters(mib, PrivateOid(".2.8.1"), PerfTable::AtucPrivatePerf, 26, lineIndex, port);
+    Counters(mib, PrivateOid(".2.19.1"), PerfTable::AturPrivatePerf, 5, lineIndex, port);
 
     // The private line status; its power state (column 32) is the line module's.
-    const snmp::Oid status = Private(".2.9.1");
+    const snmp::Oid status = PrivateOid(".2.9.1");
     mib.Set(Cell(status, 1, lineIndex), Integer(state), Access::ReadOnly);
     mib.Set(Cell(status, 2, lineIndex), Integer(line.standard), Access::ReadOnly);
     for (const uint32_t column : {3u, 4u, 5u, 7u, 8u, 23u, 33u})
@@ -131,7 +129,7 @@ void InstallLine(MibStore& mib, const ModelInfo& model, int32_t port)
     mib.Set(Cell(status, 34, lineIndex), Integer(2), Access::ReadOnly);
 
     // The private line table: action, the supported and the actual transmission modes.
-    const snmp::Oid control = Private(".2.10.1");
+    const snmp::Oid control = PrivateOid(".2.10.1");
     mib.Set(Cell(control, 1, lineIndex), Integer(0), Access::ReadWrite);
     mib.Set(Cell(control, 4, lineIndex), AsnValue::MakeOctets(line.standardsMask), Access::ReadOnly);
     mib.Set(Cell(control, 5, lineIndex), AsnValue::MakeOctets(data ? line.standardsMask : std::string(8, '\0')),

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -31,7 +30,6 @@ constexpr uint32_t ManagementVci = 16;
 constexpr size_t MaxProxyHosts = 64;
 constexpr size_t MaxCpePvcs = 8;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 Oid CpeOid(const std::string& suffix) { return ParseOid(std::string(CpeMibRootText) + suffix); }
 
 Oid Cell(Oid column, std::initializer_list<uint32_t> index)
@@ -40,14 +38,14 @@ Oid Cell(Oid column, std::initializer_list<uint32_t> index)
     return column;
 }
 
-const Oid ProxyStatus = Private(".7.7.1.0");
-const Oid ProxyCommunityEntry = Private(".7.5.1");
-const Oid ProxyHostEntry = Private(".7.6.1");
-const Oid PvcVpi = Private(".1.5.1.2");
-const Oid PvcVci = Private(".1.5.1.3");
-const Oid AtmLayerLowerIfIndex = Private(".1.2.1.1");
-const Oid PvcAal5IfIndex = Private(".1.4.1.12");
-const Oid PvcMode = Private(".1.4.1.13");
+const Oid ProxyStatus = PrivateOid(".7.7.1.0");
+const Oid ProxyCommunityEntry = PrivateOid(".7.5.1");
+const Oid ProxyHostEntry = PrivateOid(".7.6.1");
+const Oid PvcVpi = PrivateOid(".1.5.1.2");
+const Oid PvcVci = PrivateOid(".1.5.1.3");
+const Oid AtmLayerLowerIfIndex = PrivateOid(".1.2.1.1");
+const Oid PvcAal5IfIndex = PrivateOid(".1.4.1.12");
+const Oid PvcMode = PrivateOid(".1.4.1.13");
 const Oid AtmVclEntry = ParseOid(".1.3.6.1.2.1.37.1.7.1");
 const Oid AtmVclRowStatus = ParseOid(".1.3.6.1.2.1.37.1.7.1.13");
 const Oid AtmVccAal5EncapsType = ParseOid(".1.3.6.1.2.1.37.1.7.1.11");
@@ -57,7 +55,6 @@ const Oid CpePvcBridging = CpeOid(".2.3.1.7");
 const Oid CpeReboot = CpeOid(".2.1.1.0");
 const Oid CpeCommit = CpeOid(".2.1.2.0");
 const Oid CpeFactory = CpeOid(".2.1.3.0");
-
 
 int32_t Number(const MibStore& mib, const Oid& name, int32_t fallback)
 {

@@ -104,6 +104,25 @@ int32_t SetRowStatus(MibStore& mib, const RowTableSpec& spec, Pending& pending, 
 
 }  // namespace
 
+std::function<int32_t(const Oid& index)> NameIndexCheck(size_t maxLength)
+{
+    return [maxLength](const Oid& index) {
+        std::string name;
+        size_t next = 0;
+        if (!ParseStringIndex(index, 0, name, next) || next != index.size() || name.empty() || name.size() > maxLength)
+            return snmp::error::BadValue;
+        return snmp::error::NoError;
+    };
+}
+
+std::string IndexName(const Oid& index)
+{
+    std::string name;
+    size_t next = 0;
+    ParseStringIndex(index, 0, name, next);
+    return name;
+}
+
 Oid JoinOid(Oid head, const Oid& tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());

@@ -57,6 +57,11 @@ snmp::Oid StringIndex(const std::string& text);
 // end, a code above 255). `next` is the position after it.
 bool ParseStringIndex(const snmp::Oid& index, size_t from, std::string& text, size_t& next);
 
+// The index check of a table whose index is one name (a string index) of 1 to `maxLength` octets.
+std::function<int32_t(const snmp::Oid& index)> NameIndexCheck(size_t maxLength);
+// The name a string index starts with; "" when it starts with none.
+std::string IndexName(const snmp::Oid& index);
+
 snmp::Oid JoinOid(snmp::Oid head, const snmp::Oid& tail);
 
 }  // namespace devicesim

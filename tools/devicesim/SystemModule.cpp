@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -18,10 +17,6 @@ using snmp::AsnValue;
 using snmp::Oid;
 using Clock = std::chrono::steady_clock;
 
-
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
-
 Oid Append(Oid oid, const Oid& tail)
 {
     oid.insert(oid.end(), tail.begin(), tail.end());
@@ -32,17 +27,17 @@ const Oid SysUpTime = ParseOid(".1.3.6.1.2.1.1.3.0");
 const Oid SysContact = ParseOid(".1.3.6.1.2.1.1.4.0");
 const Oid SysName = ParseOid(".1.3.6.1.2.1.1.5.0");
 const Oid SysLocation = ParseOid(".1.3.6.1.2.1.1.6.0");
-const Oid VendorInfo = Private(".6.1.1.0");
-const Oid VlanMode = Private(".6.2.30.0");
-const Oid CounterReset = Private(".6.3.15.0");
-const Oid FactoryDefault = Private(".6.6.1.0");
-const Oid Reboot = Private(".6.6.2.0");
-const Oid CommitStatus = Private(".6.6.3.0");
-const Oid Commit = Private(".6.6.4.0");
-const Oid UserEntry = Private(".7.1.1");
-const Oid LocalThreshold = Private2(".2.2.5.0");
-const Oid RemoteThreshold = Private2(".2.2.6.0");
-const Oid RemoteDslamStatus = Private2(".6.1.1.0");
+const Oid VendorInfo = PrivateOid(".6.1.1.0");
+const Oid VlanMode = PrivateOid(".6.2.30.0");
+const Oid CounterReset = PrivateOid(".6.3.15.0");
+const Oid FactoryDefault = PrivateOid(".6.6.1.0");
+const Oid Reboot = PrivateOid(".6.6.2.0");
+const Oid CommitStatus = PrivateOid(".6.6.3.0");
+const Oid Commit = PrivateOid(".6.6.4.0");
+const Oid UserEntry = PrivateOid(".7.1.1");
+const Oid LocalThreshold = PrivateOid2(".2.2.5.0");
+const Oid RemoteThreshold = PrivateOid2(".2.2.6.0");
+const Oid RemoteDslamStatus = PrivateOid2(".6.1.1.0");
 
 constexpr int32_t CommitInProgress = 4;
 constexpr int32_t RowActive = 1;
@@ -349,14 +344,14 @@ void InstallInformation(MibStore& mib, const ModelInfo& model)
 {
     mib.Set(VendorInfo, AsnValue::MakeOctets("Example Networks, access products"), Access::ReadWrite);
     mib.LimitSize(VendorInfo, 0, MaxVendorInfoLength);
-    mib.Set(Private(".6.1.2.0"), AsnValue::MakeOctets("HW 2.1"), Access::ReadOnly);
-    mib.Set(Private(".6.1.4.0"), AsnValue::MakeOctets("CP 3.4.12"), Access::ReadOnly);
-    mib.Set(Private(".6.1.6.0"), AsnValue::MakeInteger(1), Access::ReadOnly);
-    mib.Set(Private(".2.1.1.0"), AsnValue::MakeInteger(1), Access::ReadOnly);
-    mib.Set(Private(".2.1.2.0"), AsnValue::MakeInteger(2), Access::ReadOnly);
+    mib.Set(PrivateOid(".6.1.2.0"), AsnValue::MakeOctets("HW 2.1"), Access::ReadOnly);
+    mib.Set(PrivateOid(".6.1.4.0"), AsnValue::MakeOctets("CP 3.4.12"), Access::ReadOnly);
+    mib.Set(PrivateOid(".6.1.6.0"), AsnValue::MakeInteger(1), Access::ReadOnly);
+    mib.Set(PrivateOid(".2.1.1.0"), AsnValue::MakeInteger(1), Access::ReadOnly);
+    mib.Set(PrivateOid(".2.1.2.0"), AsnValue::MakeInteger(2), Access::ReadOnly);
     // ansit1413, etsi; adslPlusPotsNonOverlapped; q9923Readsl2PotsNonOverlapped;
     // q9925Adsl2PlusPotsNonOverlapped, q9923Adsl2PotsNonOverlapped.
-    mib.Set(Private(".2.1.3.0"), AsnValue::MakeOctets(std::string("\xC0\x04\x01\x28", 4)), Access::ReadOnly);
+    mib.Set(PrivateOid(".2.1.3.0"), AsnValue::MakeOctets(std::string("\xC0\x04\x01\x28", 4)), Access::ReadOnly);
 
     // adslAtucInvVersionNumber of every DSL line.
     const uint32_t lineBase = IsThreeUplink(model) ? 6 : 5;
@@ -373,9 +368,9 @@ void InstallSizes(MibStore& mib, const ModelInfo& model)
         {24, 64}, {25, 64},
     };
     for (const auto& [n, value] : sizes)
-        mib.Set(Private(".6.2." + std::to_string(n) + ".0"), AsnValue::MakeInteger(value), Access::ReadOnly);
+        mib.Set(PrivateOid(".6.2." + std::to_string(n) + ".0"), AsnValue::MakeInteger(value), Access::ReadOnly);
     // IVL, svl and pvid tagging.
-    mib.Set(Private(".6.2.14.0"), AsnValue::MakeOctets(std::string(1, '\x1A')), Access::ReadOnly);
+    mib.Set(PrivateOid(".6.2.14.0"), AsnValue::MakeOctets(std::string(1, '\x1A')), Access::ReadOnly);
 
     mib.Set(VlanMode, AsnValue::MakeInteger(1), Access::ReadWrite);
     mib.OnSet(VlanMode, OneOf({1, 2}));
@@ -384,7 +379,7 @@ void InstallSizes(MibStore& mib, const ModelInfo& model)
 void InstallCounters(MibStore& mib, const std::shared_ptr<SystemState>& state)
 {
     for (const Counter& counter : Counters)
-        mib.SetLive(Private(counter.suffix), snmp::asn::Counter32, [state, perSecond = counter.perSecond] {
+        mib.SetLive(PrivateOid(counter.suffix), snmp::asn::Counter32, [state, perSecond = counter.perSecond] {
             return AsnValue::MakeUnsigned(snmp::asn::Counter32, state->CounterValue(perSecond));
         });
     mib.Set(CounterReset, AsnValue::MakeInteger(2), Access::ReadWrite);
@@ -448,8 +443,8 @@ void InstallUsers(MibStore& mib, const std::shared_ptr<SystemState>& state)
 
 void InstallThreeUplinkObjects(MibStore& mib)
 {
-    mib.Set(Private2(".2.2.3.0"), AsnValue::MakeInteger(41), Access::ReadOnly);
-    mib.Set(Private2(".2.2.4.0"), AsnValue::MakeInteger(38), Access::ReadOnly);
+    mib.Set(PrivateOid2(".2.2.3.0"), AsnValue::MakeInteger(41), Access::ReadOnly);
+    mib.Set(PrivateOid2(".2.2.4.0"), AsnValue::MakeInteger(38), Access::ReadOnly);
     mib.Set(LocalThreshold, AsnValue::MakeInteger(70), Access::ReadWrite);
     mib.Set(RemoteThreshold, AsnValue::MakeInteger(65), Access::ReadWrite);
     mib.OnSet(LocalThreshold, IntegerRange(0, 127));
@@ -465,9 +460,9 @@ void InstallThreeUplinkObjects(MibStore& mib)
         int32_t proxyPort;
     } dslams[] = {{161, 1, "\x0A\x00\x00\x02", 1161}, {161, 2, "\x0A\x00\x00\x03", 1162}};
     for (const auto& dslam : dslams) {
-        mib.Set(Private2(".6.2.1.2." + std::to_string(dslam.udpPort) + "." + std::to_string(dslam.row)),
+        mib.Set(PrivateOid2(".6.2.1.2." + std::to_string(dslam.udpPort) + "." + std::to_string(dslam.row)),
                 AsnValue::MakeOctets(std::string(dslam.address, 4), snmp::asn::IpAddress), Access::ReadOnly);
-        mib.Set(Private2(".6.2.1.3." + std::to_string(dslam.udpPort) + "." + std::to_string(dslam.row)),
+        mib.Set(PrivateOid2(".6.2.1.3." + std::to_string(dslam.udpPort) + "." + std::to_string(dslam.row)),
                 AsnValue::MakeInteger(dslam.proxyPort), Access::ReadOnly);
     }
 }

@@ -55,7 +55,7 @@ void markUnusable(SeltResultRecord& out, bool tooLong) {
     out.Termination = tooLong ? 6 : 2;
     out.UpstreamKbps = 0;
     out.DownstreamKbps = 0;
-    out.Gauge = 1;
+    out.Gauge = GaugeNoUsableResult;
     for (std::int32_t& v : out.UpstreamMarginCurve) v = 0;
     for (std::int32_t& v : out.DownstreamMarginCurve) v = 0;
 }

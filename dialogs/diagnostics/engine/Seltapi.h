@@ -24,6 +24,9 @@ struct SeltResultRecord {
     std::int32_t DownstreamMarginCurve[300] = {};
 };
 
+// The Gauge of a result the engine marks as no use (its termination 2 or 6, no capacities).
+inline constexpr std::int32_t GaugeNoUsableResult = 1;
+
 // The last completed analysis; a failed call leaves it as it was.
 const SeltResultRecord& SeltResult();
 
