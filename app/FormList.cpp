@@ -19,6 +19,9 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/MulticastForwardingTableDlg.h"
+#include "dialogs/bridge/UnicastForwardingTableDlg.h"
+#include "dialogs/bridge/VLANPortDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/diagnostics/AllocationTableDlg.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
@@ -90,6 +93,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
@@ -141,6 +145,9 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TActiveAlarmProfileDialog, &ActiveAlarmProfileDialog>("TActiveAlarmProfileDialog"),
         OwnedForm<TActiveAlarmDialog, &ActiveAlarmDialog>("TActiveAlarmDialog"),
         OwnedForm<TActiveAlarmLogDialog, &ActiveAlarmLogDialog>("TActiveAlarmLogDialog"),
+        OwnedForm<TUnicastForwardingTableDialog, &UnicastForwardingTableDialog>("TUnicastForwardingTableDialog"),
+        OwnedForm<TMulticastForwardingTableDialog, &MulticastForwardingTableDialog>(
+            "TMulticastForwardingTableDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

@@ -81,3 +81,8 @@ inline const std::string BridgePortMacLimitOid = ".1.3.6.1.4.1." + PrivateMibRoo
 // port.user priority.
 inline const std::string Dot1dPortDefaultUserPriorityOid = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
 inline const std::string Dot1dTrafficClassOid = ".1.3.6.1.2.1.17.6.1.2.3.1.2.";
+
+// ---- bridging: the port VLAN settings, which the configuration collection reads too ----------
+// Q-BRIDGE-MIB dot1qPortVlanEntry (a column number, a dot and the bridge port follow): 1 PVID
+// (Gauge32), 2 acceptable frame types, 3 ingress filtering, 4 GVRP status.
+inline const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
