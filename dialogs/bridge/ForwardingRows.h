@@ -17,6 +17,7 @@ std::string MacIndexToText(const std::string& index);
 // made since the cache was filled, or a port the cache does not know.
 std::string BridgePortCaption(const std::string& bridgePort);
 
-// The four columns of a forwarding list.
+// The four columns of a forwarding list, wide enough for a whole MAC address and
+// "Ethernet port-2" in this platform's font.
 inline constexpr screen::ListColumn ForwardingColumns[] = {
-    {" MAC address", 110}, {" Port(vpi/vci)", 90}, {" VLAN ID", 60}, {" Status", 98}};
+    {" MAC address", 150}, {" Port(vpi/vci)", 120}, {" VLAN ID", 60}, {" Status", 98}};

@@ -41,7 +41,7 @@ TMulticastForwardingTableDialog::TMulticastForwardingTableDialog(QWidget* parent
 {
     const auto& c = ForwardingColumns;
     MulticastForwardingTableListView = screen::NewListView(this, StaticMulticastTable().list, {c[0], c[1], c[2], c[3]});
-    MulticastForwardingTableListView->setMinimumSize(390, 300);
+    MulticastForwardingTableListView->setMinimumSize(450, 300);
     RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;

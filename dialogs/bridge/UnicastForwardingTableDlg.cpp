@@ -33,7 +33,7 @@ TUnicastForwardingTableDialog::TUnicastForwardingTableDialog(QWidget* parent)
     const auto& c = ForwardingColumns;
     UnicastForwardingTableListView =
         screen::NewListView(this, UnicastForwardingTable().list, {c[0], c[1], c[2], c[3]});
-    UnicastForwardingTableListView->setMinimumSize(390, 300);
+    UnicastForwardingTableListView->setMinimumSize(450, 300);
     RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
     CancelBtn = AddExitButton();
     auto* content = new QVBoxLayout;
