@@ -19,6 +19,9 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/diagnostics/AllocationTableDlg.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
@@ -98,6 +101,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
         OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
+        OwnedForm<TVLANManagementDialog, &VLANManagementDialog>("TVLANManagementDialog"),
+        OwnedForm<TVLANSetConfigurationDialog, &VLANSetConfigurationDialog>("TVLANSetConfigurationDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
@@ -128,6 +133,7 @@ const std::vector<FormCreation>& FormCreationOrder()
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
+        OwnedForm<TVLANViewConfigurationDialog, &VLANViewConfigurationDialog>("TVLANViewConfigurationDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
         OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),

@@ -70,7 +70,15 @@ void SetVlan(MibStore& mib, const VlanRow& row)
     const Oid index = {row.id};
     mib.Set(Cell(VlanEntry(), 2, index), AsnValue::MakeOctets(row.name));
     mib.Set(Cell(VlanEntry(), 3, index), AsnValue::MakeOctets(PortListOf(row.egress)));
+    if (!mib.Get(Cell(VlanEntry(), 4, index)))
+        mib.Set(Cell(VlanEntry(), 4, index), AsnValue::MakeOctets(PortListOf({})));
     mib.Set(Cell(VlanEntry(), 5, index), AsnValue::MakeOctets(PortListOf(row.untagged)));
+    // Bridging, flood and broadcast status are the device's own; a new row gets its defaults.
+    const std::pair<uint32_t, int32_t> defaults[] = {{6, 2}, {7, 1}, {8, 1}};
+    for (const auto& [column, value] : defaults)
+        if (!mib.Get(Cell(VlanEntry(), column, index)))
+            mib.Set(Cell(VlanEntry(), column, index), AsnValue::MakeInteger(value), Access::ReadOnly);
+    mib.Set(Cell(VlanEntry(), 20, index), AsnValue::MakeInteger(1));
 }
 
 void SetMvrChannel(MibStore& mib, const MvrChannelRow& row)

@@ -19,7 +19,7 @@ namespace devicesim {
 
 class MibStore;
 
-snmp::Oid VlanEntry();           // private .3.8.1: 2 name, 3 egress ports, 5 untagged ports
+snmp::Oid VlanEntry();           // private .3.8.1: 2 name, 3 egress, 4 forbidden, 5 untagged ports, 20 row status
 snmp::Oid MvrChannelEntry();     // private .8.5.1: 4 S-tag, 5 C-tag (the VLAN), 6 port list
 snmp::Oid Dot1qPortVlanEntry();  // 1 PVID, 2 acceptable frame types, 3 ingress filtering, 4 GVRP
 snmp::Oid EthernetIntfEntry();   // private .4.2.1, indexed by the uplink number
