@@ -49,10 +49,16 @@ void FillChoiceBoxes()
 
 }  // namespace
 
+const screen::TableSpec& VlanListTable()
+{
+    static const screen::TableSpec table{"VLANListView", VlanEntryOid, {2, 6, 7, 8}};
+    return table;
+}
+
 TVLANManagementDialog::TVLANManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "VLANManagementDialog", "VLAN Management Dialog")
 {
-    VLANListView = screen::NewListView(this, "VLANListView", {{"VLAN ID", 90}, {"VLAN Name", 160}});
+    VLANListView = screen::NewListView(this, VlanListTable().list, {{"VLAN ID", 90}, {"VLAN Name", 160}});
     screen::OnSelectItem(*VLANListView, this,
                          [this](QTreeWidgetItem* item, bool selected) { VLANListViewSelectItem(item, selected); });
     ViewBtn = AddButton("ViewBtn", "&View", [this] { ViewBtnClick(); });
@@ -74,7 +80,7 @@ void TVLANManagementDialog::FormShow()
     VlanCount = 0;
     SelectedVlanId = -1;
     screen::WalkTable(
-        VlanEntryOid, {2, 6, 7, 8},
+        VlanListTable().entryOid, VlanListTable().columns,
         [this](const screen::TableRow& row) {
             const std::string name = row.Value(0);
             screen::AddListItem(*VLANListView, row.index, {name});

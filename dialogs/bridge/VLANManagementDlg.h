@@ -4,10 +4,14 @@
 // (dialogs/bridge/VlanMembers.h); it also fills their VLAN choice boxes.
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// The list and the walk that fills it: VLAN ID (the index), name, and the three status columns.
+const screen::TableSpec& VlanListTable();
 
 class TVLANManagementDialog : public TDeviceDialog {
     Q_OBJECT

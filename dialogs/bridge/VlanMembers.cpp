@@ -52,6 +52,14 @@ std::vector<std::string> OfferedMemberCaptions()
             value == uplink.ifIndex)
             captions.push_back(uplink.caption);
     }
+    for (const std::string& caption : OfferedPvcCaptions())
+        captions.push_back(caption);
+    return captions;
+}
+
+std::vector<std::string> OfferedPvcCaptions()
+{
+    std::vector<std::string> captions;
     for (int slotIndex = 0; slotIndex < SearchedSlotCount(); ++slotIndex) {
         const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, slotIndex);
         for (const PvcCacheEntry& entry : slot->Entries)

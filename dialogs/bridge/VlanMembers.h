@@ -32,6 +32,9 @@ int32_t MemberPosition(const std::string& caption);
 // cached PVC of DSL ports 1 to PortCount in slot order.
 std::vector<std::string> OfferedMemberCaptions();
 
+// The labels of every cached PVC of DSL ports 1 to PortCount, in slot order.
+std::vector<std::string> OfferedPvcCaptions();
+
 // A VLAN's three port lists of PortListOctets octets.
 struct VlanPortLists {
     std::string egress;
