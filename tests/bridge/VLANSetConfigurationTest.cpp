@@ -10,6 +10,7 @@
 #include "dialogs/bridge/VLANSetConfigurationDlg.h"
 #include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "dialogs/bridge/VlanMembers.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
@@ -136,6 +137,46 @@ TEST_F(VlanDialogTest, ModifyKeepsAnUplinkTheDialogDidNotOffer)
     EXPECT_TRUE(PortListHas(egress, Uplink2BridgePort));
     EXPECT_TRUE(PortListHas(Octets(VlanCell(5, 1)), Uplink2BridgePort));
     EXPECT_EQ(egress.size(), 49u);
+}
+
+TEST_F(VlanDialogTest, AddChecksItsFieldsBeforeAnythingIsSent)
+{
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", "a", "VLAN ID should be between 2~4095."},
+        {"0", "a", "VLAN ID should be between 2~4095."},
+        {"4096", "a", "VLAN ID should be between 2~4095."},
+        {"2", "", "VLAN Name shouldn't be empty."},
+        {"7", "a", "Can't add a VLAN with existed VLAN ID."},
+        {"007", "a", "Can't add a VLAN with existed VLAN ID."},  // the VLAN the device would address
+        {"4095", "seven", "Can't add a VLAN with existed VLAN name."},
+        {"x", "a", "'x' is not a valid integer value"},
+    };
+    devicesim::SetVlan(agent->Mib(), {7, "seven", {}, {}});
+    management->FormShow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        OpenAdd(c.id, c.name);
+        user.Clear();
+        agent->ClearLog();
+        user.ScriptAnswer(platform::ui::Answer::Yes);  // no members
+        platform::ui::RunHandler([this] { set->AddBtnClick(); });
+        EXPECT_TRUE(Sets().empty());
+        ASSERT_FALSE(user.MessageTexts().isEmpty());
+        EXPECT_EQ(user.MessageTexts().last(), c.message);
+    }
+}
+
+TEST(VlanMembersTest, APvcWithoutABridgePortChangesNoOctet)
+{
+    const VlanPortLists lists = EncodeVlanMembers({{0, true}, {9, false}}, {{0, true}}, {});
+    EXPECT_EQ(lists.egress, PortListOf({9}));
+    EXPECT_EQ(lists.forbidden, std::string(49, '\0'));
+    EXPECT_EQ(lists.untagged, std::string(49, '\0'));
 }
 
 TEST_F(VlanDialogTest, TheDefaultVlanIsNeverDeleted)
