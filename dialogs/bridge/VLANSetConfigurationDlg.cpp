@@ -87,7 +87,7 @@ TVLANSetConfigurationDialog::TVLANSetConfigurationDialog(QWidget* parent)
     VLANSetComboBox1->setMaxVisibleItems(18);
     Label1 = BuddyLabel(this, "Select a VLAN : ", VLANSetComboBox1, "Label1");
 
-    VLANSetListView1 = screen::NewListView(this, "VLANSetListView1", {{" Port(vpi/vci)", 100}, {"Forbidden", 61}});
+    VLANSetListView1 = screen::NewListView(this, "VLANSetListView1", {{" Port(vpi/vci)", 100}, {"Forbidden", 72}});
     VLANSetListView2 = screen::NewListView(this, "VLANSetListView2", {{" Port(vpi/vci)", 100}, {"U/T", 41}});
     VLANSetListView1->setToolTip(
         "Please click X/V field to change it. (V : Forbidden Egress, X : Not Forbidden Egress )");

@@ -96,8 +96,8 @@ TVLANViewConfigurationDialog::TVLANViewConfigurationDialog(QWidget* parent)
     VLANViewListView = screen::NewListView(this, "VLANViewListView",
                                            {{"     Port(vpi/vci)", 110},
                                             {" VLAN ID", 70},
-                                            {" (T)agged/(U)ntagged", 120},
-                                            {" Forbidden Egress(V/X)", 140}});
+                                            {" (T)agged/(U)ntagged", 140},
+                                            {" Forbidden Egress(V/X)", 150}});
     VLANViewListView->header()->setSectionsClickable(true);
     connect(VLANViewListView->header(), &QHeaderView::sectionClicked, this,
             platform::ui::Guarded([this](int column) { VLANViewListViewColumnClick(column); }));
@@ -113,7 +113,7 @@ TVLANViewConfigurationDialog::TVLANViewConfigurationDialog(QWidget* parent)
     content->addLayout(fields);
     content->addWidget(VLANViewListView);
     ::LayOutAboveButtons(*this, content, {RefreshBtn}, CancelBtn);
-    resize(500, 460);
+    resize(540, 460);
     ShowStatusFields(false);
 }
 
