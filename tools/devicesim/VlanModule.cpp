@@ -17,8 +17,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-constexpr size_t MaxVlanNameOctets = 32;
-
 Oid Dot1dBasePortIfIndexColumn() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
 
 std::vector<uint32_t> FactoryBridgePorts(const ModelInfo& model)
@@ -48,9 +46,7 @@ RowTableSpec VlanTable(MibStore& mib)
     spec.entry = VlanEntry();
     spec.rowStatusColumn = 20;
     spec.limit = MaxVlans;
-    spec.columns[2] = {AsnValue::MakeOctets(""), [](const AsnValue& v) {
-                           return !v.bytes.empty() && v.bytes.size() <= MaxVlanNameOctets;
-                       }};
+    spec.columns[2] = {AsnValue::MakeOctets(""), {}};  // a DisplayString: its size bound is the store's
     for (const uint32_t column : {3u, 4u, 5u})
         spec.columns[column] = {AsnValue::MakeOctets(EmptyPortList()),
                                 [&mib](const AsnValue& v) { return NamesOnlyBridgePorts(mib, v); }};

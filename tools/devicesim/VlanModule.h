@@ -7,7 +7,7 @@
 // What the device does with them:
 // - VLANs are made with createAndGo (4) and removed with destroy (6) on column 20, VLAN IDs 1 to
 //   4095, at most MaxVlans rows. VLAN 1 cannot be destroyed (genErr).
-// - A name (column 2) holds 1 to 32 octets. A port list (columns 3 to 5) holds at most 49 octets
+// - A name (column 2) is a DisplayString (at most 255 octets). A port list (columns 3 to 5) holds at most 49 octets
 //   and names only bridge ports the device has (a dot1dBasePortIfIndex row); another is badValue.
 // - Columns 6 to 8 (bridging, flood, broadcast status) are read-only.
 // - GVRP: dot1qGvrpStatus.0 and dot1qPortGvrpStatus (column 4 of a port's row) take 1 or 2;
