@@ -19,9 +19,13 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/GVRPPortsDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
+#include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/bridge/VLANPortDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/diagnostics/AllocationTableDlg.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
@@ -94,6 +98,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
+        OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
@@ -102,6 +107,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TLineStatusDialog, &LineStatusDialog>("TLineStatusDialog"),
         OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
+        OwnedForm<TVLANManagementDialog, &VLANManagementDialog>("TVLANManagementDialog"),
+        OwnedForm<TVLANSetConfigurationDialog, &VLANSetConfigurationDialog>("TVLANSetConfigurationDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
@@ -132,6 +139,7 @@ const std::vector<FormCreation>& FormCreationOrder()
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
+        OwnedForm<TVLANViewConfigurationDialog, &VLANViewConfigurationDialog>("TVLANViewConfigurationDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
         OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),

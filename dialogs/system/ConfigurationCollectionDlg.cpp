@@ -23,7 +23,6 @@ using configuration::PortListOrNone;
 
 // Table bases end with a dot, as SNMPTable wants them.
 const std::string MvrChannelEntryOid = screen::PrivateOid(".8.5.1.");
-const std::string VlanEntryOid = screen::PrivateOid(".3.8.1.");
 
 const std::string LineEnd = "\r\n";
 

@@ -1,8 +1,9 @@
-// The bridging screens that are table walks, held to the screen contract. Their port/PVC cache
-// is read before the screen is shown, so that the walk is the screen's own.
+// The bridging screens on the table road, held to the screen contract. The forwarding lists'
+// port/PVC cache is read before the screen is shown, so that the walk is the screen's own.
 
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
+#include "dialogs/bridge/VLANManagementDlg.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
 #include "tests/snmp_ui/ScreenContract.h"
@@ -20,14 +21,16 @@ std::shared_ptr<QWidget> OpenWithCache(Dialog*& global)
 }
 
 const TableCase TableScreens[] = {
+    {"Vlans", [] { return OpenTable(VLANManagementDialog); }, VlanListTable,
+     [](QWidget& form) { static_cast<TVLANManagementDialog&>(form).FormShow(); }},
     {"UnicastForwarding", [] { return OpenWithCache(UnicastForwardingTableDialog); }, UnicastForwardingTable,
      [](QWidget& form) { static_cast<TUnicastForwardingTableDialog&>(form).RefreshButtonClick(); }},
     {"StaticMulticastForwarding", [] { return OpenWithCache(MulticastForwardingTableDialog); }, StaticMulticastTable,
      [](QWidget& form) { static_cast<TMulticastForwardingTableDialog&>(form).RefreshButtonClick(); }},
 };
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
                          [](const auto& info) { return ContractCaseName(info); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
 
 }  // namespace
