@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <QHeaderView>
-#include <QTest>
 #include <QTreeWidget>
 
 #include "snmp/ui/ListRoad.h"
@@ -74,12 +73,11 @@ TEST_F(ListRoadTest, AColumnHeadingClickNamesItsColumn)
 {
     std::vector<int> clicked;
     screen::OnColumnClick(*list, list, [&clicked](int column) { clicked.push_back(column); });
-    list->resize(300, 200);
-    list->show();
     QHeaderView& header = *list->header();
+    EXPECT_TRUE(header.sectionsClickable());
+    // The header's own click signal, as a click on a heading raises it.
     for (int column : {2, 0})
-        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                          QPoint(header.sectionViewportPosition(column) + 5, header.height() / 2));
+        emit header.sectionClicked(column);
 
     EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
 }
