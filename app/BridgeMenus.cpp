@@ -1,5 +1,27 @@
 #include "app/BridgeMenus.h"
 
 #include "app/GuardedMenus.h"
+#include "dialogs/bridge/MulticastForwardingTableDlg.h"
+#include "dialogs/bridge/UnicastForwardingTableDlg.h"
+#include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANPortDlg.h"
 
-void ConnectBridgeMenus(TVEQ410EMSForm& form) { (void)form; }
+void ConnectBridgeMenus(TVEQ410EMSForm& form)
+{
+    // VLANs: the list is read again after the dialog closes. The GVRP items stay hidden and do
+    // nothing.
+    OnItems(form, {"MainMenuCurrentVLAN", "PopupMenuCurrentVLANManagement"}, [] {
+        ShowIfCreated(VLANManagementDialog);
+        if (VLANManagementDialog != nullptr)
+            VLANManagementDialog->FormShow();
+    });
+    // VLAN ports and the forwarding tables.
+    OnItems(form, {"MainMenuVLANPorts"}, [] { ShowIfCreated(VLANPortDialog); });
+    OnItems(form, {"PopupMenuVLANPortsManagement"}, [] {
+        if (VLANPortDialog != nullptr)
+            VLANPortDialog->RefreshBtnClick();
+        ShowIfCreated(VLANPortDialog);
+    });
+    OnItems(form, {"MainMenuUnicastForwardingTable"}, [] { ShowIfCreated(UnicastForwardingTableDialog); });
+    OnItems(form, {"MainMenuMulticastForwardingTable"}, [] { ShowIfCreated(MulticastForwardingTableDialog); });
+}

@@ -19,6 +19,13 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/GVRPPortsDlg.h"
+#include "dialogs/bridge/MulticastForwardingTableDlg.h"
+#include "dialogs/bridge/UnicastForwardingTableDlg.h"
+#include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANPortDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/diagnostics/AllocationTableDlg.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
@@ -102,6 +109,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
+        OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
@@ -111,6 +120,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TLineProfileDialog, &LineProfileDialog>("TLineProfileDialog"),
         OwnedForm<TPVCManagementDialog, &PVCManagementDialog>("TPVCManagementDialog"),
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
+        OwnedForm<TVLANManagementDialog, &VLANManagementDialog>("TVLANManagementDialog"),
+        OwnedForm<TVLANSetConfigurationDialog, &VLANSetConfigurationDialog>("TVLANSetConfigurationDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
@@ -148,6 +159,7 @@ const std::vector<FormCreation>& FormCreationOrder()
          [] { RemoteCPEManagementDialog = nullptr; }},
         OwnedForm<TWaitingDialog, &WaitingDialog>("TWaitingDialog"),
         OwnedForm<TSELTTestDialog, &SELTTestDialog>("TSELTTestDialog"),
+        OwnedForm<TVLANViewConfigurationDialog, &VLANViewConfigurationDialog>("TVLANViewConfigurationDialog"),
         OwnedForm<TEnableDisablePortDialog, &EnableDisablePortDialog>("TEnableDisablePortDialog"),
         OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
@@ -165,6 +177,9 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TActiveAlarmLogDialog, &ActiveAlarmLogDialog>("TActiveAlarmLogDialog"),
         OwnedForm<TDHCPRelayAgentDialog, &DHCPRelayAgentDialog>("TDHCPRelayAgentDialog"),
         OwnedForm<TPPPoEIntermediateAgentDialog, &PPPoEIntermediateAgentDialog>("TPPPoEIntermediateAgentDialog"),
+        OwnedForm<TUnicastForwardingTableDialog, &UnicastForwardingTableDialog>("TUnicastForwardingTableDialog"),
+        OwnedForm<TMulticastForwardingTableDialog, &MulticastForwardingTableDialog>(
+            "TMulticastForwardingTableDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

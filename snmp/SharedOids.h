@@ -81,3 +81,13 @@ inline const std::string BridgePortMacLimitOid = ".1.3.6.1.4.1." + PrivateMibRoo
 // port.user priority.
 inline const std::string Dot1dPortDefaultUserPriorityOid = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
 inline const std::string Dot1dTrafficClassOid = ".1.3.6.1.2.1.17.6.1.2.3.1.2.";
+
+// ---- bridging: the VLAN table and the Q-BRIDGE port VLAN table --------------------------------
+// The private static VLAN table, by VLAN ID: 2 name, 3 egress ports, 4 forbidden egress ports,
+// 5 untagged ports (port lists of snmp/PortList.h), 6 full bridging, 7 flood support,
+// 8 broadcast support, 20 row status.
+inline const std::string VlanEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.8.1.";
+inline const std::string VlanRowStatusOid = VlanEntryOid + "20.";
+// Q-BRIDGE-MIB dot1qPortVlanEntry, by bridge port: 1 PVID (Gauge32), 2 acceptable frame types,
+// 3 ingress filtering, 4 GVRP status, 5 GVRP failed registrations, 6 last GVRP PDU origin.
+inline const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";

@@ -23,8 +23,6 @@ using configuration::PortListOrNone;
 
 // Table bases end with a dot, as SNMPTable wants them.
 const std::string MvrChannelEntryOid = screen::PrivateOid(".8.5.1.");
-const std::string VlanEntryOid = screen::PrivateOid(".3.8.1.");
-const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
 
 const std::string LineEnd = "\r\n";
 

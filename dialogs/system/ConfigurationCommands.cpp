@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "snmp/PortList.h"
+
 namespace configuration {
 
 namespace {
 
-constexpr size_t UplinkOctet = 48;
-constexpr uint32_t FirstUplinkPort = 385;
-
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-bool BitSet(const std::string& raw, size_t octet, unsigned bit)
-{
-    return octet < raw.size() && (static_cast<unsigned char>(raw[octet]) >> bit) & 1u;
-}
 
 }  // namespace
 
@@ -23,13 +17,12 @@ std::string PortListText(const std::string* raw, int32_t portCount)
     if (raw == nullptr)
         return {};
     std::string text;
-    for (size_t octet = 0; octet < static_cast<size_t>(std::max(portCount, 0)); ++octet)
-        for (unsigned bit = 0; bit < 8; ++bit)
-            if (BitSet(*raw, octet, bit))
-                text += " " + std::to_string(octet * 8 + bit + 1);
-    for (unsigned bit = 0; bit < 2; ++bit)
-        if (BitSet(*raw, UplinkOctet, bit))
-            text += " " + std::to_string(FirstUplinkPort + bit);
+    for (int32_t position = 1; position <= std::max(portCount, 0) * 8; ++position)
+        if (PortListHas(*raw, position))
+            text += " " + std::to_string(position);
+    for (const int32_t uplink : {Uplink1BridgePort, Uplink2BridgePort})
+        if (PortListHas(*raw, uplink))
+            text += " " + std::to_string(uplink);
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include "platform/snmp/Enterprise.h"
+#include "snmp/PortList.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace devicesim {
@@ -36,22 +38,18 @@ Oid Cell(const Oid& entry, uint32_t column, const Oid& index)
 
 std::string PortListOf(const std::vector<uint32_t>& ports)
 {
-    std::string list(PortListOctets, '\0');
-    for (const uint32_t port : ports) {
-        if (port < 1 || port > PortListOctets * 8)
-            continue;
-        list[(port - 1) / 8] = static_cast<char>(static_cast<uint8_t>(list[(port - 1) / 8]) | (1u << ((port - 1) % 8)));
-    }
-    return list;
+    std::vector<int32_t> positions;
+    for (const uint32_t port : ports)
+        if (port <= PortListOctets * 8)
+            positions.push_back(static_cast<int32_t>(port));
+    return ::PortListOf(positions);
 }
 
 std::vector<uint32_t> PortsOf(const std::string& list)
 {
     std::vector<uint32_t> ports;
-    for (size_t octet = 0; octet < list.size(); ++octet)
-        for (uint32_t bit = 0; bit < 8; ++bit)
-            if (static_cast<uint8_t>(list[octet]) & (1u << bit))
-                ports.push_back(static_cast<uint32_t>(octet * 8 + bit + 1));
+    for (const int32_t position : PortListPositions(list))
+        ports.push_back(static_cast<uint32_t>(position));
     return ports;
 }
 
@@ -70,7 +68,15 @@ void SetVlan(MibStore& mib, const VlanRow& row)
     const Oid index = {row.id};
     mib.Set(Cell(VlanEntry(), 2, index), AsnValue::MakeOctets(row.name));
     mib.Set(Cell(VlanEntry(), 3, index), AsnValue::MakeOctets(PortListOf(row.egress)));
+    if (!mib.Get(Cell(VlanEntry(), 4, index)))
+        mib.Set(Cell(VlanEntry(), 4, index), AsnValue::MakeOctets(PortListOf({})));
     mib.Set(Cell(VlanEntry(), 5, index), AsnValue::MakeOctets(PortListOf(row.untagged)));
+    // Bridging, flood and broadcast status are the device's own; a new row gets its defaults.
+    const std::pair<uint32_t, int32_t> defaults[] = {{6, 2}, {7, 1}, {8, 1}};
+    for (const auto& [column, value] : defaults)
+        if (!mib.Get(Cell(VlanEntry(), column, index)))
+            mib.Set(Cell(VlanEntry(), column, index), AsnValue::MakeInteger(value), Access::ReadOnly);
+    mib.Set(Cell(VlanEntry(), 20, index), AsnValue::MakeInteger(1));
 }
 
 void SetMvrChannel(MibStore& mib, const MvrChannelRow& row)

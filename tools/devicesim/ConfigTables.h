@@ -4,9 +4,7 @@
 // Their OIDs and row setters are shared by the modules that install them, the command apply
 // and tests that set up a device.
 //
-// Port lists are least-significant-bit first: bridge port n is bit (n - 1) mod 8 of octet
-// (n - 1) div 8. Bridge ports 1 to 384 belong to PVCs, 385 and on to the uplinks, so a list
-// holds PortListOctets octets.
+// Port lists are those of snmp/PortList.h, the one codec the program and the device share.
 
 #include <array>
 #include <cstddef>
@@ -15,14 +13,13 @@
 #include <vector>
 
 #include "platform/snmp/Asn.h"
+#include "snmp/PortList.h"
 
 namespace devicesim {
 
 class MibStore;
 
-inline constexpr size_t PortListOctets = 49;
-
-snmp::Oid VlanEntry();           // private .3.8.1: 2 name, 3 egress ports, 5 untagged ports
+snmp::Oid VlanEntry();           // private .3.8.1: 2 name, 3 egress, 4 forbidden, 5 untagged ports, 20 row status
 snmp::Oid MvrChannelEntry();     // private .8.5.1: 4 S-tag, 5 C-tag (the VLAN), 6 port list
 snmp::Oid Dot1qPortVlanEntry();  // 1 PVID, 2 acceptable frame types, 3 ingress filtering, 4 GVRP
 snmp::Oid EthernetIntfEntry();   // private .4.2.1, indexed by the uplink number

@@ -5,6 +5,7 @@
 #include "tools/devicesim/ProxyModule.h"
 #include "tools/devicesim/RelayModule.h"
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/BridgeForwardingModule.h"
 #include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
@@ -30,6 +31,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallAccessModule(mib, model);
     InstallProxyModule(mib, model);
     InstallVlanTables(mib, model);
+    InstallBridgeForwarding(mib, model);
     InstallDslProfileModule(mib, model);
     InstallEthernetInterfaces(mib, model);
     InstallAlarmProfileModule(mib, model);

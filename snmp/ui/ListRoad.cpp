@@ -1,0 +1,136 @@
+#include "snmp/ui/ListRoad.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "snmp/ui/TableScreen.h"
+
+namespace screen {
+
+namespace {
+
+// A whole decimal number: optional sign, then digits only.
+bool IsWholeNumber(const QString& text)
+{
+    qsizetype start = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+    if (start == text.size())
+        return false;
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (!text[i].isDigit() || text[i].unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+// Compares two whole numbers of any length without converting them.
+int CompareWholeNumbers(const QString& a, const QString& b)
+{
+    const bool negativeA = a.startsWith('-');
+    const bool negativeB = b.startsWith('-');
+    auto digits = [](const QString& text) {
+        qsizetype start = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+        while (start < text.size() - 1 && text[start] == '0')
+            ++start;
+        return text.mid(start);
+    };
+    const QString da = digits(a);
+    const QString db = digits(b);
+    const bool zeroA = da == "0";
+    const bool zeroB = db == "0";
+    const int signA = zeroA ? 0 : (negativeA ? -1 : 1);
+    const int signB = zeroB ? 0 : (negativeB ? -1 : 1);
+    if (signA != signB)
+        return signA < signB ? -1 : 1;
+    int magnitude = 0;
+    if (da.size() != db.size())
+        magnitude = da.size() < db.size() ? -1 : 1;
+    else
+        magnitude = std::clamp(da.compare(db), -1, 1);
+    return signA < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+void SortList(QTreeWidget& list, const RowOrder& order)
+{
+    QTreeWidgetItem* current = list.currentItem();
+    const QList<QTreeWidgetItem*> selected = list.selectedItems();
+    std::vector<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<size_t>(list.topLevelItemCount()));
+    while (list.topLevelItemCount() > 0)
+        rows.push_back(list.takeTopLevelItem(list.topLevelItemCount() - 1));
+    std::reverse(rows.begin(), rows.end());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&order](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return order(*a, *b) < 0; });
+    list.addTopLevelItems(QList<QTreeWidgetItem*>(rows.begin(), rows.end()));
+    const QSignalBlocker quiet(list);
+    if (current != nullptr)
+        list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
+}
+
+void OnColumnClick(QTreeWidget& list, QObject* context, std::function<void(int column)> handler)
+{
+    list.header()->setSectionsClickable(true);
+    QObject::connect(list.header(), &QHeaderView::sectionClicked, context,
+                     [handler = std::move(handler)](int column) { handler(column); });
+}
+
+int CompareNumberTexts(const QString& a, const QString& b)
+{
+    const bool numberA = IsWholeNumber(a);
+    const bool numberB = IsWholeNumber(b);
+    if (numberA && numberB)
+        return CompareWholeNumbers(a, b);
+    if (numberA != numberB)
+        return numberA ? -1 : 1;
+    return std::clamp(a.compare(b, Qt::CaseInsensitive), -1, 1);
+}
+
+RowOrder ByColumn(int column)
+{
+    return [column](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {
+        return CompareNumberTexts(a.text(column), b.text(column));
+    };
+}
+
+ListFill::ListFill(QTreeWidget& list) : list_(list) { list_.clear(); }
+
+ListFill::~ListFill() { Finish(); }
+
+QTreeWidgetItem& ListFill::Add(const std::string& caption, std::initializer_list<std::string> subItems)
+{
+    auto* item = new QTreeWidgetItem;
+    SetDeviceText(*item, 0, caption);
+    int column = 1;
+    for (const std::string& text : subItems)
+        SetDeviceText(*item, column++, text);
+    pending_.push_back(item);
+    ++count_;
+    if (pending_.size() >= BatchRows)
+        Flush();
+    return *item;
+}
+
+void ListFill::Finish()
+{
+    if (!pending_.isEmpty())
+        Flush();
+}
+
+void ListFill::Flush()
+{
+    list_.addTopLevelItems(pending_);
+    pending_.clear();
+    // Paint only: the operator sees the rows come while the device is read, and no handler
+    // runs in the middle of this one.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
+}
+
+}  // namespace screen

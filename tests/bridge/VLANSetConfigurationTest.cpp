@@ -1,0 +1,221 @@
+// The VLAN dialogs against the simulated device: what the set dialog writes (three 49-octet
+// lists, a created row first and only), a refused port list taking its new row back, a modify
+// keeping members it did not offer, and the management dialog's delete refusals.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
+#include "dialogs/bridge/VlanMembers.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/PortList.h"
+#include "snmp/PortPvcCache.h"
+#include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/ConfigTables.h"
+
+namespace {
+
+using devicesim::ParseOid;
+
+class VlanDialogTest : public DeviceDialogTest {
+protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        PortPvcCache.Dirty = 1;
+        management->FormShow();
+    }
+
+    static snmp::Oid VlanCell(uint32_t column, uint32_t vlan) { return Private(".3.8.1." + std::to_string(column) + "." + std::to_string(vlan)); }
+
+    // The non-member rows with these captions selected, as the operator's clicks leave them.
+    void SelectNonMembers(std::initializer_list<const char*> captions)
+    {
+        set->VLANSetListView1->clearSelection();
+        for (const char* caption : captions) {
+            const auto found = set->VLANSetListView1->findItems(caption, Qt::MatchExactly, 0);
+            ASSERT_EQ(found.size(), 1) << caption;
+            found.first()->setSelected(true);
+        }
+    }
+
+    void OpenAdd(const char* id, const char* name)
+    {
+        set->SetAddMode();
+        set->FormShow();
+        set->VLANSetEdit1->setText(id);
+        set->VLANSetEdit2->setText(name);
+    }
+
+    GlobalDialog<TVLANViewConfigurationDialog> view{VLANViewConfigurationDialog};
+    GlobalDialog<TVLANSetConfigurationDialog> set{VLANSetConfigurationDialog};
+    GlobalDialog<TVLANManagementDialog> management{VLANManagementDialog};
+};
+
+TEST_F(VlanDialogTest, AddWritesTheMembersAsThreeListsOfFortyNineOctetsAfterTheRowIsMade)
+{
+    OpenAdd("20", "video");
+    SelectNonMembers({"eth-1", "eth-2", "Port1(0/35)", "Port2(0/35)"});
+    set->JoinBtnClick();  // tagging as VLAN 1 has it: every member untagged there
+    const int32_t pvcA = MemberPosition("Port1(0/35)");
+    const int32_t pvcB = MemberPosition("Port2(0/35)");
+    ASSERT_GT(pvcA, 0);
+    ASSERT_GT(pvcB, 0);
+    agent->ClearLog();
+    set->AddBtnClick();
+
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    ASSERT_EQ(sets[0].bindings.size(), 2u);
+    EXPECT_EQ(sets[0].bindings[0].name, VlanCell(20, 20));
+    EXPECT_EQ(sets[0].bindings[1].name, VlanCell(2, 20));
+    ASSERT_EQ(sets[1].bindings.size(), 3u);
+    const std::string expected = PortListOf({pvcA, pvcB, 385, 386});
+    EXPECT_EQ(sets[1].bindings[0].value.bytes, expected);
+    EXPECT_EQ(sets[1].bindings[1].value.bytes, std::string(49, '\0'));
+    EXPECT_EQ(sets[1].bindings[2].value.bytes, expected);
+    EXPECT_EQ(Octets(VlanCell(3, 20)), expected);
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(VlanIdTexts, (std::vector<std::string>{"1", "20"}));
+}
+
+TEST_F(VlanDialogTest, ARefusedCreateSendsNoPortLists)
+{
+    OpenAdd("30", "data");
+    SelectNonMembers({"eth-1"});
+    set->JoinBtnClick();
+    RefuseSets(VlanCell(20, 30));
+    agent->ClearLog();
+    set->AddBtnClick();
+
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"create vlan static failed"});
+}
+
+TEST_F(VlanDialogTest, ARefusedPortListTakesTheNewRowBack)
+{
+    OpenAdd("40", "voice");
+    SelectNonMembers({"eth-1"});
+    set->JoinBtnClick();
+    RefuseSets(VlanCell(3, 40));
+    agent->ClearLog();
+    set->AddBtnClick();
+
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 3u);
+    ASSERT_EQ(sets[2].bindings.size(), 1u);
+    EXPECT_EQ(sets[2].bindings[0].name, VlanCell(20, 40));
+    EXPECT_EQ(sets[2].bindings[0].value.number, 6);
+    EXPECT_EQ(Octets(VlanCell(2, 40)), "<none>");
+    ASSERT_EQ(user.MessageTexts().size(), 1);
+    EXPECT_TRUE(user.MessageTexts()[0].startsWith("Set VLAN's Egress, Forbidden Egress and Untagged ports status failed."));
+}
+
+TEST_F(VlanDialogTest, ModifyKeepsAnUplinkTheDialogDidNotOffer)
+{
+    // The device does not name uplink 2 as bridge port 386's interface: no "eth-2" row.
+    agent->Mib().Set(ParseOid(".1.3.6.1.2.1.17.1.4.1.2.386"), snmp::AsnValue::MakeInteger(7));
+    set->SetModifyMode();
+    set->VLANSetComboBox1->setCurrentIndex(0);  // VLAN 1, every port a member
+    user.ScriptAnswer(platform::ui::Answer::Yes);
+    set->FormShow();
+    ASSERT_TRUE(set->VLANSetListView2->findItems("eth-2", Qt::MatchExactly, 0).isEmpty());
+    set->VLANSetListView2->clearSelection();
+    set->VLANSetListView2->findItems("eth-1", Qt::MatchExactly, 0).first()->setSelected(true);
+    set->LeaveBtnClick();
+    agent->ClearLog();
+    set->ApplyBtnClick();
+
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(user.MessageTexts().last(), "Modify success");
+    const std::string egress = Octets(VlanCell(3, 1));
+    EXPECT_FALSE(PortListHas(egress, Uplink1BridgePort));
+    EXPECT_TRUE(PortListHas(egress, Uplink2BridgePort));
+    EXPECT_TRUE(PortListHas(Octets(VlanCell(5, 1)), Uplink2BridgePort));
+    EXPECT_EQ(egress.size(), 49u);
+}
+
+TEST_F(VlanDialogTest, AddChecksItsFieldsBeforeAnythingIsSent)
+{
+    struct Case {
+        const char* id;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", "a", "VLAN ID should be between 2~4095."},
+        {"0", "a", "VLAN ID should be between 2~4095."},
+        {"4096", "a", "VLAN ID should be between 2~4095."},
+        {"2", "", "VLAN Name shouldn't be empty."},
+        {"7", "a", "Can't add a VLAN with existed VLAN ID."},
+        {"007", "a", "Can't add a VLAN with existed VLAN ID."},  // the VLAN the device would address
+        {"4095", "seven", "Can't add a VLAN with existed VLAN name."},
+        {"x", "a", "'x' is not a valid integer value"},
+    };
+    devicesim::SetVlan(agent->Mib(), {7, "seven", {}, {}});
+    management->FormShow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        OpenAdd(c.id, c.name);
+        user.Clear();
+        agent->ClearLog();
+        user.ScriptAnswer(platform::ui::Answer::Yes);  // no members
+        platform::ui::RunHandler([this] { set->AddBtnClick(); });
+        EXPECT_TRUE(Sets().empty());
+        ASSERT_FALSE(user.MessageTexts().isEmpty());
+        EXPECT_EQ(user.MessageTexts().last(), c.message);
+    }
+}
+
+TEST(VlanMembersTest, APvcWithoutABridgePortChangesNoOctet)
+{
+    const VlanPortLists lists = EncodeVlanMembers({{0, true}, {9, false}}, {{0, true}}, {});
+    EXPECT_EQ(lists.egress, PortListOf({9}));
+    EXPECT_EQ(lists.forbidden, std::string(49, '\0'));
+    EXPECT_EQ(lists.untagged, std::string(49, '\0'));
+}
+
+TEST_F(VlanDialogTest, TheDefaultVlanIsNeverDeleted)
+{
+    management->VLANListView->topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(SelectedVlanId, 1);
+    agent->ClearLog();
+    management->DeleteBtnClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Can't delete default VLAN!Please select another VLAN"});
+}
+
+TEST_F(VlanDialogTest, ARefusedDeleteIsReported)
+{
+    devicesim::SetVlan(agent->Mib(), {50, "guest", {}, {}});
+    management->FormShow();
+    management->VLANListView->topLevelItem(1)->setSelected(true);
+    RefuseSets(VlanCell(20, 50));
+    user.ScriptAnswer(platform::ui::Answer::Yes);
+    management->DeleteBtnClick();
+    ASSERT_FALSE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(user.MessageTexts().last(), "Delete VLAN failed!");
+    EXPECT_EQ(management->VLANListView->topLevelItemCount(), 2);
+}
+
+TEST_F(VlanDialogTest, TheViewShowsEachMemberOnceWithItsTagging)
+{
+    devicesim::SetVlan(agent->Mib(), {60, "iptv", {385}, {}});
+    management->FormShow();
+    SelectedVlanId = -1;
+    view->FormShow();
+    // All VLANs: VLAN 60's tagged uplink follows VLAN 1's rows.
+    const int rows = view->VLANViewListView->topLevelItemCount();
+    ASSERT_GT(rows, 1);
+    const QTreeWidgetItem* last = view->VLANViewListView->topLevelItem(rows - 1);
+    EXPECT_EQ(last->text(0), "eth-1");
+    EXPECT_EQ(last->text(1), "60");
+    EXPECT_EQ(last->text(2), "  T");
+    EXPECT_TRUE(view->VLANViewEdit1->isHidden());
+}
+
+}  // namespace
