@@ -59,7 +59,10 @@ TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(parent), spec_(std:
     chart->legend()->hide();
     chart->setBackgroundBrush(Qt::white);
     chart->setTitle(spec_.footer.isEmpty() ? spec_.title : spec_.title + "\n" + spec_.footer);
+    // The view comes with a chart of its own, which setChart hands back rather than deletes.
+    QChart* initial = QChartView::chart();
     setChart(chart);
+    delete initial;
     Redraw();
 }
 

@@ -89,8 +89,9 @@ TEST_F(AddDslProfileTest, TheBoxesAndListsChooseTheirCodes)
     Dialog().LineTypeComboBox->setCurrentText("fast");
     Dialog().PMModeComboBox->setCurrentText("L2 enable");
     Dialog().AddButtonClick();
-    ASSERT_EQ(Sets().size(), 1u);
-    const auto& items = Sets()[0].bindings;
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    const auto& items = sets[0].bindings;
     EXPECT_EQ(items[0].value.bytes, std::string("\x84\0\0\0", 4));
     EXPECT_EQ(items[1].value.number, 1);   // Annex M on
     EXPECT_EQ(items[2].value.number, 2);   // adaptAtRuntime

@@ -53,8 +53,11 @@ TEST_F(StatisticsTest, CaptionsAreThereFromTheStartAndRefreshFillsTheValues)
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     // Three hours' seconds since the simulator's last reset, and the seconds the test has run.
     EXPECT_GE(Value(0).toInt(), 10800);
-    EXPECT_LT(Value(0).toInt(), 10800 + 60);
-    EXPECT_EQ(Value(2), "7200");
+    EXPECT_LT(Value(0).toInt(), 10800 + 3 * 60);
+    // The third counts 2 a second where the first counts 3: both from one answer, so the same
+    // seconds however slowly the test ran.
+    const int seconds = (Value(0).toInt() - 10800) / 3;
+    EXPECT_EQ(Value(2).toInt(), 7200 + 2 * seconds);
 }
 
 TEST_F(StatisticsTest, ResetSendsOneAndReadsTheCountersFromZeroAgain)
