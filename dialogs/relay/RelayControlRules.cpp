@@ -5,21 +5,23 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/RowStatus.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
-
-const std::string FilterRuleEntryOid = screen::PrivateOid(".10.1.1.");
 
 namespace {
 
-const std::string RuleActionOid = FilterRuleEntryOid + "2.";
-const std::string RuleDescriptionOid = FilterRuleEntryOid + "3.";
-const std::string RuleAdminStatusOid = FilterRuleEntryOid + "5.";
-const std::string RuleStatisticsOid = FilterRuleEntryOid + "6.";
-const std::string RuleColumn11Oid = FilterRuleEntryOid + "11.";
-const std::string RuleRowStatusOid = FilterRuleEntryOid + "15.";
-const std::string UdpSubRuleEntryOid = screen::PrivateOid(".10.7.1.");
-const std::string EthernetSubRuleEntryOid = screen::PrivateOid(".10.2.1.");
-const std::string RuleMapRowStatusOid = screen::PrivateOid(".10.10.1.5.");
+// The filter tables the control rules live in, as the filter layer names them.
+using filter::EthernetSubRuleEntryOid;
+using filter::FilterRuleEntryOid;
+using filter::UdpSubRuleEntryOid;
+const std::string& RuleActionOid = filter::FilterRuleActionOid;
+const std::string& RuleDescriptionOid = filter::FilterRuleDescriptionOid;
+const std::string& RuleAdminStatusOid = filter::FilterRuleAdminStatusOid;
+const std::string& RuleStatisticsOid = filter::FilterRuleStatisticsStatusOid;
+// Column 11 of the rule entry; a function, as the entry text is another unit's constant.
+std::string RuleColumn11Oid() { return FilterRuleEntryOid + "11."; }
+const std::string& RuleRowStatusOid = filter::FilterRuleRowStatusOid;
+const std::string& RuleMapRowStatusOid = filter::RuleInterfaceMapRowStatusOid;
 
 constexpr int32_t SendToControl = 4;
 constexpr int32_t Enabled = 1;
@@ -108,7 +110,7 @@ void CreateRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
     const std::string subRule = rule + ".1";
     SetIgnoringResult({Integer(RuleActionOid + rule, SendToControl),
                        screen::OctetStringItem(RuleDescriptionOid + rule, data.description),
-                       Integer(RuleStatisticsOid + rule, Enabled), Integer(RuleColumn11Oid + rule, 2),
+                       Integer(RuleStatisticsOid + rule, Enabled), Integer(RuleColumn11Oid() + rule, 2),
                        Integer(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
     SetIgnoringResult({Integer(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
                        Integer(data.match + subRule, data.matchValue), Integer(data.matchOperator + subRule, Equal)});

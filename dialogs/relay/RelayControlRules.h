@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "snmp/ui/FilterTables.h"
+
 enum class RelayControlRuleKind {
     DhcpClient,  // "DRA_CNTRL", UDP source port 68, all EOA interfaces
     DhcpServer,  // "DRA_CNTRL", UDP source port 67, all Ethernet interfaces
@@ -22,7 +24,6 @@ inline constexpr const char* PppoeRuleDescription = "PIA_CTRL";
 inline constexpr int32_t MaxChosenRuleId = 300;
 inline constexpr const char* RuleTableReadFailed = "Get filter rule table failed.";
 
-extern const std::string FilterRuleEntryOid;
 
 struct FoundRelayRules {
     std::vector<int32_t> ids;  // `wanted` IDs, each non-zero or 0 (no rule)
