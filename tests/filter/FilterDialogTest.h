@@ -9,23 +9,11 @@
 #include <vector>
 
 #include "snmp/PortPvcCache.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/PvcCacheDialogTest.h"
 #include "tools/devicesim/FilterModule.h"
 
-class FilterDialogTest : public DeviceDialogTest {
+class FilterDialogTest : public PvcCacheDialogTest {
 protected:
-    void SetUp() override
-    {
-        DeviceDialogTest::SetUp();
-        PortPvcCache = TPortPvcCache{};
-        PortPvcCache.CachedAgentIP = "127.0.0.1";
-    }
-    void TearDown() override
-    {
-        PortPvcCache = TPortPvcCache{};
-        DeviceDialogTest::TearDown();
-    }
-
     devicesim::MibStore& Mib() const { return agent->Mib(); }
 
     static std::string Short(const snmp::Oid& oid)

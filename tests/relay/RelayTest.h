@@ -8,27 +8,15 @@
 
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/PvcCacheDialogTest.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/RelayModule.h"
 
-class RelayTest : public DeviceDialogTest {
+class RelayTest : public PvcCacheDialogTest {
 protected:
-    void SetUp() override
-    {
-        DeviceDialogTest::SetUp();
-        PortPvcCache = TPortPvcCache{};
-        PortPvcCache.CachedAgentIP = "127.0.0.1";
-    }
-    void TearDown() override
-    {
-        PortPvcCache = TPortPvcCache{};
-        DeviceDialogTest::TearDown();
-    }
-
     void Give(const std::vector<devicesim::SimulatedPvc>& pvcs)
     {
-        devicesim::SetPvcs(agent->Mib(), *devicesim::FindModel(agent->Model()), pvcs);
+        GivePvcs(pvcs);
         PortPvcCache.Dirty = 1;
     }
 
