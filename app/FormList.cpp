@@ -1,12 +1,14 @@
 #include "app/FormList.h"
 
 #include "app/AccessMenus.h"
+#include "app/AclQosMenus.h"
 #include "app/AlarmMenus.h"
 #include "app/BridgeMenus.h"
 #include "app/ConfigurationMenus.h"
 #include "app/DiagnosticsMenus.h"
 #include "app/FilterMenus.h"
 #include "app/LineMenus.h"
+#include "app/MulticastMenus.h"
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
 #include "app/RelayMenus.h"
@@ -209,6 +211,8 @@ void CreateForms()
     ConnectBridgeMenus(*VEQ410EMSForm);
     ConnectFilterMenus(*VEQ410EMSForm);
     ConnectRelayMenus(*VEQ410EMSForm);
+    ConnectMulticastMenus(*VEQ410EMSForm);
+    ConnectAclQosMenus(*VEQ410EMSForm);
 }
 
 void DestroyForms()
