@@ -199,6 +199,11 @@ void CreateForms()
 {
     for (const FormCreation& form : FormCreationOrder())
         form.create();
+    ConnectForms();
+}
+
+void ConnectForms()
+{
     InstallPortOpener([] { return PortOpener{OpenedFromPortPopup == 1, SelectedPort}; });
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);

@@ -24,8 +24,11 @@ FormCreation OwnedForm(const char* className)
 // The forms that exist, in creation order; the same list clears their globals at the end.
 const std::vector<FormCreation>& FormCreationOrder();
 
-// Creates every form of the list, in order. An error raised by a constructor leaves at once.
+// Creates every form of the list, in order, then connects them (ConnectForms). An error
+// raised by a constructor leaves at once.
 void CreateForms();
+// Connects the menus and pop-ups to the forms; once, after every form exists.
+void ConnectForms();
 
 // Deletes the main window and with it every other form; its workers end first.
 void DestroyForms();

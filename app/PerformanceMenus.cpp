@@ -36,4 +36,8 @@ void ConnectPerformanceMenus(TVEQ410EMSForm& form)
         if (NetworkUplinkStatusDialog != nullptr)
             OpenEthernetStatistics(CurrentDeviceModel(), SelectedPort);
     });
+    OnItems(form, {"EthernetPopupMenuEthernetInterfaceStatistics"}, [] {
+        if (NetworkUplinkStatusDialog != nullptr)
+            OpenEthernetStatisticsFromPopup(CurrentDeviceModel(), SelectedPort);
+    });
 }

@@ -11,6 +11,7 @@
 
 #include "dialogs/performance/StatusGrid.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -165,5 +166,24 @@ void OpenEthernetStatistics(const std::string& model, int selectedPort)
         dialog.NetworkUplinkStatusCombo->setCurrentIndex(picked == 0 || picked == 1 ? picked : 0);
     }
     dialog.RefreshBtnClick();
+    platform::ui::ShowModal(dialog);
+}
+
+void OpenEthernetStatisticsFromPopup(const std::string& model, int selectedPort)
+{
+    TNetworkUplinkStatusDialog& dialog = *NetworkUplinkStatusDialog;
+    dialog.NetworkUplinkStatusCombo->clear();
+    const int first = FirstUplinkPort(model);
+    if (first >= 0) {
+        dialog.NetworkUplinkStatusCombo->addItems({"Ethernet port-1", "Ethernet port-2"});
+        if (IsThreeUplinkModel(model))
+            dialog.NetworkUplinkStatusCombo->addItem("Ethernet port-3");
+        const int picked = selectedPort - first;
+        dialog.NetworkUplinkStatusCombo->setCurrentIndex(
+            picked >= 0 && picked < dialog.NetworkUplinkStatusCombo->count() ? picked : -1);
+    }
+    // No uplink picked: there is nothing to read (interface 0 is no uplink).
+    if (dialog.NetworkUplinkStatusCombo->currentIndex() >= 0)
+        dialog.RefreshBtnClick();
     platform::ui::ShowModal(dialog);
 }

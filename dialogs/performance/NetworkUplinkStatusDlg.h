@@ -43,3 +43,6 @@ extern TNetworkUplinkStatusDialog* NetworkUplinkStatusDialog;
 // The main window's Ethernet Statistics item: the uplink list for the model, the uplink picked on
 // the status monitor selected when it is one of them, then a read.
 void OpenEthernetStatistics(const std::string& model, int selectedPort);
+// The Ethernet pop-up's item: the same, with the third uplink listed on three-uplink models
+// and nothing selected (and nothing read) when the picked port is no uplink.
+void OpenEthernetStatisticsFromPopup(const std::string& model, int selectedPort);

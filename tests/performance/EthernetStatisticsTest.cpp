@@ -37,6 +37,39 @@ TEST_F(EthernetStatisticsTest, TheOpenerListsTwoUplinksAndSelectsThePickedOne)
     EXPECT_EQ(user.MessageTexts(), QStringList());
 }
 
+// The Ethernet pop-up lists every uplink of the model and selects the one it was opened on.
+TEST_F(EthernetStatisticsTest, ThePopupListsEveryUplinkAndSelectsThePickedOne)
+{
+    struct PopupCase {
+        const char* model;
+        int selectedPort;
+        int count;
+        int item;
+    };
+    const PopupCase cases[] = {
+        {"KWO_L_DC", 49, 2, 1}, {"KWO_VOVE_L_DC", 50, 3, 2}, {"KWO_VOVE_M_AC", 24, 3, 0}, {"KWO_S_DC", 17, 2, 1}};
+    for (const PopupCase& c : cases) {
+        UseDevice(c.model);
+        OpenEthernetStatisticsFromPopup(c.model, c.selectedPort);
+        EXPECT_EQ(dialog->NetworkUplinkStatusCombo->count(), c.count) << c.model;
+        EXPECT_EQ(dialog->NetworkUplinkStatusCombo->currentIndex(), c.item) << c.model;
+        const auto uplink = static_cast<uint32_t>(c.item + 1);
+        EXPECT_EQ(Value(2), QString::number(devicesim::UplinkCounter(10, uplink))) << c.model;
+    }
+    EXPECT_EQ(user.MessageTexts(), QStringList());
+}
+
+// A DSL port is no uplink: nothing selected, nothing read, the dialog still shown.
+TEST_F(EthernetStatisticsTest, ThePopupOnADslPortSelectsAndReadsNothing)
+{
+    UseDevice("KWO_L_DC");
+    const size_t before = agent->Log().size();
+    OpenEthernetStatisticsFromPopup("KWO_L_DC", 3);
+    EXPECT_EQ(dialog->NetworkUplinkStatusCombo->currentIndex(), -1);
+    EXPECT_EQ(agent->Log().size(), before);
+    EXPECT_EQ(user.Records().size(), 1u);
+}
+
 TEST_F(EthernetStatisticsTest, EachRowShowsItsCounterUnsignedAndTheAddressInLowerCasePairs)
 {
     OpenEthernetStatistics("KWO_L_DC", 49);
