@@ -197,7 +197,6 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     }
     BuddyLabel(this, "Protocol Specification :", STPStatusEdit6)->hide();
     STPStatusEdit6->hide();
-    BuddyLabel(this, "Priority :", STPStatusEdit1)->hide();
     STPStatusEdit1->hide();
 
     auto* content = new QVBoxLayout;
