@@ -21,8 +21,12 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/BridgeInformationDlg.h"
 #include "dialogs/bridge/GVRPPortsDlg.h"
+#include "dialogs/bridge/LimitMACNumberDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
+#include "dialogs/bridge/RSTPConfigurationDlg.h"
+#include "dialogs/bridge/SpanningTreeProtocolDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/bridge/VLANPortDlg.h"
@@ -106,11 +110,14 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TCommitDialog, &CommitDialog>("TCommitDialog"),
         OwnedForm<TRebootDialog, &RebootDialog>("TRebootDialog"),
         OwnedForm<TSystemStatisticsInfoDialog, &SystemStatisticsInfoDialog>("TSystemStatisticsInfoDialog"),
+        OwnedForm<TLimitMACNumberDialog, &LimitMACNumberDialog>("TLimitMACNumberDialog"),
         OwnedForm<TOAMTestDialog, &OAMTestDialog>("TOAMTestDialog"),
         OwnedForm<TSystemSizeInfoDialog, &SystemSizeInfoDialog>("TSystemSizeInfoDialog"),
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TBridgeInformationDialog, &BridgeInformationDialog>("TBridgeInformationDialog"),
+        OwnedForm<TSpanningTreeProtocolDialog, &SpanningTreeProtocolDialog>("TSpanningTreeProtocolDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
         OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
@@ -173,6 +180,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),
         OwnedForm<TAddSNTPServerIPDialog, &AddSNTPServerIPDialog>("TAddSNTPServerIPDialog"),
+        OwnedForm<TRSTPConfigurationDialog, &RSTPConfigurationDialog>("TRSTPConfigurationDialog"),
         OwnedForm<TActiveAlarmProfileDialog, &ActiveAlarmProfileDialog>("TActiveAlarmProfileDialog"),
         OwnedForm<TDHCPPPPOERelayDialog, &DHCPPPPOERelayDialog>("TDHCPPPPOERelayDialog"),
         OwnedForm<TActiveAlarmDialog, &ActiveAlarmDialog>("TActiveAlarmDialog"),

@@ -6,6 +6,7 @@
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
+#include "tests/bridge/SpanningTreeScreenContract.h"
 #include "tests/snmp_ui/ScreenContract.h"
 
 namespace {
@@ -29,7 +30,8 @@ const TableCase TableScreens[] = {
      [](QWidget& form) { static_cast<TMulticastForwardingTableDialog&>(form).RefreshButtonClick(); }},
 };
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
+INSTANTIATE_TEST_SUITE_P(SpanningTree, ScalarScreenContract, ::testing::ValuesIn(SpanningTreeScalarScreens),
+                         [](const auto& info) { return ContractCaseName(info); });
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
                          [](const auto& info) { return ContractCaseName(info); });
 

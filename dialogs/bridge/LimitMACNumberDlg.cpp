@@ -1,0 +1,173 @@
+#include "dialogs/bridge/LimitMACNumberDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/common/PortChoice.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/PvcLabel.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/RowRoad.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TLimitMACNumberDialog* LimitMACNumberDialog = nullptr;
+
+namespace {
+
+constexpr int Uplinks = 2;
+constexpr int32_t FirstUplinkBridgePort = 385;
+constexpr int64_t MaxUplinkLimit = 2048;
+constexpr int64_t MaxPvcLimit = 256;
+constexpr int LimitCharacters = 4;
+constexpr int ItemsShown = 25;
+
+}  // namespace
+
+TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
+    : TDeviceDialog(parent, "LimitMACNumberDialog", "Limit MAC Number Dialog")
+{
+    LimitMACNumberComboBox = AddCombo("LimitMACNumberComboBox", {}, [this] { LimitMACNumberComboBoxChange(); });
+    LimitMACNumberComboBox->setMaxVisibleItems(ItemsShown);
+    LimitMACNumberComboBox->setMinimumContentsLength(16);
+    LimitMACNumber = screen::NewEdit(this, "LimitMACNumber", false);
+    LimitMACNumber->setMaxLength(LimitCharacters);
+    LimitMACNumber->setToolTip("PVC : 1~256 , ethernet port : 1~2048");
+    ReactionMessage = screen::NewEdit(this, "ReactionMessage", true);
+    ReactionMessage->hide();
+    Label4 = new QLabel("Selected port_vpi_vci's MAC number : ", this);
+    Label4->setObjectName("Label4");
+    Label4->hide();
+
+    auto* fields = new QFormLayout;
+    fields->addRow(screen::BuddyLabel(this, "Port(vpi/vci) or ethernet port :", LimitMACNumberComboBox),
+                   LimitMACNumberComboBox);
+    fields->addRow(screen::BuddyLabel(this, "Limit MAC number : ", LimitMACNumber), LimitMACNumber);
+
+    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
+    ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
+}
+
+int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
+{
+    if (item < Uplinks)
+        return FirstUplinkBridgePort + item;
+    const std::string label = screen::ToDevice(LimitMACNumberComboBox->itemText(item));
+    const int32_t port = platform::StrToInt(PvcLabelPort(label));
+    const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
+    const int32_t vci = platform::StrToInt(PvcLabelVci(label));
+    PortPvcSlot* slot = port >= 1 && port <= PortCount() ? PortPvcSlotAt(PortPvcCache, port - 1) : nullptr;
+    return slot != nullptr ? PvcBridgePort(*slot, vpi, vci) : 0;
+}
+
+void TLimitMACNumberDialog::FormShow()
+{
+    screen::BeginDeviceHandler();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+    const PortOpener opener = CurrentPortOpener();
+    LimitMACNumberComboBox->clear();
+    LimitMACNumberComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
+    int portItem = 0;  // the last PVC of the picked DSL port, or the first uplink
+    for (int port = 0; port < PortCount(); ++port) {
+        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, port);
+        if (slot == nullptr)
+            continue;
+        for (const PvcCacheEntry& entry : slot->Entries) {
+            if (IsFreePvcEntry(entry))
+                continue;
+            if (port == opener.selectedPort)
+                portItem = LimitMACNumberComboBox->count();
+            LimitMACNumberComboBox->addItem(screen::FromDevice(MakePvcLabel(
+                std::to_string(port + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
+        }
+    }
+    int item = 0;
+    if (opener.fromPopup)
+        // A third uplink has no item here: none is chosen.
+        item = opener.selectedPort >= PortCount() ? (opener.selectedPort - PortCount() < Uplinks
+                                                         ? opener.selectedPort - PortCount()
+                                                         : -1)
+                                                  : portItem;
+    LimitMACNumberComboBox->setCurrentIndex(item);
+    if (item < 0)
+        LimitMACNumber->clear();
+    RefreshBtnClick();
+}
+
+void TLimitMACNumberDialog::RefreshBtnClick()
+{
+    const int item = LimitMACNumberComboBox->currentIndex();
+    if (item < 0)
+        return;
+    screen::BeginDeviceHandler();
+    std::string value;
+    if (SnmpGetValue(BridgePortMacLimitOid + std::to_string(BridgePortOfItem(item)), value) == SnmpResultOk) {
+        LimitMACNumber->setText(screen::FromDevice(value));
+        return;
+    }
+    if (item >= Uplinks)
+        platform::ui::ShowMessage("Get " + LimitMACNumberComboBox->itemText(item) + "'s limit MAC number failed!");
+    LimitMACNumber->clear();
+}
+
+void TLimitMACNumberDialog::LimitMACNumberComboBoxChange() { RefreshBtnClick(); }
+
+void TLimitMACNumberDialog::ApplyBtnClick()
+{
+    const int item = LimitMACNumberComboBox->currentIndex();
+    // No item (the first showing could not read the cache): nothing to address.
+    if (item < 0)
+        return;
+    screen::BeginDeviceHandler();
+    const int64_t limit = platform::StrToInt64(screen::ToDevice(LimitMACNumber->text()));
+    const QString itemText = LimitMACNumberComboBox->itemText(item);
+    if (item < Uplinks && (limit < 1 || limit > MaxUplinkLimit)) {
+        platform::ui::ShowMessage("Ethernet port's limit MAC number should be between 1~2048.");
+        return;
+    }
+    if (item >= Uplinks && (limit < 1 || limit > MaxPvcLimit)) {
+        platform::ui::ShowMessage("Port's limit MAC number should be between 1~256.");
+        return;
+    }
+    const std::string bridgePort = std::to_string(BridgePortOfItem(item));
+    const std::string limitOid = BridgePortMacLimitOid + bridgePort;
+    std::string value;
+    if (SnmpGetValue(limitOid, value) != SnmpResultOk) {
+        platform::ui::ShowMessage(item == 0   ? QString("Ethernet port-1 isn't existed!")
+                                  : item == 1 ? QString("Ethernet port-2 isn't existed!")
+                                              : "Get limit MAC number of " + itemText + " failed!");
+        return;
+    }
+    {
+        // The bridge port is out of service while its limit changes, and back in service
+        // afterwards only if it was in service before.
+        screen::PortDownScope down(screen::PortDownScope::BridgePort, bridgePort, {},
+                                   screen::PortDownScope::LeaveUntouched);
+        if (!down.Held() || !down.WentDown()) {
+            platform::ui::ShowMessage("Set limit MAC number of " + itemText + " failed!");
+        } else {
+            const SSnmpOidTypeValue items[] = {screen::TypedItem(snmp::asn::Gauge32, limitOid, std::to_string(limit))};
+            const bool set = SnmpSetList(items) == SnmpResultOk;
+            if (!set)
+                platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
+            const bool back = down.Restore();
+            if (set)
+                LimitMACNumber->setText(QString::number(limit));
+            if (!back)
+                platform::ui::ShowMessage(itemText + " could not be set in service again!");
+            else if (set)
+                platform::ui::ShowMessage("Apply ok.");
+        }
+    }
+    (LimitMACNumberDialog != nullptr ? LimitMACNumberDialog : this)->RefreshBtnClick();
+}
