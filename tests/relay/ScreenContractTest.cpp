@@ -35,7 +35,6 @@ const TableCase TableScreens[] = {
 };
 
 // The relay screens' scalars are read and written by handlers of their own.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
                          [](const auto& info) { return ContractCaseName(info); });

@@ -4,8 +4,9 @@
 // controls and shows its failure message when the device is silent, sends a field the operator
 // changed alone as one item of the field's type and never a field the operator left alone, and
 // names every field by a buddy label; a table screen walks its columns in order. A screen's
-// own test file keeps only its own cases. An area's test folder lists its screens and
-// instantiates the two suites with ContractCaseName.
+// own test file keeps only its own cases. The suites' tests are compiled once into each dialog
+// test executable (snmp_ui/contract/ScreenContractTests.cpp); any of its files lists screens and instantiates the
+// suites with ContractCaseName under a prefix of its own.
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@
 #include "snmp/ui/TableScreen.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-
-namespace {
 
 using screen::Codec;
 
@@ -65,7 +64,7 @@ struct ScalarCase {
     std::function<void(QWidget& control, screen::Codec codec)> change = {};
 };
 
-void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }
+inline void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }
 
 template <typename Dialog>
 struct ScalarDialog : ScalarScreen {
@@ -82,7 +81,6 @@ struct ScalarDialog : ScalarScreen {
     GlobalDialog<Dialog> dialog;
 };
 
-
 // One table screen: its dialog made and installed, the walk it makes, its show handler.
 struct TableCase {
     const char* name;
@@ -93,7 +91,7 @@ struct TableCase {
     std::function<void(devicesim::MibStore&)> prepare = {};  // rows for a table that starts empty
 };
 
-void PrintTo(const TableCase& screen, std::ostream* out) { *out << screen.name; }
+inline void PrintTo(const TableCase& screen, std::ostream* out) { *out << screen.name; }
 
 template <typename Dialog>
 std::shared_ptr<QWidget> OpenTable(Dialog*& global)
@@ -111,8 +109,7 @@ std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& ro
     return OpenTable(global);
 }
 
-
-std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
+inline std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
 {
     std::vector<std::string> names;
     for (const auto& binding : request.bindings)
@@ -120,13 +117,13 @@ std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
     return names;
 }
 
-std::string Resolved(const std::string& oid)
+inline std::string Resolved(const std::string& oid)
 {
     // The device answers with the OID as it is, without empty components.
     return OidToText(devicesim::ParseOid(oid));
 }
 
-uint8_t ItemType(Codec codec)
+inline uint8_t ItemType(Codec codec)
 {
     switch (codec) {
     case Codec::Integer:
@@ -144,7 +141,7 @@ uint8_t ItemType(Codec codec)
 }
 
 // Changes a control as an operator would, to a value its codec can send.
-void ChangeAlone(QWidget& control, Codec codec)
+inline void ChangeAlone(QWidget& control, Codec codec)
 {
     if (auto* combo = qobject_cast<QComboBox*>(&control)) {
         combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
@@ -201,99 +198,6 @@ protected:
     std::unique_ptr<ScalarScreen> screen_;
 };
 
-TEST_P(ScalarScreenContract, RefreshIsOneGetOfTheTablesObjectsInOrder)
-{
-    screen_->Refresh();
-    EXPECT_TRUE(user.MessageTexts().isEmpty());
-    std::vector<std::string> expected;
-    for (const std::string& oid : screen_->Screen().ReadOids(GetParam().row))
-        expected.push_back(Resolved(oid));
-    // The screen's GET is the refresh's last; a table walked after it may follow.
-    const auto log = agent->Log();
-    const auto last = std::find_if(log.rbegin(), log.rend(),
-                                   [](const auto& request) { return request.pduType == snmp::pdu::GetRequest; });
-    ASSERT_NE(last, log.rend());
-    EXPECT_EQ(Names(*last), expected);
-}
-
-TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheControls)
-{
-    Open();
-    std::vector<QString> before;
-    for (const screen::Field& field : screen_->Screen().Fields())
-        before.push_back(screen::ControlState(*screen_->Screen().Control(field.control)));
-    SilenceDevice();
-    screen_->Refresh();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", GetParam().readFailure}));
-    size_t position = 0;
-    for (const screen::Field& field : screen_->Screen().Fields()) {
-        // A control the screen empties on a failed read is the Part's own case.
-        if (field.codec != Codec::Custom) {
-            EXPECT_EQ(screen::ControlState(*screen_->Screen().Control(field.control)),
-                      field.blank != nullptr ? QString::fromLatin1(field.blank) : before[position])
-                << field.control;
-        }
-        ++position;
-    }
-}
-
-TEST_P(ScalarScreenContract, EachWrittenFieldChangedAloneTravelsAsOneItemOfItsType)
-{
-    for (const screen::Field& field : screen_->Screen().Fields()) {
-        if (!field.write || field.codec == Codec::Custom)
-            continue;
-        Open();
-        (GetParam().change ? GetParam().change : ChangeAlone)(*screen_->Screen().Control(field.control), field.codec);
-        screen_->Apply();
-        const auto sets = ScreenSets();
-        ASSERT_EQ(sets.size(), 1u) << field.control;
-        // A screen that sends every field sends them all, the changed one among them.
-        ASSERT_EQ(sets[0].bindings.size(), screen_->Screen().SendsEveryField() ? WrittenFields() : 1u)
-            << field.control;
-        const std::string oid = Resolved(field.oid + (field.index == screen::IndexKind::Row    ? GetParam().row.row
-                                                      : field.index == screen::IndexKind::Line ? GetParam().row.line
-                                                                                               : std::string()));
-        const auto sent = std::find_if(sets[0].bindings.begin(), sets[0].bindings.end(),
-                                       [&oid](const auto& binding) { return OidToText(binding.name) == oid; });
-        ASSERT_NE(sent, sets[0].bindings.end()) << field.control;
-        EXPECT_EQ(sent->value.type, ItemType(field.codec)) << field.control;
-    }
-}
-
-TEST_P(ScalarScreenContract, ADeviceTextThatIsNotUtf8IsNeverSentBackWhenLeftAlone)
-{
-    for (const screen::Field& field : screen_->Screen().Fields())
-        if (field.write && field.codec == Codec::Text && field.index == screen::IndexKind::None)
-            agent->Mib().Set(devicesim::ParseOid(field.oid), snmp::AsnValue::MakeOctets("caf\xE9"));
-    if (WrittenFields() == 0)
-        GTEST_SKIP() << "the screen writes no field";
-    Open();
-    screen_->Apply();
-    if (screen_->Screen().SendsEveryField()) {
-        // Its whole state goes, untouched fields included.
-        ASSERT_EQ(ScreenSets().size(), 1u);
-        EXPECT_EQ(ScreenSets()[0].bindings.size(), WrittenFields());
-        EXPECT_EQ(user.MessageTexts().count(GetParam().nothingChanged), 0);
-        return;
-    }
-    EXPECT_TRUE(ScreenSets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().nothingChanged}));
-}
-
-TEST_P(ScalarScreenContract, EveryFieldHasItsControlAndABuddyLabel)
-{
-    const QList<QLabel*> labels = screen_->Form().findChildren<QLabel*>();
-    for (const screen::Field& field : screen_->Screen().Fields()) {
-        QWidget* control = screen_->Screen().Control(field.control);
-        ASSERT_NE(control, nullptr) << field.control;
-        const bool named = std::any_of(labels.begin(), labels.end(),
-                                       [control](const QLabel* label) { return label->buddy() == control; });
-        EXPECT_TRUE(named) << field.control << " has no buddy label";
-    }
-}
-
-
-
 class TableScreenContract : public DeviceDialogTest, public ::testing::WithParamInterface<TableCase> {
 protected:
     void SetUp() override
@@ -314,39 +218,6 @@ protected:
     std::shared_ptr<QWidget> form_;
 };
 
-TEST_P(TableScreenContract, ShowingWalksTheColumnsInOrder)
-{
-    agent->ClearLog();
-    GetParam().show(*form_);
-    const screen::TableSpec& table = GetParam().table();
-    std::vector<std::string> expected;
-    for (int32_t column : table.columns)
-        expected.push_back(Resolved(table.entryOid + std::to_string(column)));
-    const auto log = agent->Log();
-    const devicesim::ReceivedRequest* first = nullptr;
-    for (const auto& request : log)
-        if (request.pduType == snmp::pdu::GetNextRequest) {
-            first = &request;
-            break;
-        }
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Names(*first), expected);
-    ASSERT_NE(List(), nullptr);
-    EXPECT_GT(List()->topLevelItemCount(), 0);
-}
-
-TEST_P(TableScreenContract, ASilentDeviceLeavesAnEmptyListAndNoMessageOfItsOwn)
-{
-    GetParam().show(*form_);
-    user.Clear();
-    SilenceDevice();
-    GetParam().show(*form_);
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!"}));
-    ASSERT_NE(List(), nullptr);
-    EXPECT_EQ(List()->topLevelItemCount(), 0);
-}
-
 // The test name of a case: its own name.
 inline std::string ContractCaseName(const auto& info) { return std::string(info.param.name); }
 
-}  // namespace
