@@ -58,19 +58,19 @@ SSnmpOidTypeValue ConformItem(const std::string& oid, const QWidget&)
 std::span<const screen::Field> Fields()
 {
     static const screen::Field fields[] = {
-    {.control = "IRLType", .oid = Column(2), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
-     .show = ShowType, .item = ItemPlusOne},
-    {.control = "CIR", .oid = Column(3), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
-    {.control = "CBS", .oid = Column(4), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
-    {.control = "PIR", .oid = Column(5), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
-    {.control = "PBS", .oid = Column(6), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
-    {.control = "ConformAction", .oid = Column(7), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
-     .show = ShowConform, .item = ConformItem},
-    {.control = "ExceedAction", .oid = Column(8), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
-     .show = ShowAction, .item = ItemPlusOne},
-    {.control = "ViolateAction", .oid = Column(9), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
-     .show = ShowAction, .item = ItemPlusOne},
-};
+        {.control = "IRLType", .oid = Column(2), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
+         .show = ShowType, .item = ItemPlusOne},
+        {.control = "CIR", .oid = Column(3), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
+        {.control = "CBS", .oid = Column(4), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
+        {.control = "PIR", .oid = Column(5), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
+        {.control = "PBS", .oid = Column(6), .index = IndexKind::Row, .codec = Codec::Integer, .write = true},
+        {.control = "ConformAction", .oid = Column(7), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
+         .show = ShowConform, .item = ConformItem},
+        {.control = "ExceedAction", .oid = Column(8), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
+         .show = ShowAction, .item = ItemPlusOne},
+        {.control = "ViolateAction", .oid = Column(9), .index = IndexKind::Row, .codec = Codec::Custom, .write = true,
+         .show = ShowAction, .item = ItemPlusOne},
+    };
     return fields;
 }
 

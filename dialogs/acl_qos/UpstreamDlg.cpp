@@ -86,6 +86,12 @@ bool RuleStillMapped(const std::string& rule)
 
 }  // namespace
 
+const screen::TableSpec& UpstreamBindingTable()
+{
+    static const screen::TableSpec table{"UpstreamListView", IrlInterfaceMapEntryOid, {2}};
+    return table;
+}
+
 void UpstreamRuleTree::Clear()
 {
     for (auto& priorities : groups)
@@ -96,7 +102,7 @@ void UpstreamRuleTree::Clear()
 TUpstreamDialog::TUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, "UpstreamDialog", "Upstream QoS")
 {
     UpstreamListView = screen::NewListView(
-        this, "UpstreamListView",
+        this, UpstreamBindingTable().list,
         {{"DSCP", 60}, {"Default 802.1p", 100}, {"IRL Profile", 80}, {"Port-Vpi/Vci", LabelColumnWidth}});
     UpstreamListView->header()->setSectionsClickable(false);
     UpstreamListView->setMinimumSize(480, 240);
@@ -124,13 +130,14 @@ void TUpstreamDialog::RefreshBtnClick()
         waiting.Progress(4);
         screen::BeginDeviceHandler();
 
-        const int rows = screen::WalkTable(IrlInterfaceMapEntryOid, {2}, [&](const screen::TableRow&) {
+        const screen::TableSpec& bindings = UpstreamBindingTable();
+        const int rows = screen::WalkTable(bindings.entryOid, bindings.columns, [&](const screen::TableRow&) {
             if (waiting.Percent() < 10)
                 waiting.Progress(waiting.Percent() + 1);
         });
         const int step = rows > 0 ? 90 / rows : 0;
 
-        screen::WalkTable(IrlInterfaceMapEntryOid, {2}, [&](const screen::TableRow& row) {
+        screen::WalkTable(bindings.entryOid, bindings.columns, [&](const screen::TableRow& row) {
             const auto p = Number(row.index);
             if (!p)
                 return;

@@ -13,6 +13,7 @@
 
 #include "dialogs/acl_qos/QosObjects.h"
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -47,6 +48,9 @@ struct UpstreamRuleTree {
 inline constexpr int64_t UpstreamEoaOffset = 385;
 inline constexpr int64_t UpstreamBridgePortOffset = 197;
 inline constexpr int64_t UpstreamAtmOffset = 149;
+
+// The list and the walk of the IRL interface map that starts each refresh.
+const screen::TableSpec& UpstreamBindingTable();
 
 class TUpstreamDialog : public TDeviceDialog {
     Q_OBJECT
