@@ -13,6 +13,13 @@
 #include "app/PvcMenus.h"
 #include "app/RelayMenus.h"
 #include "app/SystemMenus.h"
+// access control and QoS: priority mappings, rate limits, upstream rules
+#include "dialogs/acl_qos/AddIRLProfileDlg.h"
+#include "dialogs/acl_qos/AddUpstreamDlg.h"
+#include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
+#include "dialogs/acl_qos/DownstreamDSCPTo1pDlg.h"
+#include "dialogs/acl_qos/IRLProfileDlg.h"
+#include "dialogs/acl_qos/UpstreamDlg.h"
 #include "dialogs/alarm/ActiveAlarmDlg.h"
 #include "dialogs/alarm/ActiveAlarmLogDlg.h"
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
@@ -197,6 +204,14 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
         OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
+        // access control and QoS: priority mappings, rate limits, upstream rules
+        OwnedForm<TIRLProfileDialog, &IRLProfileDialog>("TIRLProfileDialog"),
+        OwnedForm<TAddIRLProfileDialog, &AddIRLProfileDialog>("TAddIRLProfileDialog"),
+        OwnedForm<TDownstream1pToTrafficClassDialog, &Downstream1pToTrafficClassDialog>(
+            "TDownstream1pToTrafficClassDialog"),
+        OwnedForm<TDownstreamDSCPTo1pDialog, &DownstreamDSCPTo1pDialog>("TDownstreamDSCPTo1pDialog"),
+        OwnedForm<TUpstreamDialog, &UpstreamDialog>("TUpstreamDialog"),
+        OwnedForm<TAddUpstreamDialog, &AddUpstreamDialog>("TAddUpstreamDialog"),
     };
     return order;
 }

@@ -14,6 +14,7 @@
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
 #include "tools/devicesim/PerformanceModule.h"
+#include "tools/devicesim/QosModule.h"
 #include "tools/devicesim/SpanningTreeModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
@@ -41,6 +42,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallFilterModule(mib, model);
     InstallRelayModule(mib, model);
     InstallSpanningTreeModule(mib, model);
+    InstallQosModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,92 @@
+#include "dialogs/acl_qos/AddIRLProfileDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/acl_qos/QosObjects.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+#include "snmp/ui/UpDown.h"
+
+TAddIRLProfileDialog* AddIRLProfileDialog = nullptr;
+
+namespace {
+
+constexpr int32_t RowStatusColumn = 10;
+constexpr int NameWidth = 12;
+
+}  // namespace
+
+TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddIRLProfileDialog", "Add IRL Profile")
+{
+    auto* fields = new QFormLayout;
+    IRLProfileName = screen::NewEdit(this, "IRLProfileName", false);
+    screen::LimitTyping(*IRLProfileName, MaxIrlProfileNameLength);
+    FitWidth(*IRLProfileName, NameWidth);
+    fields->addRow(screen::BuddyLabel(this, "IRL profile &name: ", IRLProfileName), IRLProfileName);
+    controls_ = MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
+        return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })
+                                                                     : std::function<void()>());
+    });
+    IRLType = controls_.IRLType;
+    CIR = controls_.CIR;
+    CBS = controls_.CBS;
+    PIR = controls_.PIR;
+    PBS = controls_.PBS;
+    UpDownCIR = controls_.UpDownCIR;
+    UpDownCBS = controls_.UpDownCBS;
+    UpDownPIR = controls_.UpDownPIR;
+    UpDownPBS = controls_.UpDownPBS;
+    ConformAction = controls_.ConformAction;
+    ExceedAction = controls_.ExceedAction;
+    ViolateAction = controls_.ViolateAction;
+
+    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+
+    screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields(), IrlProfileChecks());
+}
+
+TAddIRLProfileDialog::~TAddIRLProfileDialog() = default;
+
+void TAddIRLProfileDialog::FormShow()
+{
+    IRLProfileName->clear();
+    IRLType->setCurrentIndex(1);
+    CIR->setText("1000");
+    CBS->setText("7500");
+    PIR->setText("1000");
+    PBS->setText("10000");
+    ConformAction->setCurrentIndex(0);
+    ExceedAction->setCurrentIndex(1);
+    ViolateAction->setCurrentIndex(0);
+    IRLTypeChange();
+    IRLProfileName->setFocus();
+}
+
+void TAddIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(controls_); }
+
+void TAddIRLProfileDialog::AddButtonClick()
+{
+    // A profile without a name has no index: its objects would be the columns themselves.
+    const auto index = ImpliedIndex(screen::FieldBytes(*IRLProfileName));
+    if (!index) {
+        platform::ui::ShowMessage(IrlProfileNameEmpty);
+        return;
+    }
+    // A number outside its up-down limits, or no number, is refused and the dialog stays.
+    if (!screen_->RunChecks())
+        return;
+    screen::BeginDeviceHandler();
+    const auto columns = screen_->RowItems(*index);
+    screen::CreateAndReport(*IrlProfileOid(RowStatusColumn, screen::FieldBytes(*IRLProfileName)), columns,
+                            "Add success.", "Add failed!");
+    accept();
+}

@@ -1,0 +1,144 @@
+#include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/RowRoad.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+TDownstream1pToTrafficClassDialog* Downstream1pToTrafficClassDialog = nullptr;
+
+namespace {
+
+constexpr int PortItems = 48;
+constexpr int TrafficClasses = 8;
+constexpr int DroppedDownRows = 10;
+constexpr size_t GroupSize = 4;
+
+// The SET of one group of four classes, priorities `first` to `first` + 3.
+SnmpResult SetGroup(const std::string& bridgePort, const std::array<QComboBox*, 8>& boxes, size_t first)
+{
+    std::vector<SSnmpOidTypeValue> items;
+    for (size_t q = first; q < first + GroupSize; ++q)
+        items.push_back(screen::IntegerItem(Dot1dTrafficClassOid + bridgePort + "." + std::to_string(q),
+                                            std::to_string(boxes[q]->currentIndex())));
+    return SnmpSetList(items);
+}
+
+}  // namespace
+
+TDownstream1pToTrafficClassDialog::TDownstream1pToTrafficClassDialog(QWidget* parent)
+    : TDeviceDialog(parent, "Downstream1pToTrafficClassDialog", "Downstream 802.1p to Traffic Class")
+{
+    QStringList ports;
+    for (int port = 1; port <= PortItems; ++port)
+        ports << QString("DSL port-%1").arg(port);
+    Port = AddCombo("Port", ports, [this] { PortChange(); });
+    Port->setMaxVisibleItems(DroppedDownRows);
+    Port->setCurrentIndex(0);
+
+    QStringList classes;
+    for (int c = 0; c < TrafficClasses; ++c)
+        classes << QString("Traffic Class %1").arg(c);
+    auto* fields = new QFormLayout;
+    fields->addRow(screen::BuddyLabel(this, "&Port:", Port), Port);
+    for (int q = 0; q < TrafficClasses; ++q) {
+        const QByteArray name = QString("Priority%1").arg(q).toLatin1();
+        QComboBox* box = AddCombo(name.constData(), classes);
+        box->setCurrentIndex(-1);
+        PriorityComboBoxes[static_cast<size_t>(q)] = box;
+        fields->addRow(screen::BuddyLabel(this, QString("802.1p Priority %1 to").arg(q), box), box);
+    }
+    Priority0 = PriorityComboBoxes[0];
+    Priority1 = PriorityComboBoxes[1];
+    Priority2 = PriorityComboBoxes[2];
+    Priority3 = PriorityComboBoxes[3];
+    Priority4 = PriorityComboBoxes[4];
+    Priority5 = PriorityComboBoxes[5];
+    Priority6 = PriorityComboBoxes[6];
+    Priority7 = PriorityComboBoxes[7];
+
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    ApplyButton = AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {RefreshButton, ApplyButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TDownstream1pToTrafficClassDialog::FormShow() { RefreshButtonClick(); }
+
+void TDownstream1pToTrafficClassDialog::PortChange() { RefreshButtonClick(); }
+
+void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
+{
+    if (Port->currentIndex() < 0)
+        return;
+    for (QComboBox* box : PriorityComboBoxes)
+        box->setCurrentIndex(-1);
+    screen::BeginDeviceHandler();
+    size_t q = 0;
+    // The bridge has eight priorities per port; rows beyond them fill no box.
+    screen::WalkTable(
+        Dot1dTrafficClassOid, {Port->currentIndex() + 1},
+        [&](const screen::TableRow& row) {
+            const int32_t value = platform::StrToIntDef(row.Value(0), -1);
+            if (value >= 0 && value < TrafficClasses)
+                PriorityComboBoxes[q]->setCurrentIndex(static_cast<int>(value));
+            ++q;
+        },
+        {}, TrafficClasses);
+}
+
+void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
+{
+    if (Port->currentIndex() < 0)
+        return;
+    // A box without a class is one the device did not give: nothing of it is sent.
+    for (QComboBox* box : PriorityComboBoxes)
+        if (box->currentIndex() < 0) {
+            platform::ui::ShowMessage(TrafficClassUnread);
+            return;
+        }
+    screen::BeginDeviceHandler();
+    const std::string bridgePort = std::to_string(Port->currentIndex() + 1);
+    bool classesSet = false;
+    {
+        screen::PortDownScope down(screen::PortDownScope::BridgePort, bridgePort, {},
+                                   screen::PortDownScope::LeaveUntouched);
+        if (!down.Held()) {
+            platform::ui::ShowMessage(AdminStatusReadFailed);
+            return;
+        }
+        if (down.WasUp() && !down.WentDown()) {
+            platform::ui::ShowMessage(PortDisableFailed);
+            down.Restore();
+            RefreshButtonClick();
+            return;
+        }
+        if (SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
+            platform::ui::ShowMessage("Set failed!");
+            // The port comes back up before the read.
+            if (!down.Restore())
+                platform::ui::ShowMessage(PortEnableFailed);
+            RefreshButtonClick();
+            return;
+        }
+        classesSet = SetGroup(bridgePort, PriorityComboBoxes, GroupSize) == SnmpResultOk;
+        if (!classesSet)
+            platform::ui::ShowMessage("Set failed!");
+        if (!down.Restore()) {
+            platform::ui::ShowMessage(PortEnableFailed);
+            RefreshButtonClick();
+            return;
+        }
+    }
+    if (classesSet)
+        platform::ui::ShowMessage("Set success.");
+    RefreshButtonClick();
+}

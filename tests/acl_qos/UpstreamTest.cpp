@@ -1,0 +1,180 @@
+// The upstream QoS dialogs: the exact SETs of an add (a new rule or the one already there, the
+// bindings of each ticked PVC), the bindings read back grouped by DSCP, priority and profile,
+// and delete, which reports a refused step instead of success.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "dialogs/acl_qos/AddUpstreamDlg.h"
+#include "dialogs/acl_qos/UpstreamDlg.h"
+#include "tests/acl_qos/QosTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+
+namespace {
+
+const std::string DefaultPriority = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
+
+class UpstreamTest : public QosTest {
+protected:
+    // A binding as the add dialog leaves it: the PVC k (0-based, of the device's default PVCs)
+    // with its default priority, bound to `profile` and to upstream rule `rule`.
+    void Bind(uint32_t k, uint32_t rule, int32_t priority, const std::string& profile = "default")
+    {
+        devicesim::AddIrlBinding(Mib(), 198 + k, profile);
+        Mib().Set(devicesim::ParseOid(DefaultPriority + std::to_string(k + 1)), snmp::AsnValue::MakeInteger(priority));
+        devicesim::AddRuleMapping(Mib(), 583 + k, rule);
+    }
+    void UpstreamRule(uint32_t id, const std::string& dscp)
+    {
+        devicesim::AddFilterRule(Mib(), {.id = id, .description = "[QoS]UpStream" + dscp, .action = 11});
+        devicesim::AddSubRule(Mib(), 3, id, 1);
+    }
+    std::vector<QString> Row(int row) const
+    {
+        std::vector<QString> texts;
+        QTreeWidgetItem* item = list->UpstreamListView->topLevelItem(row);
+        for (int c = 0; item != nullptr && c < item->columnCount(); ++c)
+            texts.push_back(item->text(c));
+        return texts;
+    }
+    // Shows the add dialog, ticks the PVCs at `positions`, chooses the DSCP and priority, adds.
+    void Add(const char* dscp, int priority, std::vector<int> positions)
+    {
+        add->FormShow();
+        add->DSCPName->setCurrentText(dscp);
+        add->Priority->setCurrentIndex(priority);
+        for (int position : positions)
+            add->PVC->item(position)->setCheckState(Qt::Checked);
+        Forget();
+        add->AddButtonClick();
+    }
+
+    GlobalDialog<TUpstreamDialog> list{UpstreamDialog};
+    GlobalDialog<TAddUpstreamDialog> add{AddUpstreamDialog};
+};
+
+TEST_F(UpstreamTest, AddCreatesTheRuleAndBindsEachTickedPvc)
+{
+    Add("AF11", 3, {0});
+    EXPECT_EQ(SetTexts(),
+              (std::vector<std::string>{
+                  "P.10.1.1.15.3=4 P.10.1.1.3.3='[QoS]UpStreamAF11' P.10.1.1.2.3=11 P.10.1.1.13.3=40 P.10.1.1.14.3=255",
+                  "P.10.3.1.20.3.1=4",
+                  "P.10.1.1.5.3=1 P.10.1.1.6.3=1",
+                  "P.3.7.1.4.1=2",
+                  DefaultPriority + "1=3",
+                  "P.3.7.1.4.1=1",
+                  "P.9.1.1.3.198=4 P.9.1.1.2.198='default'",
+                  "P.10.10.1.5.583.1.3=4 P.10.10.1.4.583.1.3=3",
+              }));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(devicesim::IrlBindingOf(Mib(), 198), "default");
+    list->RefreshBtnClick();
+    ASSERT_EQ(list->UpstreamListView->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0), (std::vector<QString>{"AF11", "3", "default", "Port1(0/35)"}));
+}
+
+TEST_F(UpstreamTest, AnExistingRuleIsUsedAsItIsAndABoundPvcIsSkipped)
+{
+    UpstreamRule(3, "EF");
+    Bind(0, 3, 2);
+    Add("EF", 2, {0, 2});
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{
+                              "P.3.7.1.4.3=2",
+                              DefaultPriority + "3=2",
+                              "P.3.7.1.4.3=1",
+                              "P.9.1.1.3.200=4 P.9.1.1.2.200='default'",
+                              "P.10.10.1.5.585.1.3=4 P.10.10.1.4.585.1.3=3",
+                          }));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"PVC Port1(0/35) mapping has already existed!"}));
+    list->RefreshBtnClick();
+    ASSERT_EQ(list->UpstreamListView->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0), (std::vector<QString>{"EF", "2", "default", "Port1(0/35)", "Port2(0/35)"}));
+}
+
+TEST_F(UpstreamTest, ANewRuleTakesTheIdAboveTheLastOne)
+{
+    devicesim::AddFilterRule(Mib(), {.id = 301, .description = "other"});
+    Add("none", 0, {});
+    EXPECT_EQ(SetTexts().front(), "P.10.1.1.15.302=4 P.10.1.1.3.302='[QoS]UpStreamnone' P.10.1.1.2.302=11 "
+                                  "P.10.1.1.13.302=0 P.10.1.1.14.302=255");
+    EXPECT_EQ(RuleColumn(5, 302), 1);
+}
+
+// A rule that cannot get its sub-rule is taken back: left there, every later add would find it
+// by its description and use it without one.
+TEST_F(UpstreamTest, ARefusedSubRuleTakesTheRuleBack)
+{
+    RefuseSets(Private(".10.3.1.20.3.1"));
+    Add("AF11", 3, {0});
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Add failed!"}));
+    EXPECT_FALSE(RuleExists(3));
+    EXPECT_EQ(devicesim::IrlBindingOf(Mib(), 198), "");
+}
+
+TEST_F(UpstreamTest, WithoutAProfileAddIsNotOffered)
+{
+    Mib().RemoveSubtree(Private(".9.2.1"));
+    list->AddBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"No IRL Profile"}));
+    add->FormShow();
+    EXPECT_FALSE(add->AddButton->isEnabled());
+}
+
+TEST_F(UpstreamTest, RowsAreGroupedByDscpPriorityAndProfile)
+{
+    devicesim::AddIrlProfile(Mib(), {.name = "gold"});
+    UpstreamRule(3, "EF");
+    UpstreamRule(4, "AF11");
+    Bind(0, 3, 5);
+    Bind(2, 3, 5, "gold");
+    Bind(4, 4, 1);
+    devicesim::AddRuleMapping(Mib(), 583, 4);
+    list->RefreshBtnClick();
+    ASSERT_EQ(list->UpstreamListView->topLevelItemCount(), 4);
+    EXPECT_EQ(Row(0), (std::vector<QString>{"AF11", "1", "default", "Port3(0/35)"}));
+    EXPECT_EQ(Row(1), (std::vector<QString>{"AF11", "5", "default", "Port1(0/35)"}));
+    EXPECT_EQ(Row(2), (std::vector<QString>{"EF", "5", "default", "Port1(0/35)"}));
+    EXPECT_EQ(Row(3), (std::vector<QString>{"EF", "5", "gold", "Port2(0/35)"}));
+}
+
+TEST_F(UpstreamTest, DeleteTakesTheBindingsAndTheRuleNoLongerUsed)
+{
+    UpstreamRule(3, "EF");
+    Bind(0, 3, 5);
+    list->RefreshBtnClick();
+    list->UpstreamListView->setCurrentItem(list->UpstreamListView->topLevelItem(0));
+    Forget();
+    list->DeleteBtnClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.9.1.1.3.198=6", "P.3.7.1.4.1=2", DefaultPriority + "1=0",
+                                                    "P.3.7.1.4.1=1", "P.10.10.1.5.583.1.3=6", "P.10.1.1.5.3=2",
+                                                    "P.10.3.1.20.3.1=6", "P.10.1.1.15.3=6"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
+    EXPECT_FALSE(RuleExists(3));
+    EXPECT_EQ(list->UpstreamListView->topLevelItemCount(), 0);
+}
+
+TEST_F(UpstreamTest, ARefusedDeleteIsReportedNotCalledSuccess)
+{
+    UpstreamRule(3, "EF");
+    Bind(0, 3, 5);
+    list->RefreshBtnClick();
+    list->UpstreamListView->setCurrentItem(list->UpstreamListView->topLevelItem(0));
+    RefuseSets(Private(".9.1.1.3.198"));
+    Forget();
+    list->DeleteBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Delete IRL Mapping failed!", UpstreamDeleteFailed}));
+    EXPECT_TRUE(RuleExists(3));
+    list->UpstreamListView->clearSelection();
+    list->UpstreamListView->setCurrentItem(nullptr);
+    Forget();
+    list->DeleteBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({NoUpstreamRowSelected}));
+    EXPECT_TRUE(Sets().empty());
+}
+
+}  // namespace
