@@ -30,6 +30,7 @@ TAddMulticastProfileDialog::TAddMulticastProfileDialog(QWidget* parent)
     content->addLayout(name);
     content->addLayout(Layout());
     LayOutAboveButtons(content, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    FollowInTabOrder(ProfileNameEdit);
 }
 
 void TAddMulticastProfileDialog::AddButtonClick()

@@ -43,6 +43,7 @@ TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidg
     content->addLayout(Layout());
     LayOutAboveButtons(content, {RefreshButton, ApplyButton, DeleteButton, AddButton}, CancelBtn)
         ->setSizeConstraint(QLayout::SetFixedSize);
+    FollowInTabOrder(ProfileNameComboBox);
 }
 
 std::string TMulticastProfileConfigurationDialog::ShownProfile() const

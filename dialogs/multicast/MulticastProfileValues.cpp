@@ -140,6 +140,17 @@ void GroupAddressControls::ClearAddresses()
     }
 }
 
+void GroupAddressControls::FollowInTabOrder(QWidget* first)
+{
+    QWidget* previous = first;
+    for (int group = 1; group <= GroupCount; ++group)
+        for (QWidget* next : {static_cast<QWidget*>(StartEdit(group)), static_cast<QWidget*>(EndEdit(group))}) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    first->setFocus();
+}
+
 bool CheckGroups(const GroupAddressControls& controls)
 {
     for (int group = 1; group <= GroupCount; ++group) {

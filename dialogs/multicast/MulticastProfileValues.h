@@ -56,6 +56,9 @@ struct GroupAddressControls {
     // Shows the row's eight addresses.
     void ShowAddresses(const ProfileRow& row);
     void ClearAddresses();
+    // Puts `first` (the name field above the block) first in the tab order, the fields in
+    // group order after it, and the focus there.
+    void FollowInTabOrder(QWidget* first);
 
     QLineEdit* StartIPEdit1;
     QLineEdit* StartIPEdit2;
