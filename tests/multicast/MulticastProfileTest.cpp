@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 
 #include "dialogs/multicast/AddMulticastProfileDlg.h"
 #include "dialogs/multicast/MulticastProfileConfigurationDlg.h"
@@ -339,7 +338,8 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     ASSERT_EQ(name.size(), 62u);
     Add().ProfileNameEdit->setText(QString::fromStdString(name));
     // A further character cannot be typed.
-    QTest::keyClick(Add().ProfileNameEdit, Qt::Key_X);
+    Add().ProfileNameEdit->end(false);
+    Add().ProfileNameEdit->insert("x");
     EXPECT_EQ(screen::FieldBytes(*Add().ProfileNameEdit), name);
     Type(Add(), {"239.7.7.1", "239.7.7.9", "", "", "", "", "", ""});
     Add().AddButtonClick();
