@@ -60,6 +60,9 @@
 #include "dialogs/line/PortProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "dialogs/line/ProfileImplementDlg.h"
+#include "dialogs/multicast/AddMulticastProfileDlg.h"
+#include "dialogs/multicast/MulticastProfileConfigurationDlg.h"
+#include "dialogs/multicast/MulticastProfileMappingDlg.h"
 #include "dialogs/performance/ChannelInformationDlg.h"
 #include "dialogs/performance/ChannelPerformanceDlg.h"
 #include "dialogs/performance/LinePerformanceDlg.h"
@@ -197,6 +200,10 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TUnicastForwardingTableDialog, &UnicastForwardingTableDialog>("TUnicastForwardingTableDialog"),
         OwnedForm<TMulticastForwardingTableDialog, &MulticastForwardingTableDialog>(
             "TMulticastForwardingTableDialog"),
+        OwnedForm<TMulticastProfileConfigurationDialog, &MulticastProfileConfigurationDialog>(
+            "TMulticastProfileConfigurationDialog"),
+        OwnedForm<TAddMulticastProfileDialog, &AddMulticastProfileDialog>("TAddMulticastProfileDialog"),
+        OwnedForm<TMulticastProfileMappingDialog, &MulticastProfileMappingDialog>("TMulticastProfileMappingDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

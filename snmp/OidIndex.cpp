@@ -46,3 +46,15 @@ std::string OidIndexToText(const std::string& index)
         text += static_cast<char>(platform::StrToInt(TakeComponent(rest)) & 0xFF);
     return text;
 }
+
+std::optional<std::string> NameOfOidIndex(const std::string& index)
+{
+    try {
+        std::string name = OidIndexToText(index);
+        if (NameToOidIndex(name) != index)
+            return std::nullopt;
+        return name;
+    } catch (const platform::ClassLibraryError&) {
+        return std::nullopt;
+    }
+}

@@ -257,18 +257,7 @@ const std::vector<screen::Check>& CheckTable()
 
 std::string ProfileNameIndex(const std::string& nameBytes) { return NameToOidIndex(nameBytes); }
 
-std::optional<std::string> ProfileNameOf(const std::string& index)
-{
-    try {
-        const std::string name = OidIndexToText(index);
-        // The whole index, and nothing beyond the name: a row the name alone addresses.
-        if (ProfileNameIndex(name) != index)
-            return std::nullopt;
-        return name;
-    } catch (const platform::ClassLibraryError&) {
-        return std::nullopt;
-    }
-}
+std::optional<std::string> ProfileNameOf(const std::string& index) { return NameOfOidIndex(index); }
 
 std::vector<std::string> ListProfiles(const std::vector<int32_t>& columns)
 {

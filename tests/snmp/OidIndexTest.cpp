@@ -55,4 +55,13 @@ TEST(OidIndexTest, OidIndexToTextRaisesTheConversionErrorForMissingNumbers)
         EXPECT_THROW(OidIndexToText(index), platform::EConvertError) << index;
 }
 
+TEST(OidIndexTest, NameOfOidIndexTakesOnlyAWholeNameIndex)
+{
+    EXPECT_EQ(NameOfOidIndex("3.97.98.99"), "abc");
+    EXPECT_EQ(NameOfOidIndex("2.97.0"), std::string("a\0", 2));
+    // More than the name, a code past 255, a missing code, not a number: no name addresses it.
+    for (const char* index : {"3.97.98.99.5", "1.353", "3.97.98", "2.97.x", "", "-1"})
+        EXPECT_EQ(NameOfOidIndex(index), std::nullopt) << index;
+}
+
 }  // namespace

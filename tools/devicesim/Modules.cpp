@@ -13,6 +13,7 @@
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
+#include "tools/devicesim/MulticastProfileModule.h"
 #include "tools/devicesim/PerformanceModule.h"
 #include "tools/devicesim/QosModule.h"
 #include "tools/devicesim/SpanningTreeModule.h"
@@ -43,6 +44,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallRelayModule(mib, model);
     InstallSpanningTreeModule(mib, model);
     InstallQosModule(mib, model);
+    InstallMulticastProfileModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,206 @@
+#include "dialogs/multicast/MulticastProfileMappingDlg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/multicast/MulticastProfileValues.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/PvcLabel.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+TMulticastProfileMappingDialog* MulticastProfileMappingDialog = nullptr;
+
+const std::string MulticastProfileMapNameOid = screen::PrivateOid2(".12.2.1.2.");
+
+namespace {
+
+constexpr int PvcListLines = 25;
+constexpr int ProfileListLines = 10;
+constexpr const char* UnboundName = "none";
+constexpr const char* ReversedRangeText = "To port's value should not be smaller than from port's value.";
+
+// The bridge port of the PVC a label names, from the cache; 0 when the cache holds no such PVC
+// or knows no bridge port for it.
+int32_t BridgePortOf(const std::string& label)
+{
+    const int32_t port = platform::StrToIntDef(PvcLabelPort(label), 0);
+    const int32_t vpi = platform::StrToIntDef(PvcLabelVpi(label), 0);
+    const int32_t vci = platform::StrToIntDef(PvcLabelVci(label), 0);
+    const PvcCacheEntry* entry = FindPvcEntry(PortPvcCache, port, vpi, vci);
+    return entry != nullptr ? entry->BridgePort : 0;
+}
+
+// The label of every PVC in the cache: DSL port 1 first, within a port in the cache's order.
+QStringList CachedPvcLabels()
+{
+    QStringList labels;
+    for (int slotIndex = 0; slotIndex < SearchedSlotCount(); ++slotIndex) {
+        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, slotIndex);
+        for (const PvcCacheEntry& entry : slot->Entries)
+            if (!IsFreePvcEntry(entry))
+                labels << QString::fromStdString(MakePvcLabel(std::to_string(slotIndex + 1), std::to_string(entry.Vpi),
+                                                              std::to_string(entry.Vci)));
+    }
+    return labels;
+}
+
+void SelectLabel(QComboBox& combo, const QString& label)
+{
+    const int item = combo.findText(label);
+    if (item >= 0)
+        combo.setCurrentIndex(item);
+}
+
+}  // namespace
+
+TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
+    : TDeviceDialog(parent, "MulticastProfileMappingDialog", "Multicast Profile Mapping Dialog")
+{
+    MulticastProfileMappingListView = screen::NewListView(this, "MulticastProfileMappingListView",
+                                                          {{" Port(vpi/vci)", 120}, {" Mapping profile name", 200}});
+    MulticastProfileMappingListView->setMinimumHeight(300);
+    MulticastProfileMappingListView->setMinimumWidth(340);
+    screen::OnSelectItem(*MulticastProfileMappingListView, this,
+                         [this](QTreeWidgetItem*, bool) { MulticastProfileMappingListViewSelectItem(); });
+
+    FromPortComboBox = AddCombo("FromPortComboBox", {}, [this] { FromPortComboBoxChange(); });
+    ToPortComboBox = AddCombo("ToPortComboBox", {});
+    MappingProfileComboBox = AddCombo("MappingProfileComboBox", {});
+    FromPortComboBox->setMaxVisibleItems(PvcListLines);
+    ToPortComboBox->setMaxVisibleItems(PvcListLines);
+    MappingProfileComboBox->setMaxVisibleItems(ProfileListLines);
+    FromPortComboBox->setMinimumContentsLength(14);
+    ToPortComboBox->setMinimumContentsLength(14);
+    MappingProfileComboBox->setMinimumContentsLength(16);
+
+    GroupBox1 = new QGroupBox("Mapping to profile", this);
+    GroupBox1->setObjectName("GroupBox1");
+    auto* range = new QHBoxLayout;
+    range->addWidget(screen::BuddyLabel(GroupBox1, "From", FromPortComboBox, "FromLabel"));
+    range->addWidget(FromPortComboBox);
+    range->addWidget(screen::BuddyLabel(GroupBox1, "to", ToPortComboBox, "ToLabel"));
+    range->addWidget(ToPortComboBox);
+    range->addStretch();
+    auto* profile = new QHBoxLayout;
+    profile->addWidget(
+        screen::BuddyLabel(GroupBox1, "mapping to profile name ", MappingProfileComboBox, "ProfileLabel"));
+    profile->addWidget(MappingProfileComboBox);
+    profile->addStretch();
+    auto* group = new QVBoxLayout(GroupBox1);
+    group->addLayout(range);
+    group->addLayout(profile);
+
+    ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    ClearButton = AddButton("ClearButton", "Clear", [this] { ClearButtonClick(); });
+    CancelBtn = AddExitButton();
+
+    auto* content = new QVBoxLayout;
+    content->addWidget(MulticastProfileMappingListView);
+    content->addWidget(GroupBox1);
+    LayOutAboveButtons(content, {ApplyButton, RefreshButton, ClearButton}, CancelBtn);
+}
+
+void TMulticastProfileMappingDialog::FormShow() { RefreshButtonClick(); }
+
+void TMulticastProfileMappingDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+
+    const QStringList labels = CachedPvcLabels();
+    for (QComboBox* combo : {FromPortComboBox, ToPortComboBox}) {
+        combo->clear();
+        combo->addItems(labels);
+        combo->setCurrentIndex(labels.isEmpty() ? -1 : 0);
+    }
+
+    MappingProfileComboBox->clear();
+    for (const mcprofile::ProfileRow& row : mcprofile::ListMulticastProfiles())
+        MappingProfileComboBox->addItem(screen::FromDevice(row.name), QByteArray::fromStdString(row.name));
+    MappingProfileComboBox->setCurrentIndex(MappingProfileComboBox->count() > 0 ? 0 : -1);
+
+    MulticastProfileMappingListView->clear();
+    for (const QString& label : labels) {
+        const std::string caption = label.toStdString();
+        QTreeWidgetItem* item = screen::AddListItem(*MulticastProfileMappingListView, caption);
+        screen::ScreenRead read({MulticastProfileMapNameOid + std::to_string(BridgePortOf(caption))});
+        if (!read.Run()) {
+            platform::ui::ShowMessage(QString("Get %1's mapping profile name failed.").arg(label));
+            return;
+        }
+        const std::string name = read.Value(0);
+        screen::SetDeviceText(*item, 1, name.empty() ? UnboundName : name);
+    }
+}
+
+void TMulticastProfileMappingDialog::FromPortComboBoxChange()
+{
+    // A single PVC is the range offered first.
+    ToPortComboBox->setCurrentIndex(FromPortComboBox->currentIndex());
+}
+
+void TMulticastProfileMappingDialog::MulticastProfileMappingListViewSelectItem()
+{
+    const QTreeWidgetItem* item = MulticastProfileMappingListView->currentItem();
+    if (item == nullptr)
+        return;
+    SelectLabel(*FromPortComboBox, item->text(0));
+    SelectLabel(*ToPortComboBox, item->text(0));
+}
+
+void TMulticastProfileMappingDialog::ApplyButtonClick()
+{
+    WriteRange(MappingProfileComboBox->currentData().toByteArray().toStdString(),
+               "Set multicast profile mapping failed in %1!", "Set multicast profile mapping success!");
+}
+
+void TMulticastProfileMappingDialog::ClearButtonClick()
+{
+    WriteRange(UnboundName, "Clear multicast profile mapping failed in %1!", "Clear multicast profile mapping success!");
+}
+
+void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const char* failure, const char* success)
+{
+    screen::BeginDeviceHandler();
+    if (FromPortComboBox->count() == 0) {
+        platform::ui::ShowMessage("No PVC existed.");
+        return;
+    }
+    const int from = FromPortComboBox->currentIndex();
+    const int to = ToPortComboBox->currentIndex();
+    if (from < 0 || to < from) {
+        platform::ui::ShowMessage(ReversedRangeText);
+        return;
+    }
+    // With no profile listed there is no name to bind: an empty name would be written as one.
+    if (name.empty()) {
+        platform::ui::ShowMessage("No multicast profile existed.");
+        return;
+    }
+    for (int position = from; position <= to; ++position) {
+        const QString label = FromPortComboBox->itemText(position);
+        const int32_t bridgePort = BridgePortOf(label.toStdString());
+        // A PVC without a known bridge port has no row to write: that PVC fails.
+        const SSnmpOidTypeValue item = screen::RawOctetsItem(MulticastProfileMapNameOid + std::to_string(bridgePort), name);
+        const bool written = bridgePort > 0 && SnmpSetList({&item, 1}) == SnmpResultOk;
+        if (!written) {
+            platform::ui::ShowMessage(QString(failure).arg(label));
+            RefreshButtonClick();
+            return;
+        }
+    }
+    platform::ui::ShowMessage(success);
+    RefreshButtonClick();
+}
