@@ -13,7 +13,6 @@
 #include "app/PvcMenus.h"
 #include "app/RelayMenus.h"
 #include "app/SystemMenus.h"
-// access control and QoS: priority mappings, rate limits, upstream rules
 #include "dialogs/acl_qos/AddIRLProfileDlg.h"
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
@@ -225,7 +224,6 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
         OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
-        // access control and QoS: priority mappings, rate limits, upstream rules
         OwnedForm<TIRLProfileDialog, &IRLProfileDialog>("TIRLProfileDialog"),
         OwnedForm<TAddIRLProfileDialog, &AddIRLProfileDialog>("TAddIRLProfileDialog"),
         OwnedForm<TDownstream1pToTrafficClassDialog, &Downstream1pToTrafficClassDialog>(
