@@ -34,6 +34,13 @@
 #include "dialogs/diagnostics/OAMTestDlg.h"
 #include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/filter/AddFilterRuleDlg.h"
+#include "dialogs/filter/AddFilterSubRuleDlg.h"
+#include "dialogs/filter/AddICMPSubRuleDlg.h"
+#include "dialogs/filter/AddIGMPSubRuleDlg.h"
+#include "dialogs/filter/AddIPSubRuleDlg.h"
+#include "dialogs/filter/AddPPPSubRuleDlg.h"
+#include "dialogs/filter/AddTCPSubRuleDlg.h"
+#include "dialogs/filter/AddUDPSubRuleDlg.h"
 #include "dialogs/filter/FilterHelpDlg.h"
 #include "dialogs/filter/FilterRuleDlg.h"
 #include "dialogs/filter/FilterViewRuleDlg.h"
@@ -136,10 +143,12 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
         OwnedForm<TFilterRuleDialog, &FilterRuleDialog>("TFilterRuleDialog"),
+        OwnedForm<TAddSubRuleDialog, &AddSubRuleDialog>("TAddSubRuleDialog"),
         OwnedForm<TFilterSubRuleDialog, &FilterSubRuleDialog>("TFilterSubRuleDialog"),
         OwnedForm<TAddRuleDialog, &AddRuleDialog>("TAddRuleDialog"),
         OwnedForm<TInterfaceMappingToRuleDialog, &InterfaceMappingToRuleDialog>("TInterfaceMappingToRuleDialog"),
         OwnedForm<TFilterHelpDialog, &FilterHelpDialog>("TFilterHelpDialog"),
+        OwnedForm<TAddIPSubRuleDialog, &AddIPSubRuleDialog>("TAddIPSubRuleDialog"),
         OwnedForm<TFilterWizardDialog1, &FilterWizardDialog1>("TFilterWizardDialog1"),
         OwnedForm<TFilterWizardDialog2, &FilterWizardDialog2>("TFilterWizardDialog2"),
         OwnedForm<TFilterWizardSelectSubRuleDialog, &FilterWizardSelectSubRuleDialog>("TFilterWizardSelectSubRuleDialog"),
@@ -181,6 +190,11 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TPVCStatisticsDialog, &PVCStatisticsDialog>("TPVCStatisticsDialog"),
         OwnedForm<TGlobalFunctionDialog, &GlobalFunctionDialog>("TGlobalFunctionDialog"),
         OwnedForm<TModifyPvcPriorityDlg, &ModifyPvcPriorityDlg>("TModifyPvcPriorityDlg"),
+        OwnedForm<TAddIGMPSubRuleDialog, &AddIGMPSubRuleDialog>("TAddIGMPSubRuleDialog"),
+        OwnedForm<TAddICMPSubRuleDialog, &AddICMPSubRuleDialog>("TAddICMPSubRuleDialog"),
+        OwnedForm<TAddTCPSubRuleDialog, &AddTCPSubRuleDialog>("TAddTCPSubRuleDialog"),
+        OwnedForm<TAddUDPSubRuleDialog, &AddUDPSubRuleDialog>("TAddUDPSubRuleDialog"),
+        OwnedForm<TAddPPPSubRuleDialog, &AddPPPSubRuleDialog>("TAddPPPSubRuleDialog"),
         OwnedForm<TDSLProfileConfigurationDialog, &DSLProfileConfigurationDialog>("TDSLProfileConfigurationDialog"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
         OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),

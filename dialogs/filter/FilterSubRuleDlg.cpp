@@ -1,7 +1,6 @@
 #include "dialogs/filter/FilterSubRuleDlg.h"
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include <QComboBox>
@@ -14,6 +13,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/filter/AddFilterSubRuleDlg.h"
+#include "dialogs/filter/AddICMPSubRuleDlg.h"
+#include "dialogs/filter/AddIGMPSubRuleDlg.h"
+#include "dialogs/filter/AddIPSubRuleDlg.h"
+#include "dialogs/filter/AddPPPSubRuleDlg.h"
+#include "dialogs/filter/AddTCPSubRuleDlg.h"
+#include "dialogs/filter/AddUDPSubRuleDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -101,12 +107,6 @@ const std::vector<View>& Views()
 
 const View& ViewAt(int index) { return Views()[static_cast<size_t>(std::clamp<int>(index, 0, 7))]; }
 
-std::map<SubRuleKind, SubRuleAddOpener>& AddOpeners()
-{
-    static std::map<SubRuleKind, SubRuleAddOpener> openers;
-    return openers;
-}
-
 const char* DeleteFailed(SubRuleKind kind)
 {
     switch (kind) {
@@ -157,8 +157,6 @@ int CompareSubRuleTexts(const QString& a, const QString& b)
         return a.size() < b.size() ? -1 : 1;
     return std::clamp(a.compare(b, Qt::CaseInsensitive), -1, 1);
 }
-
-void SetSubRuleAddOpener(filter::SubRuleKind kind, SubRuleAddOpener opener) { AddOpeners()[kind] = std::move(opener); }
 
 TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterSubRuleDialog", "Filter Sub Rule Configuration Dialog")
@@ -346,23 +344,25 @@ void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
         RefreshBtnClick();
 }
 
-void TFilterSubRuleDialog::OpenAddDialog(SubRuleKind kind, bool adding)
+void TFilterSubRuleDialog::OpenAddDialog(TSubRuleAddDialog* dialog, bool adding)
 {
-    const auto opener = AddOpeners().find(kind);
-    if (opener != AddOpeners().end() && opener->second)
-        opener->second(adding);
+    if (dialog != nullptr) {
+        dialog->AddBtn->setEnabled(adding);
+        dialog->AddBtn->setVisible(adding);
+        platform::ui::ShowModal(*dialog);
+    }
     FilterSubRuleComboBoxChange();
 }
 
-void TFilterSubRuleDialog::AddEthernetSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Ethernet, true); }
-void TFilterSubRuleDialog::AddIPSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Ip, true); }
-void TFilterSubRuleDialog::AddICMPSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Icmp, true); }
-void TFilterSubRuleDialog::AddIGMPSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Igmp, true); }
-void TFilterSubRuleDialog::AddTcpSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Tcp, true); }
-void TFilterSubRuleDialog::AddUdpSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Udp, true); }
-void TFilterSubRuleDialog::AddPppSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Ppp, true); }
-void TFilterSubRuleDialog::ModifyEthernetSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Ethernet, false); }
-void TFilterSubRuleDialog::ModifyIPSubRuleBtnClick() { OpenAddDialog(SubRuleKind::Ip, false); }
+void TFilterSubRuleDialog::AddEthernetSubRuleBtnClick() { OpenAddDialog(AddSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddIPSubRuleBtnClick() { OpenAddDialog(AddIPSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddICMPSubRuleBtnClick() { OpenAddDialog(AddICMPSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddIGMPSubRuleBtnClick() { OpenAddDialog(AddIGMPSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddTcpSubRuleBtnClick() { OpenAddDialog(AddTCPSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddUdpSubRuleBtnClick() { OpenAddDialog(AddUDPSubRuleDialog, true); }
+void TFilterSubRuleDialog::AddPppSubRuleBtnClick() { OpenAddDialog(AddPPPSubRuleDialog, true); }
+void TFilterSubRuleDialog::ModifyEthernetSubRuleBtnClick() { OpenAddDialog(AddSubRuleDialog, false); }
+void TFilterSubRuleDialog::ModifyIPSubRuleBtnClick() { OpenAddDialog(AddIPSubRuleDialog, false); }
 
 void TFilterSubRuleDialog::ModifyHeaderBtnClick()
 {

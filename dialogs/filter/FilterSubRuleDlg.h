@@ -4,7 +4,6 @@
 // shortly after the dialog appears, and sorts itself by its own order (shorter text first).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <QString>
@@ -13,6 +12,7 @@
 #include "snmp/ui/FilterTables.h"
 
 class QComboBox;
+class TSubRuleAddDialog;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -26,12 +26,6 @@ int CompareSubRuleTexts(const QString& a, const QString& b);
 
 // The column the rows sort by; 0 (Rule ID) at start, kept from one showing to the next.
 extern int32_t SubRuleSortColumn;
-
-// How the list opens the add dialog of one kind: modally, its Add button on (`adding`) or off
-// (the hidden modify buttons). The add dialogs' own area installs them; a kind without one
-// opens nothing.
-using SubRuleAddOpener = std::function<void(bool adding)>;
-void SetSubRuleAddOpener(filter::SubRuleKind kind, SubRuleAddOpener opener);
 
 class TFilterSubRuleDialog : public TDeviceDialog {
     Q_OBJECT
@@ -84,7 +78,9 @@ public slots:
 private:
     void MakeColumns();
     void WalkKind(filter::SubRuleKind kind);
-    void OpenAddDialog(filter::SubRuleKind kind, bool adding);
+    // Shows `dialog` modally, its Add button on (`adding`) or off (the hidden modify buttons), and
+    // rebuilds the view whatever was done there.
+    void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);
     void SortRows();
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
@@ -41,24 +42,6 @@ QStringList ActionTexts(bool out)
 
 const QStringList WizardOperators{"equal", "unequal", "any", "in range", "out range"};
 
-void ApplyWizardOperator(const QComboBox& combo, QLineEdit& start, QLabel& tilde, QLineEdit& end)
-{
-    const int chosen = combo.currentIndex();
-    const bool one = chosen == 0 || chosen == 1;
-    const bool range = chosen == 3 || chosen == 4;
-    if (!one && !range && chosen != WizardAnyItem)
-        return;
-    start.setVisible(one || range);
-    start.setReadOnly(!(one || range));
-    if (one || range)
-        start.clear();
-    tilde.setVisible(range);
-    end.setVisible(range);
-    end.setReadOnly(!range);
-    if (range)
-        end.clear();
-}
-
 void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEdit& status, const std::string& rowStatusOid)
 {
     const std::string ruleText = rule.text().toStdString();
@@ -69,8 +52,8 @@ void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEd
     const std::string subText = subRule.text().toStdString();
     if (subText.empty())
         return;
-    const int32_t ruleId = platform::StrToInt(ruleText);
-    const int32_t subId = platform::StrToInt(subText);
+    const int32_t ruleId = filter::DecimalValue(ruleText);
+    const int32_t subId = filter::DecimalValue(subText);
     if (ruleId < filter::LowestRuleId || ruleId > filter::HighestRuleId) {
         platform::ui::ShowMessage("Rule Id's value should be between 3~300");
         return;

@@ -30,11 +30,6 @@ extern const QStringList WizardOperators;
 inline constexpr int WizardAnyItem = 2;
 inline constexpr int32_t WizardHighestSubRuleId = 1000000;
 
-// One value row of a sub-rule page set as its operator says: one value opens and empties the
-// start edit; "any" hides and locks both edits and keeps their texts; a range opens and
-// empties both and shows the "~". An edit is open when it is not read-only.
-void ApplyWizardOperator(const QComboBox& combo, QLineEdit& start, QLabel& tilde, QLineEdit& end);
-
 // The live check of a sub-rule page's Sub Rule ID: messages for a missing or wrong rule ID,
 // else the status line says whether the row `rowStatusOid` + rule + "." + sub-rule exists.
 void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEdit& status, const std::string& rowStatusOid);

@@ -11,8 +11,9 @@
 
 #include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/MacTyping.h"
+#include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
-#include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
@@ -25,34 +26,12 @@ TFilterWizardDialog2* FilterWizardDialog2 = nullptr;
 
 namespace {
 
-constexpr int MacCharacters = 17;
 constexpr int32_t HighestVlanId = 4095;
 constexpr int32_t HighestPriority = 7;
 const char* const CreateFailed =
     "Add a Ethernet Sub Rule failed . Maybe you add a existed sub rule ID or set wrong parameter";
 const char* const ActivationFailed = "Add a Ethernet Sub Rule failed. \n\nMaybe conflicting Transport headers or "
                                      "ppp/pppoe subrules of the rule.\n\nOr conflicting subrule type.";
-
-bool Open(const QLineEdit& edit) { return !edit.isReadOnly(); }
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
-
-// The six octets of a checked MAC text: pair k at positions 3k-2 and 3k-1, as the number its
-// leading hexadecimal digits make (a pair that begins with a colon gives 0).
-std::string MacOctets(const std::string& text)
-{
-    std::string octets;
-    for (size_t pair = 0; pair < 6; ++pair) {
-        int value = 0;
-        for (size_t position = pair * 3; position < pair * 3 + 2 && position < text.size() && IsHexDigit(text[position]);
-             ++position)
-            value = value * 16 + HexValue(text[position]);
-        octets.push_back(static_cast<char>(value));
-    }
-    return octets;
-}
 
 std::string EthernetColumn(int column)
 {
@@ -80,10 +59,10 @@ TFilterWizardDialog2::TFilterWizardDialog2(QWidget* parent)
         FitWidth(*edit, maxLength);
         return edit;
     };
-    EthernetSubRuleEdit3 = value("EthernetSubRuleEdit3", MacCharacters, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit4 = value("EthernetSubRuleEdit4", MacCharacters, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit5 = value("EthernetSubRuleEdit5", MacCharacters, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit6 = value("EthernetSubRuleEdit6", MacCharacters, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit3 = value("EthernetSubRuleEdit3", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit4 = value("EthernetSubRuleEdit4", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit5 = value("EthernetSubRuleEdit5", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit6 = value("EthernetSubRuleEdit6", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
     EthernetSubRuleEdit7 = value("EthernetSubRuleEdit7", 4, "0~4095");
     EthernetSubRuleEdit8 = value("EthernetSubRuleEdit8", 4, "0~4095");
     EthernetSubRuleEdit9 = value("EthernetSubRuleEdit9", 1, "0~7");
@@ -121,6 +100,9 @@ TFilterWizardDialog2::TFilterWizardDialog2(QWidget* parent)
         grid->addWidget(tilde, row, 3);
         grid->addWidget(end, row++, 4);
     }
+    // The typing aid of the MAC edits: colons after each pair, a trailing colon goes with Backspace.
+    for (QLineEdit* edit : {EthernetSubRuleEdit3, EthernetSubRuleEdit4, EthernetSubRuleEdit5, EthernetSubRuleEdit6})
+        new filter::MacTyping(*edit);
     NextBtn = AddButton("NextBtn", "&Next", [this] { NextBtnClick(); });
     Image1 = filter_wizard::LayOutWizardPage(*this, filter_wizard::WizardPlace::AddSubRule, grid, NextBtn);
     StartState();
@@ -150,19 +132,19 @@ void TFilterWizardDialog2::FormShow()
 
 void TFilterWizardDialog2::EthernetSubRuleComboBox1Change()
 {
-    ApplyWizardOperator(*EthernetSubRuleComboBox1, *EthernetSubRuleEdit3, *Label16, *EthernetSubRuleEdit4);
+    filter::ApplyOperator({EthernetSubRuleComboBox1, EthernetSubRuleEdit3, Label16, EthernetSubRuleEdit4});
 }
 void TFilterWizardDialog2::EthernetSubRuleComboBox2Change()
 {
-    ApplyWizardOperator(*EthernetSubRuleComboBox2, *EthernetSubRuleEdit5, *Label1, *EthernetSubRuleEdit6);
+    filter::ApplyOperator({EthernetSubRuleComboBox2, EthernetSubRuleEdit5, Label1, EthernetSubRuleEdit6});
 }
 void TFilterWizardDialog2::EthernetSubRuleComboBox3Change()
 {
-    ApplyWizardOperator(*EthernetSubRuleComboBox3, *EthernetSubRuleEdit7, *Label2, *EthernetSubRuleEdit8);
+    filter::ApplyOperator({EthernetSubRuleComboBox3, EthernetSubRuleEdit7, Label2, EthernetSubRuleEdit8});
 }
 void TFilterWizardDialog2::EthernetSubRuleComboBox4Change()
 {
-    ApplyWizardOperator(*EthernetSubRuleComboBox4, *EthernetSubRuleEdit9, *Label17, *EthernetSubRuleEdit10);
+    filter::ApplyOperator({EthernetSubRuleComboBox4, EthernetSubRuleEdit9, Label17, EthernetSubRuleEdit10});
 }
 
 void TFilterWizardDialog2::EthernetSubRuleEdit2Change()
@@ -172,47 +154,29 @@ void TFilterWizardDialog2::EthernetSubRuleEdit2Change()
 
 bool TFilterWizardDialog2::ValidateMacFields()
 {
-    const std::tuple<QLineEdit*, const char*, const char*> fields[] = {
-        {EthernetSubRuleEdit3, "Source MAC Address Start is wrong", "Source MAC Address Start's length is wrong"},
-        {EthernetSubRuleEdit4, "Source MAC Address End is wrong", "Source MAC Address End's length is wrong"},
-        {EthernetSubRuleEdit5, "Destination MAC Address Start is wrong", "Destination MAC Address Start's length is wrong"},
-        {EthernetSubRuleEdit6, "Destination MAC Address End is wrong", "Destination MAC Address End's length is wrong"}};
-    for (const auto& [edit, wrong, length] : fields) {
-        if (!Open(*edit))
-            continue;
-        const std::string text = edit->text().toStdString();
-        for (size_t position = 0; position < MacCharacters; ++position) {
-            if (position >= text.size() || !(IsHexDigit(text[position]) || text[position] == ':')) {
-                platform::ui::ShowMessage(wrong);
-                edit->setCursorPosition(static_cast<int>(edit->text().size()));
-                return false;
-            }
-        }
-        if (text.size() > MacCharacters) {
-            platform::ui::ShowMessage(length);
-            edit->setCursorPosition(static_cast<int>(edit->text().size()));
-            return false;
-        }
-    }
-    return true;
+    const filter::MacField fields[] = {{EthernetSubRuleEdit3, "Source MAC Address Start"},
+                                       {EthernetSubRuleEdit4, "Source MAC Address End"},
+                                       {EthernetSubRuleEdit5, "Destination MAC Address Start"},
+                                       {EthernetSubRuleEdit6, "Destination MAC Address End"}};
+    return filter::ValidateMacFields(fields);
 }
 
 void TFilterWizardDialog2::NextBtnClick()
 {
-    const auto number = [](const QLineEdit& edit) { return platform::StrToInt(edit.text().toStdString()); };
+    const auto number = [](const QLineEdit& edit) { return filter::DecimalValue(edit.text().toStdString()); };
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(message);
         return;
     };
     for (QLineEdit* edit : {EthernetSubRuleEdit7, EthernetSubRuleEdit8})
-        if (Open(*edit) && (number(*edit) < 0 || number(*edit) > HighestVlanId))
+        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > HighestVlanId))
             return refuse("VID Range's value is error.");
     for (QLineEdit* edit : {EthernetSubRuleEdit9, EthernetSubRuleEdit10})
-        if (Open(*edit) && (number(*edit) < 0 || number(*edit) > HighestPriority))
+        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > HighestPriority))
             return refuse("Priority Tag Range's value is error.");
-    if (Open(*EthernetSubRuleEdit7) && Open(*EthernetSubRuleEdit8) && number(*EthernetSubRuleEdit8) < number(*EthernetSubRuleEdit7))
+    if (filter::IsOpen(EthernetSubRuleEdit7) && filter::IsOpen(EthernetSubRuleEdit8) && number(*EthernetSubRuleEdit8) < number(*EthernetSubRuleEdit7))
         return refuse("VID Range's should be from smaller number to bigger number.");
-    if (Open(*EthernetSubRuleEdit9) && Open(*EthernetSubRuleEdit10) &&
+    if (filter::IsOpen(EthernetSubRuleEdit9) && filter::IsOpen(EthernetSubRuleEdit10) &&
         number(*EthernetSubRuleEdit10) < number(*EthernetSubRuleEdit9))
         return refuse("Priority Tag Range's should be from smaller number to bigger number.");
     if (EthernetSubRuleEdit2->text().isEmpty())
@@ -233,21 +197,19 @@ void TFilterWizardDialog2::NextBtnClick()
     const std::pair<QLineEdit*, int> macs[] = {
         {EthernetSubRuleEdit3, 3}, {EthernetSubRuleEdit4, 4}, {EthernetSubRuleEdit5, 5}, {EthernetSubRuleEdit6, 6}};
     for (const auto& [edit, column] : macs)
-        if (Open(*edit))
-            items.push_back(screen::RawOctetsItem(EthernetColumn(column) + index, MacOctets(edit->text().toStdString())));
+        if (filter::IsOpen(edit))
+            items.push_back(screen::RawOctetsItem(EthernetColumn(column) + index, filter::MacOctets(edit->text().toStdString())));
     const std::pair<QLineEdit*, int> numbers[] = {
         {EthernetSubRuleEdit7, 9}, {EthernetSubRuleEdit8, 10}, {EthernetSubRuleEdit9, 11}, {EthernetSubRuleEdit10, 12}};
     for (const auto& [edit, column] : numbers)
-        if (Open(*edit))
+        if (filter::IsOpen(edit))
             items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(number(*edit))));
     const std::pair<QComboBox*, int> operators[] = {{EthernetSubRuleComboBox1, 17},
                                                     {EthernetSubRuleComboBox2, 18},
                                                     {EthernetSubRuleComboBox3, 20},
                                                     {EthernetSubRuleComboBox4, 21}};
-    for (const auto& [combo, column] : operators) {
-        const auto code = filter::CodeOfText(filter::MatchOperators, combo->currentText().toStdString());
-        items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(code.value_or(7))));
-    }
+    for (const auto& [combo, column] : operators)
+        items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
 
     if (SnmpSetList(items) != SnmpResultOk) {
         platform::ui::ShowMessage(CreateFailed);

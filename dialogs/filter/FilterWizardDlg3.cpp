@@ -8,9 +8,9 @@
 
 #include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ClassLibrary.h"
-#include "platform/snmp/Asn.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
@@ -33,35 +33,7 @@ std::string IpColumn(int column)
     return filter::SubRuleEntryOid(filter::SubRuleKind::Ip) + std::to_string(column) + ".";
 }
 
-bool Open(const QLineEdit& edit) { return !edit.isReadOnly(); }
-
 }  // namespace
-
-bool IpAddressTextPasses(const std::string& text)
-{
-    if (text.size() < 7 || text.size() > 17)
-        return false;
-    std::string parts[4];
-    std::string rest = text;
-    for (int part = 0; part < 3; ++part) {
-        const size_t dot = rest.find('.');
-        if (dot == std::string::npos) {
-            parts[part].clear();
-        } else {
-            parts[part] = rest.substr(0, dot);
-            rest = rest.substr(dot + 1);
-        }
-    }
-    parts[3] = rest;
-    if (parts[3].find('.') != std::string::npos)
-        return false;
-    for (const std::string& part : parts) {
-        const int32_t value = platform::StrToInt(part);
-        if (value < 0 || value > 255)
-            return false;
-    }
-    return true;
-}
 
 TFilterWizardDialog3::TFilterWizardDialog3(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardDialog3", "Filter Wizard Add IP Sub Rule Dialog")
@@ -114,8 +86,8 @@ TFilterWizardDialog3::TFilterWizardDialog3(QWidget* parent)
 
     IPSubRuleComboBox1->setCurrentIndex(WizardAnyItem);
     IPSubRuleComboBox2->setCurrentIndex(WizardAnyItem);
-    ApplyWizardOperator(*IPSubRuleComboBox1, *IPSubRuleEdit3, *Label16, *IPSubRuleEdit4);
-    ApplyWizardOperator(*IPSubRuleComboBox2, *IPSubRuleEdit5, *Label1, *IPSubRuleEdit6);
+    filter::ApplyOperator({IPSubRuleComboBox1, IPSubRuleEdit3, Label16, IPSubRuleEdit4});
+    filter::ApplyOperator({IPSubRuleComboBox2, IPSubRuleEdit5, Label1, IPSubRuleEdit6});
 }
 
 void TFilterWizardDialog3::FormShow()
@@ -126,18 +98,18 @@ void TFilterWizardDialog3::FormShow()
     }
     IPSubRuleComboBox1->setCurrentIndex(WizardAnyItem);
     IPSubRuleComboBox2->setCurrentIndex(WizardAnyItem);
-    ApplyWizardOperator(*IPSubRuleComboBox1, *IPSubRuleEdit3, *Label16, *IPSubRuleEdit4);
-    ApplyWizardOperator(*IPSubRuleComboBox2, *IPSubRuleEdit5, *Label1, *IPSubRuleEdit6);
+    filter::ApplyOperator({IPSubRuleComboBox1, IPSubRuleEdit3, Label16, IPSubRuleEdit4});
+    filter::ApplyOperator({IPSubRuleComboBox2, IPSubRuleEdit5, Label1, IPSubRuleEdit6});
 }
 
 void TFilterWizardDialog3::IPSubRuleComboBox1Change()
 {
-    ApplyWizardOperator(*IPSubRuleComboBox1, *IPSubRuleEdit3, *Label16, *IPSubRuleEdit4);
+    filter::ApplyOperator({IPSubRuleComboBox1, IPSubRuleEdit3, Label16, IPSubRuleEdit4});
 }
 
 void TFilterWizardDialog3::IPSubRuleComboBox2Change()
 {
-    ApplyWizardOperator(*IPSubRuleComboBox2, *IPSubRuleEdit5, *Label1, *IPSubRuleEdit6);
+    filter::ApplyOperator({IPSubRuleComboBox2, IPSubRuleEdit5, Label1, IPSubRuleEdit6});
 }
 
 void TFilterWizardDialog3::IPSubRuleEdit2Change()
@@ -145,21 +117,20 @@ void TFilterWizardDialog3::IPSubRuleEdit2Change()
     WizardSubRuleCheck(*IPSubRuleEdit1, *IPSubRuleEdit2, *IPSubRuleEdit8, filter::SubRuleRowStatusOid(filter::SubRuleKind::Ip));
 }
 
-bool TFilterWizardDialog3::ValidateIpFields()
+std::optional<std::array<std::string, 4>> TFilterWizardDialog3::ValidateIpFields()
 {
     const std::pair<QLineEdit*, const char*> fields[] = {{IPSubRuleEdit3, "Source IP Address Start is wrong"},
                                                          {IPSubRuleEdit4, "Source IP Address End is wrong"},
                                                          {IPSubRuleEdit5, "Destination IP Address Start is wrong"},
                                                          {IPSubRuleEdit6, "Destination IP Address End is wrong"}};
-    for (const auto& [edit, message] : fields) {
-        if (!Open(*edit))
-            continue;
-        if (!IpAddressTextPasses(edit->text().toStdString())) {
-            platform::ui::ShowMessage(message);
-            return false;
-        }
+    std::array<std::string, 4> addresses;
+    for (size_t field = 0; field < addresses.size(); ++field) {
+        const auto address = filter::OpenAddress(fields[field].first, fields[field].second);
+        if (!address)
+            return std::nullopt;
+        addresses[field] = *address;
     }
-    return true;
+    return addresses;
 }
 
 void TFilterWizardDialog3::NextBtnClick()
@@ -169,12 +140,13 @@ void TFilterWizardDialog3::NextBtnClick()
         platform::ui::ShowMessage("Sub Rule Id's value is empty");
         return;
     }
-    const int32_t sub = platform::StrToInt(subText);
+    const int32_t sub = filter::DecimalValue(subText);
     if (sub < 1 || sub > WizardHighestSubRuleId) {
         platform::ui::ShowMessage("Sub Rule Id's value should be between 1~1000000");
         return;
     }
-    if (!ValidateIpFields())
+    const auto addresses = ValidateIpFields();
+    if (!addresses)
         return;
     const auto rule = WizardRuleIndex(IPSubRuleEdit1->text());
     if (!rule)
@@ -183,16 +155,11 @@ void TFilterWizardDialog3::NextBtnClick()
     const std::string index = *rule + "." + std::to_string(sub);
     const std::string row = filter::SubRuleRowStatusOid(filter::SubRuleKind::Ip) + index;
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))};
-    const std::pair<QLineEdit*, int> addresses[] = {
-        {IPSubRuleEdit3, 3}, {IPSubRuleEdit4, 4}, {IPSubRuleEdit5, 5}, {IPSubRuleEdit6, 6}};
-    for (const auto& [edit, column] : addresses)
-        if (Open(*edit))
-            items.push_back(screen::TypedItem(snmp::asn::IpAddress, IpColumn(column) + index, edit->text().toStdString()));
-    const auto code = [](const QComboBox& combo) {
-        return std::to_string(filter::CodeOfText(filter::MatchOperators, combo.currentText().toStdString()).value_or(7));
-    };
-    items.push_back(screen::IntegerItem(IpColumn(9) + index, code(*IPSubRuleComboBox1)));
-    items.push_back(screen::IntegerItem(IpColumn(10) + index, code(*IPSubRuleComboBox2)));
+    for (size_t field = 0; field < addresses->size(); ++field)
+        if (!(*addresses)[field].empty())
+            items.push_back(filter::AddressItem(IpColumn(static_cast<int>(field) + 3) + index, (*addresses)[field]));
+    items.push_back(screen::IntegerItem(IpColumn(9) + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
+    items.push_back(screen::IntegerItem(IpColumn(10) + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
 
     if (SnmpSetList(items) != SnmpResultOk) {
         platform::ui::ShowMessage("Add a IP Sub Rule failed . Maybe you set wrong parameters");

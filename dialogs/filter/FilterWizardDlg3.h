@@ -2,6 +2,8 @@
 // The filter wizard's IP sub-rule page: one IP sub-rule with a source and a destination
 // address range for the wizard's rule, then back to the sub-rule choice.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
@@ -10,10 +12,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// Whether `text` is a dotted IPv4 address as the sub-rule pages take it: 7 to 17 characters,
-// four parts, each 0 to 255. A part that is empty or no number raises the conversion error.
-bool IpAddressTextPasses(const std::string& text);
 
 class TFilterWizardDialog3 : public TDeviceDialog {
     Q_OBJECT
@@ -39,8 +37,10 @@ public:
     QLineEdit* IPSubRuleEdit6;
     QPushButton* NextBtn;
 
-    // Checks the open address edits in order; shows the first wrong one's message.
-    bool ValidateIpFields();
+    // Checks the open address edits in order (source start, source end, destination start,
+    // destination end); shows the first wrong one's message and answers none. Else the
+    // addresses as they are sent, "" for a closed edit.
+    std::optional<std::array<std::string, 4>> ValidateIpFields();
 
 public slots:
     void FormShow() override;

@@ -3,9 +3,12 @@
 // buttons that rebuild the list.
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "dialogs/filter/AddIPSubRuleDlg.h"
+#include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/FilterSubRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -39,14 +42,10 @@ protected:
     {
         FilterDialogTest::SetUp();
         SubRuleSortColumn = 0;
-        for (filter::SubRuleKind kind : filter::SubRuleKinds)
-            SetSubRuleAddOpener(kind, {});
     }
     void TearDown() override
     {
         SubRuleSortColumn = 0;
-        for (filter::SubRuleKind kind : filter::SubRuleKinds)
-            SetSubRuleAddOpener(kind, {});
         FilterDialogTest::TearDown();
     }
     std::vector<std::string> Rows() const
@@ -268,24 +267,30 @@ TEST_F(FilterSubRuleListTest, EachShowingRefreshesOnceOnItsTimer)
 
 TEST_F(FilterSubRuleListTest, AnAddButtonOpensItsKindsDialogAndRebuildsTheList)
 {
+    GlobalDialog<TAddTCPSubRuleDialog> tcp{AddTCPSubRuleDialog};
+    GlobalDialog<TAddIPSubRuleDialog> ip{AddIPSubRuleDialog};
     devicesim::AddFilterRule(Mib(), {.id = 5, .description = "r"});
     std::vector<std::string> opened;
-    SetSubRuleAddOpener(filter::SubRuleKind::Tcp, [&](bool adding) {
-        opened.push_back(adding ? "add" : "modify");
+    const auto record = [&](QDialog& shown) {
+        auto& add = static_cast<TSubRuleAddDialog&>(shown);
+        opened.push_back(shown.objectName().toStdString() + (add.AddBtn->isEnabled() && !add.AddBtn->isHidden() ? " add" : " no add"));
         devicesim::AddSubRule(Mib(), 6, 5, 9);
-    });
-    SetSubRuleAddOpener(filter::SubRuleKind::Ip, [&](bool adding) { opened.push_back(adding ? "add ip" : "modify ip"); });
+        return int(QDialog::Rejected);
+    };
+    user.ScriptModal(record);
+    user.ScriptModal(record);
     dialog->RefreshBtnClick();
     dialog->SelectedRuleId = 5;
     dialog->SelectedSubRuleId = 1;
 
     dialog->AddTcpSubRuleBtnClick();
-    dialog->ModifyIPSubRuleBtnClick();
-
-    EXPECT_EQ(opened, (std::vector<std::string>{"add", "modify ip"}));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"5|9|TCP|None"}));
     EXPECT_EQ(dialog->SelectedRuleId, 0);
     EXPECT_EQ(dialog->SelectedSubRuleId, 0);
+    dialog->ModifyIPSubRuleBtnClick();
+
+    EXPECT_EQ(opened, (std::vector<std::string>{"AddTCPSubRuleDialog add", "AddIPSubRuleDialog no add"}));
+    // Closed without an add, the list is read again all the same.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"5|9|TCP|None"}));
 }
 
 TEST_F(FilterSubRuleListTest, SelectingARowNamesItsKind)

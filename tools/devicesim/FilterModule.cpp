@@ -59,15 +59,20 @@ struct SubRuleLayout {
     std::vector<uint32_t> operatorColumns;
     std::vector<uint32_t> addressColumns;
     uint32_t header;  // 0: none
+    // Integer columns narrower than 0 to 65535, and operator columns that take only
+    // equal (1), unequal (2) and any (7).
+    std::map<uint32_t, int64_t> highest = {};
+    std::vector<uint32_t> equalityOperators = {};
 };
 
 const std::vector<SubRuleLayout>& SubRuleLayouts()
 {
     static const std::vector<SubRuleLayout> layouts{
-        {2, 31, {3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {17, 18, 19, 20, 21}, {}, 0},
-        {3, 20, {}, {7, 8, 16}, {9, 10, 11, 19}, {3, 4, 5, 6}, 15},
-        {4, 9, {}, {3, 4}, {5, 6}, {}, 8},
-        {5, 12, {}, {3, 4}, {7, 8, 9}, {5, 6}, 11},
+        {2, 31, {3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {17, 18, 19, 20, 21}, {}, 0,
+         {{9, 4095}, {10, 4095}, {11, 7}, {12, 7}}},
+        {3, 20, {}, {7, 8, 16}, {9, 10, 11, 19}, {3, 4, 5, 6}, 15, {{7, 255}, {8, 255}}},
+        {4, 9, {}, {3, 4}, {5, 6}, {}, 8, {{3, 255}, {4, 255}}, {5, 6}},
+        {5, 12, {}, {3, 4}, {7, 8, 9}, {5, 6}, 11, {{3, 255}, {4, 255}}, {7, 8}},
         {6, 11, {}, {3, 4, 5, 6}, {7, 8}, {}, 10},
         {7, 11, {}, {3, 4, 5, 6}, {7, 8}, {}, 10},
         {15, 7, {}, {3, 4}, {5}, {}, 0},
@@ -177,14 +182,25 @@ RowTableSpec SubRuleSpec(const SubRuleLayout& layout)
     spec.limit = MaxRows;
     for (uint32_t column : layout.macColumns)
         spec.columns[column] = {AsnValue::MakeOctets(std::string(6, '\0')), [](const AsnValue& v) { return v.bytes.size() == 6; }};
-    for (uint32_t column : layout.integerColumns)
-        spec.columns[column] = {AsnValue::MakeInteger(0), [](const AsnValue& v) { return InRange(v, 0, 65535); }};
+    for (uint32_t column : layout.integerColumns) {
+        const auto narrower = layout.highest.find(column);
+        const int64_t highest = narrower != layout.highest.end() ? narrower->second : 65535;
+        spec.columns[column] = {AsnValue::MakeInteger(0), [highest](const AsnValue& v) { return InRange(v, 0, highest); }};
+    }
     for (uint32_t column : layout.operatorColumns)
         spec.columns[column] = {AsnValue::MakeInteger(7), [](const AsnValue& v) { return InRange(v, 1, 9); }};
+    for (uint32_t column : layout.equalityOperators)
+        spec.columns[column] = {AsnValue::MakeInteger(7), [](const AsnValue& v) {
+                                    return v.number == 1 || v.number == 2 || v.number == 7;
+                                }};
     for (uint32_t column : layout.addressColumns)
         spec.columns[column] = {AsnValue::MakeOctets(std::string(4, '\0'), snmp::asn::IpAddress), {}};
+    // A header is one of the two words: 80 00 00 00 ethernet, 40 00 00 00 pppoe.
     if (layout.header != 0)
-        spec.columns[layout.header] = {AsnValue::MakeOctets(std::string(4, '\0')), [](const AsnValue& v) { return v.bytes.size() == 4; }};
+        spec.columns[layout.header] = {AsnValue::MakeOctets(std::string(4, '\0')), [](const AsnValue& v) {
+                                           return v.bytes == std::string("\x80\0\0\0", 4) ||
+                                                  v.bytes == std::string("\x40\0\0\0", 4);
+                                       }};
     spec.checkIndex = [](const Oid& index) {
         return index.size() == 2 && index[1] >= 1 && index[1] <= MaxSubRuleId ? snmp::error::NoError : snmp::error::NoSuchName;
     };

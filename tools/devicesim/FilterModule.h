@@ -9,6 +9,11 @@
 // - a sub-rule or a mapping names a rule that does not exist; a mapping names an interface that
 //   is neither uplink 1 or 2, an EOA interface of the device nor one of the five groups
 //   (4294967291 to 4294967295), or has another middle sub-identifier than 1;
+// - a sub-rule row is created again (createAndWait of an existing row), or with a value out of
+//   its column's range: VLAN ID 0 to 4095, priority tag 0 to 7, IP protocol and ICMP/IGMP type
+//   and code 0 to 255, ports and other numbers 0 to 65535, an operator other than 1 to 9 (the
+//   ICMP and IGMP type and code: 1, 2 or 7), a MAC address of other than 6 octets, a transport
+//   header other than 80 00 00 00 or 40 00 00 00;
 // - a sub-rule is activated while it conflicts with an active sub-rule of the same rule: another
 //   transport header, or a PPP sub-rule beside an Ethernet-header one.
 // A mapping row created by row status alone answers in column 4 with its rule ID.

@@ -1,0 +1,111 @@
+#include "dialogs/filter/AddIPSubRuleDlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ScalarScreen.h"
+
+TAddIPSubRuleDialog* AddIPSubRuleDialog = nullptr;
+
+namespace {
+
+constexpr int MaxAddressCharacters = 15;
+const char* const AddressHint = "xxx.xxx.xxx.xxx";
+
+// Both edits of a range shown with the same text.
+bool SameTexts(const filter::ValueRow& row)
+{
+    return !row.start->isHidden() && !row.end->isHidden() && row.start->text() == row.end->text();
+}
+
+}  // namespace
+
+TAddIPSubRuleDialog::TAddIPSubRuleDialog(QWidget* parent)
+    : TSubRuleAddDialog(parent, "AddIPSubRuleDialog", "Add IP Sub Rule Dialog", filter::SubRuleKind::Ip,
+                        "Add a IP Sub Rule failed. Maybe you add a existed sub rule ID or set wrong parameters")
+{
+    MakeIdRows({"IPSubRuleEdit1", "IPSubRuleEdit7", "IPSubRuleEdit2", "IPSubRuleEdit8", "IP Sub Rule ID : ",
+                "1~1000000 "},
+               [this] { IPSubRuleEdit1Change(); }, [this] { IPSubRuleEdit2Change(); });
+    source_ = MakeValueRow("SA Range : ", "Label3", "IPSubRuleComboBox1", filter::RangeOperatorWords, "IPSubRuleEdit3",
+                           "Label1", "IPSubRuleEdit4", AddressHint, MaxAddressCharacters,
+                           [this] { IPSubRuleComboBox1Change(); });
+    destination_ = MakeValueRow("DA Range : ", "Label6", "IPSubRuleComboBox2", filter::RangeOperatorWords,
+                                "IPSubRuleEdit5", "Label2", "IPSubRuleEdit6", AddressHint, MaxAddressCharacters,
+                                [this] { IPSubRuleComboBox2Change(); });
+    protocol_ = MakeValueRow("Protocol type Range : ", "Label7", "IPSubRuleComboBox4", filter::RangeOperatorWords,
+                             "IPSubRuleEdit9", "Label4", "IPSubRuleEdit10", "0~255", 3,
+                             [this] { IPSubRuleComboBox4Change(); });
+    IPSubRuleComboBox3 = MakeListRow("Transport header : ", "Label5", "IPSubRuleComboBox3", filter::TransportHeaderWords);
+    FinishLayout();
+    IPSubRuleEdit1 = ruleEdit_;
+    IPSubRuleEdit7 = ruleStatus_;
+    IPSubRuleEdit2 = subRuleEdit_;
+    IPSubRuleEdit8 = subRuleStatus_;
+    IPSubRuleComboBox1 = source_.op;
+    IPSubRuleEdit3 = source_.start;
+    Label1 = source_.tilde;
+    IPSubRuleEdit4 = source_.end;
+    IPSubRuleComboBox2 = destination_.op;
+    IPSubRuleEdit5 = destination_.start;
+    Label2 = destination_.tilde;
+    IPSubRuleEdit6 = destination_.end;
+    IPSubRuleComboBox4 = protocol_.op;
+    IPSubRuleEdit9 = protocol_.start;
+    Label4 = protocol_.tilde;
+    IPSubRuleEdit10 = protocol_.end;
+}
+
+std::optional<std::array<std::string, 4>> TAddIPSubRuleDialog::ValidateIpFields()
+{
+    const std::pair<QLineEdit*, const char*> fields[] = {{IPSubRuleEdit3, "Source IP Address Start is wrong"},
+                                                         {IPSubRuleEdit4, "Source IP Address End is wrong"},
+                                                         {IPSubRuleEdit5, "Destination IP Address Start is wrong"},
+                                                         {IPSubRuleEdit6, "Destination IP Address End is wrong"}};
+    std::array<std::string, 4> addresses;
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        const auto address = filter::OpenAddress(fields[i].first, fields[i].second);
+        if (!address)
+            return std::nullopt;
+        addresses[i] = *address;
+    }
+    return addresses;
+}
+
+void TAddIPSubRuleDialog::AddBtnClick()
+{
+    const auto ids = CheckIds();
+    if (!ids)
+        return;
+    const auto addresses = ValidateIpFields();
+    if (!addresses)
+        return;
+    const auto protocol = filter::CheckedRange(protocol_, 0, 255,
+                                               {"Protocol type's value should be between 0~255",
+                                                "Protocol type range should be from smaller number to bigger number.",
+                                                "Protocol type range from's value can't be equal to Protocol range to's "
+                                                "value."});
+    if (!protocol)
+        return;
+    if (SameTexts(source_)) {
+        platform::ui::ShowMessage("SA Range from's value can't be equal to SA Range to's value.");
+        return;
+    }
+    if (SameTexts(destination_)) {
+        platform::ui::ShowMessage("DA Range from's value can't be equal to DA Range to's value.");
+        return;
+    }
+    std::vector<SSnmpOidTypeValue> columns;
+    const QLineEdit* addressEdits[] = {IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6};
+    for (size_t i = 0; i < addresses->size(); ++i)
+        if (filter::IsOpen(addressEdits[i]))
+            columns.push_back(filter::AddressItem(Column(static_cast<int>(3 + i), *ids), (*addresses)[i]));
+    filter::AppendRange(columns, *protocol, Column(7, *ids), Column(8, *ids));
+    columns.push_back(screen::IntegerItem(Column(9, *ids), std::to_string(filter::OperatorCode(*source_.op))));
+    columns.push_back(screen::IntegerItem(Column(10, *ids), std::to_string(filter::OperatorCode(*destination_.op))));
+    columns.push_back(screen::IntegerItem(Column(11, *ids), std::to_string(filter::OperatorCode(*protocol_.op))));
+    columns.push_back(screen::RawOctetsItem(
+        Column(15, *ids), filter::TransportHeaderOctets(IPSubRuleComboBox3->currentText().toStdString())));
+    RunAdd(*ids, columns);
+}

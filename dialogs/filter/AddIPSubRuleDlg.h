@@ -1,0 +1,51 @@
+#pragma once
+// Adds one IP sub-rule: source and destination address, protocol type, each one value, a range
+// or "any", and the transport header.
+
+#include <array>
+
+#include "dialogs/filter/SubRuleAdd.h"
+
+class TAddIPSubRuleDialog : public TSubRuleAddDialog {
+    Q_OBJECT
+
+public:
+    explicit TAddIPSubRuleDialog(QWidget* parent = nullptr);
+
+    QLineEdit* IPSubRuleEdit1;
+    QLineEdit* IPSubRuleEdit7;
+    QLineEdit* IPSubRuleEdit2;
+    QLineEdit* IPSubRuleEdit8;
+    QComboBox* IPSubRuleComboBox1;
+    QLineEdit* IPSubRuleEdit3;
+    QLabel* Label1;
+    QLineEdit* IPSubRuleEdit4;
+    QComboBox* IPSubRuleComboBox2;
+    QLineEdit* IPSubRuleEdit5;
+    QLabel* Label2;
+    QLineEdit* IPSubRuleEdit6;
+    QComboBox* IPSubRuleComboBox4;
+    QLineEdit* IPSubRuleEdit9;
+    QLabel* Label4;
+    QLineEdit* IPSubRuleEdit10;
+    QComboBox* IPSubRuleComboBox3;
+
+    // The open address edits (source start, source end, destination start, destination end)
+    // as sent, "" for a closed one; none after the first wrong one's message.
+    std::optional<std::array<std::string, 4>> ValidateIpFields();
+
+public slots:
+    void IPSubRuleEdit1Change() { RuleIdChanged(); }
+    void IPSubRuleEdit2Change() { SubRuleIdChanged(); }
+    void IPSubRuleComboBox1Change() { filter::ApplyOperator(source_); }
+    void IPSubRuleComboBox2Change() { filter::ApplyOperator(destination_); }
+    void IPSubRuleComboBox4Change() { filter::ApplyOperator(protocol_); }
+    void AddBtnClick();
+
+private:
+    filter::ValueRow source_;
+    filter::ValueRow destination_;
+    filter::ValueRow protocol_;
+};
+
+extern TAddIPSubRuleDialog* AddIPSubRuleDialog;
