@@ -20,6 +20,7 @@
 #include "dialogs/filter/AddPPPSubRuleDlg.h"
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
+#include "dialogs/filter/FilterRuleDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -232,6 +233,7 @@ void TFilterSubRuleDialog::MakeColumns()
     FilterSubRuleListView->setHeaderLabels(captions);
     for (size_t column = 0; column < view.columns.size(); ++column)
         FilterSubRuleListView->header()->resizeSection(static_cast<int>(column), view.columns[column].width);
+    FitColumnCaptions(*FilterSubRuleListView);
 }
 
 void TFilterSubRuleDialog::FormShow() { FilterSubRuleTimer->start(); }
