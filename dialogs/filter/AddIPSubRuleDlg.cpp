@@ -8,6 +8,20 @@
 
 TAddIPSubRuleDialog* AddIPSubRuleDialog = nullptr;
 
+namespace filter {
+const std::string IpSubRuleSourceStartOid = screen::PrivateOid(".10.3.1.3.");
+const std::string IpSubRuleSourceEndOid = screen::PrivateOid(".10.3.1.4.");
+const std::string IpSubRuleDestStartOid = screen::PrivateOid(".10.3.1.5.");
+const std::string IpSubRuleDestEndOid = screen::PrivateOid(".10.3.1.6.");
+const std::string IpSubRuleProtocolStartOid = screen::PrivateOid(".10.3.1.7.");
+const std::string IpSubRuleProtocolEndOid = screen::PrivateOid(".10.3.1.8.");
+const std::string IpSubRuleSourceOperatorOid = screen::PrivateOid(".10.3.1.9.");
+const std::string IpSubRuleDestOperatorOid = screen::PrivateOid(".10.3.1.10.");
+const std::string IpSubRuleProtocolOperatorOid = screen::PrivateOid(".10.3.1.11.");
+const std::string IpSubRuleTransportHeaderOid = screen::PrivateOid(".10.3.1.15.");
+const std::string IpSubRuleRowStatusOid = screen::PrivateOid(".10.3.1.20.");
+}  // namespace filter
+
 namespace {
 
 constexpr int MaxAddressCharacters = 15;
@@ -96,16 +110,24 @@ void TAddIPSubRuleDialog::AddBtnClick()
         platform::ui::ShowMessage("DA Range from's value can't be equal to DA Range to's value.");
         return;
     }
+    using namespace filter;
+    const std::string index = ids->rule + "." + ids->subRule;
     std::vector<SSnmpOidTypeValue> columns;
-    const QLineEdit* addressEdits[] = {IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6};
+    const std::pair<const QLineEdit*, const std::string*> addressColumns[] = {
+        {IPSubRuleEdit3, &IpSubRuleSourceStartOid},
+        {IPSubRuleEdit4, &IpSubRuleSourceEndOid},
+        {IPSubRuleEdit5, &IpSubRuleDestStartOid},
+        {IPSubRuleEdit6, &IpSubRuleDestEndOid}};
     for (size_t i = 0; i < addresses->size(); ++i)
-        if (filter::IsOpen(addressEdits[i]))
-            columns.push_back(filter::AddressItem(Column(static_cast<int>(3 + i), *ids), (*addresses)[i]));
-    filter::AppendRange(columns, *protocol, Column(7, *ids), Column(8, *ids));
-    columns.push_back(screen::IntegerItem(Column(9, *ids), std::to_string(filter::OperatorCode(*source_.op))));
-    columns.push_back(screen::IntegerItem(Column(10, *ids), std::to_string(filter::OperatorCode(*destination_.op))));
-    columns.push_back(screen::IntegerItem(Column(11, *ids), std::to_string(filter::OperatorCode(*protocol_.op))));
-    columns.push_back(screen::RawOctetsItem(
-        Column(15, *ids), filter::TransportHeaderOctets(IPSubRuleComboBox3->currentText().toStdString())));
+        if (IsOpen(addressColumns[i].first))
+            columns.push_back(AddressItem(*addressColumns[i].second + index, (*addresses)[i]));
+    AppendRange(columns, *protocol, IpSubRuleProtocolStartOid + index, IpSubRuleProtocolEndOid + index);
+    columns.push_back(screen::IntegerItem(IpSubRuleSourceOperatorOid + index, std::to_string(OperatorCode(*source_.op))));
+    columns.push_back(
+        screen::IntegerItem(IpSubRuleDestOperatorOid + index, std::to_string(OperatorCode(*destination_.op))));
+    columns.push_back(
+        screen::IntegerItem(IpSubRuleProtocolOperatorOid + index, std::to_string(OperatorCode(*protocol_.op))));
+    columns.push_back(screen::RawOctetsItem(IpSubRuleTransportHeaderOid + index,
+                                            TransportHeaderOctets(IPSubRuleComboBox3->currentText().toStdString())));
     RunAdd(*ids, columns);
 }

@@ -6,6 +6,21 @@
 
 #include "dialogs/filter/SubRuleAdd.h"
 
+// The IP sub-rule table's columns that are written; the index (rule.subRule) follows.
+namespace filter {
+extern const std::string IpSubRuleSourceStartOid;
+extern const std::string IpSubRuleSourceEndOid;
+extern const std::string IpSubRuleDestStartOid;
+extern const std::string IpSubRuleDestEndOid;
+extern const std::string IpSubRuleProtocolStartOid;
+extern const std::string IpSubRuleProtocolEndOid;
+extern const std::string IpSubRuleSourceOperatorOid;
+extern const std::string IpSubRuleDestOperatorOid;
+extern const std::string IpSubRuleProtocolOperatorOid;
+extern const std::string IpSubRuleTransportHeaderOid;
+extern const std::string IpSubRuleRowStatusOid;
+}  // namespace filter
+
 class TAddIPSubRuleDialog : public TSubRuleAddDialog {
     Q_OBJECT
 

@@ -2,7 +2,6 @@
 // along, the text cut at 17 characters, the character test and the octets sent.
 
 #include <QLineEdit>
-#include <QTest>
 
 #include "dialogs/filter/MacTyping.h"
 #include "tests/platform_ui/DialogTestHarness.h"
@@ -23,6 +22,22 @@ const TypingCase TypingCases[] = {
     {"NoEighteenthCharacter", {"001a2b0304ff7"}, "00:1a:2b:03:04:ff"},
 };
 
+// A key as the edit's key-down handler sees it, then what the key does to the text. (Key events
+// through Qt would make its primary keyboard, which outlives the test application at exit.)
+void Backspace(filter::MacTyping& typing, QLineEdit& edit)
+{
+    typing.KeyDown(Qt::Key_Backspace);
+    edit.backspace();
+}
+
+void Type(filter::MacTyping& typing, QLineEdit& edit, const std::string& keys)
+{
+    for (char c : keys) {
+        typing.KeyDown(QChar(c).toUpper().unicode());
+        edit.insert(QString(QChar(c)));
+    }
+}
+
 class MacTypingTest : public DialogTest, public ::testing::WithParamInterface<TypingCase> {};
 class MacText : public DialogTest {};
 
@@ -33,9 +48,9 @@ TEST_P(MacTypingTest, ShowsWhatWasTyped)
     filter::MacTyping typing(edit);
     for (const char* keys : GetParam().keys) {
         if (std::string(keys) == "\b")
-            QTest::keyClick(&edit, Qt::Key_Backspace);
+            Backspace(typing, edit);
         else
-            QTest::keyClicks(&edit, keys);
+            Type(typing, edit, keys);
     }
     EXPECT_EQ(edit.text().toStdString(), GetParam().shown);
     EXPECT_FALSE(typing.BackspacePressed());
