@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/filter/AddIPSubRuleDlg.h"
 #include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
 #include "dialogs/filter/SubRuleAdd.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int MaxAddressCharacters = 15;
 const char* const ActivationFailed = "Add a IP Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe "
                                      "subrules of the rule.\n\nOr conflicting subrule type.";
-
-std::string IpColumn(int column)
-{
-    return filter::SubRuleEntryOid(filter::SubRuleKind::Ip) + std::to_string(column) + ".";
-}
 
 }  // namespace
 
@@ -114,7 +110,7 @@ void TFilterWizardDialog3::IPSubRuleComboBox2Change()
 
 void TFilterWizardDialog3::IPSubRuleEdit2Change()
 {
-    WizardSubRuleCheck(*IPSubRuleEdit1, *IPSubRuleEdit2, *IPSubRuleEdit8, filter::SubRuleRowStatusOid(filter::SubRuleKind::Ip));
+    WizardSubRuleCheck(*IPSubRuleEdit1, *IPSubRuleEdit2, *IPSubRuleEdit8, filter::IpSubRuleRowStatusOid);
 }
 
 std::optional<std::array<std::string, 4>> TFilterWizardDialog3::ValidateIpFields()
@@ -153,13 +149,15 @@ void TFilterWizardDialog3::NextBtnClick()
         return;
     screen::BeginDeviceHandler();
     const std::string index = *rule + "." + std::to_string(sub);
-    const std::string row = filter::SubRuleRowStatusOid(filter::SubRuleKind::Ip) + index;
+    const std::string row = filter::IpSubRuleRowStatusOid + index;
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))};
+    const std::string* columns[] = {&filter::IpSubRuleSourceStartOid, &filter::IpSubRuleSourceEndOid,
+                                    &filter::IpSubRuleDestStartOid, &filter::IpSubRuleDestEndOid};
     for (size_t field = 0; field < addresses->size(); ++field)
         if (!(*addresses)[field].empty())
-            items.push_back(filter::AddressItem(IpColumn(static_cast<int>(field) + 3) + index, (*addresses)[field]));
-    items.push_back(screen::IntegerItem(IpColumn(9) + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
-    items.push_back(screen::IntegerItem(IpColumn(10) + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
+            items.push_back(filter::AddressItem(*columns[field] + index, (*addresses)[field]));
+    items.push_back(screen::IntegerItem(filter::IpSubRuleSourceOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
+    items.push_back(screen::IntegerItem(filter::IpSubRuleDestOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
 
     if (SnmpSetList(items) != SnmpResultOk) {
         platform::ui::ShowMessage("Add a IP Sub Rule failed . Maybe you set wrong parameters");

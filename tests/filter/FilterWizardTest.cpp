@@ -2,10 +2,11 @@
 // pages' refusals: a rule ID taken or out of range, a hand-over without a rule ID, a step the
 // device refuses in the middle. The add mapping table dialog with its mapping check.
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTest>
 
 #include "dialogs/filter/AddMappingTableDlg.h"
 #include "dialogs/filter/FilterWizardDlg.h"
@@ -13,6 +14,7 @@
 #include "dialogs/filter/FilterWizardDlg2.h"
 #include "dialogs/filter/FilterWizardDlg3.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/MacTyping.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -76,7 +78,13 @@ TEST_F(FilterWizardTest, FromTheRuleToItsMappingAsTheDeviceReceivedIt)
     ethernet->FormShow();
     ethernet->EthernetSubRuleEdit2->setText("3");
     Choose(*ethernet->EthernetSubRuleComboBox1, "equal", [&] { ethernet->EthernetSubRuleComboBox1Change(); });
-    QTest::keyClicks(ethernet->EthernetSubRuleEdit3, "000a959D6816");
+    // Typed through the MAC typing aid: each key as its key-down handler sees it, then the key.
+    auto* typing = ethernet->EthernetSubRuleEdit3->findChild<filter::MacTyping*>();
+    ASSERT_NE(typing, nullptr);
+    for (char key : std::string("000a959D6816")) {
+        typing->KeyDown(QChar(key).toUpper().unicode());
+        ethernet->EthernetSubRuleEdit3->insert(QString(QChar(key)));
+    }
     EXPECT_EQ(ethernet->EthernetSubRuleEdit3->text(), "00:0a:95:9D:68:16");
     Choose(*ethernet->EthernetSubRuleComboBox3, "in range", [&] { ethernet->EthernetSubRuleComboBox3Change(); });
     ethernet->EthernetSubRuleEdit7->setText("10");
@@ -267,6 +275,54 @@ TEST_F(FilterWizardTest, TheMappingPageTakesBackAMappingTheDeviceWillNotActivate
     mapping->FinishBtnClick();
     EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.10.1.5.4294967294.1.13=5"}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Create Rule Mapping to Interface failed"}));
+}
+
+struct EthernetCase {
+    const char* name;
+    std::function<void(TFilterWizardDialog2&)> fill;
+    const char* message;  // none: sent
+};
+
+TEST_F(FilterWizardTest, TheEthernetPageChecksItsValuesBeforeItSends)
+{
+    devicesim::AddFilterRule(Mib(), {.id = 7, .description = "r"});
+    const auto vlan = [](const char* start, const char* end) {
+        return [start, end](TFilterWizardDialog2& page) {
+            Choose(*page.EthernetSubRuleComboBox3, "in range", [&] { page.EthernetSubRuleComboBox3Change(); });
+            page.EthernetSubRuleEdit7->setText(start);
+            page.EthernetSubRuleEdit8->setText(end);
+        };
+    };
+    const EthernetCase cases[] = {
+        {"VlanOutOfRange", vlan("10", "4096"), "VID Range's value is error."},
+        {"VlanBackwards", vlan("10", "5"), "VID Range's should be from smaller number to bigger number."},
+        {"ShortMac",
+         [](TFilterWizardDialog2& page) {
+             Choose(*page.EthernetSubRuleComboBox2, "unequal", [&] { page.EthernetSubRuleComboBox2Change(); });
+             page.EthernetSubRuleEdit5->setText("00:11:22:33:44:5");
+         },
+         "Destination MAC Address Start is wrong"},
+        {"VlanOfOneValueIsSent", vlan("5", "5"), nullptr},
+    };
+    ethernet->EthernetSubRuleEdit1->setText("7");
+    for (const EthernetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ethernet->FormShow();
+        ethernet->EthernetSubRuleEdit2->setText("1");
+        c.fill(*ethernet);
+        agent->ClearLog();
+        user.Clear();
+        ethernet->NextBtnClick();
+        if (c.message != nullptr) {
+            EXPECT_EQ(user.MessageTexts(), QStringList({c.message}));
+            EXPECT_TRUE(Sets().empty());
+        } else {
+            EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.2.1.31.7.1=5 P.10.2.1.9.7.1=5 P.10.2.1.10.7.1=5 "
+                                                            "P.10.2.1.17.7.1=7 P.10.2.1.18.7.1=7 P.10.2.1.20.7.1=8 "
+                                                            "P.10.2.1.21.7.1=7",
+                                                            "P.10.2.1.31.7.1=1"}));
+        }
+    }
 }
 
 class AddMappingTableTest : public FilterDialogTest {
