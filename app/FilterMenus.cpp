@@ -2,6 +2,7 @@
 
 #include "app/GuardedMenus.h"
 #include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/FilterSubRuleDlg.h"
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 
 void ConnectFilterMenus(TVEQ410EMSForm& form)
@@ -13,5 +14,14 @@ void ConnectFilterMenus(TVEQ410EMSForm& form)
         ShowIfCreated(InterfaceMappingToRuleDialog);
         if (InterfaceMappingToRuleDialog != nullptr)
             InterfaceMappingToRuleDialog->FormShow();
+    });
+
+    // The sub-rule list. The pop-up arms its refresh once more after the dialog has closed.
+    // The filter wizard's items stay hidden and do nothing; its pages are opened by nothing.
+    OnItems(form, {"MainMenuFilterSubRule"}, [] { ShowIfCreated(FilterSubRuleDialog); });
+    OnItems(form, {"PopupFilterSubRule"}, [] {
+        ShowIfCreated(FilterSubRuleDialog);
+        if (FilterSubRuleDialog != nullptr)
+            FilterSubRuleDialog->FormShow();
     });
 }

@@ -54,6 +54,14 @@
 #include "dialogs/filter/FilterHelpDlg.h"
 #include "dialogs/filter/FilterRuleDlg.h"
 #include "dialogs/filter/FilterViewRuleDlg.h"
+// The sub-rule list and the filter wizard.
+#include "dialogs/filter/AddMappingTableDlg.h"
+#include "dialogs/filter/FilterSubRuleDlg.h"
+#include "dialogs/filter/FilterWizardDlg.h"
+#include "dialogs/filter/FilterWizardDlg10.h"
+#include "dialogs/filter/FilterWizardDlg2.h"
+#include "dialogs/filter/FilterWizardDlg3.h"
+#include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/AddProfileDlg.h"
@@ -152,10 +160,17 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
         OwnedForm<TFilterRuleDialog, &FilterRuleDialog>("TFilterRuleDialog"),
         OwnedForm<TAddSubRuleDialog, &AddSubRuleDialog>("TAddSubRuleDialog"),
+        OwnedForm<TFilterSubRuleDialog, &FilterSubRuleDialog>("TFilterSubRuleDialog"),
         OwnedForm<TAddRuleDialog, &AddRuleDialog>("TAddRuleDialog"),
         OwnedForm<TInterfaceMappingToRuleDialog, &InterfaceMappingToRuleDialog>("TInterfaceMappingToRuleDialog"),
         OwnedForm<TFilterHelpDialog, &FilterHelpDialog>("TFilterHelpDialog"),
         OwnedForm<TAddIPSubRuleDialog, &AddIPSubRuleDialog>("TAddIPSubRuleDialog"),
+        OwnedForm<TFilterWizardDialog1, &FilterWizardDialog1>("TFilterWizardDialog1"),
+        OwnedForm<TFilterWizardDialog2, &FilterWizardDialog2>("TFilterWizardDialog2"),
+        OwnedForm<TFilterWizardSelectSubRuleDialog, &FilterWizardSelectSubRuleDialog>("TFilterWizardSelectSubRuleDialog"),
+        OwnedForm<TFilterWizardDialog3, &FilterWizardDialog3>("TFilterWizardDialog3"),
+        OwnedForm<TFilterWizardAddMappingDialog, &FilterWizardAddMappingDialog>("TFilterWizardAddMappingDialog"),
+        OwnedForm<TAddMappingTableDialog, &AddMappingTableDialog>("TAddMappingTableDialog"),
         OwnedForm<TFilterViewRuleDialog, &FilterViewRuleDialog>("TFilterViewRuleDialog"),
         OwnedForm<TDatabaseLineProfileImplementDialog, &DatabaseLineProfileImplementDialog>(
             "TDatabaseLineProfileImplementDialog"),

@@ -20,16 +20,6 @@ namespace {
 // The rule view names the IP protocol field its own way.
 const char* const ViewIpProtocolLabel = "Protoco type";
 
-filter::SubRuleRow SubRuleRowOf(const screen::TableRow& row, size_t columns)
-{
-    filter::SubRuleRow values{row.values, {}};
-    for (size_t position = 0; position < columns; ++position) {
-        const std::string* raw = row.Raw(static_cast<int>(position));
-        values.raws.push_back(raw != nullptr ? RawCopy(*raw) : RawCopy());
-    }
-    return values;
-}
-
 }  // namespace
 
 const screen::TableSpec& FilterRuleViewTable()
@@ -103,7 +93,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
             if (parts.head != *wanted)
                 return;
             const std::string description =
-                filter::SubRuleDescription(kind, SubRuleRowOf(row, table.columns.size()), ViewIpProtocolLabel);
+                filter::SubRuleDescription(kind, filter::SubRuleRowOf(row, table.columns.size()), ViewIpProtocolLabel);
             screen::AddListItem(*FilterRuleViewListView2, parts.head,
                                 {parts.rest, filter::SubRuleKindText(kind), description});
         });

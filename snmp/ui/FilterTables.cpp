@@ -5,6 +5,7 @@
 
 #include "snmp/PortIndex.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
 
 namespace filter {
 
@@ -191,6 +192,16 @@ std::string SubRuleEntryOid(SubRuleKind kind) { return Entry(SubRuleTableOf(kind
 std::string SubRuleRowStatusOid(SubRuleKind kind)
 {
     return SubRuleEntryOid(kind) + std::to_string(SubRuleTableOf(kind).rowStatusColumn) + ".";
+}
+
+SubRuleRow SubRuleRowOf(const screen::TableRow& row, size_t columns)
+{
+    SubRuleRow values{row.values, {}};
+    for (size_t position = 0; position < columns; ++position) {
+        const std::string* raw = row.Raw(static_cast<int>(position));
+        values.raws.push_back(raw != nullptr ? RawCopy(*raw) : RawCopy());
+    }
+    return values;
 }
 
 const std::string EthernetSubRuleEntryOid = Entry(2);

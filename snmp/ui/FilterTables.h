@@ -18,6 +18,10 @@
 
 #include "snmp/Snmpunit.h"
 
+namespace screen {
+struct TableRow;
+}
+
 namespace filter {
 
 // ---- The rule table ----------------------------------------------------------------------------
@@ -188,6 +192,9 @@ struct SubRuleRow {
     TextList values;
     std::vector<RawCopy> raws;
 };
+
+// A walked row of `columns` columns as the texts below take it.
+SubRuleRow SubRuleRowOf(const screen::TableRow& row, size_t columns);
 
 std::string SubRuleKindText(SubRuleKind kind);
 // The one-line text naming every field that takes part; "None" when none does.

@@ -1,0 +1,256 @@
+#include "dialogs/filter/FilterWizardDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/SubRuleAdd.h"
+#include "dialogs/filter/WizardStepMap.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/RowStatus.h"
+#include "snmp/ui/FilterTables.h"
+#include "snmp/ui/RowRoad.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TFilterWizardDialog1* FilterWizardDialog1 = nullptr;
+int32_t FilterWizardStep = 0;
+
+namespace {
+
+constexpr size_t MaxDescriptionBytes = 100;
+constexpr size_t InActionCount = 8;  // every action but "modify tos"
+
+QStringList ActionTexts(bool out)
+{
+    QStringList texts;
+    if (out) {
+        for (const auto& entry : filter::OutActions)
+            texts << entry.text;
+    } else {
+        for (size_t i = 0; i < InActionCount; ++i)
+            texts << filter::RuleActions[i].text;
+    }
+    return texts;
+}
+
+}  // namespace
+
+const QStringList WizardOperators{"equal", "unequal", "any", "in range", "out range"};
+
+void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEdit& status, const std::string& rowStatusOid)
+{
+    const std::string ruleText = rule.text().toStdString();
+    if (ruleText.empty()) {
+        platform::ui::ShowMessage("Rule Id's value is empty");
+        return;
+    }
+    const std::string subText = subRule.text().toStdString();
+    if (subText.empty())
+        return;
+    const int32_t ruleId = filter::DecimalValue(ruleText);
+    const int32_t subId = filter::DecimalValue(subText);
+    if (ruleId < filter::LowestRuleId || ruleId > filter::HighestRuleId) {
+        platform::ui::ShowMessage("Rule Id's value should be between 3~300");
+        return;
+    }
+    if (subId < 1 || subId > WizardHighestSubRuleId) {
+        status.setText("Sub Rule Id's value should be between 1~1000000");
+        return;
+    }
+    screen::BeginDeviceHandler();
+    // The numbers as checked, not the texts as typed ("+5", "$A"), name the row.
+    std::string value;
+    if (SnmpGetValue(rowStatusOid + filter::RuleIndex(ruleId) + "." + std::to_string(subId), value) == SnmpResultOk)
+        status.setText("The Sub Rule ID is existed.");
+    else
+        status.setText("The Sub Rule ID " + subRule.text() + " isn't existed.You can use it");
+}
+
+std::optional<std::string> WizardRuleIndex(const QString& text)
+{
+    const auto index = filter::IndexText(text.toStdString());
+    if (!index)
+        platform::ui::ShowMessage("Rule Id's value is empty");
+    return index;
+}
+
+TFilterWizardDialog1::TFilterWizardDialog1(QWidget* parent)
+    : TDeviceDialog(parent, "FilterWizardDialog1", "Filter Wizard Add Rule Dialog")
+{
+    RuleIDEdit = screen::NewEdit(this, "RuleIDEdit", false);
+    RuleIDEdit->setMaxLength(3);
+    RuleIDEdit->setToolTip("3~300");
+    RuleDescriptionEdit = screen::NewEdit(this, "RuleDescriptionEdit", false);
+    screen::LimitTyping(*RuleDescriptionEdit, MaxDescriptionBytes);
+    RuleDescriptionEdit->setToolTip("Description of the application that receives packets matching this rule.");
+    FitWidth(*RuleDescriptionEdit, 36);
+    RuleSetPriorityEdit = screen::NewEdit(this, "RuleSetPriorityEdit", true);
+    RuleSetPriorityEdit->setMaxLength(1);
+    RuleSetPriorityEdit->setToolTip("0~7 (Prority to be set for packets matching this rule.)");
+    RuleActionComboBox = AddCombo("RuleActionComboBox", ActionTexts(false), [this] { RuleActionComboBoxChange(); });
+    RuleActionComboBox->setToolTip("Action to be applied for the packets matching this filter rule.");
+    RuleStatisticsStatusComboBox = AddCombo("RuleStatisticsStatusComboBox", {"enable", "disable"});
+    RuleStatisticsStatusComboBox->setToolTip("Admin status of rule statistics. Statitics of a rule are collected only "
+                                             "when this field is set to 'enable'.");
+    RuleDirectionComboBox = AddCombo("RuleDirectionComboBox", {"In", "Out"}, [this] { RuleDirectionComboBoxChange(); });
+    RuleDirectionComboBox->setToolTip("Specifies whether the rule will be applied on incoming interfaces (ingress) or  "
+                                      "outgoing interfaces(egress).");
+    QStringList packetTypes;
+    for (const auto& entry : filter::PacketTypes)
+        packetTypes << entry.text;
+    RulePacketTypeComboBox = AddCombo("RulePacketTypeComboBox", packetTypes);
+    RulePacketTypeComboBox->setToolTip("Types of packets on which this rule is to be applied.");
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    const auto place = [&](const QString& caption, QWidget* field, const char* labelName = nullptr) {
+        QLabel* label = screen::BuddyLabel(this, caption, field, labelName);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row++, 1);
+        return label;
+    };
+    place("Rule ID : ", RuleIDEdit);
+    place("Rule Description : ", RuleDescriptionEdit);
+    place("Rule Action : ", RuleActionComboBox);
+    Label5 = place("Set Priority : ", RuleSetPriorityEdit, "Label5");
+    place("Rule Statistics Status : ", RuleStatisticsStatusComboBox);
+    place("Rule Direction : ", RuleDirectionComboBox);
+    Label7 = place("Packet Type : ", RulePacketTypeComboBox, "Label7");
+    NextBtn = AddButton("NextBtn", "&Next", [this] { NextBtnClick(); });
+    Image1 = filter_wizard::LayOutWizardPage(*this, filter_wizard::WizardPlace::AddRule, grid, NextBtn);
+
+    Label5->hide();
+    RuleSetPriorityEdit->hide();
+    RulePacketTypeComboBox->hide();
+    RulePacketTypeComboBox->setEnabled(false);
+    Label7->hide();
+}
+
+bool TFilterWizardDialog1::PriorityOpen() const { return !RuleSetPriorityEdit->isReadOnly(); }
+bool TFilterWizardDialog1::PacketTypeOpen() const { return RulePacketTypeComboBox->isEnabled(); }
+
+void TFilterWizardDialog1::FillActions(bool out)
+{
+    const QSignalBlocker quiet(RuleActionComboBox);
+    RuleActionComboBox->clear();
+    RuleActionComboBox->addItems(ActionTexts(out));
+    RuleActionComboBox->setCurrentIndex(0);
+}
+
+void TFilterWizardDialog1::FormShow()
+{
+    RuleIDEdit->clear();
+    RuleDescriptionEdit->clear();
+    RuleSetPriorityEdit->clear();
+    // Every showing starts at "In", so it starts with the actions of an incoming rule.
+    FillActions(false);
+    RuleSetPriorityEdit->hide();
+    RuleSetPriorityEdit->setReadOnly(true);
+    Label5->hide();
+    RuleStatisticsStatusComboBox->setCurrentIndex(0);
+    RuleDirectionComboBox->setCurrentIndex(0);
+    RulePacketTypeComboBox->hide();
+    RulePacketTypeComboBox->setEnabled(false);
+    Label7->hide();
+    RulePacketTypeComboBox->setCurrentIndex(0);
+}
+
+void TFilterWizardDialog1::RuleActionComboBoxChange()
+{
+    const QString action = RuleActionComboBox->currentText();
+    const bool priority = action == "set priority" || action == "retag priority";
+    RuleSetPriorityEdit->setVisible(priority);
+    RuleSetPriorityEdit->setReadOnly(!priority);
+    Label5->setVisible(priority);
+}
+
+void TFilterWizardDialog1::RuleDirectionComboBoxChange()
+{
+    const bool out = RuleDirectionComboBox->currentText() == "Out";
+    FillActions(out);
+    if (out) {
+        RuleSetPriorityEdit->hide();
+        RuleSetPriorityEdit->setReadOnly(true);
+        RuleSetPriorityEdit->clear();
+        Label5->hide();
+    }
+    RulePacketTypeComboBox->setVisible(out);
+    RulePacketTypeComboBox->setEnabled(out);
+    Label7->setVisible(out);
+}
+
+void TFilterWizardDialog1::NextBtnClick()
+{
+    const std::string id = RuleIDEdit->text().toStdString();
+    if (id.empty()) {
+        platform::ui::ShowMessage("Rule Id's value is empty");
+        return;
+    }
+    const std::string description = screen::ToDevice(RuleDescriptionEdit->text());
+    if (description.empty()) {
+        platform::ui::ShowMessage("Rule Description's value is empty");
+        return;
+    }
+    const int32_t rule = platform::StrToInt(id);
+    if (rule < filter::LowestRuleId || rule > filter::HighestRuleId) {
+        platform::ui::ShowMessage("Rule Id's value should be between 3~300");
+        return;
+    }
+    std::optional<int32_t> priority;
+    if (PriorityOpen()) {
+        priority = platform::StrToInt(RuleSetPriorityEdit->text().toStdString());
+        if (*priority < 0 || *priority > 7) {
+            platform::ui::ShowMessage("Rule Set Priority's value should be between 0~7");
+            return;
+        }
+    }
+    screen::BeginDeviceHandler();
+    const std::string r = filter::RuleIndex(rule);
+    std::string taken;
+    if (SnmpGetValue(filter::FilterRuleActionOid + r, taken) == SnmpResultOk) {
+        platform::ui::ShowMessage("This Rule ID is existed,please input another Rule ID.");
+        return;
+    }
+
+    std::vector<SSnmpOidTypeValue> items{
+        screen::IntegerItem(filter::FilterRuleRowStatusOid + r, std::to_string(RowStatusCreateAndWait)),
+        screen::OctetStringItem(filter::FilterRuleDescriptionOid + r, description)};
+    if (priority)
+        items.push_back(screen::IntegerItem(filter::FilterRulePriorityOid + r, std::to_string(*priority)));
+    const auto action = filter::CodeOfText(filter::RuleActions, RuleActionComboBox->currentText().toStdString());
+    items.push_back(screen::IntegerItem(filter::FilterRuleActionOid + r, std::to_string(action.value_or(1))));
+    items.push_back(screen::IntegerItem(filter::FilterRuleStatisticsStatusOid + r,
+                                        std::to_string(RuleStatisticsStatusComboBox->currentIndex() + 1)));
+    items.push_back(screen::IntegerItem(filter::FilterRuleDirectionOid + r,
+                                        std::to_string(RuleDirectionComboBox->currentIndex() + 1)));
+    if (PacketTypeOpen()) {
+        const int position = std::max(0, RulePacketTypeComboBox->currentIndex());
+        items.push_back(screen::OctetStringItem(filter::FilterRulePacketTypeOid + r,
+                                                std::string(1, static_cast<char>(filter::PacketTypes[position].code))));
+    }
+    // A refused create made no row: an activation now could only reach a rule that is not
+    // this page's (one whose existence the GET above failed to see).
+    if (SnmpSetList(items) != SnmpResultOk) {
+        platform::ui::ShowMessage("Add a Rule failed.Please check every value");
+        return;
+    }
+    // A rule that cannot be activated is taken back, so that the ID is free for the next try.
+    screen::RowUndo undo;
+    undo.Created(filter::FilterRuleRowStatusOid + r);
+    if (SnmpSetList(std::vector{screen::IntegerItem(filter::FilterRuleRowStatusOid + r,
+                                                    std::to_string(RowStatusActive))}) != SnmpResultOk) {
+        undo.Undo();
+        platform::ui::ShowMessage(QString::fromStdString("Set Rule " + r + " active failed"));
+        return;
+    }
+    undo.Keep();
+    if (FilterWizardSelectSubRuleDialog != nullptr)
+        FilterWizardSelectSubRuleDialog->WizardRuleID = rule;
+    accept();
+    FilterWizardStep = 1;
+}
