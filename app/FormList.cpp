@@ -60,6 +60,11 @@
 #include "dialogs/pvc/PVCManagementDlg.h"
 #include "dialogs/pvc/PVCStatisticsDlg.h"
 #include "dialogs/pvc/PortAddDlg.h"
+#include "dialogs/multicast/AddMVRChannelDlg.h"
+#include "dialogs/multicast/IGMPSnoopingDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/MVRVLANViewDlg.h"
+#include "dialogs/multicast/PVCMVRStatusDlg.h"
 #include "dialogs/relay/DHCPPPPOERelayDlg.h"
 #include "dialogs/relay/DHCPRelayAgentDlg.h"
 #include "dialogs/relay/DHCPRelayConfigurationDlg.h"
@@ -111,6 +116,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TIGMPSnoopingDialog, &IGMPSnoopingDialog>("TIGMPSnoopingDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
         OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
@@ -182,6 +188,10 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TUnicastForwardingTableDialog, &UnicastForwardingTableDialog>("TUnicastForwardingTableDialog"),
         OwnedForm<TMulticastForwardingTableDialog, &MulticastForwardingTableDialog>(
             "TMulticastForwardingTableDialog"),
+        OwnedForm<TMVRChannelConfigurationDialog, &MVRChannelConfigurationDialog>("TMVRChannelConfigurationDialog"),
+        OwnedForm<TAddMVRChannelDialog, &AddMVRChannelDialog>("TAddMVRChannelDialog"),
+        OwnedForm<TPVCMVRStatusDialog, &PVCMVRStatusDialog>("TPVCMVRStatusDialog"),
+        OwnedForm<TMVRVLANViewDialog, &MVRVLANViewDialog>("TMVRVLANViewDialog"),
         OwnedForm<TConfigurationCollectionDialog, &ConfigurationCollectionDialog>("TConfigurationCollectionDialog"),
         OwnedForm<TLoadConfigurationDialog, &LoadConfigurationDialog>("TLoadConfigurationDialog"),
         OwnedForm<TTempThresholdDialog, &TempThresholdDialog>("TTempThresholdDialog"),

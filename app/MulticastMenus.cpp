@@ -1,8 +1,18 @@
 #include "app/MulticastMenus.h"
 
 #include "app/GuardedMenus.h"
+#include "dialogs/multicast/IGMPSnoopingDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/PVCMVRStatusDlg.h"
 
 void ConnectMulticastMenus(TVEQ410EMSForm& form)
 {
-    (void)form;
+    // IGMP snooping and MVR.
+    OnPortItems(form, "MainMenuIGMPSnooping", "PopupMenuIGMPSnooping", IGMPSnoopingDialog);
+    OnItems(form, {"EthernetPopupMenuIGMPSnooping"}, [] {
+        OpenedFromPortPopup = 1;
+        ShowIfCreated(IGMPSnoopingDialog);
+    });
+    OnItems(form, {"MainMenuMVRChannelMulticastVLAN"}, [] { ShowIfCreated(MVRChannelConfigurationDialog); });
+    OnItems(form, {"MainMenuMVRPVCStatusConfiguration"}, [] { ShowIfCreated(PVCMVRStatusDialog); });
 }

@@ -13,6 +13,7 @@
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
+#include "tools/devicesim/MulticastModule.h"
 #include "tools/devicesim/PerformanceModule.h"
 #include "tools/devicesim/SystemModule.h"
 #include "tools/devicesim/VlanModule.h"
@@ -39,6 +40,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallDiagnosticsModule(mib, model);
     InstallFilterModule(mib, model);
     InstallRelayModule(mib, model);
+    InstallMulticastModule(mib, model);
 }
 
 }  // namespace devicesim
