@@ -35,7 +35,7 @@ TMVRChannelConfigurationDialog::TMVRChannelConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "MVRChannelConfigurationDialog", "MVR Channel Configuration Dialog")
 {
     MVRChannelListView =
-        screen::NewListView(this, "MVRChannelListView", {{" Multicast VLAN ID", 105}, {" Group IP", 102}});
+        screen::NewListView(this, "MVRChannelListView", {{" Multicast VLAN ID", 130}, {" Group IP", 110}});
     MVRChannelListView->setMinimumSize(230, 260);
     screen::OnSelectItem(*MVRChannelListView, this,
                          [this](QTreeWidgetItem*, bool selected) { MVRChannelListViewSelectItem(selected); });

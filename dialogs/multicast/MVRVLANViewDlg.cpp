@@ -67,8 +67,8 @@ TMVRVLANViewDialog::TMVRVLANViewDialog(QWidget* parent)
     GroupIPComboBox->setMinimumContentsLength(15);
     VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", true);
     MVRVLANViewListView = screen::NewListView(this, "MVRVLANViewListView",
-                                              {{" Port(vpi/vci)", StatusColumnX}, {" Member/Non-member", 120}});
-    MVRVLANViewListView->setMinimumSize(240, 300);
+                                              {{" Port(vpi/vci)", StatusColumnX}, {" Member/Non-member", 150}});
+    MVRVLANViewListView->setMinimumSize(270, 300);
     screen::OnSelectItem(*MVRVLANViewListView, this,
                          [this](QTreeWidgetItem*, bool selected) { MVRVLANViewListViewSelectItem(selected); });
     connect(MVRVLANViewListView, &QTreeWidget::itemClicked, this,

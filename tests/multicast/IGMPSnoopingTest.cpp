@@ -50,6 +50,8 @@ struct DeviceWideCase {
     int after;
 };
 
+void PrintTo(const DeviceWideCase& c, std::ostream* out) { *out << c.name; }
+
 class IgmpDeviceWideApply : public IgmpSnoopingTest, public ::testing::WithParamInterface<DeviceWideCase> {};
 
 TEST_P(IgmpDeviceWideApply, SendsTheStatusAloneAndSaysWhatHappened)
@@ -114,6 +116,8 @@ struct RangeCase {
     const char* message;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
 class IgmpPvcRangeApply : public IgmpSnoopingTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(IgmpPvcRangeApply, SendsLeaveModeThenStatusForEachPvcAndNamesTheOneRefused)
@@ -169,6 +173,8 @@ struct UplinkCase {
     bool refuse;
     const char* message;
 };
+
+void PrintTo(const UplinkCase& c, std::ostream* out) { *out << c.name; }
 
 class IgmpUplinkApply : public IgmpSnoopingTest, public ::testing::WithParamInterface<UplinkCase> {};
 

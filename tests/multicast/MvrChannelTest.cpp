@@ -63,6 +63,8 @@ struct InputCase {
     const char* message;
 };
 
+void PrintTo(const InputCase& c, std::ostream* out) { *out << "'" << c.group << "' '" << c.vlan << "'"; }
+
 class MvrChannelInput : public MvrChannelTest, public ::testing::WithParamInterface<InputCase> {};
 
 TEST_P(MvrChannelInput, IsCheckedBeforeAnythingIsSent)
