@@ -48,15 +48,14 @@
 #include "dialogs/filter/AddICMPSubRuleDlg.h"
 #include "dialogs/filter/AddIGMPSubRuleDlg.h"
 #include "dialogs/filter/AddIPSubRuleDlg.h"
+#include "dialogs/filter/AddMappingTableDlg.h"
 #include "dialogs/filter/AddPPPSubRuleDlg.h"
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
 #include "dialogs/filter/FilterHelpDlg.h"
 #include "dialogs/filter/FilterRuleDlg.h"
-#include "dialogs/filter/FilterViewRuleDlg.h"
-// The sub-rule list and the filter wizard.
-#include "dialogs/filter/AddMappingTableDlg.h"
 #include "dialogs/filter/FilterSubRuleDlg.h"
+#include "dialogs/filter/FilterViewRuleDlg.h"
 #include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/FilterWizardDlg10.h"
 #include "dialogs/filter/FilterWizardDlg2.h"
@@ -74,9 +73,14 @@
 #include "dialogs/line/PortProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "dialogs/line/ProfileImplementDlg.h"
+#include "dialogs/multicast/AddMVRChannelDlg.h"
 #include "dialogs/multicast/AddMulticastProfileDlg.h"
+#include "dialogs/multicast/IGMPSnoopingDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/MVRVLANViewDlg.h"
 #include "dialogs/multicast/MulticastProfileConfigurationDlg.h"
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
+#include "dialogs/multicast/PVCMVRStatusDlg.h"
 #include "dialogs/performance/ChannelInformationDlg.h"
 #include "dialogs/performance/ChannelPerformanceDlg.h"
 #include "dialogs/performance/LinePerformanceDlg.h"
@@ -140,6 +144,7 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TIGMPSnoopingDialog, &IGMPSnoopingDialog>("TIGMPSnoopingDialog"),
         OwnedForm<TBridgeInformationDialog, &BridgeInformationDialog>("TBridgeInformationDialog"),
         OwnedForm<TSpanningTreeProtocolDialog, &SpanningTreeProtocolDialog>("TSpanningTreeProtocolDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
@@ -228,6 +233,10 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TUnicastForwardingTableDialog, &UnicastForwardingTableDialog>("TUnicastForwardingTableDialog"),
         OwnedForm<TMulticastForwardingTableDialog, &MulticastForwardingTableDialog>(
             "TMulticastForwardingTableDialog"),
+        OwnedForm<TMVRChannelConfigurationDialog, &MVRChannelConfigurationDialog>("TMVRChannelConfigurationDialog"),
+        OwnedForm<TAddMVRChannelDialog, &AddMVRChannelDialog>("TAddMVRChannelDialog"),
+        OwnedForm<TPVCMVRStatusDialog, &PVCMVRStatusDialog>("TPVCMVRStatusDialog"),
+        OwnedForm<TMVRVLANViewDialog, &MVRVLANViewDialog>("TMVRVLANViewDialog"),
         OwnedForm<TMulticastProfileConfigurationDialog, &MulticastProfileConfigurationDialog>(
             "TMulticastProfileConfigurationDialog"),
         OwnedForm<TAddMulticastProfileDialog, &AddMulticastProfileDialog>("TAddMulticastProfileDialog"),

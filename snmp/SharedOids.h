@@ -91,3 +91,9 @@ inline const std::string VlanRowStatusOid = VlanEntryOid + "20.";
 // Q-BRIDGE-MIB dot1qPortVlanEntry, by bridge port: 1 PVID (Gauge32), 2 acceptable frame types,
 // 3 ingress filtering, 4 GVRP status, 5 GVRP failed registrations, 6 last GVRP PDU origin.
 inline const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
+
+// ---- multicast: the MVR channel table ----------------------------------------------------------
+// By group address . source address . VLAN part (the system writes 0.0.0.0.0): 5 the multicast
+// VLAN ID (Gauge32), 6 member ports (a port list), 7 row status. Read by the MVR dialogs and the
+// configuration collection.
+inline const std::string MvrChannelEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".8.5.1.";

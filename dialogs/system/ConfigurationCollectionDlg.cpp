@@ -21,9 +21,6 @@ namespace {
 
 using configuration::PortListOrNone;
 
-// Table bases end with a dot, as SNMPTable wants them.
-const std::string MvrChannelEntryOid = screen::PrivateOid(".8.5.1.");
-
 const std::string LineEnd = "\r\n";
 
 // The index part of a walked row's first OID: the text after the entry, its column and a dot.

@@ -13,6 +13,7 @@
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
+#include "tools/devicesim/MulticastModule.h"
 #include "tools/devicesim/MulticastProfileModule.h"
 #include "tools/devicesim/PerformanceModule.h"
 #include "tools/devicesim/QosModule.h"
@@ -45,6 +46,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallSpanningTreeModule(mib, model);
     InstallQosModule(mib, model);
     InstallMulticastProfileModule(mib, model);
+    InstallMulticastModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,350 @@
+#include "dialogs/multicast/IGMPSnoopingDlg.h"
+
+#include <algorithm>
+#include <span>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/common/PortChoice.h"
+#include "dialogs/multicast/MvrPvcRows.h"
+#include "platform/snmp/Asn.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/PortList.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+const std::string IgmpSnoopingStatusOid = screen::PrivateOid(".8.1.6.0");
+const std::string IgmpPortStatusOid = screen::PrivateOid(".8.2.1.2.");
+const std::string IgmpPortLeaveModeOid = screen::PrivateOid(".8.2.1.3.");
+const std::string IgmpPortQuerierOid = screen::PrivateOid(".8.2.1.6.");
+
+TIGMPSnoopingDialog* IGMPSnoopingDialog = nullptr;
+
+namespace {
+
+// Snooping statuses are 1 and 0, the querier 1 and 2; leave modes 1 to 3 by item position.
+const QStringList EnableDisable = {"enable", "disable"};
+const QStringList LeaveModes = {"normal", "fast", "fastNormal"};
+
+int32_t SnoopingValue(const QComboBox& combo) { return combo.currentIndex() == 0 ? 1 : 0; }
+int32_t LeaveModeValue(const QComboBox& combo) { return std::max(combo.currentIndex(), 0) + 1; }
+
+void ShowSnooping(QComboBox& combo, const std::string& value)
+{
+    if (value == "1" || value == "0")
+        combo.setCurrentIndex(value == "1" ? 0 : 1);
+}
+
+void ShowLeaveMode(QComboBox& combo, const std::string& value)
+{
+    if (value == "1" || value == "2" || value == "3")
+        combo.setCurrentIndex(value[0] - '1');
+}
+
+void ShowQuerier(QComboBox& combo, const std::string& value)
+{
+    if (value == "1" || value == "2")
+        combo.setCurrentIndex(value == "1" ? 0 : 1);
+}
+
+SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
+
+SnmpResult SetOne(const std::string& oid, int32_t value)
+{
+    const SSnmpOidTypeValue item = Integer(oid, value);
+    return SnmpSetList(std::span(&item, 1));
+}
+
+// What a refused status SET found when the status was read again.
+enum class Refusal { NoSuchRow, AlreadyHeld, OtherValue, Unread };
+
+Refusal ExplainRefusal(const std::string& oid, int32_t wanted)
+{
+    std::string value;
+    if (SnmpGetValue(oid, value) != SnmpResultOk)
+        return SnmpRequestErrorStatus() == snmp::error::NoSuchName ? Refusal::NoSuchRow : Refusal::Unread;
+    return value == std::to_string(wanted) ? Refusal::AlreadyHeld : Refusal::OtherValue;
+}
+
+std::string Joined(const std::vector<std::string>& labels)
+{
+    std::string text;
+    for (const std::string& label : labels)
+        text += (text.empty() ? "" : ",") + label;
+    return text;
+}
+
+QString UplinkName(int uplink) { return QString("Ethernet port-%1").arg(uplink + 1); }
+
+}  // namespace
+
+TIGMPSnoopingDialog::TIGMPSnoopingDialog(QWidget* parent)
+    : TDeviceDialog(parent, "IGMPSnoopingDialog", "IGMP Snooping Dialog")
+{
+    using screen::BuddyLabel;
+    StatusIGMPComboBox = AddCombo("StatusIGMPComboBox", EnableDisable);
+    ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
+    EthernetComboBox = AddCombo("EthernetComboBox", {"Ethernet port-1", "Ethernet port-2"},
+                                [this] { EthernetComboBoxChange(); });
+    EthernetStatusComboBox = AddCombo("EthernetStatusComboBox", EnableDisable);
+    LeaveModeComboBox1 = AddCombo("LeaveModeComboBox1", LeaveModes);
+    QuerierComboBox1 = AddCombo("QuerierComboBox1", EnableDisable);
+    EthernetApplyBtn = AddButton("EthernetApplyBtn", "App&ly", [this] { EthernetApplyBtnClick(); });
+    PortStartComboBox = AddCombo("PortStartComboBox", {}, [this] { PortStartComboBoxChange(); });
+    PortStartComboBox->setMinimumContentsLength(14);
+    PortEndComboBox = AddCombo("PortEndComboBox", {});
+    PortEndComboBox->setMinimumContentsLength(14);
+    PortStatusComboBox = AddCombo("PortStatusComboBox", EnableDisable);
+    LeaveModeComboBox2 = AddCombo("LeaveModeComboBox2", LeaveModes);
+    PortApplyBtn = AddButton("PortApplyBtn", "Appl&y", [this] { PortApplyBtnClick(); });
+    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
+    CancelBtn = AddExitButton();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(BuddyLabel(this, "DSLAM IGMP Snooping status : ", StatusIGMPComboBox, "Label1"));
+    top->addWidget(StatusIGMPComboBox);
+    top->addStretch();
+    top->addWidget(ApplyBtn);
+
+    auto* ethernet = new QGroupBox("Ethernet Port", this);
+    ethernet->setObjectName("EthernetGroupBox");
+    auto* ethernetGrid = new QGridLayout(ethernet);
+    ethernetGrid->addWidget(BuddyLabel(this, "Ethernet port : ", EthernetComboBox, "Label2"), 0, 0);
+    ethernetGrid->addWidget(EthernetComboBox, 0, 1);
+    ethernetGrid->addWidget(BuddyLabel(this, "IGMP Snooping status : ", EthernetStatusComboBox, "Label3"), 1, 0);
+    ethernetGrid->addWidget(EthernetStatusComboBox, 1, 1);
+    ethernetGrid->addWidget(BuddyLabel(this, "Leave mode : ", LeaveModeComboBox1, "Label4"), 2, 0);
+    ethernetGrid->addWidget(LeaveModeComboBox1, 2, 1);
+    ethernetGrid->addWidget(BuddyLabel(this, "Querier status:", QuerierComboBox1, "Label5"), 3, 0);
+    ethernetGrid->addWidget(QuerierComboBox1, 3, 1);
+    ethernetGrid->addWidget(EthernetApplyBtn, 4, 1, Qt::AlignRight);
+
+    auto* pvcs = new QGroupBox("Port(vpi/vci)", this);
+    pvcs->setObjectName("PortGroupBox");
+    auto* pvcGrid = new QGridLayout(pvcs);
+    pvcGrid->addWidget(BuddyLabel(this, "From : ", PortStartComboBox, "Label6"), 0, 0);
+    pvcGrid->addWidget(PortStartComboBox, 0, 1);
+    pvcGrid->addWidget(BuddyLabel(this, "To : ", PortEndComboBox, "Label7"), 1, 0);
+    pvcGrid->addWidget(PortEndComboBox, 1, 1);
+    pvcGrid->addWidget(BuddyLabel(this, "IGMP Snooping status : ", PortStatusComboBox, "Label8"), 2, 0);
+    pvcGrid->addWidget(PortStatusComboBox, 2, 1);
+    pvcGrid->addWidget(BuddyLabel(this, "Leave mode : ", LeaveModeComboBox2, "Label9"), 3, 0);
+    pvcGrid->addWidget(LeaveModeComboBox2, 3, 1);
+    pvcGrid->addWidget(PortApplyBtn, 4, 1, Qt::AlignRight);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(ethernet);
+    groups->addWidget(pvcs);
+    auto* content = new QVBoxLayout;
+    content->addLayout(top);
+    content->addLayout(groups);
+    LayOutAboveButtons(content, {RefreshBtn2}, CancelBtn);
+}
+
+void TIGMPSnoopingDialog::FormShow()
+{
+    for (QComboBox* combo : {PortStatusComboBox, EthernetStatusComboBox, StatusIGMPComboBox, QuerierComboBox1}) {
+        combo->clear();
+        combo->addItems(EnableDisable);
+    }
+    for (QComboBox* combo : {LeaveModeComboBox1, LeaveModeComboBox2}) {
+        combo->clear();
+        combo->addItems(LeaveModes);
+    }
+    EthernetComboBox->clear();
+    EthernetComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
+    screen::BeginDeviceHandler();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+    const PortOpener opener = CurrentPortOpener();
+    PortStartComboBox->clear();
+    PortEndComboBox->clear();
+    int remembered = 0;
+    int position = 0;
+    for (const MvrPvcRow& row : CachedMvrPvcRows()) {
+        PortStartComboBox->addItem(screen::FromDevice(row.label));
+        PortEndComboBox->addItem(screen::FromDevice(row.label));
+        if (row.port == opener.selectedPort + 1)
+            remembered = position;
+        ++position;
+    }
+    const int chosen = opener.fromPopup && remembered != 0 ? remembered : 0;
+    PortStartComboBox->setCurrentIndex(PortStartComboBox->count() > 0 ? chosen : -1);
+    PortEndComboBox->setCurrentIndex(PortEndComboBox->count() > 0 ? chosen : -1);
+    RefreshBtn2Click();
+}
+
+void TIGMPSnoopingDialog::RefreshBtn2Click()
+{
+    PortEndComboBox->setCurrentIndex(PortStartComboBox->currentIndex());
+    screen::BeginDeviceHandler();
+    const PortOpener opener = CurrentPortOpener();
+    if (opener.fromPopup) {
+        // Only the first two uplinks have snooping rows; another port shows the first.
+        const int uplink = opener.selectedPort - PortCount();
+        EthernetComboBox->setCurrentIndex(uplink == 1 ? 1 : 0);
+    }
+
+    // A PVC without a bridge port has no row: the device-wide status is read alone then, so
+    // that it is still shown.
+    const int32_t bridgePort =
+        PortStartComboBox->count() > 0 ? BridgePortOfPvcLabel(screen::ToDevice(PortStartComboBox->currentText())) : 0;
+    std::vector<std::string> oids = {IgmpSnoopingStatusOid};
+    if (bridgePort != 0) {
+        oids.push_back(IgmpPortStatusOid + std::to_string(bridgePort));
+        oids.push_back(IgmpPortLeaveModeOid + std::to_string(bridgePort));
+    }
+    screen::ScreenRead read(oids);
+    if (read.Run()) {
+        ShowSnooping(*StatusIGMPComboBox, read.Value(0));
+        if (bridgePort != 0) {
+            ShowSnooping(*PortStatusComboBox, read.Value(1));
+            ShowLeaveMode(*LeaveModeComboBox2, read.Value(2));
+        }
+    } else {
+        platform::ui::ShowMessage(IgmpStatusReadFailed);
+    }
+
+    const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
+    const std::string row = std::to_string(Uplink1BridgePort + uplink);
+    screen::ScreenRead uplinkRead({IgmpPortStatusOid + row, IgmpPortLeaveModeOid + row, IgmpPortQuerierOid + row});
+    if (!uplinkRead.Run()) {
+        platform::ui::ShowMessage(QString("Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-%1 "
+                                          "isn't existed or connection lost!")
+                                      .arg(uplink + 1));
+        return;
+    }
+    ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
+    ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
+    ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2));
+}
+
+void TIGMPSnoopingDialog::PortStartComboBoxChange()
+{
+    PortEndComboBox->setCurrentIndex(PortStartComboBox->currentIndex());
+    RefreshBtn2Click();
+}
+
+void TIGMPSnoopingDialog::EthernetComboBoxChange() { RefreshBtn2Click(); }
+
+void TIGMPSnoopingDialog::ApplyBtnClick()
+{
+    screen::BeginDeviceHandler();
+    const int32_t wanted = SnoopingValue(*StatusIGMPComboBox);
+    if (SetOne(IgmpSnoopingStatusOid, wanted) == SnmpResultOk) {
+        platform::ui::ShowMessage("Set IGMP Snooping status success");
+        return;
+    }
+    // Say what the device holds now rather than guess why it refused.
+    const Refusal found = ExplainRefusal(IgmpSnoopingStatusOid, wanted);
+    if (found == Refusal::AlreadyHeld)
+        platform::ui::ShowMessage(QString("IGMP Snooping status was set to %1 originally").arg(EnableDisable[wanted == 1 ? 0 : 1]));
+    else if (wanted == 1 && found == Refusal::OtherValue)
+        platform::ui::ShowMessage(
+            "Set IGMP Snooping status to enable failed because no associated classifier node exists for igmp.");
+    else
+        platform::ui::ShowMessage("Set IGMP Snooping status failed.");
+}
+
+void TIGMPSnoopingDialog::PortApplyBtnClick()
+{
+    screen::BeginDeviceHandler();
+    const int start = PortStartComboBox->currentIndex();
+    const int end = PortEndComboBox->currentIndex();
+    if (end < start) {
+        platform::ui::ShowMessage("End Port_PVC's value can't be smaller than Start Port_PVC's value");
+        return;
+    }
+    if (start < 0)
+        return;
+    const int32_t wanted = SnoopingValue(*PortStatusComboBox);
+    const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);
+    std::vector<std::string> missing;
+    std::vector<std::string> held;
+    std::vector<std::string> failed;
+    std::vector<std::string> leaveFailed;
+    bool anySet = false;
+    for (int k = start; k <= end; ++k) {
+        const std::string label = screen::ToDevice(PortStartComboBox->itemText(k));
+        const std::string row = std::to_string(BridgePortOfPvcLabel(label));
+        if (SetOne(IgmpPortLeaveModeOid + row, leaveMode) != SnmpResultOk)
+            leaveFailed.push_back(label);
+        if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk) {
+            anySet = true;
+            continue;
+        }
+        switch (ExplainRefusal(IgmpPortStatusOid + row, wanted)) {
+        case Refusal::NoSuchRow:
+            missing.push_back(label);
+            break;
+        case Refusal::AlreadyHeld:
+            held.push_back(label);
+            anySet = true;
+            break;
+        case Refusal::OtherValue:
+        case Refusal::Unread:
+            failed.push_back(label);
+            break;
+        }
+    }
+    if (missing.empty() && held.empty() && failed.empty() && leaveFailed.empty()) {
+        platform::ui::ShowMessage("Set PVC IGMP Snooping status all ok.");
+        return;
+    }
+    const std::string status = wanted == 1 ? "enable" : "disable";
+    std::vector<std::string> lines;
+    if (!missing.empty())
+        lines.push_back(Joined(missing) + " is not existed.");
+    if (!held.empty())
+        lines.push_back(Joined(held) + " was set to " + status + " originally.");
+    if (!failed.empty())
+        lines.push_back(Joined(failed) + " could not be set to " + status + ".");
+    if (!leaveFailed.empty())
+        lines.push_back("the leave mode of " + Joined(leaveFailed) + " could not be set.");
+    std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : "\n") + lines[i];
+    platform::ui::ShowMessage(screen::FromDevice(text));
+}
+
+void TIGMPSnoopingDialog::EthernetApplyBtnClick()
+{
+    screen::BeginDeviceHandler();
+    const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
+    const std::string row = std::to_string(Uplink1BridgePort + uplink);
+    const std::vector<SSnmpOidTypeValue> modes = {
+        Integer(IgmpPortLeaveModeOid + row, LeaveModeValue(*LeaveModeComboBox1)),
+        Integer(IgmpPortQuerierOid + row, QuerierComboBox1->currentText() == "enable" ? 1 : 2)};
+    if (SnmpSetList(modes) != SnmpResultOk) {
+        platform::ui::ShowMessage("Set ethernet port's leave mode and querier status failed.");
+        return;
+    }
+    const int32_t wanted = SnoopingValue(*EthernetStatusComboBox);
+    if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk) {
+        platform::ui::ShowMessage("Set Ethernet port's IGMP Snooping status ok.");
+        return;
+    }
+    switch (ExplainRefusal(IgmpPortStatusOid + row, wanted)) {
+    case Refusal::NoSuchRow:
+        platform::ui::ShowMessage(UplinkName(uplink) + " is not existed");
+        break;
+    case Refusal::AlreadyHeld:
+        platform::ui::ShowMessage(UplinkName(uplink) + " IGMP Snooping status was set to " +
+                                  EnableDisable[wanted == 1 ? 0 : 1] + " originally");
+        break;
+    case Refusal::OtherValue:
+    case Refusal::Unread:
+        platform::ui::ShowMessage("Set " + UplinkName(uplink) + " IGMP Snooping status failed.");
+        break;
+    }
+}

@@ -1,0 +1,124 @@
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/multicast/AddMVRChannelDlg.h"
+#include "dialogs/multicast/MVRVLANViewDlg.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/SharedOids.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string MvrChannelRowStatusOid = MvrChannelEntryOid + "7.";
+std::string SelectedMvrGroupIp;
+
+TMVRChannelConfigurationDialog* MVRChannelConfigurationDialog = nullptr;
+
+const screen::TableSpec& MvrChannelTable()
+{
+    static const screen::TableSpec table{"MVRChannelListView", MvrChannelEntryOid, {5}};
+    return table;
+}
+
+std::string MvrChannelIndex(const std::string& group) { return group + ".0.0.0.0" + ".0"; }
+
+namespace {
+
+constexpr int GroupColumn = 1;
+
+}  // namespace
+
+TMVRChannelConfigurationDialog::TMVRChannelConfigurationDialog(QWidget* parent)
+    : TDeviceDialog(parent, "MVRChannelConfigurationDialog", "MVR Channel Configuration Dialog")
+{
+    MVRChannelListView =
+        screen::NewListView(this, "MVRChannelListView", {{" Multicast VLAN ID", 130}, {" Group IP", 110}});
+    MVRChannelListView->setMinimumSize(230, 260);
+    screen::OnSelectItem(*MVRChannelListView, this,
+                         [this](QTreeWidgetItem*, bool selected) { MVRChannelListViewSelectItem(selected); });
+    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
+    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
+    ViewButton = TDeviceDialog::AddButton("ViewButton", "&View", [this] { ViewButtonClick(); });
+    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(MVRChannelListView);
+    LayOutAboveButtons(content, {AddButton, DeleteButton, ViewButton, RefreshButton}, CancelBtn);
+}
+
+void TMVRChannelConfigurationDialog::FormShow()
+{
+    RowSelected = -1;
+    RefreshButtonClick();
+}
+
+void TMVRChannelConfigurationDialog::MVRChannelListViewSelectItem(bool selected) { RowSelected = selected ? 1 : -1; }
+
+void TMVRChannelConfigurationDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    const int32_t selected = RowSelected;
+    MVRChannelListView->clear();
+    RowSelected = selected;
+    MvrChannelCount = 0;
+    // The arrays hold MaxListedMvrChannels rows: the walk stops there.
+    screen::WalkTable(
+        MvrChannelTable().entryOid, MvrChannelTable().columns,
+        [this](const screen::TableRow& row) {
+            const std::string group = screen::SplitIndex(row.index, 4).head;
+            const std::string vlan = row.Value(0);
+            screen::AddListItem(*MVRChannelListView, vlan, {group});
+            MvrGroupIps[static_cast<size_t>(MvrChannelCount)] = group;
+            MvrVlanIds[static_cast<size_t>(MvrChannelCount)] = vlan;
+            ++MvrChannelCount;
+        },
+        {}, static_cast<int>(MaxListedMvrChannels));
+}
+
+void TMVRChannelConfigurationDialog::DeleteButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (RowSelected != 1 || MVRChannelListView->selectedItems().isEmpty()) {
+        platform::ui::ShowMessage("Please select a VLAN group first.");
+        return;
+    }
+    const std::string group = screen::SelectedText(*MVRChannelListView, GroupColumn);
+    if (screen::DestroyRow(MvrChannelRowStatusOid + MvrChannelIndex(group), "Delete a VLAN group failed!")) {
+        int last = -1;
+        for (int k = 0; k < MvrChannelCount; ++k)
+            if (MvrGroupIps[static_cast<size_t>(k)] == group)
+                last = k;
+        if (last >= 0) {
+            const std::string vlan = MvrVlanIds[static_cast<size_t>(last)];
+            int users = 0;
+            for (int k = 0; k < MvrChannelCount; ++k)
+                users += MvrVlanIds[static_cast<size_t>(k)] == vlan;
+            // The deleted channel was the only one of its VLAN: the VLAN goes with it.
+            if (users == 1)
+                screen::DestroyRow(VlanRowStatusOid + vlan, "Delete VLAN static failed!");
+        }
+    }
+    RefreshButtonClick();
+}
+
+void TMVRChannelConfigurationDialog::AddButtonClick()
+{
+    if (AddMVRChannelDialog != nullptr)
+        platform::ui::ShowModal(*AddMVRChannelDialog);
+    FormShow();
+}
+
+void TMVRChannelConfigurationDialog::ViewButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (RowSelected != 1 || MVRChannelListView->selectedItems().isEmpty()) {
+        platform::ui::ShowMessage("Please select a VLAN first.");
+        return;
+    }
+    SelectedMvrGroupIp = screen::SelectedText(*MVRChannelListView, GroupColumn);
+    if (MVRVLANViewDialog != nullptr)
+        platform::ui::ShowModal(*MVRVLANViewDialog);
+}

@@ -1,0 +1,226 @@
+#include "dialogs/multicast/MVRVLANViewDlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <span>
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/MvrPvcRows.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortList.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/SharedOids.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string MvrChannelMemberPortsOid = MvrChannelEntryOid + "6.";
+
+TMVRVLANViewDialog* MVRVLANViewDialog = nullptr;
+
+namespace {
+
+constexpr int StatusColumn = 1;
+constexpr int StatusColumnX = 100;
+const QString Member = "Member";
+const QString NonMember = "Non-Member";
+
+struct Uplink {
+    const char* caption;
+    int32_t bridgePort;
+    const char* ifIndex;
+};
+constexpr Uplink Uplinks[] = {{"eth-1", Uplink1BridgePort, "1"}, {"eth-2", Uplink2BridgePort, "2"}};
+
+// The bridge port a row stands for: an uplink's, or the PVC's through the cache (0: none).
+int32_t BridgePortOfRow(const QString& caption)
+{
+    for (const Uplink& uplink : Uplinks)
+        if (caption == uplink.caption)
+            return uplink.bridgePort;
+    return BridgePortOfPvcLabel(screen::ToDevice(caption));
+}
+
+// A port list as the system writes it: exactly PortListOctets octets.
+std::string Written(std::string list)
+{
+    list.resize(PortListOctets, '\0');
+    return list;
+}
+
+}  // namespace
+
+TMVRVLANViewDialog::TMVRVLANViewDialog(QWidget* parent)
+    : TDeviceDialog(parent, "MVRVLANViewDialog", "MVR VLAN View Dialog")
+{
+    GroupIPComboBox = AddCombo("GroupIPComboBox", {}, [this] { GroupIPComboBoxChange(); });
+    GroupIPComboBox->setMaxVisibleItems(26);
+    GroupIPComboBox->setMinimumContentsLength(15);
+    VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", true);
+    MVRVLANViewListView = screen::NewListView(this, "MVRVLANViewListView",
+                                              {{" Port(vpi/vci)", StatusColumnX}, {" Member/Non-member", 150}});
+    MVRVLANViewListView->setMinimumSize(270, 300);
+    screen::OnSelectItem(*MVRVLANViewListView, this,
+                         [this](QTreeWidgetItem*, bool selected) { MVRVLANViewListViewSelectItem(selected); });
+    connect(MVRVLANViewListView, &QTreeWidget::itemClicked, this,
+            platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
+                MVRVLANViewListViewSelectItem(item != nullptr && item->isSelected());
+                MVRVLANViewListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
+                MVRVLANViewListViewClick();
+            }));
+    Button1 = AddButton("Button1", "&Clear", [this] { Button1Click(); });
+    ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+    auto* fields = new QFormLayout;
+    fields->addRow(screen::BuddyLabel(this, "Group IP: ", GroupIPComboBox, "Label1"), GroupIPComboBox);
+    fields->addRow(screen::BuddyLabel(this, "Multicast VLAN ID: ", VLANIDEdit, "Label2"), VLANIDEdit);
+    auto* content = new QVBoxLayout;
+    content->addLayout(fields);
+    content->addWidget(MVRVLANViewListView);
+    LayOutAboveButtons(content, {Button1, ApplyButton, RefreshButton}, CancelBtn);
+}
+
+void TMVRVLANViewDialog::FormShow()
+{
+    GroupIPComboBox->clear();
+    int chosen = 0;
+    if (MVRChannelConfigurationDialog != nullptr)
+        for (int k = 0; k < MVRChannelConfigurationDialog->MvrChannelCount; ++k) {
+            const std::string& group = MVRChannelConfigurationDialog->MvrGroupIps[static_cast<size_t>(k)];
+            GroupIPComboBox->addItem(screen::FromDevice(group));
+            if (group == SelectedMvrGroupIp)
+                chosen = k;
+        }
+    GroupIPComboBox->setCurrentIndex(GroupIPComboBox->count() > 0 ? chosen : -1);
+    RefreshButtonClick();
+}
+
+void TMVRVLANViewDialog::GroupIPComboBoxChange() { RefreshButtonClick(); }
+
+void TMVRVLANViewDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+    MVRVLANViewListView->clear();
+    shownVlan_.clear();
+    const std::string group = screen::ToDevice(GroupIPComboBox->currentText());
+    SNMPTable table(MvrChannelEntryOid, {2, 5, 6});
+    const std::string firstColumn = MvrChannelEntryOid + "5.";
+    while (table.Next() == SnmpResultOk) {
+        const std::string index = table.Oid(0).substr(firstColumn.size());
+        if (screen::SplitIndex(index, 4).head != group)
+            continue;
+        const std::string vlan = table.Value(0);
+        screen::ShowValue(*VLANIDEdit, vlan);
+        shownVlan_ = vlan;
+        const std::string* raw = table.RawValue(1);
+        const std::string members = raw != nullptr ? *raw : std::string();
+        SNMPGet get;
+        for (const Uplink& uplink : Uplinks) {
+            get.Clear();
+            get.AddOid(Dot1dBasePortIfIndexOid + std::to_string(uplink.bridgePort));
+            if (get.Get() == SnmpResultOk && get.Value(0) == uplink.ifIndex)
+                screen::AddListItem(*MVRVLANViewListView, uplink.caption,
+                                    {PortListHas(members, uplink.bridgePort) ? "Member" : "Non-Member"});
+        }
+        for (const MvrPvcRow& row : CachedMvrPvcRows())
+            screen::AddListItem(*MVRVLANViewListView, row.label,
+                                {PortListHas(members, row.bridgePort) ? "Member" : "Non-Member"});
+        break;
+    }
+}
+
+void TMVRVLANViewDialog::MVRVLANViewListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
+
+void TMVRVLANViewDialog::MVRVLANViewListViewMouseMove(int x) { PointerInValueColumn = x > StatusColumnX ? 1 : 0; }
+
+void TMVRVLANViewDialog::MVRVLANViewListViewClick()
+{
+    if (RowSelected == 0 || PointerInValueColumn != 1)
+        return;
+    const QList<QTreeWidgetItem*> selected = MVRVLANViewListView->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem* row = selected.front();
+    if (row->text(StatusColumn) == Member)
+        row->setText(StatusColumn, NonMember);
+    else if (row->text(StatusColumn) == NonMember)
+        row->setText(StatusColumn, Member);
+}
+
+void TMVRVLANViewDialog::Button1Click()
+{
+    for (int i = 0; i < MVRVLANViewListView->topLevelItemCount(); ++i)
+        MVRVLANViewListView->topLevelItem(i)->setText(StatusColumn, NonMember);
+}
+
+void TMVRVLANViewDialog::ApplyButtonClick()
+{
+    screen::BeginDeviceHandler();
+    // With no channel found by the last read there is no VLAN whose members the list shows.
+    if (shownVlan_.empty() || MVRChannelConfigurationDialog == nullptr)
+        return;
+    std::string egress = EmptyPortList();
+    std::string untagged = EmptyPortList();
+    std::vector<int32_t> listed;
+    for (int i = 0; i < MVRVLANViewListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = MVRVLANViewListView->topLevelItem(i);
+        const int32_t bridgePort = BridgePortOfRow(row->text(0));
+        if (bridgePort == 0)
+            continue;
+        listed.push_back(bridgePort);
+        if (row->text(StatusColumn) != Member)
+            continue;
+        PortListSet(egress, bridgePort);
+        // The uplinks carry the VLAN tagged, the PVCs untagged.
+        if (bridgePort != Uplink1BridgePort && bridgePort != Uplink2BridgePort)
+            PortListSet(untagged, bridgePort);
+    }
+    const std::string& vlan = shownVlan_;
+
+    // The VLAN may have members this view does not list: they keep their membership, only the
+    // listed ports take the view's.
+    screen::ScreenRead held({VlanEntryOid + "3." + vlan, VlanEntryOid + "5." + vlan});
+    if (!held.Run() || held.Raw(0) == nullptr || held.Raw(1) == nullptr) {
+        platform::ui::ShowMessage(screen::FromDevice("Get member of VLAN " + vlan + " failed."));
+        return;
+    }
+    std::string vlanEgress = Written(*held.Raw(0));
+    std::string vlanUntagged = Written(*held.Raw(1));
+    for (const int32_t bridgePort : listed) {
+        PortListClear(vlanEgress, bridgePort);
+        PortListClear(vlanUntagged, bridgePort);
+        if (PortListHas(egress, bridgePort))
+            PortListSet(vlanEgress, bridgePort);
+        if (PortListHas(untagged, bridgePort))
+            PortListSet(vlanUntagged, bridgePort);
+    }
+
+    const TMVRChannelConfigurationDialog& channels = *MVRChannelConfigurationDialog;
+    for (int k = 0; k < channels.MvrChannelCount; ++k) {
+        if (channels.MvrVlanIds[static_cast<size_t>(k)] != vlan)
+            continue;
+        const std::string& group = channels.MvrGroupIps[static_cast<size_t>(k)];
+        const SSnmpOidTypeValue members =
+            screen::RawOctetsItem(MvrChannelMemberPortsOid + MvrChannelIndex(group), egress);
+        const std::vector<SSnmpOidTypeValue> ports = {screen::RawOctetsItem(VlanEntryOid + "3." + vlan, vlanEgress),
+                                                      screen::RawOctetsItem(VlanEntryOid + "5." + vlan, vlanUntagged)};
+        if (SnmpSetList(std::span(&members, 1)) != SnmpResultOk || SnmpSetList(ports) != SnmpResultOk) {
+            platform::ui::ShowMessage(screen::FromDevice("Set member in VLAN " + vlan + " with group IP " + group + " failed."));
+            return;
+        }
+    }
+    platform::ui::ShowMessage("Apply ok.");
+    RefreshButtonClick();
+}

@@ -1,0 +1,111 @@
+#include "dialogs/multicast/PVCMVRStatusDlg.h"
+
+#include <span>
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/multicast/MvrPvcRows.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/Snmpunit.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
+
+const std::string MvrPortStatusOid = screen::PrivateOid(".8.2.1.7.");
+
+TPVCMVRStatusDialog* PVCMVRStatusDialog = nullptr;
+
+namespace {
+
+constexpr int StatusColumn = 1;
+// The status column begins this many pixels from the list's left edge.
+constexpr int StatusColumnX = 100;
+
+}  // namespace
+
+TPVCMVRStatusDialog::TPVCMVRStatusDialog(QWidget* parent)
+    : TDeviceDialog(parent, "PVCMVRStatusDialog", "MVR PVC Status Dialog")
+{
+    MVRPVCStatusListView =
+        screen::NewListView(this, "MVRPVCStatusListView", {{" Port(vpi/vci)", StatusColumnX}, {" Status", 61}});
+    MVRPVCStatusListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MVRPVCStatusListView->setToolTip("Please click Enable/Disable to switch status.");
+    MVRPVCStatusListView->setMinimumSize(190, 300);
+    screen::OnSelectItem(*MVRPVCStatusListView, this,
+                         [this](QTreeWidgetItem*, bool selected) { MVRPVCStatusListViewSelectItem(selected); });
+    // A click tells where it fell by its column: the status column lies past StatusColumnX.
+    connect(MVRPVCStatusListView, &QTreeWidget::itemClicked, this,
+            platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
+                MVRPVCStatusListViewSelectItem(item != nullptr && item->isSelected());
+                MVRPVCStatusListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
+                MVRPVCStatusListViewClick();
+            }));
+    ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+    auto* content = new QVBoxLayout;
+    content->addWidget(MVRPVCStatusListView);
+    LayOutAboveButtons(content, {ApplyButton, RefreshButton}, CancelBtn);
+}
+
+void TPVCMVRStatusDialog::FormShow() { RefreshButtonClick(); }
+
+void TPVCMVRStatusDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
+    MVRPVCStatusListView->clear();
+    for (const MvrPvcRow& row : CachedMvrPvcRows()) {
+        std::string status;
+        if (SnmpGetValue(MvrPortStatusOid + std::to_string(row.bridgePort), status) != SnmpResultOk)
+            continue;
+        screen::AddListItem(*MVRPVCStatusListView, row.label,
+                            {status == "1" ? "Enable" : status == "2" ? "Disable" : ""});
+    }
+}
+
+void TPVCMVRStatusDialog::MVRPVCStatusListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
+
+void TPVCMVRStatusDialog::MVRPVCStatusListViewMouseMove(int x) { PointerInValueColumn = x > StatusColumnX ? 1 : 0; }
+
+void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
+{
+    if (RowSelected == 0 || PointerInValueColumn != 1)
+        return;
+    for (int i = 0; i < MVRPVCStatusListView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
+        if (!row->isSelected())
+            continue;
+        if (row->text(StatusColumn) == "Enable")
+            row->setText(StatusColumn, "Disable");
+        else if (row->text(StatusColumn) == "Disable")
+            row->setText(StatusColumn, "Enable");
+        return;
+    }
+}
+
+void TPVCMVRStatusDialog::ApplyButtonClick()
+{
+    screen::BeginDeviceHandler();
+    for (int i = 0; i < MVRPVCStatusListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
+        const QString status = row->text(StatusColumn);
+        // A status the device gave as neither value is not the operator's to send.
+        if (status != "Enable" && status != "Disable")
+            continue;
+        const std::string label = screen::ToDevice(row->text(0));
+        const SSnmpOidTypeValue item = screen::IntegerItem(
+            MvrPortStatusOid + std::to_string(BridgePortOfPvcLabel(label)), status == "Enable" ? "1" : "2");
+        if (SnmpSetList(std::span(&item, 1)) != SnmpResultOk) {
+            platform::ui::ShowMessage("Set " + row->text(0) + "'s MVR status failed!");
+            return;
+        }
+    }
+    platform::ui::ShowMessage("Apply ok.");
+    RefreshButtonClick();
+}

@@ -1,0 +1,131 @@
+// The MVR channel list and its add dialog: the channel and its static VLAN made, the VLAN
+// destroyed with the last channel the list shows for it, and the list's bound.
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "dialogs/multicast/AddMVRChannelDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "tests/multicast/MvrTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class MvrChannelTest : public MvrTest {
+protected:
+    void Channel(const std::string& group, uint32_t vlan) { devicesim::AddMvrChannel(agent->Mib(), group, vlan); }
+    void Vlan(uint32_t id, const std::string& name) { devicesim::SetVlan(agent->Mib(), {id, name, {}, {}}); }
+    bool HasVlan(uint32_t id) { return agent->Mib().Get(Private(".3.8.1.20." + std::to_string(id))).has_value(); }
+    void Select(const std::string& group)
+    {
+        QTreeWidget& list = *list_->MVRChannelListView;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            if (list.topLevelItem(i)->text(1).toStdString() == group)
+                list.setCurrentItem(list.topLevelItem(i));
+    }
+    void Add(const QString& group, const QString& vlan)
+    {
+        add_->GroupIPEdit->setText(group);
+        add_->VLANIDEdit->setText(vlan);
+        agent->ClearLog();
+        user.Clear();
+        add_->AddButtonClick();
+    }
+
+    GlobalDialog<TMVRChannelConfigurationDialog> list_{MVRChannelConfigurationDialog};
+    GlobalDialog<TAddMVRChannelDialog> add_{AddMVRChannelDialog};
+};
+
+TEST_F(MvrChannelTest, AddingToAVlanTheDeviceLacksMakesTheStaticVlan)
+{
+    Add("239.1.1.1", "100");
+    EXPECT_EQ(SetTexts(), Texts({"P.8.5.1.7.239.1.1.1.0.0.0.0.0=4 P.8.5.1.5.239.1.1.1.0.0.0.0.0=g100",
+                                 "P.3.8.1.20.100=4 P.3.8.1.2.100=x6d63766c616e2d313030"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Add a MVR channel success."}));
+    EXPECT_EQ(Octets(Private(".3.8.1.2.100")), "mcvlan-100");
+    EXPECT_EQ(Number(Private(".8.5.1.5.239.1.1.1.0.0.0.0.0")), 100);
+}
+
+TEST_F(MvrChannelTest, AddingToAVlanTheDeviceHasLeavesTheVlanAlone)
+{
+    Vlan(100, "video");
+    Add("239.1.1.1", "100");
+    EXPECT_EQ(SetTexts(), Texts({"P.8.5.1.7.239.1.1.1.0.0.0.0.0=4 P.8.5.1.5.239.1.1.1.0.0.0.0.0=g100"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Add a MVR channel success."}));
+    EXPECT_EQ(Octets(Private(".3.8.1.2.100")), "video");
+}
+
+struct InputCase {
+    const char* group;
+    const char* vlan;
+    const char* message;
+};
+
+void PrintTo(const InputCase& c, std::ostream* out) { *out << "'" << c.group << "' '" << c.vlan << "'"; }
+
+class MvrChannelInput : public MvrChannelTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(MvrChannelInput, IsCheckedBeforeAnythingIsSent)
+{
+    Add(GetParam().group, GetParam().vlan);
+    EXPECT_EQ(agent->Log().size(), 0u);
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().message}));
+}
+
+const InputCase InputCases[] = {
+    {"", "100", "IP Address is empty"},           {"239.1.1", "100", "IP Address is wrong"},
+    {"223.1.1.1", "100", "IP Address is wrong"},  {"239.1.1.1.1", "100", "IP Address is wrong"},
+    {"239.1.256.1", "100", "IP Address is wrong"}, {"239.a.1.1", "100", "IP Address is wrong"},
+    {"239.1.1.1", "0", "VLAN ID is wrong"},        {"239.1.1.1", "4096", "VLAN ID is wrong"},
+    {"239.1.1.1", "12a", "VLAN ID is wrong"},      {"239.1.1.1", "", "VLAN ID is wrong"},
+    {"239.1.1.1", "$10", "VLAN ID is wrong"},      {"239.1.1.1", "+12", "VLAN ID is wrong"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, MvrChannelInput, ::testing::ValuesIn(InputCases));
+
+TEST_F(MvrChannelTest, DeletingTheLastChannelOfAVlanDestroysTheVlan)
+{
+    Vlan(100, "mcvlan-100");
+    Channel("239.1.1.1", 100);
+    Channel("239.1.1.2", 100);
+    list_->FormShow();
+    ASSERT_EQ(list_->MVRChannelListView->topLevelItemCount(), 2);
+    Select("239.1.1.1");
+    agent->ClearLog();
+    list_->DeleteButtonClick();
+    EXPECT_EQ(SetTexts(), Texts({"P.8.5.1.7.239.1.1.1.0.0.0.0.0=6"}));
+    EXPECT_TRUE(HasVlan(100));
+
+    Select("239.1.1.2");
+    agent->ClearLog();
+    list_->DeleteButtonClick();
+    EXPECT_EQ(SetTexts(), Texts({"P.8.5.1.7.239.1.1.2.0.0.0.0.0=6", "P.3.8.1.20.100=6"}));
+    EXPECT_FALSE(HasVlan(100));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), 0);
+}
+
+TEST_F(MvrChannelTest, DeleteAndViewWithoutASelectedRowSendNothing)
+{
+    Channel("239.1.1.1", 1);
+    list_->FormShow();
+    agent->ClearLog();
+    list_->DeleteButtonClick();
+    list_->ViewButtonClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Please select a VLAN group first.", "Please select a VLAN first."}));
+}
+
+TEST_F(MvrChannelTest, TheListHoldsNoMoreChannelsThanItsArrays)
+{
+    for (uint32_t i = 0; i <= MaxListedMvrChannels; ++i)
+        Channel("239.1." + std::to_string(i / 256) + "." + std::to_string(i % 256), 2);
+    list_->FormShow();
+    EXPECT_EQ(list_->MvrChannelCount, static_cast<int32_t>(MaxListedMvrChannels));
+    EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(MaxListedMvrChannels));
+    EXPECT_EQ(list_->MvrGroupIps[MaxListedMvrChannels - 1], "239.1.1.255");
+    EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), MaxListedMvrChannels);
+}
+
+}  // namespace
