@@ -1,10 +1,14 @@
 #include "app/BridgeMenus.h"
 
 #include "app/GuardedMenus.h"
+#include "dialogs/bridge/BridgeStatusDlg.h"
+#include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
+#include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/bridge/VLANPortDlg.h"
+#include "snmp/AgentState.h"
 
 void ConnectBridgeMenus(TVEQ410EMSForm& form)
 {
@@ -24,4 +28,21 @@ void ConnectBridgeMenus(TVEQ410EMSForm& form)
     });
     OnItems(form, {"MainMenuUnicastForwardingTable"}, [] { ShowIfCreated(UnicastForwardingTableDialog); });
     OnItems(form, {"MainMenuMulticastForwardingTable"}, [] { ShowIfCreated(MulticastForwardingTableDialog); });
+
+    // Ethernet uplinks and the bridging status.
+    OnItems(form, {"MainMenuBridgingStatusSetup", "PopupBridgingStatusSetup"},
+            [] { ShowIfCreated(BridgingStatusSetupDialog); });
+    OnItems(form, {"MainMenuEthernetinterface"}, [] {
+        if (EthernetPortConfigurationDialog != nullptr)
+            OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, false);
+    });
+    OnItems(form, {"EthernetPopupMenuEthernetInterface"}, [] {
+        if (EthernetPortConfigurationDialog != nullptr)
+            OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, true);
+    });
+    OnItems(form, {"MainMenuEnableDisableEthernetport"}, [] { ShowIfCreated(EnableDisableEthernetPortDialog); });
+    OnItems(form, {"EthernetPopupEnableDisableEthernetPort"}, [] {
+        OpenedFromPortPopup = 1;
+        ShowIfCreated(EnableDisableEthernetPortDialog);
+    });
 }

@@ -21,6 +21,10 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/AddEthernetDlg.h"
+#include "dialogs/bridge/BridgeStatusDlg.h"
+#include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
+#include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 #include "dialogs/bridge/GVRPPortsDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
@@ -29,6 +33,7 @@
 #include "dialogs/bridge/VLANSetConfigurationDlg.h"
 #include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "mainwindow/AgentReaddress.h"
 #include "dialogs/diagnostics/AllocationTableDlg.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 #include "dialogs/diagnostics/OAMTestDlg.h"
@@ -111,8 +116,12 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TBridgingStatusSetupDialog, &BridgingStatusSetupDialog>("TBridgingStatusSetupDialog"),
+        OwnedForm<TEthernetPortConfigurationDialog, &EthernetPortConfigurationDialog>(
+            "TEthernetPortConfigurationDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
         OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
+        OwnedForm<TAddEthernetDialog, &AddEthernetDialog>("TAddEthernetDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
@@ -169,6 +178,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TDSLProfileConfigurationDialog, &DSLProfileConfigurationDialog>("TDSLProfileConfigurationDialog"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
         OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
+        OwnedForm<TEnableDisableEthernetPortDialog, &EnableDisableEthernetPortDialog>(
+            "TEnableDisableEthernetPortDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),
@@ -200,6 +211,7 @@ void CreateForms()
     for (const FormCreation& form : FormCreationOrder())
         form.create();
     InstallPortOpener([] { return PortOpener{OpenedFromPortPopup == 1, SelectedPort}; });
+    ConnectAgentListAccess(*VEQ410EMSForm);
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);
     ConnectConfigurationMenus(*VEQ410EMSForm);
@@ -219,6 +231,7 @@ void DestroyForms()
 {
     DisconnectSystemMenus();
     InstallPortOpener({});
+    DisconnectAgentListAccess();
     delete VEQ410EMSForm;
     for (const FormCreation& form : FormCreationOrder())
         form.forget();

@@ -91,3 +91,8 @@ inline const std::string VlanRowStatusOid = VlanEntryOid + "20.";
 // Q-BRIDGE-MIB dot1qPortVlanEntry, by bridge port: 1 PVID (Gauge32), 2 acceptable frame types,
 // 3 ingress filtering, 4 GVRP status, 5 GVRP failed registrations, 6 last GVRP PDU origin.
 inline const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
+
+// ---- bridging: Ethernet uplinks and the bridging status --------------------------------------
+// The full bridging status (1 restricted, 2 unrestricted, 3 residential), which the Ethernet
+// interface dialog reads too.
+inline const std::string BridgingStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".6.2.15.0";

@@ -53,7 +53,7 @@ protected:
 struct ScalarCase {
     const char* name;
     std::function<std::unique_ptr<ScalarScreen>()> open;
-    QString readFailure;
+    QString readFailure;  // empty: a failed read shows no message of the screen's own
     screen::RowIndex row;  // the row of the Row fields and the line of the Line fields
     const char* device = nullptr;  // the model whose objects the screen shows, when not the default
     // A screen that holds a DSL line down around Apply names the line's ifIndex: the
@@ -224,7 +224,11 @@ TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheContr
         before.push_back(screen::ControlState(*screen_->Screen().Control(field.control)));
     SilenceDevice();
     screen_->Refresh();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", GetParam().readFailure}));
+    // A screen whose failed read shows only its failure state names no message of its own.
+    QStringList expected = {"Connection lost!"};
+    if (!GetParam().readFailure.isEmpty())
+        expected << GetParam().readFailure;
+    EXPECT_EQ(user.MessageTexts(), expected);
     size_t position = 0;
     for (const screen::Field& field : screen_->Screen().Fields()) {
         // A control the screen empties on a failed read is the Part's own case.

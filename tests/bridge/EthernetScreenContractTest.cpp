@@ -1,0 +1,57 @@
+// The Ethernet uplink screens held to the screen contract. The bridging folder's other screens
+// hold the contract's suites in this test program already, and one program takes a suite name
+// once: here the same suites run under names of their own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#define ScalarScreenContract EthernetScalarScreenContract
+#define TableScreenContract EthernetTableScreenContract
+#include "tests/snmp_ui/ScreenContract.h"
+#undef ScalarScreenContract
+#undef TableScreenContract
+
+#include "dialogs/bridge/BridgeStatusDlg.h"
+#include "dialogs/bridge/EthernetPortConfigurationDlg.h"
+#include "dialogs/common/UplinkChoice.h"
+
+namespace {
+
+// The Ethernet interface screen with uplink `uplink` of `model` chosen, as its menu item leaves it.
+std::unique_ptr<ScalarScreen> OpenEthernetInterfaceScreen(const char* model, int uplink)
+{
+    auto screen = std::make_unique<ScalarDialog<TEthernetPortConfigurationDialog>>(
+        EthernetPortConfigurationDialog, &TEthernetPortConfigurationDialog::RefreshBtnClick,
+        &TEthernetPortConfigurationDialog::ApplyBtnClick);
+    RefillUplinkList(*screen->dialog->EthernetInterfaceComboBox, model);
+    SelectUplink(*screen->dialog->EthernetInterfaceComboBox, uplink - 1);
+    return screen;
+}
+
+const ScalarCase ScalarScreens[] = {
+    {"EthernetInterface", [] { return OpenEthernetInterfaceScreen("KWO_L_DC", 1); }, "", "1", nullptr, {},
+     "Nothing changed"},
+    {"EthernetInterfaceSecondUplink", [] { return OpenEthernetInterfaceScreen("KWO_S_AC", 2); }, "", "2", "KWO_S_AC", {},
+     "Nothing changed"},
+    {"BridgingStatus",
+     [] {
+         return std::make_unique<ScalarDialog<TBridgingStatusSetupDialog>>(
+             BridgingStatusSetupDialog, &TBridgingStatusSetupDialog::RefreshBtnClick,
+             &TBridgingStatusSetupDialog::ApplyBtnClick);
+     },
+     BridgingStatusReadFailed, ""},
+};
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EthernetTableScreenContract);
+INSTANTIATE_TEST_SUITE_P(Screens, EthernetScalarScreenContract, ::testing::ValuesIn(ScalarScreens),
+                         [](const auto& info) { return ContractCaseName(info); });
+
+}  // namespace
