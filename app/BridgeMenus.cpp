@@ -2,6 +2,9 @@
 
 #include "app/GuardedMenus.h"
 #include "dialogs/bridge/BridgeInformationDlg.h"
+#include "dialogs/bridge/BridgeStatusDlg.h"
+#include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
+#include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 #include "dialogs/bridge/LimitMACNumberDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
@@ -86,5 +89,19 @@ void ConnectBridgeMenus(TVEQ410EMSForm& form)
         if (BridgeInformationDialog != nullptr)
             BridgeInformationDialog->RefreshBtnClick();
         ShowIfCreated(BridgeInformationDialog);
+    });
+
+    // Ethernet uplinks and the bridging status.
+    OnItems(form, {"MainMenuBridgingStatusSetup", "PopupBridgingStatusSetup"},
+            [] { ShowIfCreated(BridgingStatusSetupDialog); });
+    OnItems(form, {"MainMenuEthernetinterface"}, [] {
+        if (EthernetPortConfigurationDialog != nullptr)
+            OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, false);
+    OnItems(form, {"EthernetPopupMenuEthernetInterface"}, [] {
+        if (EthernetPortConfigurationDialog != nullptr)
+            OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, true);
+    OnItems(form, {"MainMenuEnableDisableEthernetport"}, [] { ShowIfCreated(EnableDisableEthernetPortDialog); });
+    OnItems(form, {"EthernetPopupEnableDisableEthernetPort"}, [] {
+        ShowIfCreated(EnableDisableEthernetPortDialog);
     });
 }

@@ -27,7 +27,11 @@
 #include "dialogs/alarm/AlarmSensorDlg.h"
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
+#include "dialogs/bridge/AddEthernetDlg.h"
 #include "dialogs/bridge/BridgeInformationDlg.h"
+#include "dialogs/bridge/BridgeStatusDlg.h"
+#include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
+#include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 #include "dialogs/bridge/GVRPPortsDlg.h"
 #include "dialogs/bridge/LimitMACNumberDlg.h"
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
@@ -119,6 +123,7 @@
 #include "dialogs/system/UserPasswordDlg.h"
 #include "dialogs/system/VLANModeConfigurationDlg.h"
 #include "mainwindow/ABOUTUnit.h"
+#include "mainwindow/AgentReaddress.h"
 #include "mainwindow/BackupRestoreConfigurationDlg.h"
 #include "mainwindow/ExitDlg.h"
 #include "mainwindow/LoginDlg.h"
@@ -144,11 +149,15 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TNetworkUplinkStatusDialog, &NetworkUplinkStatusDialog>("TNetworkUplinkStatusDialog"),
         OwnedForm<TPhysicalLayerStatusDialog, &PhysicalLayerStatusDialog>("TPhysicalLayerStatusDialog"),
         OwnedForm<TChannelInformationDialog, &ChannelInformationDialog>("TChannelInformationDialog"),
+        OwnedForm<TBridgingStatusSetupDialog, &BridgingStatusSetupDialog>("TBridgingStatusSetupDialog"),
         OwnedForm<TIGMPSnoopingDialog, &IGMPSnoopingDialog>("TIGMPSnoopingDialog"),
         OwnedForm<TBridgeInformationDialog, &BridgeInformationDialog>("TBridgeInformationDialog"),
         OwnedForm<TSpanningTreeProtocolDialog, &SpanningTreeProtocolDialog>("TSpanningTreeProtocolDialog"),
+        OwnedForm<TEthernetPortConfigurationDialog, &EthernetPortConfigurationDialog>(
+            "TEthernetPortConfigurationDialog"),
         OwnedForm<TVLANPortDialog, &VLANPortDialog>("TVLANPortDialog"),
         OwnedForm<TGVRPPortsDialog, &GVRPPortsDialog>("TGVRPPortsDialog"),
+        OwnedForm<TAddEthernetDialog, &AddEthernetDialog>("TAddEthernetDialog"),
         OwnedForm<TUserPasswordDialog, &UserPasswordDialog>("TUserPasswordDialog"),
         OwnedForm<TAddUserDialog, &AddUserDialog>("TAddUserDialog"),
         OwnedForm<TTrapStatisticsDialog, &TrapStatisticsDialog>("TTrapStatisticsDialog"),
@@ -219,6 +228,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TDSLProfileConfigurationDialog, &DSLProfileConfigurationDialog>("TDSLProfileConfigurationDialog"),
         OwnedForm<TAddDSLProfileDialog, &AddDSLProfileDialog>("TAddDSLProfileDialog"),
         OwnedForm<TDSLProfileMappingDialog, &DSLProfileMappingDialog>("TDSLProfileMappingDialog"),
+        OwnedForm<TEnableDisableEthernetPortDialog, &EnableDisableEthernetPortDialog>(
+            "TEnableDisableEthernetPortDialog"),
         OwnedForm<TVLANModeConfigurationDialog, &VLANModeConfigurationDialog>("TVLANModeConfigurationDialog"),
         OwnedForm<TSNTPProtocolConfigurationDialog, &SNTPProtocolConfigurationDialog>(
             "TSNTPProtocolConfigurationDialog"),
@@ -271,6 +282,7 @@ void CreateForms()
 void ConnectForms()
 {
     InstallPortOpener([] { return PortOpener{OpenedFromPortPopup == 1, SelectedPort}; });
+    ConnectAgentListAccess(*VEQ410EMSForm);
     ConnectSystemMenus(*VEQ410EMSForm);
     ConnectAccessMenus(*VEQ410EMSForm);
     ConnectConfigurationMenus(*VEQ410EMSForm);
@@ -289,6 +301,7 @@ void ConnectForms()
 void DestroyForms()
 {
     DisconnectSystemMenus();
+    DisconnectAgentListAccess();
     InstallPortOpener({});
     delete VEQ410EMSForm;
     for (const FormCreation& form : FormCreationOrder())

@@ -39,6 +39,16 @@ void TAgentInfoList::RemoveAt(int index)
     records_.erase(records_.begin() + index);
 }
 
+bool TAgentInfoList::Replace(const AgentRecord& record, AgentRecord replacement)
+{
+    std::lock_guard lock(mutex_);
+    const auto found = std::find(records_.begin(), records_.end(), record);
+    if (found == records_.end())
+        return false;
+    *found = std::move(replacement);
+    return true;
+}
+
 void TAgentInfoList::Clear()
 {
     std::lock_guard lock(mutex_);

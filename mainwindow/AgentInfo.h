@@ -48,6 +48,8 @@ public:
     void Append(AgentRecord record);
     // Removes the record at `index`; nothing for a position outside the list.
     void RemoveAt(int index);
+    // Puts `replacement` in the place of `record`; false when `record` is no longer listed.
+    bool Replace(const AgentRecord& record, AgentRecord replacement);
     void Clear();
     std::vector<AgentRecord> Snapshot() const;
 

@@ -97,3 +97,7 @@ inline const std::string Dot1qPortVlanEntryOid = ".1.3.6.1.2.1.17.7.1.4.5.1.";
 // VLAN ID (Gauge32), 6 member ports (a port list), 7 row status. Read by the MVR dialogs and the
 // configuration collection.
 inline const std::string MvrChannelEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".8.5.1.";
+// ---- bridging: Ethernet uplinks and the bridging status --------------------------------------
+// The full bridging status (1 restricted, 2 unrestricted, 3 residential), which the Ethernet
+// interface dialog reads too.
+inline const std::string BridgingStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".6.2.15.0";

@@ -6,7 +6,6 @@
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
-#include "tests/bridge/SpanningTreeScreenContract.h"
 #include "tests/snmp_ui/ScreenContract.h"
 
 namespace {
@@ -30,8 +29,6 @@ const TableCase TableScreens[] = {
      [](QWidget& form) { static_cast<TMulticastForwardingTableDialog&>(form).RefreshButtonClick(); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(SpanningTree, ScalarScreenContract, ::testing::ValuesIn(SpanningTreeScalarScreens),
-                         [](const auto& info) { return ContractCaseName(info); });
 INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
                          [](const auto& info) { return ContractCaseName(info); });
 

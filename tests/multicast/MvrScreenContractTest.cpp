@@ -43,8 +43,7 @@ const TableCase TableScreens[] = {
      [](QWidget& form) { static_cast<TMVRVLANViewDialog&>(form).FormShow(); }, nullptr, OneChannel},
 };
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
-INSTANTIATE_TEST_SUITE_P(Screens, TableScreenContract, ::testing::ValuesIn(TableScreens),
+INSTANTIATE_TEST_SUITE_P(Mvr, TableScreenContract, ::testing::ValuesIn(TableScreens),
                          [](const auto& info) { return ContractCaseName(info); });
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
 struct ScalarCase {
     const char* name;
     std::function<std::unique_ptr<ScalarScreen>()> open;
-    QString readFailure;
+    QString readFailure;  // empty: a failed read shows no message of the screen's own
     screen::RowIndex row;  // the row of the Row fields and the line of the Line fields
     const char* device = nullptr;  // the model whose objects the screen shows, when not the default
     // A screen that holds a DSL line down around Apply names the line's ifIndex: the

@@ -9,6 +9,7 @@
 #include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/EthernetModule.h"
+#include "tools/devicesim/EthernetInterfaceModule.h"
 #include "tools/devicesim/FilterModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineFirmwareModule.h"
@@ -38,6 +39,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallBridgeForwarding(mib, model);
     InstallDslProfileModule(mib, model);
     InstallEthernetInterfaces(mib, model);
+    InstallEthernetInterfaceModule(mib, model);
     InstallAlarmProfileModule(mib, model);
     InstallAlarmModule(mib, model);
     InstallDiagnosticsModule(mib, model);

@@ -30,7 +30,11 @@ TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheContr
         before.push_back(screen::ControlState(*screen_->Screen().Control(field.control)));
     SilenceDevice();
     screen_->Refresh();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", GetParam().readFailure}));
+    // A screen whose failed read shows only its failure state names no message of its own.
+    QStringList expected = {"Connection lost!"};
+    if (!GetParam().readFailure.isEmpty())
+        expected << GetParam().readFailure;
+    EXPECT_EQ(user.MessageTexts(), expected);
     size_t position = 0;
     for (const screen::Field& field : screen_->Screen().Fields()) {
         // A control the screen empties on a failed read is the Part's own case.

@@ -1,7 +1,4 @@
-#pragma once
-// The spanning tree and bridge information screens, held to the screen contract. A test
-// executable instantiates the contract's suites in one file only (a second file's fixtures would
-// be other classes of the same names), so the bridging contract file includes these cases.
+// The spanning tree and bridge information screens, held to the screen contract.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,5 +38,8 @@ const ScalarCase SpanningTreeScalarScreens[] = {
      },
      BridgeInformationReadFailed, "", nullptr, {}, "Nothing changed", OneMore},
 };
+
+INSTANTIATE_TEST_SUITE_P(SpanningTree, ScalarScreenContract, ::testing::ValuesIn(SpanningTreeScalarScreens),
+                         [](const auto& info) { return ContractCaseName(info); });
 
 }  // namespace

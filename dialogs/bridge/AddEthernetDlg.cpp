@@ -1,0 +1,231 @@
+#include "dialogs/bridge/AddEthernetDlg.h"
+
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ClassLibrary.h"
+#include "platform/snmp/Asn.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/RowStatus.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/RowRoad.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TAddEthernetDialog* AddEthernetDialog = nullptr;
+
+namespace {
+
+// The interface type column of the Ethernet interface table.
+const std::string EthernetIfTypeOid = EthernetIntfEntryOid + "6.";
+constexpr int UplinkBridgePortBase = 384;
+constexpr size_t MinAddressLength = 7;
+constexpr size_t MaxAddressLength = 15;
+constexpr int MaxAddressLengthTyped = 17;
+
+void Paint(QWidget& control, bool white)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Base, white ? QColor(Qt::white) : QColor(200, 200, 200));
+    control.setPalette(palette);
+}
+
+// A dotted address as the dialog checks it: its length, then its first three dots, no dot in
+// the fourth part, each part 0 to 255. A part that is no number raises the conversion error.
+bool AddressPasses(const std::string& text, const QString& wrong)
+{
+    if (text.size() < MinAddressLength || text.size() > MaxAddressLength) {
+        platform::ui::ShowMessage(wrong);
+        return false;
+    }
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (int dot = 0; dot < 3; ++dot) {
+        const size_t at = from == std::string::npos ? std::string::npos : text.find('.', from);
+        parts.push_back(from == std::string::npos ? "" : text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        from = at == std::string::npos ? std::string::npos : at + 1;
+    }
+    parts.push_back(from == std::string::npos ? "" : text.substr(from));
+    if (parts[3].find('.') != std::string::npos) {
+        platform::ui::ShowMessage(wrong);
+        return false;
+    }
+    for (const std::string& part : parts) {
+        const int32_t number = platform::StrToInt(part);
+        if (number < 0 || number > 255) {
+            platform::ui::ShowMessage(wrong);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TAddEthernetDialog::TAddEthernetDialog(QWidget* parent) : TDeviceDialog(parent, "AddEthernetDialog", "Add ethernet dialog")
+{
+    using screen::BuddyLabel;
+    AddEthernetComboBox = AddCombo("AddEthernetComboBox", {"Ethernet-1", "Ethernet-2"});
+    AddEthernetComboBox->setCurrentIndex(0);
+    NetworkTypeComboBox = AddCombo("NetworkTypeComboBox", {"DownLink", "UpLink"}, [this] { NetworkTypeComboBoxChange(); });
+    NetworkTypeComboBox->setCurrentIndex(1);
+    RadioButton3 = new QRadioButton("DHCP", this);
+    RadioButton2 = new QRadioButton("Non IP", this);
+    RadioButton1 = new QRadioButton("IP Address", this);
+    RadioButton3->setObjectName("RadioButton3");
+    RadioButton2->setObjectName("RadioButton2");
+    RadioButton1->setObjectName("RadioButton1");
+    RadioButton1->setChecked(true);
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
+    AddEthernetEdit1 = screen::NewEdit(this, "AddEthernetEdit1", false);
+    AddEthernetEdit2 = screen::NewEdit(this, "AddEthernetEdit2", false);
+    AddEthernetEdit1->setMaxLength(MaxAddressLengthTyped);
+    AddEthernetEdit2->setMaxLength(MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit1, MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit2, MaxAddressLengthTyped);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(BuddyLabel(this, "Add : ", AddEthernetComboBox), AddEthernetComboBox);
+    fields->addRow(BuddyLabel(this, "Network Type :", NetworkTypeComboBox), NetworkTypeComboBox);
+    auto* kinds = new QHBoxLayout;
+    for (QRadioButton* button : {RadioButton3, RadioButton2, RadioButton1})
+        kinds->addWidget(button);
+    fields->addRow(kinds);
+    fields->addRow(BuddyLabel(this, "IP Address : ", AddEthernetEdit1), AddEthernetEdit1);
+    fields->addRow(BuddyLabel(this, "Net Mask : ", AddEthernetEdit2), AddEthernetEdit2);
+    AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {AddBtn}, CancelBtn);
+}
+
+void TAddEthernetDialog::NetworkTypeComboBoxChange()
+{
+    // A button the program checks runs its click handler, unless it was checked already.
+    auto check = [this](QRadioButton* button) {
+        if (button->isChecked())
+            return;
+        button->setChecked(true);
+        if (button == RadioButton1)
+            RadioButton1Click();
+        else
+            RadioButton2Click();
+    };
+    if (NetworkTypeComboBox->currentText() == "DownLink") {
+        RadioButton3->setEnabled(false);
+        Paint(*RadioButton3, false);
+        check(RadioButton2);
+    } else if (NetworkTypeComboBox->currentText() == "UpLink") {
+        RadioButton3->setEnabled(true);
+        RadioButton3->setPalette(palette());
+        check(RadioButton1);
+    }
+}
+
+void TAddEthernetDialog::RadioButton1Click()
+{
+    for (QLineEdit* edit : {AddEthernetEdit1, AddEthernetEdit2}) {
+        edit->setEnabled(true);
+        Paint(*edit, true);
+    }
+}
+
+void TAddEthernetDialog::RadioButton2Click()
+{
+    for (QLineEdit* edit : {AddEthernetEdit1, AddEthernetEdit2}) {
+        edit->setEnabled(false);
+        Paint(*edit, false);
+        edit->clear();
+    }
+}
+
+void TAddEthernetDialog::RadioButton3Click() { RadioButton2Click(); }
+
+void TAddEthernetDialog::AddBtnClick()
+{
+    const std::string address = screen::FieldBytes(*AddEthernetEdit1);
+    const std::string mask = screen::FieldBytes(*AddEthernetEdit2);
+    const bool withAddress = RadioButton1->isChecked();
+    if (withAddress) {
+        if (address.empty() && !mask.empty()) {
+            platform::ui::ShowMessage("IP Address is empty");
+            return;
+        }
+        if (!address.empty() && mask.empty()) {
+            platform::ui::ShowMessage("Net Mask is empty");
+            return;
+        }
+        if (!AddressPasses(address, "IP Address is wrong") || !AddressPasses(mask, "Net Mask is wrong"))
+            return;
+    }
+    screen::BeginDeviceHandler();
+    const int n = AddEthernetComboBox->currentIndex() + 1;
+    const std::string row = std::to_string(n);
+    const QString name = QString("Ethernet port-%1").arg(n);
+    const std::string rowStatus = EthernetIntfEntryOid + "20." + row;
+    std::string status;
+    if (SnmpGetValue(rowStatus, status) == SnmpResultOk) {
+        platform::ui::ShowMessage(name + " is existed");
+        return;
+    }
+
+    // A later step refused takes back what the earlier ones made, so that the uplink can be
+    // added again without deleting a half-made interface first.
+    screen::RowUndo undo;
+    std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(rowStatus, std::to_string(RowStatusCreateAndGo))};
+    const bool dhcp = RadioButton3->isChecked();
+    const bool upLink = NetworkTypeComboBox->currentText() == "UpLink";
+    if (dhcp) {
+        items.push_back(screen::IntegerItem(EthernetIntfEntryOid + "5." + row, "1"));
+    } else {
+        items.push_back(screen::IntegerItem(EthernetIfTypeOid + row, upLink ? "1" : "2"));
+        if (withAddress) {
+            items.push_back(screen::TypedItem(snmp::asn::IpAddress, EthernetIntfEntryOid + "2." + row, address));
+            items.push_back(screen::TypedItem(snmp::asn::IpAddress, EthernetIntfEntryOid + "3." + row, mask));
+        }
+    }
+    if (SnmpSetList(items) != SnmpResultOk) {
+        platform::ui::ShowMessage(dhcp     ? "Create an ethernet port use DHCP failed"
+                                  : upLink ? "Create an ethernet port failed. Maybe you created an uplink ethernet "
+                                             "port already or net mask is wrong."
+                                           : "Create an ethernet port without use DHCP failed!");
+        return;
+    }
+    undo.Created(rowStatus);
+
+    std::string admin;
+    if (SnmpGetValue(IfAdminStatusOid + row, admin) == SnmpResultOk && admin != "1") {
+        const SSnmpOidTypeValue up[] = {screen::IntegerItem(IfAdminStatusOid + row, "1")};
+        SnmpSetList(up);
+    }
+
+    const std::string bridgePort = std::to_string(UplinkBridgePortBase + n);
+    const SSnmpOidTypeValue bridgeItems[] = {
+        screen::IntegerItem(Dot1dBasePortIfIndexOid + bridgePort, row),
+        screen::IntegerItem(BridgePortRowStatusOid + bridgePort, std::to_string(RowStatusCreateAndGo)),
+    };
+    if (SnmpSetList(bridgeItems) != SnmpResultOk) {
+        platform::ui::ShowMessage(QString("Create bridge port mapping to ethernet port failed!\n\n") +
+                                  "Maybe your mask is wrong lead to IP address invalid because host Id is null" +
+                                  (dhcp ? "!" : ""));
+        return;
+    }
+    undo.Created(BridgePortRowStatusOid + bridgePort);
+    const SSnmpOidTypeValue enable[] = {screen::IntegerItem(BridgePortAdminStatusOid + bridgePort, "1")};
+    if (SnmpSetList(enable) != SnmpResultOk) {
+        platform::ui::ShowMessage("Enable bridge port failed!");
+        return;
+    }
+    undo.Keep();
+    platform::ui::ShowMessage("Add Ethernet port success!");
+    accept();
+}

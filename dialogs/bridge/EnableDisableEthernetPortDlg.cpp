@@ -1,0 +1,89 @@
+#include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/common/PortChoice.h"
+#include "dialogs/common/UplinkChoice.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+
+TEnableDisableEthernetPortDialog* EnableDisableEthernetPortDialog = nullptr;
+
+TEnableDisableEthernetPortDialog::TEnableDisableEthernetPortDialog(QWidget* parent)
+    : TDeviceDialog(parent, "EnableDisableEthernetPortDialog", "Enable/disable ethernet port Dialog")
+{
+    EthernetPortComboBox = AddCombo("EthernetPortComboBox", {}, [this] { EthernetPortComboBoxChange(); });
+    EnableDisablePortEdit = screen::NewEdit(this, "EnableDisablePortEdit", true);
+    QPalette grey = EnableDisablePortEdit->palette();
+    grey.setColor(QPalette::Base, QColor(200, 200, 200));
+    EnableDisablePortEdit->setPalette(grey);
+    FitWidth(*EnableDisablePortEdit, 10);
+    auto* fields = new QFormLayout;
+    fields->addRow(EthernetPortComboBox);
+    fields->addRow(screen::BuddyLabel(this, "Ethernet port status: ", EnableDisablePortEdit), EnableDisablePortEdit);
+    EnableButton = AddButton("EnableButton", "E&nable", [this] { EnableButtonClick(); });
+    DisableButton = AddButton("DisableButton", "&Disable", [this] { DisableButtonClick(); });
+    RefreshButton = AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+    LayOutAboveButtons(fields, {EnableButton, DisableButton, RefreshButton}, CancelBtn);
+}
+
+void TEnableDisableEthernetPortDialog::FormShow()
+{
+    RefillUplinkList(*EthernetPortComboBox, CurrentDeviceModel());
+    const PortOpener opener = CurrentPortOpener();
+    const int portCount = PortCount();
+    if (!opener.fromPopup)
+        SelectUplink(*EthernetPortComboBox, 0);
+    else if (opener.selectedPort >= portCount)
+        SelectUplink(*EthernetPortComboBox, opener.selectedPort - portCount);
+    RefreshButtonClick();
+}
+
+void TEnableDisableEthernetPortDialog::RefreshButtonClick()
+{
+    screen::BeginDeviceHandler();
+    const int uplink = EthernetPortComboBox->currentIndex() + 1;
+    // No uplink chosen: nothing to read, and the status text stays.
+    if (uplink < 1)
+        return;
+    std::string status;
+    if (SnmpGetValue(IfAdminStatusOid + std::to_string(uplink), status) != SnmpResultOk)
+        return;
+    if (status == "1")
+        EnableDisablePortEdit->setText("Enable");
+    else if (status == "2")
+        EnableDisablePortEdit->setText("Disable");
+}
+
+void TEnableDisableEthernetPortDialog::SetStatus(int status)
+{
+    screen::BeginDeviceHandler();
+    const int uplink = EthernetPortComboBox->currentIndex() + 1;
+    if (uplink < 1)
+        return;
+    const QString n = QString::number(uplink);
+    const QString word = status == AdminStatusUp ? "enable" : "disable";
+    const SSnmpOidTypeValue item[] = {
+        screen::IntegerItem(IfAdminStatusOid + std::to_string(uplink), std::to_string(status))};
+    // A refusal says only that the write failed: whether the port already had that status is
+    // for the read that follows to show.
+    screen::SetAndReport(item, "Ethernet port-" + n + " status is " + word + " now.",
+                         "Set Ethernet port-" + n + "'status to " + word + " failed!");
+    RefreshButtonClick();
+}
+
+void TEnableDisableEthernetPortDialog::EnableButtonClick() { SetStatus(AdminStatusUp); }
+
+void TEnableDisableEthernetPortDialog::DisableButtonClick() { SetStatus(AdminStatusDown); }
+
+void TEnableDisableEthernetPortDialog::EthernetPortComboBoxChange() { RefreshButtonClick(); }
