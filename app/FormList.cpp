@@ -13,6 +13,10 @@
 #include "app/PvcMenus.h"
 #include "app/RelayMenus.h"
 #include "app/SystemMenus.h"
+#include "dialogs/acl_qos/AddScheduleProfileDlg.h"
+#include "dialogs/acl_qos/GlobalACLConfigurationDlg.h"
+#include "dialogs/acl_qos/PortACLConfigurationDlg.h"
+#include "dialogs/acl_qos/ScheduleProfileDlg.h"
 #include "dialogs/alarm/ActiveAlarmDlg.h"
 #include "dialogs/alarm/ActiveAlarmLogDlg.h"
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
@@ -124,9 +128,11 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
         OwnedForm<TVLANManagementDialog, &VLANManagementDialog>("TVLANManagementDialog"),
         OwnedForm<TVLANSetConfigurationDialog, &VLANSetConfigurationDialog>("TVLANSetConfigurationDialog"),
+        OwnedForm<TGlobalACLConfigurationDialog, &GlobalACLConfigurationDialog>("TGlobalACLConfigurationDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
+        OwnedForm<TPortACLConfigurationDialog, &PortACLConfigurationDialog>("TPortACLConfigurationDialog"),
         OwnedForm<TFilterRuleDialog, &FilterRuleDialog>("TFilterRuleDialog"),
         OwnedForm<TAddRuleDialog, &AddRuleDialog>("TAddRuleDialog"),
         OwnedForm<TInterfaceMappingToRuleDialog, &InterfaceMappingToRuleDialog>("TInterfaceMappingToRuleDialog"),
@@ -189,6 +195,8 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAlarmSensorDialog, &AlarmSensorDialog>("TAlarmSensorDialog"),
         OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
+        OwnedForm<TScheduleProfileDialog, &ScheduleProfileDialog>("TScheduleProfileDialog"),
+        OwnedForm<TAddScheduleProfileDialog, &AddScheduleProfileDialog>("TAddScheduleProfileDialog"),
     };
     return order;
 }

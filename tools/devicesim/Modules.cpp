@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/AclModule.h"
 #include "tools/devicesim/AlarmModule.h"
 #include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
@@ -39,6 +40,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallDiagnosticsModule(mib, model);
     InstallFilterModule(mib, model);
     InstallRelayModule(mib, model);
+    InstallAclModule(mib, model);
 }
 
 }  // namespace devicesim
