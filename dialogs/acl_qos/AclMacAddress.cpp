@@ -1,9 +1,15 @@
 #include "dialogs/acl_qos/AclMacAddress.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 #include "platform/ui/UserDialogs.h"
 
@@ -152,6 +158,16 @@ std::optional<std::string> MacTextOfIndex(const std::string& index, int from)
         text += Digits[value % 16];
     }
     return text;
+}
+
+void FitListColumns(QTreeWidget& list)
+{
+    int total = 0;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        list.setColumnWidth(column, std::max(list.columnWidth(column), list.header()->sectionSizeHint(column)));
+        total += list.columnWidth(column);
+    }
+    list.setMinimumWidth(total + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width());
 }
 
 }  // namespace acl

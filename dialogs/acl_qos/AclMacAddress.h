@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QObject;
+class QTreeWidget;
 
 namespace acl {
 
@@ -34,5 +35,9 @@ std::optional<std::string> CheckMacAddress(QLineEdit& edit);
 // The address of six index sub-identifiers from `from` on, as "00:1A:2B:3C:4D:5E"; none when
 // the index holds fewer or one of them is no octet.
 std::optional<std::string> MacTextOfIndex(const std::string& index, int from = 0);
+
+// Widens each column of a list to its heading at least and the list to its columns, so that no
+// heading is cut and no horizontal scroll bar shows.
+void FitListColumns(QTreeWidget& list);
 
 }  // namespace acl

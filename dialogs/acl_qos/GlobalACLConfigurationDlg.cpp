@@ -29,6 +29,7 @@ TGlobalACLConfigurationDialog::TGlobalACLConfigurationDialog(QWidget* parent)
 {
     GlobalACLListView =
         screen::NewListView(this, GlobalAclTable().list, {{"                                   Deny MAC Address", 331}});
+    acl::FitListColumns(*GlobalACLListView);
     MACAddressEdit = screen::NewEdit(this, "MACAddressEdit", false);
     acl::SetUpMacEdit(*MACAddressEdit, BackspacePressed);
     FitWidth(*MACAddressEdit, acl::MacTextLength + 2);

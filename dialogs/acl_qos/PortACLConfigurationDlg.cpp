@@ -79,6 +79,7 @@ TPortACLConfigurationDialog::TPortACLConfigurationDialog(QWidget* parent)
     ACLPortPVCComboBox = AddCombo("ACLPortPVCComboBox", {});
     ACLPortPVCComboBox->setMaxVisibleItems(25);
     Label2 = screen::BuddyLabel(this, "Port(vpi/vci) : ", ACLPortPVCComboBox, "Label2");
+    acl::FitListColumns(*ACLPortPVCListView);
     MACAddressEdit = screen::NewEdit(this, "MACAddressEdit", false);
     acl::SetUpMacEdit(*MACAddressEdit, BackspacePressed);
     FitWidth(*MACAddressEdit, acl::MacTextLength + 2);
