@@ -14,10 +14,14 @@
 #include "app/RelayMenus.h"
 #include "app/SystemMenus.h"
 #include "dialogs/acl_qos/AddIRLProfileDlg.h"
+#include "dialogs/acl_qos/AddScheduleProfileDlg.h"
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
 #include "dialogs/acl_qos/DownstreamDSCPTo1pDlg.h"
+#include "dialogs/acl_qos/GlobalACLConfigurationDlg.h"
 #include "dialogs/acl_qos/IRLProfileDlg.h"
+#include "dialogs/acl_qos/PortACLConfigurationDlg.h"
+#include "dialogs/acl_qos/ScheduleProfileDlg.h"
 #include "dialogs/acl_qos/UpstreamDlg.h"
 #include "dialogs/alarm/ActiveAlarmDlg.h"
 #include "dialogs/alarm/ActiveAlarmLogDlg.h"
@@ -169,9 +173,11 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TAddPortDialog, &AddPortDialog>("TAddPortDialog"),
         OwnedForm<TVLANManagementDialog, &VLANManagementDialog>("TVLANManagementDialog"),
         OwnedForm<TVLANSetConfigurationDialog, &VLANSetConfigurationDialog>("TVLANSetConfigurationDialog"),
+        OwnedForm<TGlobalACLConfigurationDialog, &GlobalACLConfigurationDialog>("TGlobalACLConfigurationDialog"),
         OwnedForm<TPowerManagementDialog, &PowerManagementDialog>("TPowerManagementDialog"),
         OwnedForm<TDELTRunReportDialog, &DELTRunReportDialog>("TDELTRunReportDialog"),
         OwnedForm<TAllocationTableDialog, &AllocationTableDialog>("TAllocationTableDialog"),
+        OwnedForm<TPortACLConfigurationDialog, &PortACLConfigurationDialog>("TPortACLConfigurationDialog"),
         OwnedForm<TFilterRuleDialog, &FilterRuleDialog>("TFilterRuleDialog"),
         OwnedForm<TAddSubRuleDialog, &AddSubRuleDialog>("TAddSubRuleDialog"),
         OwnedForm<TFilterSubRuleDialog, &FilterSubRuleDialog>("TFilterSubRuleDialog"),
@@ -260,7 +266,9 @@ const std::vector<FormCreation>& FormCreationOrder()
         OwnedForm<TIPoARouteDialog, &IPoARouteDialog>("TIPoARouteDialog"),
         OwnedForm<TRemoteDSLAMDialog, &RemoteDSLAMDialog>("TRemoteDSLAMDialog"),
         OwnedForm<TIRLProfileDialog, &IRLProfileDialog>("TIRLProfileDialog"),
+        OwnedForm<TScheduleProfileDialog, &ScheduleProfileDialog>("TScheduleProfileDialog"),
         OwnedForm<TAddIRLProfileDialog, &AddIRLProfileDialog>("TAddIRLProfileDialog"),
+        OwnedForm<TAddScheduleProfileDialog, &AddScheduleProfileDialog>("TAddScheduleProfileDialog"),
         OwnedForm<TDownstream1pToTrafficClassDialog, &Downstream1pToTrafficClassDialog>(
             "TDownstream1pToTrafficClassDialog"),
         OwnedForm<TDownstreamDSCPTo1pDialog, &DownstreamDSCPTo1pDialog>("TDownstreamDSCPTo1pDialog"),

@@ -21,9 +21,11 @@ inline QApplication& TestApplication()
     static int argc = 1;
     static char name[] = "kwo-test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: the input devices that typed keys bring would go after the platform that
+    // owns them.
+    static QApplication* app = new QApplication(argc, argv);
     QApplication::setApplicationName("KWO");
-    return app;
+    return *app;
 }
 
 class DialogTest : public ::testing::Test {

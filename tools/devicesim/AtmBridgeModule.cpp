@@ -34,6 +34,7 @@ Oid Row(Oid column, const Oid& index)
         return oid;                         \
     }
 STACK_COLUMN(AtmLayerLowerIfIndex, PrivateOid(".1.2.1.1"))
+STACK_COLUMN(AtmLayerScheduleProfile, PrivateOid(".1.2.1.7"))
 STACK_COLUMN(AtmLayerRowStatus, PrivateOid(".1.2.1.10"))
 STACK_COLUMN(PvcOamLoopbackLocation, PrivateOid(".1.4.1.3"))
 STACK_COLUMN(PvcAal5IfIndex, PrivateOid(".1.4.1.12"))
@@ -64,6 +65,8 @@ constexpr int32_t Up = 1;
 constexpr int32_t Down = 2;
 constexpr uint32_t UserPriorities = 8;
 constexpr size_t OamLocationOctets = 16;
+// The schedule profile every port's ATM interface is bound to until another is chosen.
+const char* const DefaultScheduleProfile = "SPPROFILE";
 
 uint32_t AtmIfIndexOf(const ModelInfo& model, int32_t port)
 {
@@ -180,6 +183,7 @@ int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value,
         if (apply) {
             mib.Remove(name);
             mib.Remove(Row(AtmLayerLowerIfIndex(), index));
+            mib.Remove(Row(AtmLayerScheduleProfile(), index));
         }
         return snmp::error::NoError;
     }
@@ -189,6 +193,7 @@ int32_t SetAtmLayerStatus(MibStore& mib, const Oid& name, const AsnValue& value,
         if (apply) {
             mib.Set(name, CreatedStatus(value));
             SetIfMissing(mib, Row(IfAdminStatus(), index), AsnValue::MakeInteger(Up));
+            SetIfMissing(mib, Row(AtmLayerScheduleProfile(), index), AsnValue::MakeOctets(DefaultScheduleProfile));
         }
         return snmp::error::NoError;
     }
@@ -420,6 +425,7 @@ void InstallAtmBridge(MibStore& mib, const ModelInfo& model)
         mib.Set(Row(AtmLayerLowerIfIndex(), {AtmIfIndexOf(model, port)}),
                 AsnValue::MakeInteger(static_cast<int32_t>(lineBase) + port - 1), Access::ReadOnly);
         mib.Set(Row(AtmLayerRowStatus(), {AtmIfIndexOf(model, port)}), AsnValue::MakeInteger(Active));
+        mib.Set(Row(AtmLayerScheduleProfile(), {AtmIfIndexOf(model, port)}), AsnValue::MakeOctets(DefaultScheduleProfile));
     }
     mib.OnSet(AtmLayerRowStatus(), SetAtmLayerStatus);
     mib.OnSet(AtmVclRowStatus(), SetVclStatus);

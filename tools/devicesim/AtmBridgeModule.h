@@ -1,6 +1,7 @@
 #pragma once
 // The simulated device's PVC interface stack, as one object: the private ATM layer table (which
-// DSL line lies below each port's ATM interface), ATM-MIB atmVclTable with the private PVC table
+// DSL line lies below each port's ATM interface, and the schedule profile it is bound to, "SPPROFILE"
+// until another is chosen), ATM-MIB atmVclTable with the private PVC table
 // that shares its index (AAL5 interface, OAM loopback location, mode bits), the private AAL5
 // table (VPI and VCI by AAL5 interface), the private EOA table, the bridge ports
 // (dot1dBasePortIfIndex, the private bridge port table and its limit table with MAC limit and

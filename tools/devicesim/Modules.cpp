@@ -1,5 +1,6 @@
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/AccessModule.h"
+#include "tools/devicesim/AclModule.h"
 #include "tools/devicesim/AlarmModule.h"
 #include "tools/devicesim/AlarmProfileModule.h"
 #include "tools/devicesim/ProxyModule.h"
@@ -49,6 +50,7 @@ void InstallModules(MibStore& mib, const ModelInfo& model)
     InstallQosModule(mib, model);
     InstallMulticastProfileModule(mib, model);
     InstallMulticastModule(mib, model);
+    InstallAclModule(mib, model);
 }
 
 }  // namespace devicesim

@@ -1,0 +1,256 @@
+#include "dialogs/acl_qos/ScheduleProfileDlg.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/acl_qos/AddScheduleProfileDlg.h"
+#include "platform/ClassLibrary.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
+#include "snmp/OidIndex.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
+
+using namespace schedule;
+
+TScheduleProfileDialog* ScheduleProfileDialog = nullptr;
+
+namespace {
+
+int DevicePorts() { return std::clamp(static_cast<int>(PortCount()), 0, MaxPortBoxes); }
+
+// The bytes of a walked value: the raw value with its length when there is one.
+std::string ValueBytes(const screen::TableRow& row, int position)
+{
+    const std::string* raw = row.Raw(position);
+    return raw != nullptr ? *raw : row.Value(position);
+}
+
+void SetGrey(QLineEdit& edit, bool grey)
+{
+    edit.setReadOnly(grey);
+    // Read-only fields are grey, editable ones have the window colour.
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, QPalette().color(grey ? QPalette::Button : QPalette::Base));
+    edit.setPalette(palette);
+}
+
+SnmpResult SetOne(const SSnmpOidTypeValue& item) { return screen::SetTo({}, {&item, 1}); }
+
+}  // namespace
+
+TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent) : TDeviceDialog(parent, "ScheduleProfileDialog", "Schedule Profile")
+{
+    ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
+    ProfileNameComboBox->setMaxVisibleItems(10);
+    ProfileNameComboBox->setMinimumContentsLength(MaxProfileNameLength / 2);
+    Algo_Iftype = screen::NewEdit(this, "Algo_Iftype", true);
+    FitWidth(*Algo_Iftype, 36);
+    SetGrey(*Algo_Iftype, true);
+    QGridLayout* params = NewParamGrid(*this, Params);
+    ATMMap = NewPortPanel(*this, AtmPortCheckBoxes);
+    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
+    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
+    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
+    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
+    CancelBtn = AddExitButton();
+
+    auto* top = new QGridLayout;
+    top->addWidget(screen::BuddyLabel(this, "Schedule profile name: ", ProfileNameComboBox, "Label1"), 0, 0);
+    top->addWidget(ProfileNameComboBox, 0, 1);
+    top->addWidget(screen::BuddyLabel(this, "Algorithm/Interface Type", Algo_Iftype, "Label2"), 1, 0);
+    top->addWidget(Algo_Iftype, 1, 1);
+    top->setColumnStretch(2, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(params);
+    body->addWidget(ATMMap, 0, Qt::AlignTop);
+    auto* content = new QVBoxLayout;
+    content->addLayout(top);
+    content->addLayout(body);
+    LayOutAboveButtons(content, {AddButton, DeleteButton, ApplyButton, RefreshButton}, CancelBtn)
+        ->setSizeConstraint(QLayout::SetFixedSize);
+    ClearScreen();
+}
+
+std::string TScheduleProfileDialog::ProfileName() const
+{
+    const QByteArray bytes = ProfileNameComboBox->currentData().toByteArray();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void TScheduleProfileDialog::ClearScreen()
+{
+    Algo_Iftype->clear();
+    for (const auto& row : Params)
+        for (QLineEdit* edit : row)
+            edit->setText("0");
+    ShowPortBoxes(AtmPortCheckBoxes, DevicePorts());
+    for (QCheckBox* box : AtmPortCheckBoxes)
+        box->setEnabled(false);
+    shownTicks_.assign(AtmPortCheckBoxes.size(), false);
+    profileRead_ = false;
+}
+
+void TScheduleProfileDialog::SetParamsEditable(bool secondAndThird)
+{
+    for (const auto& row : Params) {
+        SetGrey(*row[0], false);
+        for (int j = 1; j < ParamCount; ++j)
+            SetGrey(*row[j], !secondAndThird);
+    }
+}
+
+void TScheduleProfileDialog::FormShow() { RefreshButtonClick(); }
+
+void TScheduleProfileDialog::RefreshButtonClick()
+{
+    ClearScreen();
+    screen::BeginDeviceHandler();
+    const std::string shown = ProfileName();
+    ProfileNameComboBox->clear();
+    int position = 0;
+    screen::WalkTable(ProfileEntryOid, {2, 3}, [&](const screen::TableRow& row) {
+        std::string name;
+        try {
+            name = OidIndexToText(row.index);
+        } catch (const platform::EConvertError&) {
+            return;
+        }
+        // An index that is more than its name would address another row.
+        if (ProfileIndex(name) != row.index)
+            return;
+        ProfileNameComboBox->addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        if (name == shown)
+            position = ProfileNameComboBox->count() - 1;
+    });
+    if (ProfileNameComboBox->count() > 0)
+        ProfileNameComboBox->setCurrentIndex(position);
+    ProfileNameComboBoxChange();
+}
+
+void TScheduleProfileDialog::ProfileNameComboBoxChange()
+{
+    const std::string name = ProfileName();
+    if (ProfileNameComboBox->currentIndex() < 0)
+        return;
+    screen::BeginDeviceHandler();
+    ClearScreen();
+    const std::string index = ProfileIndex(name);
+    screen::ScreenRead codes({ProfileEntryOid + "2." + index, ProfileEntryOid + "3." + index});
+    if (!codes.Run()) {
+        platform::ui::ShowMessage("Get Schedule Profile information failed.");
+        return;
+    }
+    if (codes.Value(0) == std::to_string(ProbabilisticEthernet)) {
+        Algo_Iftype->setText(ProbabilisticEthernetText);
+    } else {
+        Algo_Iftype->setText(CustomAtmText);
+        const int ports = DevicePorts();
+        for (int p = 0; p < ports; ++p)
+            AtmPortCheckBoxes[p]->setEnabled(true);
+        // Each port's box by its ATM interface index, whatever order the rows come in.
+        screen::WalkTable(AtmLayerEntryOid, {7}, [&](const screen::TableRow& row) {
+            const int port = PortOfAtmIfIndex(row.index);
+            if (port >= 0 && port < ports && ValueBytes(row, 0) == name) {
+                AtmPortCheckBoxes[port]->setChecked(true);
+                shownTicks_[port] = true;
+            }
+        });
+    }
+    std::array<std::array<std::string, ParamCount>, ClassCount> values;
+    for (int k = 1; k <= ClassCount; ++k) {
+        std::vector<std::string> oids;
+        for (int j = 0; j < ParamCount; ++j)
+            oids.push_back(ClassEntryOid + std::to_string(3 + j) + "." + index + "." + std::to_string(k));
+        screen::ScreenRead read(oids);
+        if (!read.Run()) {
+            platform::ui::ShowMessage("Get Schedule Profile Class information failed.");
+            return;
+        }
+        for (int j = 0; j < ParamCount; ++j)
+            values[k - 1][j] = read.Value(j);
+    }
+    SetParamsEditable(codes.Value(1) != std::to_string(ProbabilisticEthernet));
+    for (int k = 0; k < ClassCount; ++k)
+        for (int j = 0; j < ParamCount; ++j)
+            screen::ShowValue(*Params[k][j], values[k][j]);
+    profileRead_ = true;
+}
+
+void TScheduleProfileDialog::ApplyButtonClick()
+{
+    // No profile chosen: nothing to write, and no index to write it under.
+    if (ProfileNameComboBox->currentIndex() < 0)
+        return;
+    screen::BeginDeviceHandler();
+    if (!profileRead_) {
+        platform::ui::ShowMessage("Get Schedule Profile Class information failed.");
+        return;
+    }
+    CheckParams(Params);
+    const std::string name = ProfileName();
+    const std::string index = ProfileIndex(name);
+    // Only the ports whose box the operator changed: a port bound to another profile and left
+    // alone keeps its profile.
+    for (int p = 0; p < DevicePorts(); ++p) {
+        const bool ticked = AtmPortCheckBoxes[p]->isChecked();
+        if (ticked == shownTicks_[p])
+            continue;
+        const auto item = screen::OctetStringItem(AtmLayerEntryOid + "7." + PortAtmIfIndex(p),
+                                                  ticked ? name : DefaultScheduleProfile);
+        if (SetOne(item) != SnmpResultOk) {
+            platform::ui::ShowMessage("Set failed!");
+            RefreshButtonClick();
+            return;
+        }
+    }
+    for (int k = 1; k <= ClassCount; ++k) {
+        const auto items = ClassItems(index, k, Params);
+        if (screen::SetTo({}, items) != SnmpResultOk) {
+            platform::ui::ShowMessage("Set failed!");
+            RefreshButtonClick();
+            return;
+        }
+    }
+    platform::ui::ShowMessage("Set success.");
+    RefreshButtonClick();
+}
+
+void TScheduleProfileDialog::DeleteButtonClick()
+{
+    if (ProfileNameComboBox->currentIndex() < 0)
+        return;
+    screen::BeginDeviceHandler();
+    const std::string name = ProfileName();
+    std::vector<std::string> bound;
+    screen::WalkTable(AtmLayerEntryOid, {7}, [&](const screen::TableRow& row) {
+        if (ValueBytes(row, 0) == name)
+            bound.push_back(AtmLayerEntryOid + "7." + row.index);
+    });
+    for (const std::string& oid : bound) {
+        if (SetOne(screen::OctetStringItem(oid, DefaultScheduleProfile)) != SnmpResultOk) {
+            platform::ui::ShowMessage("Set failed!");
+            RefreshButtonClick();
+            return;
+        }
+    }
+    const auto destroy = screen::IntegerItem(ProfileEntryOid + "4." + ProfileIndex(name), "6");
+    platform::ui::ShowMessage(SetOne(destroy) == SnmpResultOk ? "Set success." : "Set failed!");
+    RefreshButtonClick();
+}
+
+void TScheduleProfileDialog::AddButtonClick()
+{
+    if (AddScheduleProfileDialog != nullptr)
+        platform::ui::ShowModal(*AddScheduleProfileDialog);
+    RefreshButtonClick();
+}
