@@ -97,11 +97,14 @@ void ConnectBridgeMenus(TVEQ410EMSForm& form)
     OnItems(form, {"MainMenuEthernetinterface"}, [] {
         if (EthernetPortConfigurationDialog != nullptr)
             OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, false);
+    });
     OnItems(form, {"EthernetPopupMenuEthernetInterface"}, [] {
         if (EthernetPortConfigurationDialog != nullptr)
             OpenEthernetInterface(CurrentDeviceModel(), SelectedPort, true);
+    });
     OnItems(form, {"MainMenuEnableDisableEthernetport"}, [] { ShowIfCreated(EnableDisableEthernetPortDialog); });
     OnItems(form, {"EthernetPopupEnableDisableEthernetPort"}, [] {
+        OpenedFromPortPopup = 1;
         ShowIfCreated(EnableDisableEthernetPortDialog);
     });
 }
