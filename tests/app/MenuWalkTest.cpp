@@ -210,7 +210,8 @@ const MenuRow Menus[] = {
     {"NotPortPopupMenu", "PopupFilterRule", Shown, Show, "FilterRuleDialog"},
     {"NotPortPopupMenu", "PopupFilterSubRule", Shown, Show, "FilterSubRuleDialog"},
     {"NotPortPopupMenu", "PopupFilterMapping", Shown, Show, "InterfaceMappingToRuleDialog"},
-    {"NotPortPopupMenu", "PopupGlobalAccessControlList", Shown, Show, "PortACLConfigurationDialog"},
+    // The global list, as its caption and the main menu's item say.
+    {"NotPortPopupMenu", "PopupGlobalAccessControlList", Shown, Show, "GlobalACLConfigurationDialog"},
     {"NotPortPopupMenu", "PopupIRLProfile", ThreeUplinkOnly, Show, "IRLProfileDialog"},
     {"NotPortPopupMenu", "PopupScheduleProfile", ThreeUplinkOnly, Show, "ScheduleProfileDialog"},
     {"NotPortPopupMenu", "PopupQoS", ThreeUplinkOnly, Structure, nullptr},
