@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev lld
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libtelnet-dev libcurl4-openssl-dev
