@@ -157,7 +157,7 @@ TEST_F(RequestTest, EveryRequestWaits2000MsAndTriesOnceMore)
             waits->seen.clear();
         }
         EXPECT_EQ(request(), SnmpResultFailed);
-        EXPECT_EQ(Received().size(), 2u);
+        EXPECT_EQ(ReceivedOnce(2).size(), 2u);
         std::lock_guard lock(waits->mutex);
         EXPECT_EQ(waits->seen, (std::vector<milliseconds>{milliseconds(2000), milliseconds(2000)}));
     }
