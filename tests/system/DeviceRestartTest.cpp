@@ -205,7 +205,8 @@ TEST_F(RebootTest, ASilenceThenAnAnswerIsARestart)
 
 TEST_F(RebootTest, ADeviceThatNeverWentDownIsNotReportedRebooted)
 {
-    ShortenWaits();
+    // Tries of 400 ms: a device that answers must not look silent on a loaded machine.
+    platform::SetTimeScale(0.2);
     AcceptRebootButStayUp();
     user.ScriptAnswer(Answer::Yes);
     dialog.RebootBtnClick();
