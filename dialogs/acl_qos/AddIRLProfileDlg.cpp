@@ -30,22 +30,10 @@ TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
     screen::LimitTyping(*IRLProfileName, MaxIrlProfileNameLength);
     FitWidth(*IRLProfileName, NameWidth);
     fields->addRow(screen::BuddyLabel(this, "IRL profile &name: ", IRLProfileName), IRLProfileName);
-    controls_ = MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
+    IrlProfileControls::operator=(MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
         return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })
                                                                      : std::function<void()>());
-    });
-    IRLType = controls_.IRLType;
-    CIR = controls_.CIR;
-    CBS = controls_.CBS;
-    PIR = controls_.PIR;
-    PBS = controls_.PBS;
-    UpDownCIR = controls_.UpDownCIR;
-    UpDownCBS = controls_.UpDownCBS;
-    UpDownPIR = controls_.UpDownPIR;
-    UpDownPBS = controls_.UpDownPBS;
-    ConformAction = controls_.ConformAction;
-    ExceedAction = controls_.ExceedAction;
-    ViolateAction = controls_.ViolateAction;
+    }));
 
     AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
     CancelBtn = AddExitButton();
@@ -71,7 +59,7 @@ void TAddIRLProfileDialog::FormShow()
     IRLProfileName->setFocus();
 }
 
-void TAddIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(controls_); }
+void TAddIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TAddIRLProfileDialog::AddButtonClick()
 {

@@ -7,12 +7,11 @@
 #include "dialogs/acl_qos/IrlProfileControls.h"
 #include "dialogs/common/DeviceDialog.h"
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TUpDown;
 
-class TAddIRLProfileDialog : public TDeviceDialog {
+// The profile's controls (IRLType, CIR, ... ViolateAction) are those of IrlProfileControls.
+class TAddIRLProfileDialog : public TDeviceDialog, public IrlProfileControls {
     Q_OBJECT
 
 public:
@@ -20,18 +19,6 @@ public:
     ~TAddIRLProfileDialog() override;
 
     QLineEdit* IRLProfileName;
-    QComboBox* IRLType;
-    QLineEdit* CIR;
-    QLineEdit* CBS;
-    QLineEdit* PIR;
-    QLineEdit* PBS;
-    TUpDown* UpDownCIR;
-    TUpDown* UpDownCBS;
-    TUpDown* UpDownPIR;
-    TUpDown* UpDownPBS;
-    QComboBox* ConformAction;
-    QComboBox* ExceedAction;
-    QComboBox* ViolateAction;
     QPushButton* AddButton;
     QPushButton* CancelBtn;
 
@@ -41,7 +28,6 @@ public slots:
     void AddButtonClick();
 
 private:
-    IrlProfileControls controls_;
     std::unique_ptr<screen::FieldScreen> screen_;
 };
 

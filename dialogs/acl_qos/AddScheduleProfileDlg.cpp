@@ -1,18 +1,13 @@
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/ui/UserDialogs.h"
-#include "snmp/AgentState.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -20,12 +15,6 @@
 using namespace schedule;
 
 TAddScheduleProfileDialog* AddScheduleProfileDialog = nullptr;
-
-namespace {
-
-int DevicePorts() { return std::clamp(static_cast<int>(PortCount()), 0, MaxPortBoxes); }
-
-}  // namespace
 
 TAddScheduleProfileDialog::TAddScheduleProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddScheduleProfileDialog", "Add Schedule Profile")
@@ -40,25 +29,14 @@ TAddScheduleProfileDialog::TAddScheduleProfileDialog(QWidget* parent)
     AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
     CancelBtn = AddExitButton();
 
-    auto* top = new QGridLayout;
-    top->addWidget(screen::BuddyLabel(this, "Schedule profile name: ", ProfileName, "Label1"), 0, 0);
-    top->addWidget(ProfileName, 0, 1);
-    top->addWidget(screen::BuddyLabel(this, "Algorithm/Interface Type", Algo_Iftype, "Label2"), 1, 0);
-    top->addWidget(Algo_Iftype, 1, 1);
-    top->setColumnStretch(2, 1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(params);
-    body->addWidget(ATMMap, 0, Qt::AlignTop);
-    auto* content = new QVBoxLayout;
-    content->addLayout(top);
-    content->addLayout(body);
-    LayOutAboveButtons(content, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(LayOutProfileScreen(*this, ProfileName, Algo_Iftype, params, ATMMap), {AddButton}, CancelBtn)
+        ->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TAddScheduleProfileDialog::FormShow()
 {
     Algo_Iftype->setCurrentIndex(0);
-    ShowPortBoxes(AtmPortCheckBoxes, DevicePorts());
+    ShowPortBoxes(AtmPortCheckBoxes, DevicePortBoxes());
     for (QCheckBox* box : AtmPortCheckBoxes)
         box->setEnabled(false);
     ProfileName->clear();
@@ -98,7 +76,7 @@ void TAddScheduleProfileDialog::AddButtonClick()
     };
     if (screen::SetTo({}, create) != SnmpResultOk)
         return fail();
-    for (int p = 0; p < DevicePorts(); ++p) {
+    for (int p = 0; p < DevicePortBoxes(); ++p) {
         if (!AtmPortCheckBoxes[p]->isChecked())
             continue;
         const auto bind = screen::OctetStringItem(AtmLayerEntryOid + "7." + PortAtmIfIndex(p), name);

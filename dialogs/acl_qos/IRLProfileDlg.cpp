@@ -19,7 +19,6 @@ TIRLProfileDialog* IRLProfileDialog = nullptr;
 
 namespace {
 
-constexpr int DroppedDownRows = 10;
 constexpr int32_t RowStatusColumn = 10;
 
 // The name the combo shows as the bytes of the device's index.
@@ -27,36 +26,18 @@ std::string ChosenName(const QComboBox& combo) { return screen::ToDevice(combo.c
 
 }  // namespace
 
-TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TDeviceDialog(parent, "IRLProfileDialog", "IRL Profile")
+TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TProfileListDialog(parent, "IRLProfileDialog", "IRL Profile")
 {
     auto* fields = new QFormLayout;
-    ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
-    ProfileNameComboBox->setMaxVisibleItems(DroppedDownRows);
+    MakeProfileNameCombo(0);
     fields->addRow(screen::BuddyLabel(this, "IRL profile &name: ", ProfileNameComboBox), ProfileNameComboBox);
-    controls_ = MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
+    IrlProfileControls::operator=(MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
         return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })
                                                                      : std::function<void()>());
-    });
-    IRLType = controls_.IRLType;
-    CIR = controls_.CIR;
-    CBS = controls_.CBS;
-    PIR = controls_.PIR;
-    PBS = controls_.PBS;
-    UpDownCIR = controls_.UpDownCIR;
-    UpDownCBS = controls_.UpDownCBS;
-    UpDownPIR = controls_.UpDownPIR;
-    UpDownPBS = controls_.UpDownPBS;
-    ConformAction = controls_.ConformAction;
-    ExceedAction = controls_.ExceedAction;
-    ViolateAction = controls_.ViolateAction;
+    }));
 
-    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
-    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
-    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
-    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
-    CancelBtn = AddExitButton();
-    LayOutAboveButtons(fields, {RefreshButton, ApplyButton, DeleteButton, AddButton}, CancelBtn)
-        ->setSizeConstraint(QLayout::SetFixedSize);
+    MakeProfileButtons(ButtonOrder::RefreshApplyDeleteAdd);
+    LayOutProfileDialog(fields);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields(), IrlProfileChecks());
     screen_->SendEveryField();
@@ -64,29 +45,20 @@ TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TDeviceDialog(parent, "I
 
 TIRLProfileDialog::~TIRLProfileDialog() = default;
 
-void TIRLProfileDialog::FormShow() { RefreshButtonClick(); }
-
 void TIRLProfileDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    const QString remembered = ProfileNameComboBox->currentText();
-    ProfileNameComboBox->clear();
-    int position = 0;
-    const std::string base = IrlProfileEntryOid + "2.";
+    const std::string shown = ShownProfile();
+    std::vector<std::string> names;
     screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, RowStatusColumn},
                       [&](const screen::TableRow& row) {
-                          std::string name;
                           try {
-                              name = ImpliedIndexText(row.index);
+                              names.push_back(ImpliedIndexText(row.index));
                           } catch (const std::exception&) {
-                              return;  // an index that is no name is no profile of ours
+                              // an index that is no name is no profile of ours
                           }
-                          const QString shown = screen::FromDevice(name);
-                          if (shown == remembered)
-                              position = ProfileNameComboBox->count();
-                          ProfileNameComboBox->addItem(shown);
                       });
-    ProfileNameComboBox->setCurrentIndex(ProfileNameComboBox->count() > 0 ? position : -1);
+    RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
 
@@ -105,7 +77,7 @@ void TIRLProfileDialog::ProfileNameComboBoxChange()
     IRLTypeChange();
 }
 
-void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(controls_); }
+void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TIRLProfileDialog::ApplyButtonClick()
 {
@@ -132,7 +104,5 @@ void TIRLProfileDialog::DeleteButtonClick()
 
 void TIRLProfileDialog::AddButtonClick()
 {
-    if (AddIRLProfileDialog != nullptr)
-        platform::ui::ShowModal(*AddIRLProfileDialog);
-    RefreshButtonClick();
+    ShowAddDialogThenRefresh(AddIRLProfileDialog);
 }

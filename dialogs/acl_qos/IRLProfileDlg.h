@@ -6,52 +6,27 @@
 #include <memory>
 
 #include "dialogs/acl_qos/IrlProfileControls.h"
-#include "dialogs/common/DeviceDialog.h"
+#include "dialogs/common/ProfileListDialog.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class TUpDown;
-
-class TIRLProfileDialog : public TDeviceDialog {
+// The profile's controls (IRLType, CIR, ... ViolateAction) are those of IrlProfileControls.
+class TIRLProfileDialog : public TProfileListDialog, public IrlProfileControls {
     Q_OBJECT
 
 public:
     explicit TIRLProfileDialog(QWidget* parent = nullptr);
     ~TIRLProfileDialog() override;
 
-    QComboBox* ProfileNameComboBox;
-    QComboBox* IRLType;
-    QLineEdit* CIR;
-    QLineEdit* CBS;
-    QLineEdit* PIR;
-    QLineEdit* PBS;
-    TUpDown* UpDownCIR;
-    TUpDown* UpDownCBS;
-    TUpDown* UpDownPIR;
-    TUpDown* UpDownPBS;
-    QComboBox* ConformAction;
-    QComboBox* ExceedAction;
-    QComboBox* ViolateAction;
-    QPushButton* RefreshButton;
-    QPushButton* ApplyButton;
-    QPushButton* DeleteButton;
-    QPushButton* AddButton;
-    QPushButton* CancelBtn;
-
     screen::FieldScreen& Screen() { return *screen_; }
 
 public slots:
-    void FormShow() override;
-    void RefreshButtonClick();
-    void ProfileNameComboBoxChange();
+    void RefreshButtonClick() override;
+    void ProfileNameComboBoxChange() override;
     void IRLTypeChange();
-    void ApplyButtonClick();
-    void DeleteButtonClick();
-    void AddButtonClick();
+    void ApplyButtonClick() override;
+    void DeleteButtonClick() override;
+    void AddButtonClick() override;
 
 private:
-    IrlProfileControls controls_;
     std::unique_ptr<screen::FieldScreen> screen_;
 };
 

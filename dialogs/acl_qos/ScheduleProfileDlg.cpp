@@ -1,20 +1,15 @@
 #include "dialogs/acl_qos/ScheduleProfileDlg.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/AgentState.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -25,8 +20,6 @@ using namespace schedule;
 TScheduleProfileDialog* ScheduleProfileDialog = nullptr;
 
 namespace {
-
-int DevicePorts() { return std::clamp(static_cast<int>(PortCount()), 0, MaxPortBoxes); }
 
 // The bytes of a walked value: the raw value with its length when there is one.
 std::string ValueBytes(const screen::TableRow& row, int position)
@@ -48,43 +41,19 @@ SnmpResult SetOne(const SSnmpOidTypeValue& item) { return screen::SetTo({}, {&it
 
 }  // namespace
 
-TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent) : TDeviceDialog(parent, "ScheduleProfileDialog", "Schedule Profile")
+TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent)
+    : TProfileListDialog(parent, "ScheduleProfileDialog", "Schedule Profile")
 {
-    ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
-    ProfileNameComboBox->setMaxVisibleItems(10);
-    ProfileNameComboBox->setMinimumContentsLength(MaxProfileNameLength / 2);
+    MakeProfileNameCombo(MaxProfileNameLength / 2);
     Algo_Iftype = screen::NewEdit(this, "Algo_Iftype", true);
     FitWidth(*Algo_Iftype, 36);
     SetGrey(*Algo_Iftype, true);
     QGridLayout* params = NewParamGrid(*this, Params);
     ATMMap = NewPortPanel(*this, AtmPortCheckBoxes);
-    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
-    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
-    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
-    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
-    CancelBtn = AddExitButton();
+    MakeProfileButtons(ButtonOrder::AddDeleteApplyRefresh);
 
-    auto* top = new QGridLayout;
-    top->addWidget(screen::BuddyLabel(this, "Schedule profile name: ", ProfileNameComboBox, "Label1"), 0, 0);
-    top->addWidget(ProfileNameComboBox, 0, 1);
-    top->addWidget(screen::BuddyLabel(this, "Algorithm/Interface Type", Algo_Iftype, "Label2"), 1, 0);
-    top->addWidget(Algo_Iftype, 1, 1);
-    top->setColumnStretch(2, 1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(params);
-    body->addWidget(ATMMap, 0, Qt::AlignTop);
-    auto* content = new QVBoxLayout;
-    content->addLayout(top);
-    content->addLayout(body);
-    LayOutAboveButtons(content, {AddButton, DeleteButton, ApplyButton, RefreshButton}, CancelBtn)
-        ->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutProfileDialog(LayOutProfileScreen(*this, ProfileNameComboBox, Algo_Iftype, params, ATMMap));
     ClearScreen();
-}
-
-std::string TScheduleProfileDialog::ProfileName() const
-{
-    const QByteArray bytes = ProfileNameComboBox->currentData().toByteArray();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void TScheduleProfileDialog::ClearScreen()
@@ -93,7 +62,7 @@ void TScheduleProfileDialog::ClearScreen()
     for (const auto& row : Params)
         for (QLineEdit* edit : row)
             edit->setText("0");
-    ShowPortBoxes(AtmPortCheckBoxes, DevicePorts());
+    ShowPortBoxes(AtmPortCheckBoxes, DevicePortBoxes());
     for (QCheckBox* box : AtmPortCheckBoxes)
         box->setEnabled(false);
     shownTicks_.assign(AtmPortCheckBoxes.size(), false);
@@ -109,15 +78,12 @@ void TScheduleProfileDialog::SetParamsEditable(bool secondAndThird)
     }
 }
 
-void TScheduleProfileDialog::FormShow() { RefreshButtonClick(); }
-
 void TScheduleProfileDialog::RefreshButtonClick()
 {
     ClearScreen();
     screen::BeginDeviceHandler();
-    const std::string shown = ProfileName();
-    ProfileNameComboBox->clear();
-    int position = 0;
+    const std::string shown = ShownProfile();
+    std::vector<std::string> names;
     screen::WalkTable(ProfileEntryOid, {2, 3}, [&](const screen::TableRow& row) {
         std::string name;
         try {
@@ -126,20 +92,16 @@ void TScheduleProfileDialog::RefreshButtonClick()
             return;
         }
         // An index that is more than its name would address another row.
-        if (ProfileIndex(name) != row.index)
-            return;
-        ProfileNameComboBox->addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-        if (name == shown)
-            position = ProfileNameComboBox->count() - 1;
+        if (ProfileIndex(name) == row.index)
+            names.push_back(name);
     });
-    if (ProfileNameComboBox->count() > 0)
-        ProfileNameComboBox->setCurrentIndex(position);
+    RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
 
 void TScheduleProfileDialog::ProfileNameComboBoxChange()
 {
-    const std::string name = ProfileName();
+    const std::string name = ShownProfile();
     if (ProfileNameComboBox->currentIndex() < 0)
         return;
     screen::BeginDeviceHandler();
@@ -154,7 +116,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
         Algo_Iftype->setText(ProbabilisticEthernetText);
     } else {
         Algo_Iftype->setText(CustomAtmText);
-        const int ports = DevicePorts();
+        const int ports = DevicePortBoxes();
         for (int p = 0; p < ports; ++p)
             AtmPortCheckBoxes[p]->setEnabled(true);
         // Each port's box by its ATM interface index, whatever order the rows come in.
@@ -197,11 +159,11 @@ void TScheduleProfileDialog::ApplyButtonClick()
         return;
     }
     CheckParams(Params);
-    const std::string name = ProfileName();
+    const std::string name = ShownProfile();
     const std::string index = ProfileIndex(name);
     // Only the ports whose box the operator changed: a port bound to another profile and left
     // alone keeps its profile.
-    for (int p = 0; p < DevicePorts(); ++p) {
+    for (int p = 0; p < DevicePortBoxes(); ++p) {
         const bool ticked = AtmPortCheckBoxes[p]->isChecked();
         if (ticked == shownTicks_[p])
             continue;
@@ -230,7 +192,7 @@ void TScheduleProfileDialog::DeleteButtonClick()
     if (ProfileNameComboBox->currentIndex() < 0)
         return;
     screen::BeginDeviceHandler();
-    const std::string name = ProfileName();
+    const std::string name = ShownProfile();
     std::vector<std::string> bound;
     screen::WalkTable(AtmLayerEntryOid, {7}, [&](const screen::TableRow& row) {
         if (ValueBytes(row, 0) == name)
@@ -250,7 +212,5 @@ void TScheduleProfileDialog::DeleteButtonClick()
 
 void TScheduleProfileDialog::AddButtonClick()
 {
-    if (AddScheduleProfileDialog != nullptr)
-        platform::ui::ShowModal(*AddScheduleProfileDialog);
-    RefreshButtonClick();
+    ShowAddDialogThenRefresh(AddScheduleProfileDialog);
 }

@@ -8,41 +8,29 @@
 #include <vector>
 
 #include "dialogs/acl_qos/ScheduleProfileObjects.h"
-#include "dialogs/common/DeviceDialog.h"
+#include "dialogs/common/ProfileListDialog.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
-class TScheduleProfileDialog : public TDeviceDialog {
+class TScheduleProfileDialog : public TProfileListDialog {
     Q_OBJECT
 
 public:
     explicit TScheduleProfileDialog(QWidget* parent = nullptr);
 
-    QComboBox* ProfileNameComboBox;
     QLineEdit* Algo_Iftype;
     schedule::ParamEdits Params;  // CkPj at [k - 1][j - 1]
     QWidget* ATMMap;
     std::vector<QCheckBox*> AtmPortCheckBoxes;  // entry p is DSL port p + 1
-    QPushButton* AddButton;
-    QPushButton* DeleteButton;
-    QPushButton* ApplyButton;
-    QPushButton* RefreshButton;
-    QPushButton* CancelBtn;
-
-    // The chosen profile's name as the device gave it.
-    std::string ProfileName() const;
 
 public slots:
-    void FormShow() override;
-    void RefreshButtonClick();
-    void ProfileNameComboBoxChange();
-    void ApplyButtonClick();
-    void DeleteButtonClick();
-    void AddButtonClick();
+    void RefreshButtonClick() override;
+    void ProfileNameComboBoxChange() override;
+    void ApplyButtonClick() override;
+    void DeleteButtonClick() override;
+    void AddButtonClick() override;
 
 private:
     void ClearScreen();

@@ -1,12 +1,17 @@
 #include "dialogs/acl_qos/ScheduleProfileObjects.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/ClassLibrary.h"
+#include "snmp/AgentState.h"
 #include "snmp/OidIndex.h"
 #include "snmp/PortIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -94,6 +99,25 @@ std::vector<SSnmpOidTypeValue> ClassItems(const std::string& index, int classId,
                                                 std::to_string(classId),
                                             screen::FieldBytes(*edits[classId - 1][j])));
     return items;
+}
+
+int DevicePortBoxes() { return std::clamp(static_cast<int>(PortCount()), 0, MaxPortBoxes); }
+
+QLayout* LayOutProfileScreen(QWidget& parent, QWidget* name, QWidget* algorithm, QGridLayout* params, QWidget* portPanel)
+{
+    auto* top = new QGridLayout;
+    top->addWidget(screen::BuddyLabel(&parent, "Schedule profile name: ", name, "Label1"), 0, 0);
+    top->addWidget(name, 0, 1);
+    top->addWidget(screen::BuddyLabel(&parent, "Algorithm/Interface Type", algorithm, "Label2"), 1, 0);
+    top->addWidget(algorithm, 1, 1);
+    top->setColumnStretch(2, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(params);
+    body->addWidget(portPanel, 0, Qt::AlignTop);
+    auto* content = new QVBoxLayout;
+    content->addLayout(top);
+    content->addLayout(body);
+    return content;
 }
 
 }  // namespace schedule

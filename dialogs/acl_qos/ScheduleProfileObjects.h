@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -56,6 +57,13 @@ QGridLayout* NewParamGrid(QWidget& parent, ParamEdits& edits);
 QWidget* NewPortPanel(QWidget& parent, std::vector<QCheckBox*>& boxes);
 // Shows the boxes of the first `portCount` ports and hides the rest, cleared.
 void ShowPortBoxes(std::vector<QCheckBox*>& boxes, int portCount);
+// How many port boxes the device's ports use: its port count, at most MaxPortBoxes.
+int DevicePortBoxes();
+
+// The screen of a profile, alike on the profile dialog and its add dialog: the name and the
+// algorithm and interface type with their labels "Label1" and "Label2" above the class grid,
+// the port panel at the grid's right.
+QLayout* LayOutProfileScreen(QWidget& parent, QWidget* name, QWidget* algorithm, QGridLayout* params, QWidget* portPanel);
 
 // Every parameter text converted before anything is sent: a text that is not a number raises
 // the conversion error here, with nothing sent.

@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/filter/RuleRows.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
-#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -234,42 +234,30 @@ void TAddRuleDialog::AddBtnClick()
         return;
     }
 
-    const std::string action = RuleActionComboBox->currentText().toStdString();
-    std::vector<SSnmpOidTypeValue> items{
-        screen::IntegerItem(filter::FilterRuleRowStatusOid + r, std::to_string(RowStatusCreateAndWait)),
-        screen::OctetStringItem(filter::FilterRuleDescriptionOid + r, screen::ToDevice(RuleDescriptionEdit->text()))};
+    filter::NewRule created;
+    created.index = r;
+    created.description = screen::ToDevice(RuleDescriptionEdit->text());
+    created.action = RuleActionComboBox->currentText().toStdString();
+    created.statisticsItem = RuleStatisticsStatusComboBox->currentIndex();
+    created.directionItem = RuleDirectionComboBox->currentIndex();
     if (PriorityOpen())
-        items.push_back(screen::IntegerItem(filter::FilterRulePriorityOid + r,
-                                            std::to_string(platform::StrToInt(RuleSetPriorityEdit->text().toStdString()))));
-    items.push_back(screen::IntegerItem(filter::FilterRuleActionOid + r,
-                                        std::to_string(filter::CodeOfText(filter::RuleActions, action).value_or(1))));
-    items.push_back(screen::IntegerItem(filter::FilterRuleStatisticsStatusOid + r,
-                                        std::to_string(RuleStatisticsStatusComboBox->currentIndex() + 1)));
-    items.push_back(screen::IntegerItem(filter::FilterRuleDirectionOid + r,
-                                        std::to_string(RuleDirectionComboBox->currentIndex() + 1)));
-    if (PacketTypeOpen()) {
-        const int position = std::max(0, RulePacketTypeComboBox->currentIndex());
-        items.push_back(screen::OctetStringItem(filter::FilterRulePacketTypeOid + r,
-                                                std::string(1, static_cast<char>(filter::PacketTypes[position].code))));
-    }
-    if (tosValue) {
-        items.push_back(screen::IntegerItem(filter::FilterRuleTosValueOid + r, std::to_string(*tosValue)));
-        items.push_back(screen::IntegerItem(filter::FilterRuleTosMaskOid + r, std::to_string(*tosMask)));
-    }
-    if (SnmpSetList(items) != SnmpResultOk) {
+        created.priority = platform::StrToInt(RuleSetPriorityEdit->text().toStdString());
+    if (PacketTypeOpen())
+        created.packetTypeItem = RulePacketTypeComboBox->currentIndex();
+    if (tosValue)
+        created.tos = std::pair(*tosValue, *tosMask);
+    switch (filter::CreateThenActivate(filter::NewRuleItems(created), filter::FilterRuleRowStatusOid + r)) {
+    case filter::RowCreation::Active:
+        break;
+    case filter::RowCreation::CreateRefused:
         platform::ui::ShowMessage(CreateFailed);
         return;
-    }
     // A rule that cannot be activated is taken back, so that the ID is free for a correction.
-    screen::RowUndo undo;
-    undo.Created(filter::FilterRuleRowStatusOid + r);
-    if (SnmpSetList(std::vector{screen::IntegerItem(filter::FilterRuleRowStatusOid + r,
-                                                    std::to_string(RowStatusActive))}) != SnmpResultOk) {
-        undo.Undo();
+    case filter::RowCreation::NotActivated:
+    case filter::RowCreation::NotActivatedKept:
         platform::ui::ShowMessage(QString::fromStdString(ActiveFailed(*rule)));
         return;
     }
-    undo.Keep();
     platform::ui::ShowMessage("Add a Rule Success");
     accept();
 }

@@ -1,17 +1,15 @@
 #include "dialogs/filter/AddMappingTableDlg.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/filter/RuleRows.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
-#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -80,12 +78,7 @@ TAddMappingTableDialog::TAddMappingTableDialog(QWidget* parent)
 void TAddMappingTableDialog::AddBtnClick()
 {
     screen::BeginDeviceHandler();
-    const std::pair<QRadioButton*, uint32_t> choices[] = {{RadioButton1, filter::AllInterfaces},
-                                                          {RadioButton2, filter::AllEoaInterfaces},
-                                                          {RadioButton3, filter::AllEthernetInterfaces},
-                                                          {RadioButton4, filter::AllPppoeInterfaces},
-                                                          {RadioButton5, filter::AllCpeInterfaces}};
-    const auto chosen = std::find_if(std::begin(choices), std::end(choices), [](const auto& c) { return c.first->isChecked(); });
+    const auto chosen = filter::CheckedInterfaceGroup(RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5);
     const std::string item = screen::ToDevice(MappingInterfaceComboBox->currentText());
     // The rule ID after the five characters of "Rule-"; an empty or foreign one would make every OID below name
     // another object than this rule's mapping.
@@ -94,7 +87,7 @@ void TAddMappingTableDialog::AddBtnClick()
         platform::ui::ShowMessage("Please select a Rule");
         return;
     }
-    if (chosen == std::end(choices))
+    if (!chosen)
         return;
     for (const Group& group : Groups) {
         std::string status;
@@ -109,20 +102,7 @@ void TAddMappingTableDialog::AddBtnClick()
         platform::ui::ShowMessage(QString::fromStdString("Enable Rule " + *rule + " failed"));
         return;
     }
-    const std::string row = filter::RuleInterfaceMapRowStatusOid + std::to_string(chosen->second) + ".1." + *rule;
-    if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))}) != SnmpResultOk) {
-        platform::ui::ShowMessage("Create Rule Mapping to Interface failed");
+    if (!filter::CreateRuleMapping(*chosen, *rule))
         return;
-    }
-    // A mapping that cannot be activated is taken back: left behind, it would count as the
-    // rule's mapping while it maps nothing.
-    screen::RowUndo undo;
-    undo.Created(row);
-    if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusActive))}) != SnmpResultOk) {
-        undo.Undo();
-        platform::ui::ShowMessage("active Rule Mapping to Interface failed");
-        return;
-    }
-    undo.Keep();
     platform::ui::ShowMessage("Create and active Rule Mapping to Interface success");
 }

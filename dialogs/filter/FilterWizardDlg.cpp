@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
+#include "dialogs/filter/RuleRows.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
-#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -69,6 +69,27 @@ void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEd
         status.setText("The Sub Rule ID is existed.");
     else
         status.setText("The Sub Rule ID " + subRule.text() + " isn't existed.You can use it");
+}
+
+void WizardAddSubRule(QDialog& page, const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
+                      const char* createFailed, const char* activationFailed)
+{
+    switch (filter::CreateThenActivate(items, rowStatusOid)) {
+    case filter::RowCreation::Active:
+    case filter::RowCreation::NotActivatedKept:
+        break;
+    case filter::RowCreation::CreateRefused:
+        platform::ui::ShowMessage(createFailed);
+        break;
+    // A sub-rule the device will not activate is taken back, and the operator told.
+    case filter::RowCreation::NotActivated:
+        platform::ui::ShowMessage(activationFailed);
+        break;
+    }
+    page.accept();
+    FilterWizardStep = 1;
+    if (FilterWizardSelectSubRuleDialog != nullptr)
+        FilterWizardSelectSubRuleDialog->OfferFinish();
 }
 
 std::optional<std::string> WizardRuleIndex(const QString& text)
@@ -217,38 +238,29 @@ void TFilterWizardDialog1::NextBtnClick()
         return;
     }
 
-    std::vector<SSnmpOidTypeValue> items{
-        screen::IntegerItem(filter::FilterRuleRowStatusOid + r, std::to_string(RowStatusCreateAndWait)),
-        screen::OctetStringItem(filter::FilterRuleDescriptionOid + r, description)};
-    if (priority)
-        items.push_back(screen::IntegerItem(filter::FilterRulePriorityOid + r, std::to_string(*priority)));
-    const auto action = filter::CodeOfText(filter::RuleActions, RuleActionComboBox->currentText().toStdString());
-    items.push_back(screen::IntegerItem(filter::FilterRuleActionOid + r, std::to_string(action.value_or(1))));
-    items.push_back(screen::IntegerItem(filter::FilterRuleStatisticsStatusOid + r,
-                                        std::to_string(RuleStatisticsStatusComboBox->currentIndex() + 1)));
-    items.push_back(screen::IntegerItem(filter::FilterRuleDirectionOid + r,
-                                        std::to_string(RuleDirectionComboBox->currentIndex() + 1)));
-    if (PacketTypeOpen()) {
-        const int position = std::max(0, RulePacketTypeComboBox->currentIndex());
-        items.push_back(screen::OctetStringItem(filter::FilterRulePacketTypeOid + r,
-                                                std::string(1, static_cast<char>(filter::PacketTypes[position].code))));
-    }
+    filter::NewRule created;
+    created.index = r;
+    created.description = description;
+    created.priority = priority;
+    created.action = RuleActionComboBox->currentText().toStdString();
+    created.statisticsItem = RuleStatisticsStatusComboBox->currentIndex();
+    created.directionItem = RuleDirectionComboBox->currentIndex();
+    if (PacketTypeOpen())
+        created.packetTypeItem = RulePacketTypeComboBox->currentIndex();
+    switch (filter::CreateThenActivate(filter::NewRuleItems(created), filter::FilterRuleRowStatusOid + r)) {
+    case filter::RowCreation::Active:
+        break;
     // A refused create made no row: an activation now could only reach a rule that is not
     // this page's (one whose existence the GET above failed to see).
-    if (SnmpSetList(items) != SnmpResultOk) {
+    case filter::RowCreation::CreateRefused:
         platform::ui::ShowMessage("Add a Rule failed.Please check every value");
         return;
-    }
     // A rule that cannot be activated is taken back, so that the ID is free for the next try.
-    screen::RowUndo undo;
-    undo.Created(filter::FilterRuleRowStatusOid + r);
-    if (SnmpSetList(std::vector{screen::IntegerItem(filter::FilterRuleRowStatusOid + r,
-                                                    std::to_string(RowStatusActive))}) != SnmpResultOk) {
-        undo.Undo();
+    case filter::RowCreation::NotActivated:
+    case filter::RowCreation::NotActivatedKept:
         platform::ui::ShowMessage(QString::fromStdString("Set Rule " + r + " active failed"));
         return;
     }
-    undo.Keep();
     if (FilterWizardSelectSubRuleDialog != nullptr)
         FilterWizardSelectSubRuleDialog->WizardRuleID = rule;
     accept();

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/Snmpunit.h"
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +36,13 @@ inline constexpr int32_t WizardHighestSubRuleId = 1000000;
 // The live check of a sub-rule page's Sub Rule ID: messages for a missing or wrong rule ID,
 // else the status line says whether the row `rowStatusOid` + rule + "." + sub-rule exists.
 void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEdit& status, const std::string& rowStatusOid);
+
+// A sub-rule page's Next after its checks: creates the sub-rule from `items` (createAndWait of
+// `rowStatusOid` first) and makes it active, saying `createFailed` when the create is refused
+// and `activationFailed` when the refused row was taken back; then the page closes and the
+// sub-rule choice offers Finish.
+void WizardAddSubRule(QDialog& page, const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
+                      const char* createFailed, const char* activationFailed);
 
 class TFilterWizardDialog1 : public TDeviceDialog {
     Q_OBJECT

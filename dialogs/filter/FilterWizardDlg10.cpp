@@ -1,7 +1,5 @@
 #include "dialogs/filter/FilterWizardDlg10.h"
 
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +7,10 @@
 #include <QRadioButton>
 
 #include "dialogs/filter/FilterWizardDlg.h"
+#include "dialogs/filter/RuleRows.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
-#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -55,31 +52,12 @@ TFilterWizardAddMappingDialog::TFilterWizardAddMappingDialog(QWidget* parent)
 void TFilterWizardAddMappingDialog::FinishBtnClick()
 {
     screen::BeginDeviceHandler();
-    const std::pair<QRadioButton*, uint32_t> groups[] = {{RadioButton1, filter::AllInterfaces},
-                                                         {RadioButton2, filter::AllEoaInterfaces},
-                                                         {RadioButton3, filter::AllEthernetInterfaces},
-                                                         {RadioButton4, filter::AllPppoeInterfaces},
-                                                         {RadioButton5, filter::AllCpeInterfaces}};
-    const auto chosen = std::find_if(std::begin(groups), std::end(groups), [](const auto& g) { return g.first->isChecked(); });
+    const auto chosen = filter::CheckedInterfaceGroup(RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5);
     const auto rule = WizardRuleIndex(FilterWizardAddMappingRuleIDEdit->text());
     // A missing group or rule part would make the OID name another object.
-    if (chosen == std::end(groups) || !rule)
+    if (!chosen || !rule)
         return;
-    const std::string row = filter::RuleInterfaceMapRowStatusOid + std::to_string(chosen->second) + ".1." + *rule;
-    if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))}) != SnmpResultOk) {
-        platform::ui::ShowMessage("Create Rule Mapping to Interface failed");
-    } else {
-        // A mapping that cannot be activated is taken back: left behind, it would count as
-        // the rule's mapping while it maps nothing.
-        screen::RowUndo undo;
-        undo.Created(row);
-        if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusActive))}) != SnmpResultOk) {
-            undo.Undo();
-            platform::ui::ShowMessage("active Rule Mapping to Interface failed");
-        } else {
-            undo.Keep();
-        }
-    }
+    filter::CreateRuleMapping(*chosen, *rule);
     accept();
     FilterWizardStep = -1;
 }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "dialogs/filter/FilterWizardDlg.h"
-#include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
 #include "dialogs/filter/MacTyping.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
@@ -211,15 +210,5 @@ void TFilterWizardDialog2::NextBtnClick()
     for (const auto& [combo, column] : operators)
         items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
 
-    if (SnmpSetList(items) != SnmpResultOk) {
-        platform::ui::ShowMessage(CreateFailed);
-    } else if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusActive))}) != SnmpResultOk) {
-        // A sub-rule the device will not activate is taken back, and the operator told.
-        if (screen::Destroy(row) == SnmpResultOk)
-            platform::ui::ShowMessage(ActivationFailed);
-    }
-    accept();
-    FilterWizardStep = 1;
-    if (FilterWizardSelectSubRuleDialog != nullptr)
-        FilterWizardSelectSubRuleDialog->OfferFinish();
+    WizardAddSubRule(*this, items, row, CreateFailed, ActivationFailed);
 }

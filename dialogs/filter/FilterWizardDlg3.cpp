@@ -8,7 +8,6 @@
 
 #include "dialogs/filter/AddIPSubRuleDlg.h"
 #include "dialogs/filter/FilterWizardDlg.h"
-#include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ClassLibrary.h"
@@ -159,15 +158,5 @@ void TFilterWizardDialog3::NextBtnClick()
     items.push_back(screen::IntegerItem(filter::IpSubRuleSourceOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
     items.push_back(screen::IntegerItem(filter::IpSubRuleDestOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
 
-    if (SnmpSetList(items) != SnmpResultOk) {
-        platform::ui::ShowMessage("Add a IP Sub Rule failed . Maybe you set wrong parameters");
-    } else if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusActive))}) != SnmpResultOk) {
-        // A sub-rule the device will not activate is taken back, and the operator told.
-        if (screen::Destroy(row) == SnmpResultOk)
-            platform::ui::ShowMessage(ActivationFailed);
-    }
-    accept();
-    FilterWizardStep = 1;
-    if (FilterWizardSelectSubRuleDialog != nullptr)
-        FilterWizardSelectSubRuleDialog->OfferFinish();
+    WizardAddSubRule(*this, items, row, "Add a IP Sub Rule failed . Maybe you set wrong parameters", ActivationFailed);
 }

@@ -20,8 +20,6 @@ TDSLProfileConfigurationDialog* DSLProfileConfigurationDialog = nullptr;
 
 namespace {
 
-constexpr int ProfileListLines = 10;
-
 constexpr const char* ReadFailedText = "Get DSL profile information failed.";
 constexpr const char* ApplyFailedText = "Apply a DSL profile failed!";
 constexpr const char* PutBackText = "The DSL profile and its ports were put back as they were.";
@@ -94,17 +92,11 @@ void PutBack(const ApplyProgress& progress, const std::vector<SSnmpOidTypeValue>
 }  // namespace
 
 TDSLProfileConfigurationDialog::TDSLProfileConfigurationDialog(QWidget* parent)
-    : TDeviceDialog(parent, "DSLProfileConfigurationDialog", "DSL Profile Configuration Dialog"),
+    : TProfileListDialog(parent, "DSLProfileConfigurationDialog", "DSL Profile Configuration Dialog"),
       ProfileValueControls(static_cast<QWidget&>(*this))
 {
-    ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
-    ProfileNameComboBox->setMaxVisibleItems(ProfileListLines);
-    ProfileNameComboBox->setMinimumContentsLength(24);
-    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
-    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
-    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
-    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
-    CancelBtn = AddExitButton();
+    MakeProfileNameCombo(24);
+    MakeProfileButtons(ButtonOrder::RefreshApplyDeleteAdd);
 
     auto* name = new QFormLayout;
     name->addRow(screen::BuddyLabel(this, "DSL profile name: ", ProfileNameComboBox, "ProfileNameLabel"),
@@ -112,20 +104,12 @@ TDSLProfileConfigurationDialog::TDSLProfileConfigurationDialog(QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addLayout(name);
     content->addLayout(Layout());
-    LayOutAboveButtons(content, {RefreshButton, ApplyButton, DeleteButton, AddButton}, CancelBtn)
-        ->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutProfileDialog(content);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, dslprofile::ProfileFields(), dslprofile::ProfileChecks());
 }
 
 TDSLProfileConfigurationDialog::~TDSLProfileConfigurationDialog() = default;
-
-std::string TDSLProfileConfigurationDialog::ShownProfile() const
-{
-    return ProfileNameComboBox->currentData().toByteArray().toStdString();
-}
-
-void TDSLProfileConfigurationDialog::FormShow() { RefreshButtonClick(); }
 
 void TDSLProfileConfigurationDialog::RefreshButtonClick()
 {
@@ -133,16 +117,8 @@ void TDSLProfileConfigurationDialog::RefreshButtonClick()
     if (AgentReachable == 0)
         return;
     const std::string shown = ShownProfile();
-    ProfileNameComboBox->clear();
-    int selected = 0;
-    const std::vector<std::string> names = dslprofile::ListProfiles({2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                                                     13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
-    for (size_t position = 0; position < names.size(); ++position) {
-        ProfileNameComboBox->addItem(screen::FromDevice(names[position]), QByteArray::fromStdString(names[position]));
-        if (names[position] == shown)
-            selected = static_cast<int>(position);
-    }
-    ProfileNameComboBox->setCurrentIndex(names.empty() ? -1 : selected);
+    RefillProfileNames(dslprofile::ListProfiles({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
+                       shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
 

@@ -10,43 +10,30 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/common/DeviceDialog.h"
+#include "dialogs/common/ProfileListDialog.h"
 #include "dialogs/line/DslProfileValues.h"
 #include "snmp/ui/FieldTable.h"
-
-class QComboBox;
-class QPushButton;
 
 // The profile that holds the ports while the only profile is made again.
 inline constexpr const char* TemporaryDslProfileName = "dhnpqzktbsjfrwxDHNPQZKTBSJFRWX";
 
-class TDSLProfileConfigurationDialog : public TDeviceDialog, public dslprofile::ProfileValueControls {
+class TDSLProfileConfigurationDialog : public TProfileListDialog, public dslprofile::ProfileValueControls {
     Q_OBJECT
 
 public:
     explicit TDSLProfileConfigurationDialog(QWidget* parent = nullptr);
     ~TDSLProfileConfigurationDialog() override;
 
-    QComboBox* ProfileNameComboBox;
-    QPushButton* RefreshButton;
-    QPushButton* ApplyButton;
-    QPushButton* DeleteButton;
-    QPushButton* AddButton;
-    QPushButton* CancelBtn;
-
     screen::FieldScreen& Screen() { return *screen_; }
 
 public slots:
-    void FormShow() override;
-    void RefreshButtonClick();
-    void ProfileNameComboBoxChange();
-    void ApplyButtonClick();
-    void DeleteButtonClick();
-    void AddButtonClick();
+    void RefreshButtonClick() override;
+    void ProfileNameComboBoxChange() override;
+    void ApplyButtonClick() override;
+    void DeleteButtonClick() override;
+    void AddButtonClick() override;
 
 private:
-    // The bytes of the profile the list shows.
-    std::string ShownProfile() const;
     std::unique_ptr<screen::FieldScreen> screen_;
 };
 

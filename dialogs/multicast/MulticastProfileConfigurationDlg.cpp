@@ -17,23 +17,16 @@ TMulticastProfileConfigurationDialog* MulticastProfileConfigurationDialog = null
 
 namespace {
 
-constexpr int ProfileListLines = 10;
 constexpr const char* NoProfileText = "No multicast profile existed.";
 
 }  // namespace
 
 TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidget* parent)
-    : TDeviceDialog(parent, "MulticastProfileConfigurationDialog", "Multicast Profile Configuration Dialog"),
+    : TProfileListDialog(parent, "MulticastProfileConfigurationDialog", "Multicast Profile Configuration Dialog"),
       GroupAddressControls(static_cast<QWidget&>(*this))
 {
-    ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
-    ProfileNameComboBox->setMaxVisibleItems(ProfileListLines);
-    ProfileNameComboBox->setMinimumContentsLength(24);
-    RefreshButton = TDeviceDialog::AddButton("RefreshButton", "&Refresh", [this] { RefreshButtonClick(); });
-    ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
-    DeleteButton = TDeviceDialog::AddButton("DeleteButton", "&Delete", [this] { DeleteButtonClick(); });
-    AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
-    CancelBtn = AddExitButton();
+    MakeProfileNameCombo(24);
+    MakeProfileButtons(ButtonOrder::RefreshApplyDeleteAdd);
 
     auto* name = new QFormLayout;
     name->addRow(screen::BuddyLabel(this, "Profile name: ", ProfileNameComboBox, "ProfileNameLabel"),
@@ -41,42 +34,26 @@ TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidg
     auto* content = new QVBoxLayout;
     content->addLayout(name);
     content->addLayout(Layout());
-    LayOutAboveButtons(content, {RefreshButton, ApplyButton, DeleteButton, AddButton}, CancelBtn)
-        ->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutProfileDialog(content);
     FollowInTabOrder(ProfileNameComboBox);
 }
-
-std::string TMulticastProfileConfigurationDialog::ShownProfile() const
-{
-    return ProfileNameComboBox->currentData().toByteArray().toStdString();
-}
-
-void TMulticastProfileConfigurationDialog::FormShow() { RefreshButtonClick(); }
 
 void TMulticastProfileConfigurationDialog::ProfileNameComboBoxChange() { RefreshButtonClick(); }
 
 void TMulticastProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    std::string shown = ShownProfile();
-    ProfileNameComboBox->clear();
     const std::vector<mcprofile::ProfileRow> rows = mcprofile::ListMulticastProfiles();
     // The profile shown before stays shown; none before, or a delete, shows the first. A
     // profile that is gone leaves no name selected and its fields as they were.
-    int selected = -1;
-    for (size_t position = 0; position < rows.size(); ++position) {
-        const mcprofile::ProfileRow& row = rows[position];
-        ProfileNameComboBox->addItem(screen::FromDevice(row.name), QByteArray::fromStdString(row.name));
-        if (shown.empty() || SelectFirstProfile) {
-            SelectFirstProfile = false;
-            shown = row.name;
-        }
-        if (row.name == shown) {
-            selected = static_cast<int>(position);
-            ShowAddresses(row);
-        }
-    }
-    ProfileNameComboBox->setCurrentIndex(selected);
+    std::vector<std::string> names;
+    for (const mcprofile::ProfileRow& row : rows)
+        names.push_back(row.name);
+    const int selected = RefillProfileNames(names, SelectFirstProfile ? std::string() : ShownProfile(), WhenGone::ShowNone);
+    if (!rows.empty())
+        SelectFirstProfile = false;
+    if (selected >= 0)
+        ShowAddresses(rows[static_cast<size_t>(selected)]);
     if (rows.empty())
         ClearAddresses();
 }
@@ -116,7 +93,5 @@ void TMulticastProfileConfigurationDialog::DeleteButtonClick()
 
 void TMulticastProfileConfigurationDialog::AddButtonClick()
 {
-    if (AddMulticastProfileDialog != nullptr)
-        platform::ui::ShowModal(*AddMulticastProfileDialog);
-    RefreshButtonClick();
+    ShowAddDialogThenRefresh(AddMulticastProfileDialog);
 }

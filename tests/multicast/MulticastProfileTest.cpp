@@ -132,6 +132,19 @@ TEST_F(MulticastProfileTest, ShowingSelectsTheFirstProfileAndAChosenOneStaysShow
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+TEST_F(MulticastProfileTest, AProfileGoneBehindTheDialogLeavesNoNameChosenAndItsFieldsAsTheyWere)
+{
+    Open();
+    Choose("SPORT");
+    for (int column = 2; column <= 10; ++column)
+        agent->Mib().Remove(devicesim::ParseOid(ProfileOid(column, "SPORT")));
+    Profiles().RefreshButtonClick();
+    EXPECT_EQ(Profiles().ProfileNameComboBox->count(), 2);
+    EXPECT_EQ(Profiles().ProfileNameComboBox->currentIndex(), -1);
+    EXPECT_EQ(Shown(Profiles()), Addresses(FactoryMulticastProfiles()[2]));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
 TEST_F(MulticastProfileTest, ApplySendsEveryGroupWithBothFieldsFilledInOneSetAndReadsBack)
 {
     Open();
