@@ -1,6 +1,7 @@
 #include "app/BridgeMenus.h"
 
 #include "app/GuardedMenus.h"
+#include "dialogs/common/UplinkChoice.h"
 #include "dialogs/bridge/BridgeInformationDlg.h"
 #include "dialogs/bridge/BridgeStatusDlg.h"
 #include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
@@ -22,8 +23,8 @@ namespace {
 // first in these lists); a DSL port, or an uplink the list has no item for, selects nothing.
 void SelectPickedUplink(QComboBox& list)
 {
-    const int item = SelectedPort - PortCount();
-    if (SelectedPort >= PortCount() && item < list.count())
+    const int item = PickedUplinkItem(SelectedPort, PortCount(), list.count());
+    if (item >= 0)
         list.setCurrentIndex(item);
 }
 

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QObject>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -15,81 +12,11 @@
 
 namespace acl {
 
-namespace {
-
-// Lengths after which a colon follows, and those at which a Backspace leaves one at the end.
-bool BeforeColon(int length) { return length == 2 || length == 5 || length == 8 || length == 11 || length == 14; }
-bool AfterColon(int length) { return length == 3 || length == 6 || length == 9 || length == 12 || length == 15; }
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Key-down: a Backspace is only noted; before any other key a colon is put in where one is due,
-// so that the key's own character follows it.
-class MacKeyFilter : public QObject {
-public:
-    MacKeyFilter(QLineEdit& edit, int32_t& backspacePressed)
-        : QObject(&edit), edit_(edit), backspacePressed_(backspacePressed)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &edit_ && event->type() == QEvent::KeyPress) {
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
-                backspacePressed_ = 1;
-            } else if (BeforeColon(static_cast<int>(edit_.text().size()))) {
-                edit_.setText(edit_.text() + ":");
-                edit_.setCursorPosition(static_cast<int>(edit_.text().size()));
-            }
-        }
-        return false;
-    }
-
-private:
-    QLineEdit& edit_;
-    int32_t& backspacePressed_;
-};
-
-void MacTextChanged(QLineEdit& edit, int32_t& backspacePressed)
-{
-    QString text = edit.text();
-    const int length = static_cast<int>(text.size());
-    if (length > MacTextLength) {
-        edit.setText(text.left(MacTextLength));
-        edit.setCursorPosition(MacTextLength);
-        return;
-    }
-    if (backspacePressed == 1) {
-        if (AfterColon(length))
-            text.chop(1);
-        edit.setText(text);
-        edit.setCursorPosition(length);
-        backspacePressed = 0;
-    } else if (BeforeColon(length)) {
-        edit.setText(text + ":");
-        edit.setCursorPosition(length + 1);
-    }
-}
-
-}  // namespace
-
-void SetUpMacEdit(QLineEdit& edit, int32_t& backspacePressed)
+void SetUpMacEdit(QLineEdit& edit)
 {
     edit.setToolTip("xx:xx:xx:xx:xx:xx");
     edit.setMaxLength(MacTextLength);
-    edit.installEventFilter(new MacKeyFilter(edit, backspacePressed));
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit,
-                     [&edit, &backspacePressed] { MacTextChanged(edit, backspacePressed); });
+    new MacTyping(edit);
 }
 
 std::optional<std::string> MacIndexOf(const std::string& text)
@@ -99,8 +26,8 @@ std::optional<std::string> MacIndexOf(const std::string& text)
     std::string index;
     for (int octet = 0; octet < 6; ++octet) {
         const size_t at = static_cast<size_t>(octet) * 3;
-        const int high = HexValue(text[at]);
-        const int low = HexValue(text[at + 1]);
+        const int high = MacHexDigit(text[at]);
+        const int low = MacHexDigit(text[at + 1]);
         if (high < 0 || low < 0 || (octet < 5 && text[at + 2] != ':'))
             return std::nullopt;
         if (octet > 0)
@@ -119,7 +46,7 @@ std::optional<std::string> CheckMacAddress(QLineEdit& edit)
         return std::nullopt;
     };
     for (size_t i = 0; i < text.size() && i < static_cast<size_t>(MacTextLength); ++i)
-        if (HexValue(text[i]) < 0 && text[i] != ':')
+        if (MacHexDigit(text[i]) < 0 && text[i] != ':')
             return refuse("MAC Address is wrong");
     if (text.size() != static_cast<size_t>(MacTextLength))
         return refuse("MAC Address length is wrong");

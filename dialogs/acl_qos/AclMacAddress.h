@@ -1,26 +1,20 @@
 #pragma once
 // What the global and the port access control list dialogs share about a MAC address: the
-// typing aid of the address edit (colons put in as the digits are typed, and taken out with
-// the digit before them), the check of a typed address, its OID index (six octets in decimal)
-// and the text a listed row shows.
+// address edit with the program's MAC typing aid (dialogs/common/MacTyping.h), the check of a
+// typed address, its OID index (six octets in decimal) and the text a listed row shows.
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 #include <string>
 
+#include "dialogs/common/MacTyping.h"
+
 class QLineEdit;
-class QObject;
 class QTreeWidget;
 
 namespace acl {
 
-// Characters of "xx:xx:xx:xx:xx:xx".
-inline constexpr int MacTextLength = 17;
-
-// Gives `edit` the hint, the length limit and the typing aid. `backspacePressed` is the
-// dialog's flag, set by a Backspace key-down until the next change of the text has handled it.
-void SetUpMacEdit(QLineEdit& edit, int32_t& backspacePressed);
+// Gives `edit` the hint, the length limit and the typing aid.
+void SetUpMacEdit(QLineEdit& edit);
 
 // The six octets of a well-formed address text in decimal, joined by "." ("0.26.43.60.77.94");
 // none for any other text. Upper and lower case digits alike; the colons must stand between

@@ -31,8 +31,8 @@ TGlobalACLConfigurationDialog::TGlobalACLConfigurationDialog(QWidget* parent)
         screen::NewListView(this, GlobalAclTable().list, {{"                                   Deny MAC Address", 331}});
     acl::FitListColumns(*GlobalACLListView);
     MACAddressEdit = screen::NewEdit(this, "MACAddressEdit", false);
-    acl::SetUpMacEdit(*MACAddressEdit, BackspacePressed);
-    FitWidth(*MACAddressEdit, acl::MacTextLength + 2);
+    acl::SetUpMacEdit(*MACAddressEdit);
+    FitWidth(*MACAddressEdit, MacTextLength + 2);
     Label1 = screen::BuddyLabel(this, "Deny MAC Address : ", MACAddressEdit, "Label1");
     AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });

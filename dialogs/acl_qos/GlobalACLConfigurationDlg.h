@@ -35,7 +35,6 @@ public:
     QPushButton* RefreshBtn;
     QPushButton* CancelBtn;
 
-    int32_t BackspacePressed = 0;
     std::string MacIndexText;
 
 public slots:

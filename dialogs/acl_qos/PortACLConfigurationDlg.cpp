@@ -15,6 +15,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -81,8 +82,8 @@ TPortACLConfigurationDialog::TPortACLConfigurationDialog(QWidget* parent)
     Label2 = screen::BuddyLabel(this, "Port(vpi/vci) : ", ACLPortPVCComboBox, "Label2");
     acl::FitListColumns(*ACLPortPVCListView);
     MACAddressEdit = screen::NewEdit(this, "MACAddressEdit", false);
-    acl::SetUpMacEdit(*MACAddressEdit, BackspacePressed);
-    FitWidth(*MACAddressEdit, acl::MacTextLength + 2);
+    acl::SetUpMacEdit(*MACAddressEdit);
+    FitWidth(*MACAddressEdit, MacTextLength + 2);
     Label1 = screen::BuddyLabel(this, "Allow MAC address : ", MACAddressEdit, "Label1");
     AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
@@ -129,35 +130,28 @@ void TPortACLConfigurationDialog::FormShow()
     ACLPortPVCComboBox->clear();
     const PortOpener opener = CurrentPortOpener();
     int remembered = 0;
-    for (int port = 0; port < SearchedSlotCount(); ++port) {
-        const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, port);
-        for (const PvcCacheEntry& entry : slot.Entries) {
-            if (IsFreePvcEntry(entry))
-                continue;
-            ACLPortPVCComboBox->addItem(QString::fromStdString(MakePvcLabel(
-                std::to_string(port + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
-            // The port's last PVC is preselected when the dialog was opened from its pop-up.
-            if (port == opener.selectedPort)
-                remembered = ACLPortPVCComboBox->count() - 1;
-        }
+    const std::vector<CachedPvc> pvcs = CachedPvcs(PortPvcCache);
+    for (const CachedPvc& pvc : pvcs) {
+        ACLPortPVCComboBox->addItem(QString::fromStdString(pvc.label));
+        // The port's last PVC is preselected when the dialog was opened from its pop-up.
+        if (pvc.port - 1 == opener.selectedPort)
+            remembered = ACLPortPVCComboBox->count() - 1;
     }
     ACLPortPVCComboBox->addItem(FirstUplinkText);
     ACLPortPVCComboBox->addItem(SecondUplinkText);
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
 
     ACLPortPVCListView->clear();
-    screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, [this, &pvcs](const screen::TableRow& row) {
         const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
         const auto mac = acl::MacTextOfIndex(parts.rest);
         const auto key = DecimalOf(parts.head);
         if (!mac || !key)
             return;
         std::string caption;
-        for (int port = 0; port < SearchedSlotCount(); ++port)
-            for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, port)->Entries)
-                if (!IsFreePvcEntry(entry) && entry.BridgePort == *key)
-                    caption = MakePvcLabel(std::to_string(port + 1), std::to_string(entry.Vpi),
-                                           std::to_string(entry.Vci));
+        for (const CachedPvc& pvc : pvcs)
+            if (pvc.entry.BridgePort == *key)
+                caption = pvc.label;
         if (*key == FirstUplinkKey)
             caption = FirstUplinkText;
         if (*key == SecondUplinkKey)

@@ -42,7 +42,6 @@ public:
     QPushButton* RefreshBtn;
     QPushButton* CancelBtn;
 
-    int32_t BackspacePressed = 0;
     std::string MacIndexText;
     // 1 after a row was selected, -1 after one was deselected.
     int32_t RowSelected = 0;

@@ -41,11 +41,9 @@ void TEnableDisableEthernetPortDialog::FormShow()
 {
     RefillUplinkList(*EthernetPortComboBox, CurrentDeviceModel());
     const PortOpener opener = CurrentPortOpener();
-    const int portCount = PortCount();
-    if (!opener.fromPopup)
-        SelectUplink(*EthernetPortComboBox, 0);
-    else if (opener.selectedPort >= portCount)
-        SelectUplink(*EthernetPortComboBox, opener.selectedPort - portCount);
+    SelectUplink(*EthernetPortComboBox, opener.fromPopup
+                                            ? PickedUplinkItem(opener.selectedPort, PortCount(), EthernetPortComboBox->count())
+                                            : 0);
     RefreshButtonClick();
 }
 

@@ -521,14 +521,9 @@ void TEthernetPortConfigurationDialog::ApplyGwBtnClick()
 void OpenEthernetInterface(const std::string& model, int selectedPort, bool fromPopup)
 {
     TEthernetPortConfigurationDialog& dialog = *EthernetPortConfigurationDialog;
-    const int base = UplinkPortBase(model);
-    if (base < 0) {
-        const QSignalBlocker quiet(dialog.EthernetInterfaceComboBox);
-        dialog.EthernetInterfaceComboBox->clear();
-    } else {
-        RefillUplinkList(*dialog.EthernetInterfaceComboBox, model);
+    const int base = RefillModelUplinks(*dialog.EthernetInterfaceComboBox, model);
+    if (base >= 0)
         SelectUplink(*dialog.EthernetInterfaceComboBox, selectedPort >= base ? selectedPort - base : fromPopup ? -1 : 0);
-    }
     dialog.RefreshBtnClick();
     dialog.RefreshGwBtnClick();
     platform::ui::ShowModal(dialog);

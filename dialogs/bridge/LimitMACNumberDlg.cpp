@@ -13,6 +13,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -78,18 +79,10 @@ void TLimitMACNumberDialog::FormShow()
     LimitMACNumberComboBox->clear();
     LimitMACNumberComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
     int portItem = 0;  // the last PVC of the picked DSL port, or the first uplink
-    for (int port = 0; port < PortCount(); ++port) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, port);
-        if (slot == nullptr)
-            continue;
-        for (const PvcCacheEntry& entry : slot->Entries) {
-            if (IsFreePvcEntry(entry))
-                continue;
-            if (port == opener.selectedPort)
-                portItem = LimitMACNumberComboBox->count();
-            LimitMACNumberComboBox->addItem(screen::FromDevice(MakePvcLabel(
-                std::to_string(port + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
-        }
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
+        if (pvc.port - 1 == opener.selectedPort)
+            portItem = LimitMACNumberComboBox->count();
+        LimitMACNumberComboBox->addItem(screen::FromDevice(pvc.label));
     }
     int item = 0;
     if (opener.fromPopup)

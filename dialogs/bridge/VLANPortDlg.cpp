@@ -17,6 +17,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -193,14 +194,9 @@ void TVLANPortDialog::FormShow()
 
     VLANPortsComboBox1->clear();
     VLANPortsComboBox2->clear();
-    for (int s = 0; s < SearchedSlotCount(); ++s)
-        for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, s)->Entries)
-            if (!IsFreePvcEntry(entry)) {
-                const QString label = QString::fromStdString(
-                    MakePvcLabel(std::to_string(s + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci)));
-                for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
-                    list->addItem(label);
-            }
+    const QStringList labels = CachedPvcLabels(PortPvcCache);
+    for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
+        list->addItems(labels);
     for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
         list->setCurrentIndex(0);
     RefreshBtnClick();

@@ -19,9 +19,9 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -32,19 +32,6 @@ TVLANViewConfigurationDialog* VLANViewConfigurationDialog = nullptr;
 namespace {
 
 const char* const ViewFailed = "get VLAN View Configuration failed!";
-
-// Rows in the order of the cache: the PVC labels with their bridge ports.
-std::vector<std::pair<std::string, int32_t>> CachedPvcs()
-{
-    std::vector<std::pair<std::string, int32_t>> pvcs;
-    for (int slotIndex = 0; slotIndex < SearchedSlotCount(); ++slotIndex)
-        for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, slotIndex)->Entries)
-            if (!IsFreePvcEntry(entry))
-                pvcs.emplace_back(MakePvcLabel(std::to_string(slotIndex + 1), std::to_string(entry.Vpi),
-                                               std::to_string(entry.Vci)),
-                                  entry.BridgePort);
-    return pvcs;
-}
 
 int CompareTexts(const std::string& a, const std::string& b)
 {
@@ -127,7 +114,7 @@ void TVLANViewConfigurationDialog::ShowStatusFields(bool shown)
 void TVLANViewConfigurationDialog::AddVlanRows(const std::string& vlan, const std::string& egress,
                                                const std::string& forbidden, const std::string& untagged)
 {
-    const auto pvcs = CachedPvcs();
+    const std::vector<CachedPvc> pvcs = CachedPvcs(PortPvcCache);
     const struct {
         const char* caption;
         int32_t position;
@@ -136,16 +123,16 @@ void TVLANViewConfigurationDialog::AddVlanRows(const std::string& vlan, const st
         if (PortListHas(egress, uplink.position))
             screen::AddListItem(*VLANViewListView, uplink.caption,
                                 {vlan, PortListHas(untagged, uplink.position) ? "            U" : "  T"});
-    for (const auto& [label, bridgePort] : pvcs)
-        if (PortListHas(egress, bridgePort))
-            screen::AddListItem(*VLANViewListView, label,
-                                {vlan, PortListHas(untagged, bridgePort) ? "            U" : "  T"});
+    for (const CachedPvc& pvc : pvcs)
+        if (PortListHas(egress, pvc.entry.BridgePort))
+            screen::AddListItem(*VLANViewListView, pvc.label,
+                                {vlan, PortListHas(untagged, pvc.entry.BridgePort) ? "            U" : "  T"});
     for (const auto& uplink : uplinks)
         if (PortListHas(forbidden, uplink.position))
             screen::AddListItem(*VLANViewListView, uplink.caption, {vlan, "", " V"});
-    for (const auto& [label, bridgePort] : pvcs)
-        if (PortListHas(forbidden, bridgePort))
-            screen::AddListItem(*VLANViewListView, label, {vlan, "", " V"});
+    for (const CachedPvc& pvc : pvcs)
+        if (PortListHas(forbidden, pvc.entry.BridgePort))
+            screen::AddListItem(*VLANViewListView, pvc.label, {vlan, "", " V"});
 }
 
 void TVLANViewConfigurationDialog::FormShow()

@@ -12,6 +12,7 @@
 #include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/ScalarScreen.h"
 
 std::vector<std::string> VlanIdTexts;
@@ -60,13 +61,8 @@ std::vector<std::string> OfferedMemberCaptions()
 std::vector<std::string> OfferedPvcCaptions()
 {
     std::vector<std::string> captions;
-    for (int slotIndex = 0; slotIndex < SearchedSlotCount(); ++slotIndex) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, slotIndex);
-        for (const PvcCacheEntry& entry : slot->Entries)
-            if (!IsFreePvcEntry(entry))
-                captions.push_back(MakePvcLabel(std::to_string(slotIndex + 1), std::to_string(entry.Vpi),
-                                                std::to_string(entry.Vci)));
-    }
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
+        captions.push_back(pvc.label);
     return captions;
 }
 

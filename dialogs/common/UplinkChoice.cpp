@@ -21,13 +21,31 @@ int UplinkPortBase(const std::string& model)
 
 int UplinkCount(const std::string& model) { return IsThreeUplinkModel(model) ? 3 : 2; }
 
-void RefillUplinkList(QComboBox& combo, const std::string& model)
+void RefillUplinkList(QComboBox& combo, const std::string& model, int most)
 {
     const QSignalBlocker quiet(combo);
     combo.clear();
-    for (int uplink = 1; uplink <= UplinkCount(model); ++uplink)
+    for (int uplink = 1; uplink <= UplinkCount(model) && uplink <= most; ++uplink)
         combo.addItem(QString("Ethernet port-%1").arg(uplink));
     combo.setCurrentIndex(-1);
+}
+
+int RefillModelUplinks(QComboBox& combo, const std::string& model, int most)
+{
+    const int base = UplinkPortBase(model);
+    if (base >= 0) {
+        RefillUplinkList(combo, model, most);
+    } else {
+        const QSignalBlocker quiet(combo);
+        combo.clear();
+    }
+    return base;
+}
+
+int PickedUplinkItem(int selectedPort, int base, int count)
+{
+    const int item = selectedPort - base;
+    return selectedPort >= base && item < count ? item : -1;
 }
 
 void SelectUplink(QComboBox& combo, int index)

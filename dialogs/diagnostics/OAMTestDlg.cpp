@@ -21,6 +21,7 @@
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "dialogs/common/PortChoice.h"
@@ -87,18 +88,10 @@ void TOAMTestDialog::FormShow()
     OAMTestComboBox->blockSignals(true);
     OAMTestComboBox->clear();
     int remembered = 0;
-    for (int port = 0; port < PortCount(); ++port) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, port);
-        if (slot == nullptr)
-            continue;
-        for (const PvcCacheEntry& entry : slot->Entries) {
-            if (entry.Vpi == 0 && entry.Vci == 0)
-                continue;
-            OAMTestComboBox->addItem(QString::fromStdString(
-                MakePvcLabel(std::to_string(port + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
-            if (port == opener.selectedPort)
-                remembered = OAMTestComboBox->count() - 1;
-        }
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
+        OAMTestComboBox->addItem(QString::fromStdString(pvc.label));
+        if (pvc.port - 1 == opener.selectedPort)
+            remembered = OAMTestComboBox->count() - 1;
     }
     OAMTestComboBox->setCurrentIndex(opener.fromPopup && remembered != 0 ? remembered : 0);
     OAMTestComboBox->blockSignals(false);

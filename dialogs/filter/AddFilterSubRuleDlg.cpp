@@ -33,11 +33,11 @@ TAddSubRuleDialog::TAddSubRuleDialog(QWidget* parent)
                 "Ethernet Sub Rule ID : ", "1~1000000"},
                [this] { EthernetSubRuleEdit1Change(); }, [this] { EthernetSubRuleEdit2Change(); });
     source_ = MakeValueRow("SA Range : ", "Label3", "EthernetSubRuleComboBox1", filter::RangeOperatorWords,
-                           "EthernetSubRuleEdit3", "Label1", "EthernetSubRuleEdit4", MacHint, filter::MacTextLength,
+                           "EthernetSubRuleEdit3", "Label1", "EthernetSubRuleEdit4", MacHint, MacTextLength,
                            [this] { EthernetSubRuleComboBox1Change(); });
     destination_ = MakeValueRow("DA Range : ", "Label6", "EthernetSubRuleComboBox2", filter::RangeOperatorWords,
                                 "EthernetSubRuleEdit5", "Label2", "EthernetSubRuleEdit6", MacHint,
-                                filter::MacTextLength, [this] { EthernetSubRuleComboBox2Change(); });
+                                MacTextLength, [this] { EthernetSubRuleComboBox2Change(); });
     vlan_ = MakeValueRow("VID Range : ", "Label7", "EthernetSubRuleComboBox3", filter::RangeOperatorWords,
                          "EthernetSubRuleEdit7", "Label4", "EthernetSubRuleEdit8", "0~4095", 4,
                          [this] { EthernetSubRuleComboBox3Change(); });
@@ -72,7 +72,7 @@ TAddSubRuleDialog::TAddSubRuleDialog(QWidget* parent)
     for (const auto& [row, text] : {std::pair{&source_, "SA from's value can't be equal to SA to's value."},
                                     std::pair{&destination_, "DA from's value can't be equal to DA to's value."}}) {
         for (QLineEdit* edit : {row->start, row->end}) {
-            auto* typing = new filter::MacTyping(*edit);
+            auto* typing = new MacTyping(*edit);
             typing->SetAfterChange([this, row = *row, text = text] { WarnWhenEqual(row, text); });
         }
     }
@@ -81,7 +81,7 @@ TAddSubRuleDialog::TAddSubRuleDialog(QWidget* parent)
 void TAddSubRuleDialog::WarnWhenEqual(const filter::ValueRow& row, const char* text)
 {
     // A warning only: Add still sends both addresses.
-    if (filter::IsOpen(row.start) && filter::IsOpen(row.end) && row.start->text().size() == filter::MacTextLength &&
+    if (filter::IsOpen(row.start) && filter::IsOpen(row.end) && row.start->text().size() == MacTextLength &&
         row.start->text() == row.end->text())
         platform::ui::ShowMessage(text);
 }

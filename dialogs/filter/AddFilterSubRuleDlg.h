@@ -3,7 +3,8 @@
 // each one value, a range or "any". The MAC edits have the typing aid; a rule whose direction
 // is out keeps VLAN ID and priority tag at "any", and at most one of the two is other than "any".
 
-#include "dialogs/filter/MacTyping.h"
+#include "dialogs/common/MacTyping.h"
+#include "dialogs/filter/MacFields.h"
 #include "dialogs/filter/SubRuleAdd.h"
 
 class TAddSubRuleDialog : public TSubRuleAddDialog {

@@ -9,8 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/common/MacTyping.h"
 #include "dialogs/filter/FilterWizardDlg.h"
-#include "dialogs/filter/MacTyping.h"
+#include "dialogs/filter/MacFields.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
 #include "platform/ui/HandlerGuard.h"
@@ -58,10 +59,10 @@ TFilterWizardDialog2::TFilterWizardDialog2(QWidget* parent)
         FitWidth(*edit, maxLength);
         return edit;
     };
-    EthernetSubRuleEdit3 = value("EthernetSubRuleEdit3", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit4 = value("EthernetSubRuleEdit4", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit5 = value("EthernetSubRuleEdit5", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
-    EthernetSubRuleEdit6 = value("EthernetSubRuleEdit6", filter::MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit3 = value("EthernetSubRuleEdit3", MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit4 = value("EthernetSubRuleEdit4", MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit5 = value("EthernetSubRuleEdit5", MacTextLength, "xx:xx:xx:xx:xx:xx");
+    EthernetSubRuleEdit6 = value("EthernetSubRuleEdit6", MacTextLength, "xx:xx:xx:xx:xx:xx");
     EthernetSubRuleEdit7 = value("EthernetSubRuleEdit7", 4, "0~4095");
     EthernetSubRuleEdit8 = value("EthernetSubRuleEdit8", 4, "0~4095");
     EthernetSubRuleEdit9 = value("EthernetSubRuleEdit9", 1, "0~7");
@@ -101,7 +102,7 @@ TFilterWizardDialog2::TFilterWizardDialog2(QWidget* parent)
     }
     // The typing aid of the MAC edits: colons after each pair, a trailing colon goes with Backspace.
     for (QLineEdit* edit : {EthernetSubRuleEdit3, EthernetSubRuleEdit4, EthernetSubRuleEdit5, EthernetSubRuleEdit6})
-        new filter::MacTyping(*edit);
+        new MacTyping(*edit);
     NextBtn = AddButton("NextBtn", "&Next", [this] { NextBtnClick(); });
     Image1 = filter_wizard::LayOutWizardPage(*this, filter_wizard::WizardPlace::AddSubRule, grid, NextBtn);
     StartState();

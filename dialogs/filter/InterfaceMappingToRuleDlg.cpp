@@ -14,9 +14,9 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/PvcLabel.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -164,14 +164,8 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         AddRow(*MappingSetListView, "eth-1", 1);
     if (SnmpGetValue(Dot1dBasePortIfIndexOid + "386", value) == SnmpResultOk && value == "2")
         AddRow(*MappingSetListView, "eth-2", 2);
-    for (int port = 0; port < SearchedSlotCount(); ++port) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, port);
-        for (const PvcCacheEntry& entry : slot->Entries)
-            if (!IsFreePvcEntry(entry))
-                AddRow(*MappingSetListView,
-                       MakePvcLabel(std::to_string(port + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci)),
-                       static_cast<uint32_t>(entry.EoaIfIndex));
-    }
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
+        AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
     screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, [&](const screen::TableRow& row) {

@@ -19,6 +19,7 @@
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -171,10 +172,10 @@ void TIGMPSnoopingDialog::FormShow()
     PortEndComboBox->clear();
     int remembered = 0;
     int position = 0;
-    for (const MvrPvcRow& row : CachedMvrPvcRows()) {
-        PortStartComboBox->addItem(screen::FromDevice(row.label));
-        PortEndComboBox->addItem(screen::FromDevice(row.label));
-        if (row.port == opener.selectedPort + 1)
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
+        PortStartComboBox->addItem(screen::FromDevice(pvc.label));
+        PortEndComboBox->addItem(screen::FromDevice(pvc.label));
+        if (pvc.port == opener.selectedPort + 1)
             remembered = position;
         ++position;
     }

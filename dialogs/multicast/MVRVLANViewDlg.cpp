@@ -18,6 +18,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -134,9 +135,9 @@ void TMVRVLANViewDialog::RefreshButtonClick()
                 screen::AddListItem(*MVRVLANViewListView, uplink.caption,
                                     {PortListHas(members, uplink.bridgePort) ? "Member" : "Non-Member"});
         }
-        for (const MvrPvcRow& row : CachedMvrPvcRows())
-            screen::AddListItem(*MVRVLANViewListView, row.label,
-                                {PortListHas(members, row.bridgePort) ? "Member" : "Non-Member"});
+        for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
+            screen::AddListItem(*MVRVLANViewListView, pvc.label,
+                                {PortListHas(members, pvc.entry.BridgePort) ? "Member" : "Non-Member"});
         break;
     }
 }

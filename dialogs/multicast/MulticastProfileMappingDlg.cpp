@@ -13,6 +13,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -38,20 +39,6 @@ int32_t BridgePortOf(const std::string& label)
     const int32_t vci = platform::StrToIntDef(PvcLabelVci(label), 0);
     const PvcCacheEntry* entry = FindPvcEntry(PortPvcCache, port, vpi, vci);
     return entry != nullptr ? entry->BridgePort : 0;
-}
-
-// The label of every PVC in the cache: DSL port 1 first, within a port in the cache's order.
-QStringList CachedPvcLabels()
-{
-    QStringList labels;
-    for (int slotIndex = 0; slotIndex < SearchedSlotCount(); ++slotIndex) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, slotIndex);
-        for (const PvcCacheEntry& entry : slot->Entries)
-            if (!IsFreePvcEntry(entry))
-                labels << QString::fromStdString(MakePvcLabel(std::to_string(slotIndex + 1), std::to_string(entry.Vpi),
-                                                              std::to_string(entry.Vci)));
-    }
-    return labels;
 }
 
 void SelectLabel(QComboBox& combo, const QString& label)
@@ -119,7 +106,7 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
 
-    const QStringList labels = CachedPvcLabels();
+    const QStringList labels = CachedPvcLabels(PortPvcCache);
     for (QComboBox* combo : {FromPortComboBox, ToPortComboBox}) {
         combo->clear();
         combo->addItems(labels);

@@ -4,17 +4,6 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 
-std::vector<MvrPvcRow> CachedMvrPvcRows()
-{
-    std::vector<MvrPvcRow> rows;
-    for (int slot = 0; slot < SearchedSlotCount(); ++slot)
-        for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, slot)->Entries)
-            if (!IsFreePvcEntry(entry))
-                rows.push_back({MakePvcLabel(std::to_string(slot + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci)),
-                                slot + 1, entry.BridgePort});
-    return rows;
-}
-
 int32_t BridgePortOfPvcLabel(const std::string& label)
 {
     const int32_t port = platform::StrToIntDef(PvcLabelPort(label), 0);

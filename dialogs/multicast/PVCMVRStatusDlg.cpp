@@ -11,6 +11,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
@@ -60,11 +61,11 @@ void TPVCMVRStatusDialog::RefreshButtonClick()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     MVRPVCStatusListView->clear();
-    for (const MvrPvcRow& row : CachedMvrPvcRows()) {
+    for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
         std::string status;
-        if (SnmpGetValue(MvrPortStatusOid + std::to_string(row.bridgePort), status) != SnmpResultOk)
+        if (SnmpGetValue(MvrPortStatusOid + std::to_string(pvc.entry.BridgePort), status) != SnmpResultOk)
             continue;
-        screen::AddListItem(*MVRPVCStatusListView, row.label,
+        screen::AddListItem(*MVRPVCStatusListView, pvc.label,
                             {status == "1" ? "Enable" : status == "2" ? "Disable" : ""});
     }
 }

@@ -9,9 +9,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/UplinkChoice.h"
 #include "dialogs/performance/StatusGrid.h"
 #include "platform/ui/UserDialogs.h"
-#include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -63,22 +63,6 @@ const std::array<CounterRow, 14> Rows = {{
 }};
 
 constexpr size_t PhysicalAddressOctets = 6;
-
-// The first uplink's place in the status monitor's port numbering, by model; -1 for a model
-// text the list does not know.
-int FirstUplinkPort(const std::string& model)
-{
-    for (const char* text : {"VEQ410", "VEQ410_SD", "VEQ420_SD", "KWO_L_DC", "KWO_L_AC", "KWO_VOVE_L_DC", "KWO_VOVE_L_AC"})
-        if (model == text)
-            return 48;
-    for (const char* text : {"KWO_M_DC", "KWO_M_AC", "KWO_VOVE_M_DC", "KWO_VOVE_M_AC"})
-        if (model == text)
-            return 24;
-    for (const char* text : {"KWO_S_DC", "KWO_S_AC"})
-        if (model == text)
-            return 16;
-    return -1;
-}
 
 }  // namespace
 
@@ -158,12 +142,11 @@ void TNetworkUplinkStatusDialog::SystemStatisticsInfoStringGridSelectCell(int co
 void OpenEthernetStatistics(const std::string& model, int selectedPort)
 {
     TNetworkUplinkStatusDialog& dialog = *NetworkUplinkStatusDialog;
-    dialog.NetworkUplinkStatusCombo->clear();
-    const int first = FirstUplinkPort(model);
-    if (first >= 0) {
-        dialog.NetworkUplinkStatusCombo->addItems({"Ethernet port-1", "Ethernet port-2"});
-        const int picked = selectedPort - first;
-        dialog.NetworkUplinkStatusCombo->setCurrentIndex(picked == 0 || picked == 1 ? picked : 0);
+    // The main menu's list has the first two uplinks only, one of them always chosen.
+    const int base = RefillModelUplinks(*dialog.NetworkUplinkStatusCombo, model, 2);
+    if (base >= 0) {
+        const int picked = PickedUplinkItem(selectedPort, base, dialog.NetworkUplinkStatusCombo->count());
+        SelectUplink(*dialog.NetworkUplinkStatusCombo, picked >= 0 ? picked : 0);
     }
     dialog.RefreshBtnClick();
     platform::ui::ShowModal(dialog);
@@ -172,16 +155,10 @@ void OpenEthernetStatistics(const std::string& model, int selectedPort)
 void OpenEthernetStatisticsFromPopup(const std::string& model, int selectedPort)
 {
     TNetworkUplinkStatusDialog& dialog = *NetworkUplinkStatusDialog;
-    dialog.NetworkUplinkStatusCombo->clear();
-    const int first = FirstUplinkPort(model);
-    if (first >= 0) {
-        dialog.NetworkUplinkStatusCombo->addItems({"Ethernet port-1", "Ethernet port-2"});
-        if (IsThreeUplinkModel(model))
-            dialog.NetworkUplinkStatusCombo->addItem("Ethernet port-3");
-        const int picked = selectedPort - first;
-        dialog.NetworkUplinkStatusCombo->setCurrentIndex(
-            picked >= 0 && picked < dialog.NetworkUplinkStatusCombo->count() ? picked : -1);
-    }
+    const int base = RefillModelUplinks(*dialog.NetworkUplinkStatusCombo, model);
+    if (base >= 0)
+        SelectUplink(*dialog.NetworkUplinkStatusCombo,
+                     PickedUplinkItem(selectedPort, base, dialog.NetworkUplinkStatusCombo->count()));
     // No uplink picked: there is nothing to read (interface 0 is no uplink).
     if (dialog.NetworkUplinkStatusCombo->currentIndex() >= 0)
         dialog.RefreshBtnClick();

@@ -11,6 +11,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -81,11 +82,7 @@ void TPVCStatisticsDialog::FormShow()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     PVCSelectComboBox->clear();
-    for (int s = 0; s < SearchedSlotCount(); ++s)
-        for (const PvcCacheEntry& entry : PortPvcSlotAt(PortPvcCache, s)->Entries)
-            if (!IsFreePvcEntry(entry))
-                PVCSelectComboBox->addItem(QString::fromStdString(
-                    MakePvcLabel(std::to_string(s + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
+    PVCSelectComboBox->addItems(CachedPvcLabels(PortPvcCache));
     if (PVCSelectComboBox->count() == 0)
         return;  // no PVC to read
     PVCSelectComboBox->setCurrentIndex(0);

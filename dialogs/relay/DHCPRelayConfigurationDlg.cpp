@@ -21,6 +21,7 @@
 #include "snmp/RowStatus.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -281,16 +282,7 @@ void TDHCPRelayConfigurationDialog::TabSheet2Show()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     RemoteIDComboBox->clear();
-    const int ports = SearchedSlotCount();
-    for (int i = 0; i < ports; ++i) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, i);
-        if (slot == nullptr)
-            break;
-        for (const PvcCacheEntry& entry : slot->Entries)
-            if (entry.Vpi != 0 || entry.Vci != 0)
-                RemoteIDComboBox->addItem(QString::fromStdString(
-                    MakePvcLabel(std::to_string(i + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
-    }
+    RemoteIDComboBox->addItems(CachedPvcLabels(PortPvcCache));
     RemoteIDComboBox->setCurrentIndex(RemoteIDComboBox->count() > 0 ? 0 : -1);
     RefreshBtn2Click();
 }

@@ -13,6 +13,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
+#include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -102,16 +103,7 @@ bool TRelayPortDialog::RebuildPortList()
         return false;
     const int selected = PortComboBox->currentIndex();
     SetItems(*PortComboBox, {"Ethernet port-1", "Ethernet port-2"});
-    const int ports = SearchedSlotCount();
-    for (int i = 0; i < ports; ++i) {
-        const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, i);
-        if (slot == nullptr)
-            break;
-        for (const PvcCacheEntry& entry : slot->Entries)
-            if (entry.Vpi != 0 || entry.Vci != 0)
-                PortComboBox->addItem(QString::fromStdString(
-                    MakePvcLabel(std::to_string(i + 1), std::to_string(entry.Vpi), std::to_string(entry.Vci))));
-    }
+    PortComboBox->addItems(CachedPvcLabels(PortPvcCache));
     PortComboBox->setCurrentIndex(selected > 0 && selected < PortComboBox->count() ? selected : 0);
     return true;
 }

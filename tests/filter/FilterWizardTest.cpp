@@ -14,7 +14,8 @@
 #include "dialogs/filter/FilterWizardDlg2.h"
 #include "dialogs/filter/FilterWizardDlg3.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
-#include "dialogs/filter/MacTyping.h"
+#include "dialogs/common/MacTyping.h"
+#include "dialogs/filter/MacFields.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -79,7 +80,7 @@ TEST_F(FilterWizardTest, FromTheRuleToItsMappingAsTheDeviceReceivedIt)
     ethernet->EthernetSubRuleEdit2->setText("3");
     Choose(*ethernet->EthernetSubRuleComboBox1, "equal", [&] { ethernet->EthernetSubRuleComboBox1Change(); });
     // Typed through the MAC typing aid: each key as its key-down handler sees it, then the key.
-    auto* typing = ethernet->EthernetSubRuleEdit3->findChild<filter::MacTyping*>();
+    auto* typing = ethernet->EthernetSubRuleEdit3->findChild<MacTyping*>();
     ASSERT_NE(typing, nullptr);
     for (char key : std::string("000a959D6816")) {
         typing->KeyDown(QChar(key).toUpper().unicode());

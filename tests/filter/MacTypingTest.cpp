@@ -3,7 +3,8 @@
 
 #include <QLineEdit>
 
-#include "dialogs/filter/MacTyping.h"
+#include "dialogs/common/MacTyping.h"
+#include "dialogs/filter/MacFields.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -24,13 +25,13 @@ const TypingCase TypingCases[] = {
 
 // A key as the edit's key-down handler sees it, then what the key does to the text. (Key events
 // through Qt would make its primary keyboard, which outlives the test application at exit.)
-void Backspace(filter::MacTyping& typing, QLineEdit& edit)
+void Backspace(MacTyping& typing, QLineEdit& edit)
 {
     typing.KeyDown(Qt::Key_Backspace);
     edit.backspace();
 }
 
-void Type(filter::MacTyping& typing, QLineEdit& edit, const std::string& keys)
+void Type(MacTyping& typing, QLineEdit& edit, const std::string& keys)
 {
     for (char c : keys) {
         typing.KeyDown(QChar(c).toUpper().unicode());
@@ -44,8 +45,8 @@ class MacText : public DialogTest {};
 TEST_P(MacTypingTest, ShowsWhatWasTyped)
 {
     QLineEdit edit;
-    edit.setMaxLength(filter::MacTextLength);
-    filter::MacTyping typing(edit);
+    edit.setMaxLength(MacTextLength);
+    MacTyping typing(edit);
     for (const char* keys : GetParam().keys) {
         if (std::string(keys) == "\b")
             Backspace(typing, edit);
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MacTypingTest, ::testing::ValuesIn(TypingCases),
 TEST_F(MacText, APastedTextLongerThan17IsCut)
 {
     QLineEdit edit;  // no length limit of its own
-    filter::MacTyping typing(edit);
+    MacTyping typing(edit);
     edit.setText("00:1a:2b:03:04:ff:77");
     EXPECT_EQ(edit.text().toStdString(), "00:1a:2b:03:04:ff");
 }

@@ -1,11 +1,7 @@
-#include "dialogs/filter/MacTyping.h"
+#include "dialogs/common/MacTyping.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include "platform/ui/UserDialogs.h"
-
-namespace filter {
 
 namespace {
 
@@ -14,12 +10,9 @@ bool EndsPair(qsizetype length) { return length == 2 || length == 5 || length ==
 // Lengths at which the text ends in a pair's colon.
 bool EndsColon(qsizetype length) { return length == 3 || length == 6 || length == 9 || length == 12 || length == 15; }
 
-bool IsMacCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':';
-}
+}  // namespace
 
-int HexDigit(char c)
+int MacHexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -29,8 +22,6 @@ int HexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-}  // namespace
 
 MacTyping::MacTyping(QLineEdit& edit) : QObject(&edit), edit_(edit)
 {
@@ -85,42 +76,3 @@ void MacTyping::Change()
     if (afterChange_)
         afterChange_();
 }
-
-MacTextCheck CheckMacText(const std::string& text)
-{
-    for (size_t position = 0; position < MacTextLength; ++position)
-        if (position >= text.size() || !IsMacCharacter(text[position]))
-            return MacTextCheck::WrongCharacter;
-    return text.size() > MacTextLength ? MacTextCheck::WrongLength : MacTextCheck::Valid;
-}
-
-std::string MacOctets(const std::string& text)
-{
-    std::string octets;
-    for (size_t pair = 0; pair < 6; ++pair) {
-        int value = 0;
-        for (size_t i = pair * 3; i < pair * 3 + 2 && i < text.size() && HexDigit(text[i]) >= 0; ++i)
-            value = value * 16 + HexDigit(text[i]);
-        octets.push_back(static_cast<char>(value));
-    }
-    return octets;
-}
-
-bool ValidateMacFields(std::span<const MacField> fields)
-{
-    for (const MacField& field : fields) {
-        if (field.edit->isReadOnly() || field.edit->isHidden())
-            continue;
-        const auto check = CheckMacText(field.edit->text().toStdString());
-        if (check == MacTextCheck::Valid)
-            continue;
-        const std::string name = field.name;
-        platform::ui::ShowMessage(QString::fromStdString(name + (check == MacTextCheck::WrongLength ? "'s length is wrong"
-                                                                                                    : " is wrong")));
-        field.edit->setCursorPosition(static_cast<int>(field.edit->text().size()));
-        return false;
-    }
-    return true;
-}
-
-}  // namespace filter
