@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/performance/AtucAturPages.h"
 #include "dialogs/performance/StatusGrid.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -42,10 +43,7 @@ TChannelInformationDialog::TChannelInformationDialog(QWidget* parent)
     SelectPortComboBox->setMaxVisibleItems(25);
     RefillPortList(*SelectPortComboBox, 48);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    TabSheet1 = perf::AddPage(*PageControl1, "TabSheet1", "ATUC   ");
-    TabSheet2 = perf::AddPage(*PageControl1, "TabSheet2", "ATUR   ");
+    PageControl1 = perf::NewAtucAturPages(this, TabSheet1, TabSheet2, "   ");
     StringGrid1 = NewInformationGrid(TabSheet1, "StringGrid1");
     StringGrid2 = NewInformationGrid(TabSheet2, "StringGrid2");
     RefreshBtn1 = AddButton("RefreshBtn1", "&Refresh", [this] { RefreshBtn1Click(); });

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
-#include "dialogs/common/PortChoice.h"
 #include "dialogs/performance/StatusGrid.h"
-#include "platform/ui/UserDialogs.h"
-#include "snmp/AgentState.h"
 #include "snmp/ui/ScalarScreen.h"
 
 TChannelPerformanceDialog* ChannelPerformanceDialog = nullptr;
@@ -73,10 +67,14 @@ const char* const Labels[] = {"Performance Valid Intervals",
                               "OCD Count",
                               "HEC Count"};
 
-QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int lastWidth)
+// The far end counts no header errors: its grid has no HEC row.
+int Rows(bool farEnd) { return farEnd ? 11 : 12; }
+
+QTableWidget* NewCounterGrid(QWidget* page, const char* name, bool farEnd)
 {
-    auto* grid = perf::NewGrid(page, name,
-                               {.rows = rows, .columnWidths = {27, 214, 95, 94, 88, lastWidth}, .rowHeights = {{2, 10}}});
+    const int rows = Rows(farEnd);
+    auto* grid = perf::NewGrid(
+        page, name, {.rows = rows, .columnWidths = {27, 214, 95, 94, 88, farEnd ? 88 : 86}, .rowHeights = {{2, 10}}});
     perf::WriteLabels(*grid, std::span(Labels).first(static_cast<size_t>(rows - 2)), LeadingValues);
     perf::WriteHeaders(*grid, HeaderRow,
                        {" Performance Data", "   Current 15 Min", "   Current 1 Day", " Previous 1 Day"});
@@ -84,126 +82,51 @@ QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int last
     return grid;
 }
 
-void Place(QTableWidget& grid, int position, const std::string& value)
-{
-    perf::PlaceCounter(grid, LeadingValues, position, value);
-}
-
-void SetHint(QTableWidget& grid, int column, int row, int rows, bool farEnd)
-{
-    // The far end's total elapsed time cell says "--": it has no description.
-    if (farEnd && row == ElapsedRow && column == 2)
-        row = -1;
-    perf::ShowDescription(grid, std::span(AtucDescriptions).first(static_cast<size_t>(rows)), column, row);
-}
-
 }  // namespace
 
 TChannelPerformanceDialog::TChannelPerformanceDialog(QWidget* parent)
-    : TDeviceDialog(parent, "ChannelPerformanceDialog", "Channel Performance data Dialog")
+    : TAtucAturDialog(parent, "ChannelPerformanceDialog", "Channel Performance data Dialog",
+                      {.leadingValues = LeadingValues,
+                       .atucReadFailed = AtucChannelPerformanceReadFailed,
+                       .aturReadFailed = AturChannelPerformanceReadFailed},
+                      NewCounterGrid)
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    TabSheet1 = perf::AddPage(*PageControl1, "TabSheet1", "ATUC    ");
-    TabSheet2 = perf::AddPage(*PageControl1, "TabSheet2", "ATUR    ");
-
-    SelectPortComboBox = AddCombo("SelectPortComboBox", {}, [this] { SelectPortComboBoxChange(); });
-    SelectPortComboBox2 = AddCombo("SelectPortComboBox2", {}, [this] { SelectPortComboBox2Change(); });
-    for (QComboBox* ports : {SelectPortComboBox, SelectPortComboBox2}) {
-        ports->setMaxVisibleItems(25);
-        RefillPortList(*ports, 48);
-    }
     SelectInterfaceComboBox =
         AddCombo("SelectInterfaceComboBox", {"interleaved", "fast"}, [this] { SelectInterfaceComboBoxChange(); });
     SelectInterfaceComboBox2 =
         AddCombo("SelectInterfaceComboBox2", {"interleaved", "fast"}, [this] { SelectInterfaceComboBox2Change(); });
     SelectInterfaceComboBox->hide();
     SelectInterfaceComboBox2->hide();
-
-    StringGrid1 = NewCounterGrid(TabSheet1, "StringGrid1", 12, 86);
-    StringGrid2 = NewCounterGrid(TabSheet2, "StringGrid2", 11, 88);
-    perf::OnSelectCell(*StringGrid1, this, &TChannelPerformanceDialog::StringGrid1SelectCell);
-    perf::OnSelectCell(*StringGrid2, this, &TChannelPerformanceDialog::StringGrid2SelectCell);
-
-    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
-    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
-    perf::LayOutPage(*TabSheet1, SelectPortComboBox, StringGrid1, RefreshBtn);
-    perf::LayOutPage(*TabSheet2, SelectPortComboBox2, StringGrid2, RefreshBtn2);
-    perf::OnPageShown(*PageControl1, this, &TChannelPerformanceDialog::TabSheet1Show,
-                      &TChannelPerformanceDialog::TabSheet2Show);
-
-    CancelBtn = AddExitButton();
-    auto* content = new QVBoxLayout;
-    content->addWidget(PageControl1);
-    LayOutAboveButtons(content, {}, CancelBtn);
 }
 
-void TChannelPerformanceDialog::FormShow()
+std::optional<std::vector<std::string>> TChannelPerformanceDialog::PageOids(bool farEnd, int port)
 {
-    RefillPortList(*SelectPortComboBox, PortCount());
-    RefillPortList(*SelectPortComboBox2, PortCount());
-    TabSheet1Show();
-    TabSheet2Show();
-}
-
-void TChannelPerformanceDialog::TabSheet1Show()
-{
-    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid1, shown1_);
-    if (port < 0)
-        return;
     const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelLineTypeReadFailed);
     if (!channel)
-        return;
+        return std::nullopt;
     std::vector<std::string> oids;
-    for (size_t i = 0; i < std::size(AtucChanPerfColumns); ++i) {
-        if (i == 2)
-            oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(*channel) + ".");
-        oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], *channel));
+    if (!farEnd) {
+        for (size_t i = 0; i < std::size(AtucChanPerfColumns); ++i) {
+            if (i == 2)
+                oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(*channel) + ".");
+            oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], *channel));
+        }
+        for (const int column : AtucChanPerfExtColumns)
+            oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, *channel));
+        return oids;
     }
-    for (const int column : AtucChanPerfExtColumns)
-        oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, *channel));
-    screen::ScreenRead read(oids);
-    if (!read.Run()) {
-        platform::ui::ShowMessage(AtucChannelPerformanceReadFailed);
-        return;
-    }
-    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
-        Place(*StringGrid1, position, read.Value(position));
-}
-
-void TChannelPerformanceDialog::TabSheet2Show()
-{
-    const int port = perf::BeginPortReading(*SelectPortComboBox2, *StringGrid2, shown2_);
-    if (port < 0)
-        return;
-    const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelLineTypeReadFailed);
-    if (!channel)
-        return;
-    std::vector<std::string> oids;
     for (const int column : AturChanPerfColumns)
         oids.push_back(perf::ObjectOid(AturChanPerfDataOid, column, *channel));
     for (const int column : AturChanPerfExtColumns)
         oids.push_back(perf::ObjectOid(AturChanPerfExtOid, column, *channel));
-    screen::ScreenRead read(oids);
-    if (!read.Run()) {
-        platform::ui::ShowMessage(AturChannelPerformanceReadFailed);
-        return;
-    }
-    // The far end has no total elapsed time: its cell says so, and the values after the first
-    // two move one cell on.
-    perf::SetCell(*StringGrid2, ElapsedRow, 2, "--");
-    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
-        Place(*StringGrid2, position < 2 ? position : position + 1, read.Value(position));
+    return oids;
 }
 
-void TChannelPerformanceDialog::StringGrid1SelectCell(int column, int row, bool& canSelect)
+void TChannelPerformanceDialog::ShowCellHint(bool farEnd, int column, int row)
 {
-    SetHint(*StringGrid1, column, row, 12, false);
-    canSelect = true;
-}
-
-void TChannelPerformanceDialog::StringGrid2SelectCell(int column, int row, bool& canSelect)
-{
-    SetHint(*StringGrid2, column, row, 11, true);
-    canSelect = true;
+    // The far end's total elapsed time cell says "--": it has no description.
+    if (farEnd && row == ElapsedRow && column == 2)
+        row = -1;
+    perf::ShowDescription(farEnd ? *StringGrid2 : *StringGrid1,
+                          std::span(AtucDescriptions).first(static_cast<size_t>(Rows(farEnd))), column, row);
 }

@@ -4,16 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
-#include "dialogs/common/PortChoice.h"
 #include "dialogs/performance/StatusGrid.h"
-#include "platform/ui/UserDialogs.h"
-#include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 
@@ -37,7 +30,6 @@ constexpr int AturPrivateColumns[] = {1, 3, 4, 5};
 // Three single values (rows 0 to 2), a spacer, the header row, then the counter rows.
 constexpr int LeadingValues = 3;
 constexpr int HeaderRow = 4;
-constexpr int ValueRowsStart = 5;
 
 using perf::Descriptions;
 
@@ -179,95 +171,48 @@ void WriteFixedTexts(QTableWidget& grid, std::span<const char* const> labels, co
     perf::FitColumns(grid);
 }
 
-void Place(QTableWidget& grid, int position, const std::string& value)
-{
-    perf::PlaceCounter(grid, LeadingValues, position, value);
-}
-
-QTableWidget* NewCounterGrid(QWidget* page, const char* name, int rows, int labelWidth)
+QTableWidget* NewCounterGrid(QWidget* page, const char* name, bool farEnd)
 {
     return perf::NewGrid(page, name,
-                         {.rows = rows, .columnWidths = {26, labelWidth, 107, 106, 106, 102}, .rowHeights = {{3, 10}}});
+                         {.rows = farEnd ? 13 : 18,
+                          .columnWidths = {26, farEnd ? 216 : 215, 107, 106, 106, 102},
+                          .rowHeights = {{3, 10}}});
 }
 
 }  // namespace
 
 TLinePerformanceDialog::TLinePerformanceDialog(QWidget* parent)
-    : TDeviceDialog(parent, "LinePerformanceDialog", "Line Performance data Dialog")
+    : TAtucAturDialog(parent, "LinePerformanceDialog", "Line Performance data Dialog",
+                      {.leadingValues = LeadingValues,
+                       .atucReadFailed = AtucPerformanceReadFailed,
+                       .aturReadFailed = AturPerformanceReadFailed},
+                      NewCounterGrid)
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    TabSheet1 = perf::AddPage(*PageControl1, "TabSheet1", "ATUC    ");
-    TabSheet2 = perf::AddPage(*PageControl1, "TabSheet2", "ATUR    ");
-
-    SelectPortComboBox = AddCombo("SelectPortComboBox", {}, [this] { SelectPortComboBoxChange(); });
-    SelectPortComboBox2 = AddCombo("SelectPortComboBox2", {}, [this] { SelectPortComboBox2Change(); });
-    for (QComboBox* ports : {SelectPortComboBox, SelectPortComboBox2}) {
-        ports->setMaxVisibleItems(25);
-        RefillPortList(*ports, 48);
-    }
-
-    StringGrid1 = NewCounterGrid(TabSheet1, "StringGrid1", 18, 215);
-    StringGrid2 = NewCounterGrid(TabSheet2, "StringGrid2", 13, 216);
-    perf::OnSelectCell(*StringGrid1, this, &TLinePerformanceDialog::StringGrid1SelectCell);
-    perf::OnSelectCell(*StringGrid2, this, &TLinePerformanceDialog::StringGrid2SelectCell);
-
-    RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
-    RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
-    perf::LayOutPage(*TabSheet1, SelectPortComboBox, StringGrid1, RefreshBtn);
-    perf::LayOutPage(*TabSheet2, SelectPortComboBox2, StringGrid2, RefreshBtn2);
-    perf::OnPageShown(*PageControl1, this, &TLinePerformanceDialog::TabSheet1Show,
-                      &TLinePerformanceDialog::TabSheet2Show);
-
-    CancelBtn = AddExitButton();
-    auto* content = new QVBoxLayout;
-    content->addWidget(PageControl1);
-    LayOutAboveButtons(content, {}, CancelBtn);
 }
 
 void TLinePerformanceDialog::FormShow()
 {
-    RefillPortList(*SelectPortComboBox, PortCount());
-    RefillPortList(*SelectPortComboBox2, PortCount());
     WriteFixedTexts(*StringGrid1, AtucLabels, "   Performance Data");
     WriteFixedTexts(*StringGrid2, AturLabels, "  Performance Data");
-    TabSheet1Show();
-    TabSheet2Show();
+    TAtucAturDialog::FormShow();
 }
 
-void TLinePerformanceDialog::TabSheet1Show()
+std::optional<std::vector<std::string>> TLinePerformanceDialog::PageOids(bool farEnd, int port)
 {
-    const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid1, shown1_);
-    if (port < 0)
-        return;
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
-    for (size_t i = 0; i < std::size(AtucStandardColumns); ++i) {
-        if (i == 2) {
-            oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 22, line));
-            oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 17, line));
+    if (!farEnd) {
+        for (size_t i = 0; i < std::size(AtucStandardColumns); ++i) {
+            if (i == 2) {
+                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 22, line));
+                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 17, line));
+            }
+            oids.push_back(perf::ObjectOid(AtucPerfDataEntryOid, AtucStandardColumns[i], line));
         }
-        oids.push_back(perf::ObjectOid(AtucPerfDataEntryOid, AtucStandardColumns[i], line));
+        for (const int column : AtucPrivateColumns)
+            oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, column, line));
+        return oids;
     }
-    for (const int column : AtucPrivateColumns)
-        oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, column, line));
-
-    screen::ScreenRead read(oids);
-    if (!read.Run()) {
-        platform::ui::ShowMessage(AtucPerformanceReadFailed);
-        return;
-    }
-    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
-        Place(*StringGrid1, position, read.Value(position));
-}
-
-void TLinePerformanceDialog::TabSheet2Show()
-{
-    const int port = perf::BeginPortReading(*SelectPortComboBox2, *StringGrid2, shown2_);
-    if (port < 0)
-        return;
-    const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
-    std::vector<std::string> oids;
     for (size_t i = 0; i < std::size(AturStandardColumns); ++i) {
         if (i == 2)
             oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, 2, line));
@@ -277,27 +222,13 @@ void TLinePerformanceDialog::TabSheet2Show()
         oids.push_back(perf::ObjectOid(AturPerfDataExtEntryOid, column, line));
     for (const int column : AturPrivateColumns)
         oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, column, line));
-
-    screen::ScreenRead read(oids);
-    if (!read.Run()) {
-        platform::ui::ShowMessage(AturPerformanceReadFailed);
-        return;
-    }
-    // The far end has no total elapsed time: its cell says so, and the values after the first
-    // three move one cell on.
-    perf::SetCell(*StringGrid2, ValueRowsStart, 2, "--");
-    for (int position = 0; position < static_cast<int>(oids.size()); ++position)
-        Place(*StringGrid2, position < 3 ? position : position + 1, read.Value(position));
+    return oids;
 }
 
-void TLinePerformanceDialog::StringGrid1SelectCell(int column, int row, bool& canSelect)
+void TLinePerformanceDialog::ShowCellHint(bool farEnd, int column, int row)
 {
-    perf::ShowDescription(*StringGrid1, AtucDescriptions, column, row);
-    canSelect = true;
-}
-
-void TLinePerformanceDialog::StringGrid2SelectCell(int column, int row, bool& canSelect)
-{
-    perf::ShowDescription(*StringGrid2, AturDescriptions, column, row);
-    canSelect = true;
+    if (farEnd)
+        perf::ShowDescription(*StringGrid2, AturDescriptions, column, row);
+    else
+        perf::ShowDescription(*StringGrid1, AtucDescriptions, column, row);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/bridge/LimitMACNumberDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "tests/bridge/SpanningTreeTest.h"
+#include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 
@@ -21,21 +22,10 @@ snmp::Oid Status(uint32_t bridgePort) { return PrivateOid(".3.7.1.4." + std::to_
 
 class LimitMacNumberTest : public SpanningTreeTest {
 protected:
-    void SetUp() override
-    {
-        SpanningTreeTest::SetUp();
-        InstallPortOpener({});
-    }
-    void TearDown() override
-    {
-        InstallPortOpener({});
-        SpanningTreeTest::TearDown();
-    }
     void Show()
     {
         dialog->FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
     // The three SETs of a limit written to `bridgePort`.
     static SetTexts Sequence(uint32_t bridgePort, const std::string& limit)
@@ -43,6 +33,7 @@ protected:
         return {{T(Status(bridgePort)) + "=2"}, {T(Limit(bridgePort)) + "=g" + limit}, {T(Status(bridgePort)) + "=1"}};
     }
 
+    NoPortOpener noPortOpener;
     GlobalDialog<TLimitMACNumberDialog> dialog{LimitMACNumberDialog};
 };
 

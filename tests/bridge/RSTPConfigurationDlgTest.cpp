@@ -9,6 +9,7 @@
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "tests/bridge/SpanningTreeTest.h"
+#include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -18,23 +19,13 @@ using devicesim::RstpScalar;
 
 class RstpConfigurationTest : public SpanningTreeTest {
 protected:
-    void SetUp() override
-    {
-        SpanningTreeTest::SetUp();
-        InstallPortOpener({});
-    }
-    void TearDown() override
-    {
-        InstallPortOpener({});
-        SpanningTreeTest::TearDown();
-    }
     void Show()
     {
         dialog->FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
 
+    NoPortOpener noPortOpener;
     GlobalDialog<TRSTPConfigurationDialog> dialog{RSTPConfigurationDialog};
 };
 

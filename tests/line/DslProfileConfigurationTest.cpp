@@ -11,8 +11,7 @@
 #include "dialogs/line/DslProfileValues.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/OidIndex.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
-#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/DslProfileModule.h"
 
 namespace {
@@ -25,22 +24,8 @@ const QString PutBack = "The DSL profile and its ports were put back as they wer
 // Column 12, the ATU-C target SNR margin: what the tests change.
 constexpr int32_t NewTarget = 123;
 
-class DslProfileConfigurationTest : public DeviceDialogTest {
+class DslProfileConfigurationTest : public OpenedDialogTest<TDSLProfileConfigurationDialog, &DSLProfileConfigurationDialog> {
 protected:
-    void Open()
-    {
-        dialog = std::make_unique<GlobalDialog<TDSLProfileConfigurationDialog>>(DSLProfileConfigurationDialog);
-        Dialog().FormShow();
-        agent->ClearLog();
-        user.Clear();
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        DeviceDialogTest::TearDown();
-    }
-    TDSLProfileConfigurationDialog& Dialog() { return **dialog; }
-
     void Choose(const QString& profile)
     {
         Dialog().ProfileNameComboBox->setCurrentText(profile);
@@ -95,8 +80,6 @@ protected:
         for (int port : ports)
             steps.push_back("map " + std::to_string(port) + "=" + to);
     }
-
-    std::unique_ptr<GlobalDialog<TDSLProfileConfigurationDialog>> dialog;
 };
 
 TEST_F(DslProfileConfigurationTest, ApplyParksThePortsOnTheLastOtherProfileMakesTheProfileAgainAndBringsThemBack)

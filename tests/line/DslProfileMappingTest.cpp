@@ -10,30 +10,15 @@
 #include "dialogs/line/DslProfileValues.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
-#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/DslProfileModule.h"
 
 namespace {
 
 using devicesim::FactoryPortProfile;
 
-class DslProfileMappingTest : public DeviceDialogTest {
+class DslProfileMappingTest : public OpenedDialogTest<TDSLProfileMappingDialog, &DSLProfileMappingDialog> {
 protected:
-    void Open()
-    {
-        dialog = std::make_unique<GlobalDialog<TDSLProfileMappingDialog>>(DSLProfileMappingDialog);
-        Dialog().FormShow();
-        agent->ClearLog();
-        user.Clear();
-    }
-    void TearDown() override
-    {
-        dialog.reset();
-        DeviceDialogTest::TearDown();
-    }
-    TDSLProfileMappingDialog& Dialog() { return **dialog; }
-
     void ChooseRange(int from, int to)
     {
         Dialog().PortComboBox1->setCurrentIndex(from - 1);
@@ -64,8 +49,6 @@ protected:
     }
 
     std::string MapOid(int port) { return ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.2.1.2." + std::to_string(port); }
-
-    std::unique_ptr<GlobalDialog<TDSLProfileMappingDialog>> dialog;
 };
 
 TEST_F(DslProfileMappingTest, ShowingListsEveryPortWithItsProfileAndTheProfilesInWalkOrder)

@@ -11,8 +11,7 @@
 #include "dialogs/line/LineProfileDlg.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/LineConfigObjects.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
-#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/InterfacesModule.h"
 
 namespace {
@@ -29,7 +28,7 @@ constexpr uint32_t AturMaxRate = 832000;
 
 using SetList = std::vector<std::vector<std::string>>;
 
-class LineProfileTest : public DeviceDialogTest {
+class LineProfileTest : public OpenedDialogTest<TLineProfileDialog, &LineProfileDialog> {
 protected:
     void SetUp() override
     {
@@ -38,34 +37,9 @@ protected:
         // Rates in whole steps of 32 kbit/s, as Apply writes them: an untouched rate is not sent.
         for (const int column : {27, 28})
             agent->Mib().Set(devicesim::ParseOid(Adsl(column)), snmp::AsnValue::MakeUnsigned(snmp::asn::Gauge32, AturMaxRate));
-        dialog = std::make_unique<GlobalDialog<TLineProfileDialog>>(LineProfileDialog);
-        (*dialog)->FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Open();
     }
-    void TearDown() override
-    {
-        dialog.reset();
-        DeviceDialogTest::TearDown();
-    }
-    TLineProfileDialog& Dialog() { return **dialog; }
 
-    // Each SET's bindings as "OID=value" texts (octets in hex), oldest first.
-    SetList SetTexts() const
-    {
-        SetList sets;
-        for (const auto& request : Sets()) {
-            std::vector<std::string> set;
-            for (const auto& binding : request.bindings) {
-                std::string value = std::to_string(binding.value.number);
-                if (binding.value.type == snmp::asn::OctetString)
-                    value = "0x" + QByteArray::fromStdString(binding.value.bytes).toHex().toStdString();
-                set.push_back(OidToText(binding.name) + "=" + value);
-            }
-            sets.push_back(set);
-        }
-        return sets;
-    }
     // An Apply's SETs between the line going down and coming up again.
     static SetList Around(SetList writes)
     {
@@ -74,7 +48,6 @@ protected:
         return writes;
     }
 
-    std::unique_ptr<GlobalDialog<TLineProfileDialog>> dialog;
 };
 
 TEST_F(LineProfileTest, ShowsThePortAsTheDeviceHoldsIt)
@@ -119,7 +92,7 @@ TEST_F(LineProfileTest, RatesGoUpToTheNextStepOf32BeforeTheirChecks)
         Dialog().ApplyBtnClick();
         EXPECT_EQ(field->text(), c.normalised) << c.typed;
         EXPECT_EQ(user.MessageTexts(), c.messages) << c.typed;
-        EXPECT_EQ(SetTexts(), c.sets) << c.typed;
+        EXPECT_EQ(SetItemTexts(), c.sets) << c.typed;
     }
 }
 
@@ -127,7 +100,7 @@ TEST_F(LineProfileTest, NothingChangedStillTakesTheLineDownAndUpAndReadsBack)
 {
     Dialog().ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing Changed"}));
-    EXPECT_EQ(SetTexts(), Around({}));
+    EXPECT_EQ(SetItemTexts(), Around({}));
     ASSERT_FALSE(agent->Log().empty());
     EXPECT_EQ(agent->Log().back().pduType, snmp::pdu::GetRequest);  // the read-back
 }
@@ -156,7 +129,7 @@ TEST_F(LineProfileTest, EveryFieldChangedGoesAsOneBatchOfAllItsItems)
     Dialog().ApplyBtnClick();
 
     EXPECT_TRUE(user.MessageTexts().isEmpty());
-    const SetList sets = SetTexts();
+    const SetList sets = SetItemTexts();
     ASSERT_EQ(sets.size(), 3u);
     const std::string lci = Lci();
     const std::vector<std::string> batch{
@@ -175,7 +148,7 @@ TEST_F(LineProfileTest, AStandardsBoxAloneSendsTheAnnexTypeThenTheMaskWithItsSta
 {
     Dialog().GdmtCheckbox->setChecked(true);
     Dialog().ApplyBtnClick();
-    EXPECT_EQ(SetTexts(), Around({{Text(DslLineAnnexTypeOid + Lci()) + "=5"},
+    EXPECT_EQ(SetItemTexts(), Around({{Text(DslLineAnnexTypeOid + Lci()) + "=5"},
                                   {Text(DslStandardsMaskOid + Line1) + "=0x2000002800000000",
                                    Text(DslLineTxStartBinOid + Lci()) + "=6"}}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"set Line Profile success"}));
@@ -200,7 +173,7 @@ TEST_F(LineProfileTest, ARefusedBatchLeavesTheStandardsAloneAndBringsTheLineBack
     Dialog().GdmtCheckbox->setChecked(true);
     Dialog().ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"set Line Profile failed"}));
-    EXPECT_EQ(SetTexts(), Around({{Adsl(4) + "=100"}}));
+    EXPECT_EQ(SetItemTexts(), Around({{Adsl(4) + "=100"}}));
 }
 
 TEST_F(LineProfileTest, AShortMaskReadsItsMissingOctetsAsClear)

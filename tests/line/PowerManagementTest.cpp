@@ -51,8 +51,7 @@ protected:
     {
         dialog->PowerManagementComboBox1->setCurrentIndex(p);
         dialog->RefreshBtnClick();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
 
     void Type(const QString& minRate, const QString& exit, const QString& entry, const QString& time)
@@ -63,22 +62,6 @@ protected:
         dialog->PowerManagementEdit9->setText(time);
     }
 
-    // Each SET's bindings as "OID=value" texts (octets in hex), oldest first.
-    std::vector<std::vector<std::string>> SetTexts() const
-    {
-        std::vector<std::vector<std::string>> sets;
-        for (const auto& request : Sets()) {
-            std::vector<std::string> set;
-            for (const auto& binding : request.bindings) {
-                std::string value = std::to_string(binding.value.number);
-                if (binding.value.type == snmp::asn::OctetString)
-                    value = "0x" + QByteArray::fromStdString(binding.value.bytes).toHex().toStdString();
-                set.push_back(OidToText(binding.name) + "=" + value);
-            }
-            sets.push_back(set);
-        }
-        return sets;
-    }
 
     // Whether a GET followed the last SET (the read-back).
     bool ReadAfterLastSet() const
@@ -138,7 +121,7 @@ TEST_F(PowerManagementTest, AllFiveChangedGoAsOneSetInTheirOrderWhileTheLineIsDo
     dialog->PowerManagementComboBox3->setCurrentIndex(1);  // L2 Enable
     dialog->ApplyBtnClick();
 
-    EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{
+    EXPECT_EQ(SetItemTexts(), (std::vector<std::vector<std::string>>{
                               {Admin() + "=2"},
                               {Column(41) + "=8000", Column(49) + "=30000000", Column(48) + "=0", Column(50) + "=900",
                                Column(37) + "=0x40000000"},
@@ -153,16 +136,16 @@ TEST_F(PowerManagementTest, OnlyTheChangedFieldsAreSent)
 {
     dialog->PowerManagementComboBox3->setCurrentIndex(0);  // Disable
     dialog->ApplyBtnClick();
-    ASSERT_EQ(SetTexts().size(), 3u);
-    EXPECT_EQ(SetTexts()[1], (std::vector<std::string>{Column(37) + "=0x00000000"}));
+    ASSERT_EQ(SetItemTexts().size(), 3u);
+    EXPECT_EQ(SetItemTexts()[1], (std::vector<std::string>{Column(37) + "=0x00000000"}));
 
     // A shown 8 typed as 08 is a change, sent as 8000.
     agent->Mib().Set(devicesim::ParseOid(Column(41)), AsnValue::MakeInteger(8000));
     Open(Port2);
     dialog->PowerManagementEdit6->setText("08");
     dialog->ApplyBtnClick();
-    ASSERT_EQ(SetTexts().size(), 3u);
-    EXPECT_EQ(SetTexts()[1], (std::vector<std::string>{Column(41) + "=8000"}));
+    ASSERT_EQ(SetItemTexts().size(), 3u);
+    EXPECT_EQ(SetItemTexts()[1], (std::vector<std::string>{Column(41) + "=8000"}));
 }
 
 TEST_F(PowerManagementTest, NothingChangedStillTakesTheLineDownAndBackUp)
@@ -172,7 +155,7 @@ TEST_F(PowerManagementTest, NothingChangedStillTakesTheLineDownAndBackUp)
     agent->ClearLog();
     dialog->ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Nothing Changed"}));
-    EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{{Admin() + "=2"}, {Admin() + "=1"}}));
+    EXPECT_EQ(SetItemTexts(), (std::vector<std::vector<std::string>>{{Admin() + "=2"}, {Admin() + "=1"}}));
 }
 
 // The line comes back up only when it was up, also when the write is refused; a line whose
@@ -201,7 +184,7 @@ TEST_F(PowerManagementTest, TheLineComesBackUpOnlyWhenItWasUp)
         if (c.before == Before::Up)
             expected.push_back({Admin() + "=1"});
         const auto label = ::testing::Message() << static_cast<int>(c.before) << "/" << c.refused;
-        EXPECT_EQ(SetTexts(), expected) << label;
+        EXPECT_EQ(SetItemTexts(), expected) << label;
         EXPECT_EQ(user.MessageTexts(), QStringList({c.refused ? "Set failed" : "Set success."})) << label;
         EXPECT_EQ(ReadAfterLastSet(), !c.refused) << label;
     }
@@ -256,7 +239,7 @@ TEST_F(PowerManagementTest, ASilentAgentGetsTheFailureAndNothingComesUp)
     dialog->ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Set failed"}));
     // Its status unread, the line is never set up.
-    for (const auto& set : SetTexts())
+    for (const auto& set : SetItemTexts())
         EXPECT_NE(set, std::vector<std::string>{Admin() + "=1"});
 }
 
@@ -273,7 +256,7 @@ TEST_F(PowerManagementTest, ForceStateSendsTheChosenTransitionAndLeavesTheLineAl
         user.Clear();
         dialog->PowerManagementComboBox2->setCurrentIndex(c.item);
         dialog->ForceStateBtnClick();
-        EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{{force + "=" + std::to_string(c.sent)}}))
+        EXPECT_EQ(SetItemTexts(), (std::vector<std::vector<std::string>>{{force + "=" + std::to_string(c.sent)}}))
             << c.item;
         EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."})) << c.item;
         dialog->RefreshBtnClick();

@@ -4,6 +4,7 @@
 // and the status monitor set them; the SETs the device received and its objects by their
 // private OID suffixes.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,42 @@ protected:
             if (request.pduType == snmp::pdu::SetRequest)
                 sets.push_back(request);
         return sets;
+    }
+
+    static std::string Hex(const std::string& bytes)
+    {
+        std::string text;
+        for (unsigned char c : bytes) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", c);
+            text += pair;
+        }
+        return text;
+    }
+
+    // Each SET's bindings as "OID=value" texts, the OID in full and an octet string as "0x" and
+    // its bytes in hex, oldest first.
+    std::vector<std::vector<std::string>> SetItemTexts() const
+    {
+        std::vector<std::vector<std::string>> sets;
+        for (const auto& request : Sets()) {
+            std::vector<std::string> set;
+            for (const auto& binding : request.bindings) {
+                std::string value = std::to_string(binding.value.number);
+                if (binding.value.type == snmp::asn::OctetString)
+                    value = "0x" + Hex(binding.value.bytes);
+                set.push_back(OidToText(binding.name) + "=" + value);
+            }
+            sets.push_back(set);
+        }
+        return sets;
+    }
+
+    // The device's log and the user's messages cleared: what follows is what a step did.
+    void Forget()
+    {
+        agent->ClearLog();
+        user.Clear();
     }
 
     size_t Requests(uint8_t pduType) const
