@@ -21,7 +21,7 @@ namespace {
 using snmp::AsnValue;
 using Tab = TActiveAlarmProfileDialog::Tab;
 
-class ActiveAlarmProfileTest : public AlarmDialogTest {
+class ActiveAlarmProfileTest : public AlarmSettingTest {
 protected:
     snmp::Oid Cell(int column, const std::string& index) const
     {

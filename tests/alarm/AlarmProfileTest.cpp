@@ -20,12 +20,12 @@ namespace {
 
 using snmp::AsnValue;
 
-class AlarmProfileTest : public AlarmDialogTest {
+class AlarmProfileTest : public AlarmSettingTest {
 protected:
     void TearDown() override
     {
         InstallPortOpener({});
-        AlarmDialogTest::TearDown();
+        AlarmSettingTest::TearDown();
     }
     std::string Admin(int port) const { return Canonical(IfAdminStatusOid + std::to_string(4 + port)); }
     void SetAdmin(int port, int status) { devicesim::SetInterfaceStatus(agent->Mib(), 4 + port, status, 1); }

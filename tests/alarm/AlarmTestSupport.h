@@ -8,7 +8,7 @@
 #include "snmp/Snmpunit.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 
-class AlarmDialogTest : public DeviceDialogTest {
+class AlarmSettingTest : public DeviceDialogTest {
 protected:
     static std::string BindingText(const snmp::VarBind& binding)
     {

@@ -20,7 +20,7 @@ namespace {
 
 using snmp::AsnValue;
 
-class TrapsConfigurationTest : public AlarmDialogTest {
+class TrapsConfigurationTest : public AlarmSettingTest {
 protected:
     std::string Admin(int port) const { return Canonical(IfAdminStatusOid + PortIfIndexText(port - 1)); }
     std::string OperateState(int port) const { return Canonical(OperateStateTrapEnableOid + PortKeyOidText(port)); }
