@@ -1,53 +1,21 @@
 #pragma once
 // An access control or schedule profile test: the simulated device as the selected agent, an
-// empty port/PVC cache, the port opener reset, and the SETs the device received as short texts
-// ("P" the private root, octet strings quoted), one text per request.
+// empty port/PVC cache and the port opener reset; its SETs read as short texts with octet
+// strings quoted.
 
 #include <string>
 #include <vector>
 
 #include "dialogs/common/PortChoice.h"
+#include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/PvcCacheDialogTest.h"
 
-class AclTest : public PvcCacheDialogTest {
+class AclTest : public PvcCacheSetTextTest {
 protected:
-    void SetUp() override
-    {
-        PvcCacheDialogTest::SetUp();
-        InstallPortOpener({});
-    }
-    void TearDown() override
-    {
-        InstallPortOpener({});
-        PvcCacheDialogTest::TearDown();
-    }
+    NoPortOpener noPortOpener;
+
 
     static void OpenFromPopup(int port) { InstallPortOpener([port] { return PortOpener{true, port}; }); }
-
-    static std::string Text(const snmp::VarBind& binding)
-    {
-        std::string name;
-        for (uint32_t arc : binding.name)
-            name += "." + std::to_string(arc);
-        const std::string root = ".1.3.6.1.4.1." + PrivateMibRoot + ".";
-        if (name.starts_with(root))
-            name = "P." + name.substr(root.size());
-        if (binding.value.type == snmp::asn::Integer)
-            return name + "=" + std::to_string(binding.value.number);
-        return name + "='" + binding.value.bytes + "'";
-    }
-
-    std::vector<std::string> SetTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& request : Sets()) {
-            std::string text;
-            for (const auto& binding : request.bindings)
-                text += (text.empty() ? "" : " ") + Text(binding);
-            texts.push_back(text);
-        }
-        return texts;
-    }
 
     // The profile name the device binds to DSL port `port` (1-based).
     std::string BoundProfile(int port) const

@@ -1,7 +1,6 @@
 #pragma once
-// A relay test: the simulated device with its PVCs read into the port/PVC cache, and the SETs it
-// received as short texts ("P" the private root, "Q" the second, octet strings quoted, IP
-// addresses dotted), one text per request.
+// A relay test: the simulated device with its PVCs read into the port/PVC cache; its SETs read
+// as short texts with octet strings quoted.
 
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/RelayModule.h"
 
-class RelayTest : public PvcCacheDialogTest {
+class RelayTest : public PvcCacheSetTextTest {
 protected:
     void Give(const std::vector<devicesim::SimulatedPvc>& pvcs)
     {
@@ -26,48 +25,6 @@ protected:
         agent->Mib().RemoveSubtree(devicesim::FilterRuleEntry());
         for (const auto& [id, description] : rules)
             devicesim::SetFilterRule(agent->Mib(), id, description);
-    }
-
-    static std::string Short(const snmp::Oid& oid)
-    {
-        std::string text;
-        for (uint32_t arc : oid)
-            text += "." + std::to_string(arc);
-        for (const auto& [root, letter] : {std::pair{PrivateMibRoot, "P"}, std::pair{PrivateMibRoot2, "Q"}}) {
-            const std::string prefix = ".1.3.6.1.4.1." + root;
-            if (text.starts_with(prefix + "."))
-                return letter + text.substr(prefix.size());
-        }
-        return text;
-    }
-
-    static std::string Text(const snmp::VarBind& binding)
-    {
-        std::string value;
-        switch (binding.value.type) {
-        case snmp::asn::Integer:
-            value = std::to_string(binding.value.number);
-            break;
-        case snmp::asn::IpAddress:
-            for (unsigned char c : binding.value.bytes)
-                value += (value.empty() ? "" : ".") + std::to_string(c);
-            break;
-        default:
-            value = "'" + binding.value.bytes + "'";
-        }
-        return Short(binding.name) + "=" + value;
-    }
-
-    std::vector<std::string> SetTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& request : Sets()) {
-            std::string text;
-            for (const auto& binding : request.bindings)
-                text += (text.empty() ? "" : " ") + Text(binding);
-            texts.push_back(text);
-        }
-        return texts;
     }
 
     // A walk of the filter rule table that fails after its second rule: the device falls
