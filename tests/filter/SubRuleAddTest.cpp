@@ -113,7 +113,7 @@ const AddCase AddCases[] = {
     {"IP", "IP", "3", 20,
      {"IPSubRuleComboBox1:in range", "IPSubRuleEdit3=10.0.0.1", "IPSubRuleEdit4=10.0.0.9",
       "IPSubRuleComboBox4:equal", "IPSubRuleEdit9=6", "IPSubRuleComboBox3:pppoe"},
-     "P.10.3.1.20.5.12=5 P.10.3.1.3.5.12=x0a000001 P.10.3.1.4.5.12=x0a000009 P.10.3.1.7.5.12=6 P.10.3.1.9.5.12=8 "
+     "P.10.3.1.20.5.12=5 P.10.3.1.3.5.12=10.0.0.1 P.10.3.1.4.5.12=10.0.0.9 P.10.3.1.7.5.12=6 P.10.3.1.9.5.12=8 "
      "P.10.3.1.10.5.12=7 P.10.3.1.11.5.12=1 P.10.3.1.15.5.12=x40000000"},
     {"ICMP", "ICMP", "4", 9,
      {"ICMPSubRuleComboBox1:equal", "ICMPSubRuleEdit3=8", "ICMPSubRuleComboBox2:unequal", "ICMPSubRuleEdit5=0",
@@ -123,7 +123,7 @@ const AddCase AddCases[] = {
     {"IGMP", "IGMP", "5", 12,
      {"IGMPSubRuleComboBox1:in range", "IGMPSubRuleEdit3=224.0.0.1", "IGMPSubRuleEdit4=224.0.0.255",
       "IGMPSubRuleComboBox2:equal", "IGMPSubRuleEdit5=22"},
-     "P.10.5.1.12.5.12=5 P.10.5.1.3.5.12=22 P.10.5.1.5.5.12=xe0000001 P.10.5.1.6.5.12=xe00000ff P.10.5.1.7.5.12=1 "
+     "P.10.5.1.12.5.12=5 P.10.5.1.3.5.12=22 P.10.5.1.5.5.12=224.0.0.1 P.10.5.1.6.5.12=224.0.0.255 P.10.5.1.7.5.12=1 "
      "P.10.5.1.8.5.12=7 P.10.5.1.9.5.12=8 P.10.5.1.11.5.12=x80000000"},
     {"TCP", "TCP", "6", 11,
      {"TCPSubRuleComboBox1:in range", "TCPSubRuleEdit3=1000", "TCPSubRuleEdit4=2000", "TCPSubRuleComboBox2:equal",
@@ -338,7 +338,7 @@ TEST_F(SubRuleAddTest, AnAddressIsSentAsTheDecimalNumbersThatWereChecked)
     Add();
 
     ASSERT_GE(SetTexts().size(), 2u);
-    EXPECT_TRUE(SetTexts()[1].find("P.10.3.1.5.5.12=x0a000009") != std::string::npos) << SetTexts()[1];
+    EXPECT_TRUE(SetTexts()[1].find("P.10.3.1.5.5.12=10.0.0.9") != std::string::npos) << SetTexts()[1];
 }
 
 TEST_F(SubRuleAddTest, LiveChecksShowWhetherTheRuleAndTheSubRuleExist)
