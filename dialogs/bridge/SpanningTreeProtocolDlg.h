@@ -34,7 +34,7 @@ public:
     QLineEdit* STPStatusEdit3;  // bridge hello time, seconds
     QLineEdit* STPStatusEdit4;  // bridge forward delay, seconds
     QLineEdit* STPStatusEdit5;
-    QLineEdit* STPStatusEdit6;  // hidden: protocol specification
+    QLineEdit* STPStatusEdit6;  // hidden: which spanning tree protocol the bridge runs
     QLineEdit* STPStatusEdit7;
     QLineEdit* STPStatusEdit8;
     QLineEdit* STPStatusEdit9;

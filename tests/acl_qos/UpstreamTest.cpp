@@ -11,6 +11,8 @@
 
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/UpstreamDlg.h"
+#include "snmp/PortPvcWalk.h"
+#include "tests/snmp/BrokenWalk.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -140,6 +142,22 @@ TEST_F(UpstreamTest, RowsAreGroupedByDscpPriorityAndProfile)
     EXPECT_EQ(Row(1), (std::vector<QString>{"AF11", "5", "default", "Port1(0/35)"}));
     EXPECT_EQ(Row(2), (std::vector<QString>{"EF", "5", "default", "Port1(0/35)"}));
     EXPECT_EQ(Row(3), (std::vector<QString>{"EF", "5", "gold", "Port2(0/35)"}));
+}
+
+// The PVC of a binding is looked up by a walk of the PVC table; a device that answers the first
+// PVC again ends that walk there, so the binding of the third PVC is not found and not listed.
+TEST_F(UpstreamTest, APvcTableWalkThatRepeatsARowEndsThere)
+{
+    UpstreamRule(3, "EF");
+    Bind(2, 3, 5);
+    const auto pvcs = Mib().Subtree(devicesim::ParseOid(PvcAal5IfIndexOid.substr(0, PvcAal5IfIndexOid.size() - 1)));
+    ASSERT_GE(pvcs.size(), 3u);
+    list->RefreshBtnClick();
+    ASSERT_EQ(list->UpstreamListView->topLevelItemCount(), 1);
+
+    BreakWalk(*agent, pvcs[0].name, pvcs[0].name);
+    list->RefreshBtnClick();
+    EXPECT_EQ(list->UpstreamListView->topLevelItemCount(), 0);
 }
 
 TEST_F(UpstreamTest, DeleteTakesTheBindingsAndTheRuleNoLongerUsed)

@@ -7,6 +7,7 @@
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/multicast/MVRVLANViewDlg.h"
 #include "tests/multicast/MvrTest.h"
+#include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -110,6 +111,24 @@ TEST_F(MvrVlanViewTest, ClearThenApplyEmptiesTheMembers)
     EXPECT_EQ(Octets(Private(".3.8.1.3.100")), devicesim::PortListOf({}));
     EXPECT_EQ(Octets(Private(".3.8.1.5.100")), devicesim::PortListOf({}));
     EXPECT_EQ(Octets(Private(".8.5.1.6.239.1.1.1.0.0.0.0.0")), devicesim::PortListOf({}));
+}
+
+// A device that answers the first channel again ends the channel walk there: the second
+// channel is not reached, so its view shows nothing and Apply writes nothing.
+TEST_F(MvrVlanViewTest, AChannelWalkThatRepeatsARowEndsThere)
+{
+    devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {385, 386}, {}});
+    devicesim::AddMvrChannel(agent->Mib(), "239.1.1.1", 100, {385});
+    devicesim::AddMvrChannel(agent->Mib(), "239.1.1.2", 100, {386});
+    Open("239.1.1.2");
+    ASSERT_FALSE(Rows().isEmpty());
+
+    const snmp::Oid first = Private(".8.5.1.5.239.1.1.1.0.0.0.0.0");
+    BreakWalk(*agent, first, first);
+    view->RefreshButtonClick();
+    EXPECT_TRUE(Rows().isEmpty());
+    view->ApplyButtonClick();
+    EXPECT_TRUE(Sets().empty());
 }
 
 TEST_F(MvrVlanViewTest, AGroupTheDeviceNoLongerHasShowsNothingAndApplyWritesNothing)
