@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "tests/devicesim/AgentLog.h"
 #include "tests/devicesim/SnmpTestClient.h"
 #include "tools/devicesim/DeviceSim.h"
 
@@ -40,11 +38,7 @@ TEST_F(SimFaultsTest, NoAnswerDropsEveryRequestUntilCleared)
     }
     EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {SysName}, "public", 200ms));
     EXPECT_FALSE(client.Set({{SysName, AsnValue::MakeOctets("x")}}, "private", 200ms));
-    // The device's thread logs what it drops; a loaded machine may run it after the client gave up.
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (agent.Log().size() < 2 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(agent.Log().size(), 2u);
+    EXPECT_EQ(LogOnceItHolds(agent, 2).size(), 2u);
     EXPECT_EQ(*agent.Mib().Get(SysName), AsnValue::MakeOctets("KWO_M_AC"));
 
     agent.SetFaults({});

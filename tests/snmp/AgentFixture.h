@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
+#include "tests/devicesim/AgentLog.h"
 #include "tests/snmp/SharedState.h"
 #include "tools/devicesim/DeviceSim.h"
 
@@ -42,15 +41,8 @@ protected:
     // The bindings of every request the device received, oldest first.
     std::vector<devicesim::ReceivedRequest> Received() const { return agent.Log(); }
 
-    // The log once it holds `count` requests: a request dropped by a silent device is logged by
-    // the device's own thread, which a loaded machine may run only after the sender gave up.
-    std::vector<devicesim::ReceivedRequest> ReceivedOnce(size_t count) const
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (agent.Log().size() < count && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return agent.Log();
-    }
+    // The log once it holds `count` requests (a dropped request is logged by the device's thread).
+    std::vector<devicesim::ReceivedRequest> ReceivedOnce(size_t count) const { return LogOnceItHolds(agent, count); }
 
     devicesim::Agent agent{"KWO_L_DC"};
 };
