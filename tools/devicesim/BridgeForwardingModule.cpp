@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
@@ -14,10 +13,9 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
-Oid UnicastEntryOid() { return Private(".3.13.1"); }
-Oid MulticastEntryOid() { return Private(".8.4.1"); }
+Oid UnicastEntryOid() { return PrivateOid(".3.13.1"); }
+Oid MulticastEntryOid() { return PrivateOid(".8.4.1"); }
 Oid StaticMulticastEntryOid() { return ParseOid(".1.3.6.1.2.1.17.7.1.3.2.1"); }
 Oid BasePortIfIndex() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
 

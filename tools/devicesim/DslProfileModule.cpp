@@ -1,6 +1,5 @@
 #include "tools/devicesim/DslProfileModule.h"
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -18,17 +17,16 @@ constexpr uint32_t LastValueColumn = 22;
 constexpr uint32_t RowStatusColumn = 23;
 constexpr uint32_t MapNameColumn = 2;
 
-Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
 
 const Oid& ProfileEntry()
 {
-    static const Oid oid = Private2(".7.1.1");
+    static const Oid oid = PrivateOid2(".7.1.1");
     return oid;
 }
 
 const Oid& MapNameColumnOid()
 {
-    static const Oid oid = Private2(".7.2.1.2");
+    static const Oid oid = PrivateOid2(".7.2.1.2");
     return oid;
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -16,7 +15,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 constexpr uint32_t RuleRowStatusColumn = 15;
 constexpr uint32_t MappingRowStatusColumn = 5;
@@ -32,22 +30,22 @@ constexpr uint32_t HitsPerRead = 3;
 
 const Oid& RuleEntry()
 {
-    static const Oid oid = Private(".10.1.1");
+    static const Oid oid = PrivateOid(".10.1.1");
     return oid;
 }
 const Oid& HitCounterColumn()
 {
-    static const Oid oid = Private(".10.9.1.2");
+    static const Oid oid = PrivateOid(".10.9.1.2");
     return oid;
 }
 const Oid& MappingEntry()
 {
-    static const Oid oid = Private(".10.10.1");
+    static const Oid oid = PrivateOid(".10.10.1");
     return oid;
 }
 const Oid& EoaRowStatusColumn()
 {
-    static const Oid oid = Private(".4.1.1.8");
+    static const Oid oid = PrivateOid(".4.1.1.8");
     return oid;
 }
 
@@ -80,7 +78,7 @@ const std::vector<SubRuleLayout>& SubRuleLayouts()
     return layouts;
 }
 
-Oid SubRuleEntry(uint32_t table) { return Private(".10." + std::to_string(table) + ".1"); }
+Oid SubRuleEntry(uint32_t table) { return PrivateOid(".10." + std::to_string(table) + ".1"); }
 
 Oid Object(const Oid& entry, uint32_t column, const Oid& index)
 {

@@ -1,6 +1,5 @@
 #include "tools/devicesim/QosModule.h"
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -12,7 +11,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
 
 constexpr uint32_t ProfileRowStatusColumn = 10;
 constexpr uint32_t BindingNameColumn = 2;
@@ -23,17 +21,17 @@ constexpr int32_t ColorGreen = 3;
 
 const Oid& ProfileEntry()
 {
-    static const Oid oid = Private(".9.2.1");
+    static const Oid oid = PrivateOid(".9.2.1");
     return oid;
 }
 const Oid& BindingEntry()
 {
-    static const Oid oid = Private(".9.1.1");
+    static const Oid oid = PrivateOid(".9.1.1");
     return oid;
 }
 const Oid& PvcAal5IfIndexColumn()
 {
-    static const Oid oid = Private(".1.4.1.12");
+    static const Oid oid = PrivateOid(".1.4.1.12");
     return oid;
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/snmp/Enterprise.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
@@ -15,8 +14,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Private(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.1" + suffix); }
-Oid Private2(const std::string& suffix) { return ParseOid(snmp::EnterpriseOidText() + ".1300.8.2" + suffix); }
 
 Oid Cell(Oid entry, uint32_t column, const Oid& index)
 {
@@ -37,10 +34,10 @@ bool PvcOfBridgePort(const MibStore& mib, uint32_t bridgePort, uint32_t& vpi, ui
     const auto eoa = mib.Get(Cell(ParseOid(".1.3.6.1.2.1.17.1.4.1.2"), bridgePort, {}));
     if (!eoa)
         return false;
-    const auto aal5 = mib.Get(Cell(Private(".4.1.1.2"), static_cast<uint32_t>(eoa->number), {}));
+    const auto aal5 = mib.Get(Cell(PrivateOid(".4.1.1.2"), static_cast<uint32_t>(eoa->number), {}));
     if (!aal5)
         return false;
-    const Oid column = Private(".1.4.1.12");
+    const Oid column = PrivateOid(".1.4.1.12");
     for (const auto& object : mib.Subtree(column))
         if (object.value.number == aal5->number && object.name.size() == column.size() + 3) {
             vpi = object.name[column.size() + 1];
@@ -120,13 +117,13 @@ void InstallUnlessHandled(MibStore& mib, RowTableSpec spec)
 
 }  // namespace
 
-Oid IaProfileEntry() { return Private(".29.1.1"); }
-Oid DraPortEntry() { return Private(".29.5.1"); }
-Oid PiaPortEntry() { return Private(".29.2.1"); }
-Oid FilterRuleEntry() { return Private(".10.1.1"); }
-Oid UdpSubRuleEntry() { return Private(".10.7.1"); }
-Oid EthernetSubRuleEntry() { return Private(".10.2.1"); }
-Oid RuleMapEntry() { return Private(".10.10.1"); }
+Oid IaProfileEntry() { return PrivateOid(".29.1.1"); }
+Oid DraPortEntry() { return PrivateOid(".29.5.1"); }
+Oid PiaPortEntry() { return PrivateOid(".29.2.1"); }
+Oid FilterRuleEntry() { return PrivateOid(".10.1.1"); }
+Oid UdpSubRuleEntry() { return PrivateOid(".10.7.1"); }
+Oid EthernetSubRuleEntry() { return PrivateOid(".10.2.1"); }
+Oid RuleMapEntry() { return PrivateOid(".10.10.1"); }
 
 void SetDraPort(MibStore& mib, const RelayPortRow& row)
 {
@@ -154,15 +151,15 @@ void InstallRelayModule(MibStore& mib, const ModelInfo& model)
     (void)model;
     // DHCP relay configuration: status and option 82 (1 on, 0 off), server and agent address,
     // circuit ID.
-    mib.Set(Private2(".1.1.1.0"), Integer(0));
-    mib.Set(Private2(".1.1.2.0"), Integer(0));
-    mib.Set(Private2(".1.1.3.0"), AsnValue::MakeOctets(std::string(4, '\0'), snmp::asn::IpAddress));
-    mib.Set(Private2(".1.1.4.0"), AsnValue::MakeOctets(std::string(4, '\0'), snmp::asn::IpAddress));
-    mib.Set(Private2(".1.1.5.0"), Octets("ipdslam-port-vpi-vci"));
+    mib.Set(PrivateOid2(".1.1.1.0"), Integer(0));
+    mib.Set(PrivateOid2(".1.1.2.0"), Integer(0));
+    mib.Set(PrivateOid2(".1.1.3.0"), AsnValue::MakeOctets(std::string(4, '\0'), snmp::asn::IpAddress));
+    mib.Set(PrivateOid2(".1.1.4.0"), AsnValue::MakeOctets(std::string(4, '\0'), snmp::asn::IpAddress));
+    mib.Set(PrivateOid2(".1.1.5.0"), Octets("ipdslam-port-vpi-vci"));
     // A remote ID for every bridge port a PVC can have.
     for (uint32_t bridgePort = 1; bridgePort <= MaxPvcs; ++bridgePort)
-        mib.Set(Private2(".1.2.1.2." + std::to_string(bridgePort)), Octets(""));
-    mib.LimitSize(Private2(".1.2.1.2"), 0, MaxRemoteIdOctets);
+        mib.Set(PrivateOid2(".1.2.1.2." + std::to_string(bridgePort)), Octets(""));
+    mib.LimitSize(PrivateOid2(".1.2.1.2"), 0, MaxRemoteIdOctets);
 
     // The relay information profile: one row, index 1.
     RowTableSpec profile;
@@ -189,14 +186,14 @@ void InstallRelayModule(MibStore& mib, const ModelInfo& model)
 
     // The DHCP relay agent: status (1 enable, 2 disable), server address, uplink, MAC valid,
     // server MAC (read only), server VLAN, agent address, VLAN translation (1 on, 0 off).
-    mib.Set(Private(".29.8.1.0"), Integer(2));
-    mib.Set(Private(".29.8.2.0"), AsnValue::MakeOctets(std::string("\x0a\0\0\x01", 4), snmp::asn::IpAddress));
-    mib.Set(Private(".29.8.3.0"), Integer(1));
-    mib.Set(Private(".29.8.4.0"), Integer(1), Access::ReadOnly);
-    mib.Set(Private(".29.8.5.0"), Octets(std::string("\x00\x0a\x0b\x0c\x0d\x0e", 6)), Access::ReadOnly);
-    mib.Set(Private(".29.8.6.0"), Integer(10));
-    mib.Set(Private(".29.8.7.0"), AsnValue::MakeOctets(std::string("\x0a\0\0\x02", 4), snmp::asn::IpAddress));
-    mib.Set(Private(".29.8.8.0"), Integer(0));
+    mib.Set(PrivateOid(".29.8.1.0"), Integer(2));
+    mib.Set(PrivateOid(".29.8.2.0"), AsnValue::MakeOctets(std::string("\x0a\0\0\x01", 4), snmp::asn::IpAddress));
+    mib.Set(PrivateOid(".29.8.3.0"), Integer(1));
+    mib.Set(PrivateOid(".29.8.4.0"), Integer(1), Access::ReadOnly);
+    mib.Set(PrivateOid(".29.8.5.0"), Octets(std::string("\x00\x0a\x0b\x0c\x0d\x0e", 6)), Access::ReadOnly);
+    mib.Set(PrivateOid(".29.8.6.0"), Integer(10));
+    mib.Set(PrivateOid(".29.8.7.0"), AsnValue::MakeOctets(std::string("\x0a\0\0\x02", 4), snmp::asn::IpAddress));
+    mib.Set(PrivateOid(".29.8.8.0"), Integer(0));
     InstallRowTable(mib, DraSpec());
     mib.LimitSize(Cell(DraPortEntry(), 8, {}), 0, MaxRemoteIdOctets);
     SetDraPort(mib, {FirstUplinkBridgePort, 3, 1, ""});
@@ -204,7 +201,7 @@ void InstallRelayModule(MibStore& mib, const ModelInfo& model)
     SetDraPort(mib, {1, 2, 2, "0001-0-35"});
 
     // The PPPoE intermediate agent: status (1 enable, 2 disable) and its PVC rows.
-    mib.Set(Private(".29.4.1.0"), Integer(2));
+    mib.Set(PrivateOid(".29.4.1.0"), Integer(2));
     InstallRowTable(mib, PiaSpec());
     mib.LimitSize(Cell(PiaPortEntry(), 8, {}), 0, MaxRemoteIdOctets);
     SetPiaPort(mib, {2, 1, 2, "0001-8-35"});
