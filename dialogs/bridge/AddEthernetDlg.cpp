@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/common/DottedAddress.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -27,8 +28,6 @@ namespace {
 // The interface type column of the Ethernet interface table.
 const std::string EthernetIfTypeOid = EthernetIntfEntryOid + "6.";
 constexpr int UplinkBridgePortBase = 384;
-constexpr size_t MinAddressLength = 7;
-constexpr size_t MaxAddressLength = 15;
 constexpr int MaxAddressLengthTyped = 17;
 
 void Paint(QWidget& control, bool white)
@@ -38,34 +37,11 @@ void Paint(QWidget& control, bool white)
     control.setPalette(palette);
 }
 
-// A dotted address as the dialog checks it: its length, then its first three dots, no dot in
-// the fourth part, each part 0 to 255. A part that is no number raises the conversion error.
+// A dotted address as the dialog checks it: every way of failing shows `wrong`, but an empty
+// part, which raises the conversion error.
 bool AddressPasses(const std::string& text, const QString& wrong)
 {
-    if (text.size() < MinAddressLength || text.size() > MaxAddressLength) {
-        platform::ui::ShowMessage(wrong);
-        return false;
-    }
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (int dot = 0; dot < 3; ++dot) {
-        const size_t at = from == std::string::npos ? std::string::npos : text.find('.', from);
-        parts.push_back(from == std::string::npos ? "" : text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        from = at == std::string::npos ? std::string::npos : at + 1;
-    }
-    parts.push_back(from == std::string::npos ? "" : text.substr(from));
-    if (parts[3].find('.') != std::string::npos) {
-        platform::ui::ShowMessage(wrong);
-        return false;
-    }
-    for (const std::string& part : parts) {
-        const int32_t number = platform::StrToInt(part);
-        if (number < 0 || number > 255) {
-            platform::ui::ShowMessage(wrong);
-            return false;
-        }
-    }
-    return true;
+    return CheckDottedAddress(QString::fromStdString(text), {wrong, wrong, "", wrong, wrong});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "dialogs/relay/RelayAddress.h"
+#include "dialogs/common/DottedAddress.h"
 #include "dialogs/relay/RelayControlRules.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
@@ -188,10 +188,10 @@ void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
         return refuse("Failed! Agent IP Address is empty");
     if (agent.size() < 7 || agent.size() > 15)
         return refuse("Failed! Agent IP Address is wrong");
-    if (!CheckRelayAddress(server, {"", "", "Failed! Server IP Address is wrong", "Failed. Server IP Address is wrong",
+    if (!CheckDottedAddress(server, {"", "", "Failed! Server IP Address is wrong", "Failed. Server IP Address is wrong",
                                     "Failed. Server IP Address is wrong"}))
         return;
-    if (!CheckRelayAddress(agent, {"", "", "Failed! Agent IP Address is wrong",
+    if (!CheckDottedAddress(agent, {"", "", "Failed! Agent IP Address is wrong",
                                    "Failed. relay agent IP Address is wrong", "Failed. relay agent IP Address is wrong"}))
         return;
 

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/relay/RelayAddress.h"
+#include "dialogs/common/DottedAddress.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -46,7 +46,7 @@ void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList
 
 std::string Scalar(const char* suffix) { return DhcpRelayScalarOid + suffix; }
 
-RelayAddressTexts AddressTexts(const QString& who)
+DottedAddressTexts AddressTexts(const QString& who)
 {
     return {"Failed! " + who + " IP Address is empty", "Failed! " + who + " IP Address is wrong", QString(),
             "Failed. " + who + " IP Address is wrong", "Failed. " + who + " IP Address is wrong"};
@@ -234,9 +234,9 @@ void TDHCPRelayConfigurationDialog::FormShow()
 
 void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 {
-    if (CheckBox2->isChecked() && !CheckRelayAddress(ServerIPAddress->text(), AddressTexts("Server")))
+    if (CheckBox2->isChecked() && !CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server")))
         return;
-    if (CheckBox3->isChecked() && !CheckRelayAddress(AgentIPAddress->text(), AddressTexts("Agent")))
+    if (CheckBox3->isChecked() && !CheckDottedAddress(AgentIPAddress->text(), AddressTexts("Agent")))
         return;
     if (ServerIPAddress->text().isEmpty() != AgentIPAddress->text().isEmpty()) {
         platform::ui::ShowMessage("Server IP and agent IP must be set to [0.0.0.0] both or none of them.");

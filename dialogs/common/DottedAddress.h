@@ -1,10 +1,10 @@
 #pragma once
-// The check of a dotted IPv4 address that the relay dialogs make before a write, with the
-// messages of each way of failing.
+// The check of a dotted IPv4 address that dialogs make before a write (relay servers and agents,
+// an uplink's address and mask), with the messages of each way of failing.
 
 #include <QString>
 
-struct RelayAddressTexts {
+struct DottedAddressTexts {
     QString empty;      // the text is empty
     QString length;     // fewer than 7 or more than 15 characters
     QString missingDot; // fewer than three dots; empty: the empty part fails to convert instead
@@ -14,4 +14,4 @@ struct RelayAddressTexts {
 
 // True when `text` passes; else its message was shown. A part that is not a number raises the
 // class library's conversion error.
-bool CheckRelayAddress(const QString& text, const RelayAddressTexts& texts);
+bool CheckDottedAddress(const QString& text, const DottedAddressTexts& texts);

@@ -1,11 +1,11 @@
-#include "dialogs/relay/RelayAddress.h"
+#include "dialogs/common/DottedAddress.h"
 
 #include <QStringList>
 
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 
-bool CheckRelayAddress(const QString& text, const RelayAddressTexts& texts)
+bool CheckDottedAddress(const QString& text, const DottedAddressTexts& texts)
 {
     auto refuse = [](const QString& message) {
         platform::ui::ShowMessage(message);
