@@ -153,11 +153,7 @@ void TMVRVLANViewDialog::MVRVLANViewListViewClick()
     const QList<QTreeWidgetItem*> selected = MVRVLANViewListView->selectedItems();
     if (selected.isEmpty())
         return;
-    QTreeWidgetItem* row = selected.front();
-    if (row->text(StatusColumn) == Member)
-        row->setText(StatusColumn, NonMember);
-    else if (row->text(StatusColumn) == NonMember)
-        row->setText(StatusColumn, Member);
+    screen::ToggleCell(*selected.front(), StatusColumn, Member, NonMember);
 }
 
 void TMVRVLANViewDialog::Button1Click()

@@ -82,10 +82,7 @@ void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
         QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
         if (!row->isSelected())
             continue;
-        if (row->text(StatusColumn) == "Enable")
-            row->setText(StatusColumn, "Disable");
-        else if (row->text(StatusColumn) == "Disable")
-            row->setText(StatusColumn, "Enable");
+        screen::ToggleCell(*row, StatusColumn, "Enable", "Disable");
         return;
     }
 }

@@ -76,6 +76,14 @@ void OnSelectItem(QTreeWidget& list, QObject* context, std::function<void(QTreeW
     });
 }
 
+void ToggleCell(QTreeWidgetItem& item, int column, const QString& one, const QString& other)
+{
+    if (item.text(column) == one)
+        item.setText(column, other);
+    else if (item.text(column) == other)
+        item.setText(column, one);
+}
+
 QTreeWidgetItem* AddListItem(QTreeWidget& list, const std::string& caption, std::initializer_list<std::string> subItems)
 {
     auto* item = new QTreeWidgetItem(&list);

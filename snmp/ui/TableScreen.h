@@ -67,6 +67,10 @@ QTreeWidgetItem* AddListItem(QTreeWidget& list, const std::string& caption,
 // Sets a cell from device bytes; the item keeps the bytes as they came.
 void SetDeviceText(QTreeWidgetItem& item, int column, const std::string& bytes);
 
+// A two-valued cell clicked by the operator: `one` becomes `other` and back; any other text
+// (a value the device gave as neither) stays.
+void ToggleCell(QTreeWidgetItem& item, int column, const QString& one, const QString& other);
+
 // The selected row's text in `column` as the bytes that go to the device: the bytes the
 // device gave while the cell still shows them, else the cell's text; "" with no selection.
 std::string SelectedText(const QTreeWidget& list, int column);
