@@ -130,10 +130,7 @@ TFilterWizardDialog1::TFilterWizardDialog1(QWidget* parent)
     auto* grid = new QGridLayout;
     int row = 0;
     const auto place = [&](const QString& caption, QWidget* field, const char* labelName = nullptr) {
-        QLabel* label = screen::BuddyLabel(this, caption, field, labelName);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row++, 1);
-        return label;
+        return screen::AddLabelledRow(this, *grid, row, caption, field, labelName);
     };
     place("Rule ID : ", RuleIDEdit);
     place("Rule Description : ", RuleDescriptionEdit);

@@ -1,5 +1,6 @@
 #include "snmp/ui/ScreenWidgets.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,15 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
+}
+
+QLabel* AddLabelledRow(QWidget* parent, QGridLayout& grid, int& row, const QString& caption, QWidget* field,
+                       const char* labelName)
+{
+    QLabel* label = BuddyLabel(parent, caption, field, labelName);
+    grid.addWidget(label, row, 0);
+    grid.addWidget(field, row++, 1);
+    return label;
 }
 
 }  // namespace screen
