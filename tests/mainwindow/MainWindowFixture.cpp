@@ -141,6 +141,3 @@ bool MainWindowTest::WaitForPollerPass()
 {
     return WaitFor([this] { return form->PollingThread()->Suspended(); });
 }
-
-// Under LeakSanitizer: fontconfig keeps its caches until the process ends, by design.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
