@@ -9,10 +9,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/multicast/MulticastProfileValues.h"
-#include "platform/ClassLibrary.h"
+#include "dialogs/multicast/MvrPvcRows.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/PvcLabel.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -29,17 +28,6 @@ constexpr int PvcListLines = 25;
 constexpr int ProfileListLines = 10;
 constexpr const char* UnboundName = "none";
 constexpr const char* ReversedRangeText = "To port's value should not be smaller than from port's value.";
-
-// The bridge port of the PVC a label names, from the cache; 0 when the cache holds no such PVC
-// or knows no bridge port for it.
-int32_t BridgePortOf(const std::string& label)
-{
-    const int32_t port = platform::StrToIntDef(PvcLabelPort(label), 0);
-    const int32_t vpi = platform::StrToIntDef(PvcLabelVpi(label), 0);
-    const int32_t vci = platform::StrToIntDef(PvcLabelVci(label), 0);
-    const PvcCacheEntry* entry = FindPvcEntry(PortPvcCache, port, vpi, vci);
-    return entry != nullptr ? entry->BridgePort : 0;
-}
 
 void SelectLabel(QComboBox& combo, const QString& label)
 {
@@ -122,7 +110,7 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
     for (const QString& label : labels) {
         const std::string caption = label.toStdString();
         QTreeWidgetItem* item = screen::AddListItem(*MulticastProfileMappingListView, caption);
-        screen::ScreenRead read({MulticastProfileMapNameOid + std::to_string(BridgePortOf(caption))});
+        screen::ScreenRead read({MulticastProfileMapNameOid + std::to_string(BridgePortOfPvcLabel(caption))});
         if (!read.Run()) {
             platform::ui::ShowMessage(QString("Get %1's mapping profile name failed.").arg(label));
             return;
@@ -178,7 +166,7 @@ void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const c
     }
     for (int position = from; position <= to; ++position) {
         const QString label = FromPortComboBox->itemText(position);
-        const int32_t bridgePort = BridgePortOf(label.toStdString());
+        const int32_t bridgePort = BridgePortOfPvcLabel(label.toStdString());
         // A PVC without a known bridge port has no row to write: that PVC fails.
         const SSnmpOidTypeValue item = screen::RawOctetsItem(MulticastProfileMapNameOid + std::to_string(bridgePort), name);
         const bool written = bridgePort > 0 && SnmpSetList({&item, 1}) == SnmpResultOk;
