@@ -77,11 +77,11 @@ Refusal ExplainRefusal(const std::string& oid, int32_t wanted)
     return value == std::to_string(wanted) ? Refusal::AlreadyHeld : Refusal::OtherValue;
 }
 
-std::string Joined(const std::vector<std::string>& labels)
+std::string Joined(const std::vector<std::string>& parts, const char* separator = ",")
 {
     std::string text;
-    for (const std::string& label : labels)
-        text += (text.empty() ? "" : ",") + label;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
     return text;
 }
 
@@ -312,10 +312,8 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
         lines.push_back(Joined(failed) + " could not be set to " + status + ".");
     if (!leaveFailed.empty())
         lines.push_back("the leave mode of " + Joined(leaveFailed) + " could not be set.");
-    std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
-    for (size_t i = 0; i < lines.size(); ++i)
-        text += (i == 0 ? "" : "\n") + lines[i];
-    platform::ui::ShowMessage(screen::FromDevice(text));
+    const std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
+    platform::ui::ShowMessage(screen::FromDevice(text + Joined(lines, "\n")));
 }
 
 void TIGMPSnoopingDialog::EthernetApplyBtnClick()
