@@ -92,6 +92,7 @@ QString UplinkName(int uplink) { return QString("Ethernet port-%1").arg(uplink +
 TIGMPSnoopingDialog::TIGMPSnoopingDialog(QWidget* parent)
     : TDeviceDialog(parent, "IGMPSnoopingDialog", "IGMP Snooping Dialog")
 {
+    using screen::AddLabelledRow;
     using screen::BuddyLabel;
     StatusIGMPComboBox = AddCombo("StatusIGMPComboBox", EnableDisable);
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
@@ -120,28 +121,22 @@ TIGMPSnoopingDialog::TIGMPSnoopingDialog(QWidget* parent)
     auto* ethernet = new QGroupBox("Ethernet Port", this);
     ethernet->setObjectName("EthernetGroupBox");
     auto* ethernetGrid = new QGridLayout(ethernet);
-    ethernetGrid->addWidget(BuddyLabel(this, "Ethernet port : ", EthernetComboBox, "Label2"), 0, 0);
-    ethernetGrid->addWidget(EthernetComboBox, 0, 1);
-    ethernetGrid->addWidget(BuddyLabel(this, "IGMP Snooping status : ", EthernetStatusComboBox, "Label3"), 1, 0);
-    ethernetGrid->addWidget(EthernetStatusComboBox, 1, 1);
-    ethernetGrid->addWidget(BuddyLabel(this, "Leave mode : ", LeaveModeComboBox1, "Label4"), 2, 0);
-    ethernetGrid->addWidget(LeaveModeComboBox1, 2, 1);
-    ethernetGrid->addWidget(BuddyLabel(this, "Querier status:", QuerierComboBox1, "Label5"), 3, 0);
-    ethernetGrid->addWidget(QuerierComboBox1, 3, 1);
-    ethernetGrid->addWidget(EthernetApplyBtn, 4, 1, Qt::AlignRight);
+    int row = 0;
+    AddLabelledRow(this, *ethernetGrid, row, "Ethernet port : ", EthernetComboBox, "Label2");
+    AddLabelledRow(this, *ethernetGrid, row, "IGMP Snooping status : ", EthernetStatusComboBox, "Label3");
+    AddLabelledRow(this, *ethernetGrid, row, "Leave mode : ", LeaveModeComboBox1, "Label4");
+    AddLabelledRow(this, *ethernetGrid, row, "Querier status:", QuerierComboBox1, "Label5");
+    ethernetGrid->addWidget(EthernetApplyBtn, row, 1, Qt::AlignRight);
 
     auto* pvcs = new QGroupBox("Port(vpi/vci)", this);
     pvcs->setObjectName("PortGroupBox");
     auto* pvcGrid = new QGridLayout(pvcs);
-    pvcGrid->addWidget(BuddyLabel(this, "From : ", PortStartComboBox, "Label6"), 0, 0);
-    pvcGrid->addWidget(PortStartComboBox, 0, 1);
-    pvcGrid->addWidget(BuddyLabel(this, "To : ", PortEndComboBox, "Label7"), 1, 0);
-    pvcGrid->addWidget(PortEndComboBox, 1, 1);
-    pvcGrid->addWidget(BuddyLabel(this, "IGMP Snooping status : ", PortStatusComboBox, "Label8"), 2, 0);
-    pvcGrid->addWidget(PortStatusComboBox, 2, 1);
-    pvcGrid->addWidget(BuddyLabel(this, "Leave mode : ", LeaveModeComboBox2, "Label9"), 3, 0);
-    pvcGrid->addWidget(LeaveModeComboBox2, 3, 1);
-    pvcGrid->addWidget(PortApplyBtn, 4, 1, Qt::AlignRight);
+    row = 0;
+    AddLabelledRow(this, *pvcGrid, row, "From : ", PortStartComboBox, "Label6");
+    AddLabelledRow(this, *pvcGrid, row, "To : ", PortEndComboBox, "Label7");
+    AddLabelledRow(this, *pvcGrid, row, "IGMP Snooping status : ", PortStatusComboBox, "Label8");
+    AddLabelledRow(this, *pvcGrid, row, "Leave mode : ", LeaveModeComboBox2, "Label9");
+    pvcGrid->addWidget(PortApplyBtn, row, 1, Qt::AlignRight);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(ethernet);
