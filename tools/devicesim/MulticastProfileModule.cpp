@@ -1,8 +1,7 @@
 #include "tools/devicesim/MulticastProfileModule.h"
 
-#include <arpa/inet.h>
-
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -23,10 +22,9 @@ constexpr uint32_t LastMappedBridgePort = FirstUplinkBridgePort + 1;
 
 AsnValue Address(const std::string& dotted)
 {
-    in_addr address{};
-    inet_pton(AF_INET, dotted.c_str(), &address);
-    const auto* octets = reinterpret_cast<const char*>(&address.s_addr);
-    return AsnValue::MakeOctets(std::string(octets, 4), snmp::asn::IpAddress);
+    std::array<uint8_t, 4> octets{};
+    ParseDottedAddress(dotted, octets);
+    return AsnValue::MakeOctets(std::string(octets.begin(), octets.end()), snmp::asn::IpAddress);
 }
 
 // 0.0.0.0 (an unused range) or an address of 224.0.0.0 to 239.255.255.255.
