@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -13,14 +14,6 @@ namespace {
 
 using snmp::AsnValue;
 using snmp::Oid;
-
-
-Oid Cell(Oid entry, uint32_t column, const Oid& index)
-{
-    entry.push_back(column);
-    entry.insert(entry.end(), index.begin(), index.end());
-    return entry;
-}
 
 AsnValue Integer(int32_t value) { return AsnValue::MakeInteger(value); }
 AsnValue Octets(std::string value) { return AsnValue::MakeOctets(std::move(value)); }
