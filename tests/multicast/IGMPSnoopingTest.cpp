@@ -33,8 +33,7 @@ protected:
     void Open()
     {
         dialog->FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
     void Classifier() { devicesim::AddSubRule(agent->Mib(), 5, 1, 1); }
 

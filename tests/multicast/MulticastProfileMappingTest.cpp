@@ -33,8 +33,7 @@ protected:
     void Open()
     {
         Dialog().FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
     void ChooseRange(int from, int to)
     {
@@ -156,8 +155,7 @@ TEST_F(MulticastProfileMappingTest, ClearWritesNoneAndNamesThePvcItFailedIn)
     EXPECT_EQ(Bound(4), "none");
     EXPECT_EQ(Rows().mid(4), QStringList({"Port3(0/35)=none", "Port4(0/35)=none"}));
 
-    agent->ClearLog();
-    user.Clear();
+    Forget();
     RefuseSets(MapOid(BridgePort(0)));
     ChooseRange(0, 1);
     Dialog().ClearButtonClick();

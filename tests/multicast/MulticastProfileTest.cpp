@@ -78,8 +78,7 @@ protected:
     void Open()
     {
         Profiles().FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
     void Choose(const QString& name)
     {
@@ -259,8 +258,7 @@ TEST_F(MulticastProfileTest, ApplyChecksTheGroupsInOrderBeforeSendingAnything)
 TEST_F(MulticastProfileTest, AddChecksTheGroupsAsApplyDoes)
 {
     for (const GroupCase& c : GroupCases) {
-        agent->ClearLog();
-        user.Clear();
+        Forget();
         Add().setResult(QDialog::Rejected);
         Add().ProfileNameEdit->setText("new");
         Type(Add(), c.fields);
@@ -378,8 +376,7 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     EXPECT_EQ(Items(Sets()[0]), expected);
     EXPECT_EQ(DeviceAddress(3, name), "239.7.7.200");
 
-    agent->ClearLog();
-    user.Clear();
+    Forget();
     Profiles().DeleteButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(OidToText(Sets()[0].bindings[0].name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));

@@ -29,8 +29,7 @@ protected:
     {
         add_->GroupIPEdit->setText(group);
         add_->VLANIDEdit->setText(vlan);
-        agent->ClearLog();
-        user.Clear();
+        Forget();
         add_->AddButtonClick();
     }
 

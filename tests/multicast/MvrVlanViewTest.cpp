@@ -27,8 +27,7 @@ protected:
         list->FormShow();
         SelectedMvrGroupIp = group;
         view->FormShow();
-        agent->ClearLog();
-        user.Clear();
+        Forget();
     }
     QStringList Rows() const
     {
