@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+#include <QTreeWidget>
+
 #include "dialogs/common/PortChoice.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/snmp_ui/NoPortOpener.h"
@@ -19,7 +22,6 @@ protected:
 
     NoPortOpener noPortOpener;
 
-
     void Give(const std::vector<devicesim::SimulatedPvc>& pvcs)
     {
         GivePvcs(pvcs);
@@ -29,4 +31,13 @@ protected:
 
     // A port list of 49 octets with these bridge ports, in hex.
     static std::string PortsHex(const std::vector<uint32_t>& ports) { return Hex(devicesim::PortListOf(ports)); }
+
+    // Each row of a two-column list as its two texts, a space between them.
+    static QStringList ListRows(const QTreeWidget& list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            rows << list.topLevelItem(i)->text(0) + " " + list.topLevelItem(i)->text(1);
+        return rows;
+    }
 };

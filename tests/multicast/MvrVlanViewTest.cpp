@@ -29,14 +29,7 @@ protected:
         view->FormShow();
         Forget();
     }
-    QStringList Rows() const
-    {
-        QStringList rows;
-        for (int i = 0; i < view->MVRVLANViewListView->topLevelItemCount(); ++i)
-            rows << view->MVRVLANViewListView->topLevelItem(i)->text(0) + " " +
-                        view->MVRVLANViewListView->topLevelItem(i)->text(1);
-        return rows;
-    }
+    QStringList Rows() const { return ListRows(*view->MVRVLANViewListView); }
     void Switch(int row)
     {
         view->MVRVLANViewListView->setCurrentItem(view->MVRVLANViewListView->topLevelItem(row));

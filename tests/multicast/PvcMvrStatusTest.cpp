@@ -20,14 +20,7 @@ protected:
         agent->Mib().Set(Status(2), snmp::AsnValue::MakeInteger(1));
     }
     static snmp::Oid Status(uint32_t bridgePort) { return Private(".8.2.1.7." + std::to_string(bridgePort)); }
-    QStringList Rows() const
-    {
-        QStringList rows;
-        for (int i = 0; i < dialog->MVRPVCStatusListView->topLevelItemCount(); ++i)
-            rows << dialog->MVRPVCStatusListView->topLevelItem(i)->text(0) + " " +
-                        dialog->MVRPVCStatusListView->topLevelItem(i)->text(1);
-        return rows;
-    }
+    QStringList Rows() const { return ListRows(*dialog->MVRPVCStatusListView); }
     void ClickRow(int row, int x)
     {
         dialog->MVRPVCStatusListView->setCurrentItem(dialog->MVRPVCStatusListView->topLevelItem(row));
