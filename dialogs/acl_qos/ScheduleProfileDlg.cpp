@@ -205,8 +205,8 @@ void TScheduleProfileDialog::DeleteButtonClick()
             return;
         }
     }
-    const auto destroy = screen::IntegerItem(ProfileEntryOid + "4." + ProfileIndex(name), "6");
-    platform::ui::ShowMessage(SetOne(destroy) == SnmpResultOk ? "Set success." : "Set failed!");
+    const SnmpResult destroyed = screen::Destroy(ProfileEntryOid + "4." + ProfileIndex(name));
+    platform::ui::ShowMessage(destroyed == SnmpResultOk ? "Set success." : "Set failed!");
     RefreshButtonClick();
 }
 
