@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
-#include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -85,15 +84,9 @@ void TScheduleProfileDialog::RefreshButtonClick()
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
     screen::WalkTable(ProfileEntryOid, {2, 3}, [&](const screen::TableRow& row) {
-        std::string name;
-        try {
-            name = OidIndexToText(row.index);
-        } catch (const platform::EConvertError&) {
-            return;
-        }
         // An index that is more than its name would address another row.
-        if (ProfileIndex(name) == row.index)
-            names.push_back(name);
+        if (auto name = NameOfOidIndex(row.index))
+            names.push_back(*name);
     });
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
