@@ -152,12 +152,10 @@ void TAddUpstreamDialog::FormShow()
     Profile->setCurrentIndex(0);
     AddButton->setEnabled(true);
 
+    // Read afresh on every showing.
     PortPvcCache.Dirty = 1;
-    if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
-        platform::ui::ShowMessage(PortPvcReadFailed);
+    if (!PreparePortPvcCacheForReading(PortPvcCache, PortPvcReadFailed))
         return;
-    }
-    PortPvcCacheIsValid(PortPvcCache);
     PVC->clear();
     for (int slot = 0; slot < std::min(PortCount(), PortPvcSlotCount); ++slot) {
         PortPvcSlot& pvcs = *PortPvcSlotAt(PortPvcCache, slot);
