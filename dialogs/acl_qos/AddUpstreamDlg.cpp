@@ -137,7 +137,7 @@ void TAddUpstreamDialog::FormShow()
 {
     Profile->clear();
     screen::BeginDeviceHandler();
-    screen::WalkTable(IrlProfileEntryOid, {10}, [this](const screen::TableRow& row) {
+    screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, [this](const screen::TableRow& row) {
         try {
             Profile->addItem(screen::FromDevice(ImpliedIndexText(row.index)));
         } catch (const platform::ClassLibraryError&) {
@@ -177,14 +177,11 @@ void TAddUpstreamDialog::FormShow()
 void TAddUpstreamDialog::AddButtonClick()
 {
     const std::string profile = screen::ToDevice(Profile->currentText());
-    const auto index = ImpliedIndex(profile);
-    {
-        screen::ScreenRead exists({IrlProfileEntryOid + "10." + index.value_or("")});
-        // An empty name has no index: its OID would be the column itself.
-        if (!index || !exists.Run()) {
-            platform::ui::ShowMessage(NoIrlProfileAtAdd);
-            return;
-        }
+    // An empty name has no index: its OID would be the column itself.
+    const auto rowStatus = IrlProfileOid(IrlProfileRowStatusColumn, profile);
+    if (!rowStatus || !screen::ScreenRead({*rowStatus}).Run()) {
+        platform::ui::ShowMessage(NoIrlProfileAtAdd);
+        return;
     }
     const std::string dscp = screen::ToDevice(DSCPName->currentText());
     const std::string description = UpstreamRulePrefix + dscp;
