@@ -125,7 +125,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
     for (int k = 1; k <= ClassCount; ++k) {
         std::vector<std::string> oids;
         for (int j = 0; j < ParamCount; ++j)
-            oids.push_back(ClassEntryOid + std::to_string(3 + j) + "." + index + "." + std::to_string(k));
+            oids.push_back(ClassParamOid(index, k, j));
         screen::ScreenRead read(oids);
         if (!read.Run()) {
             platform::ui::ShowMessage("Get Schedule Profile Class information failed.");

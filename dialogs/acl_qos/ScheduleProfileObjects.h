@@ -68,6 +68,8 @@ QLayout* LayOutProfileScreen(QWidget& parent, QWidget* name, QWidget* algorithm,
 // Every parameter text converted before anything is sent: a text that is not a number raises
 // the conversion error here, with nothing sent.
 void CheckParams(const ParamEdits& edits);
+// The object of Param `param` (0 to 2) of class k (1 to 8) of the profile `index`.
+std::string ClassParamOid(const std::string& index, int classId, int param);
 // The SET of class k (1 to 8): Param 1, 2, 3 of the profile `index`, in this order.
 std::vector<SSnmpOidTypeValue> ClassItems(const std::string& index, int classId, const ParamEdits& edits);
 
