@@ -160,8 +160,7 @@ void TScheduleProfileDialog::ApplyButtonClick()
         const bool ticked = AtmPortCheckBoxes[p]->isChecked();
         if (ticked == shownTicks_[p])
             continue;
-        const auto item = screen::OctetStringItem(AtmLayerEntryOid + "7." + PortAtmIfIndex(p),
-                                                  ticked ? name : DefaultScheduleProfile);
+        const auto item = screen::OctetStringItem(PortProfileOid(p), ticked ? name : DefaultScheduleProfile);
         if (SetOne(item) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             RefreshButtonClick();

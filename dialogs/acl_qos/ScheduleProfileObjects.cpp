@@ -31,7 +31,7 @@ constexpr int BoxesPerRow = 5;
 
 std::string ProfileIndex(const std::string& name) { return NameToOidIndex(name); }
 
-std::string PortAtmIfIndex(int port) { return PortAtmIfIndexText(port); }
+std::string PortProfileOid(int port) { return AtmLayerEntryOid + "7." + PortAtmIfIndexText(port); }
 
 int PortOfAtmIfIndex(const std::string& ifIndex)
 {

@@ -42,8 +42,9 @@ inline const char* const CustomAtmText = "Custom/ATM";
 // The profile index of a name: "2.97.98" for "ab".
 std::string ProfileIndex(const std::string& name);
 
-// The ATM interface index text of 0-based DSL port `port` on the current model.
-std::string PortAtmIfIndex(int port);
+// The object naming the profile that 0-based DSL port `port` is bound to, by its ATM interface
+// index on the current model.
+std::string PortProfileOid(int port);
 // The 0-based DSL port of an ATM interface index text, or -1 when it is none of the device's.
 int PortOfAtmIfIndex(const std::string& ifIndex);
 
