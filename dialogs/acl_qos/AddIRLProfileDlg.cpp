@@ -17,7 +17,6 @@ TAddIRLProfileDialog* AddIRLProfileDialog = nullptr;
 
 namespace {
 
-constexpr int32_t RowStatusColumn = 10;
 constexpr int NameWidth = 12;
 
 }  // namespace
@@ -74,7 +73,7 @@ void TAddIRLProfileDialog::AddButtonClick()
         return;
     screen::BeginDeviceHandler();
     const auto columns = screen_->RowItems(*index);
-    screen::CreateAndReport(*IrlProfileOid(RowStatusColumn, screen::FieldBytes(*IRLProfileName)), columns,
+    screen::CreateAndReport(*IrlProfileOid(IrlProfileRowStatusColumn, screen::FieldBytes(*IRLProfileName)), columns,
                             "Add success.", "Add failed!");
     accept();
 }

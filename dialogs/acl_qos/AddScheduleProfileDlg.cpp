@@ -79,7 +79,7 @@ void TAddScheduleProfileDialog::AddButtonClick()
     for (int p = 0; p < DevicePortBoxes(); ++p) {
         if (!AtmPortCheckBoxes[p]->isChecked())
             continue;
-        const auto bind = screen::OctetStringItem(AtmLayerEntryOid + "7." + PortAtmIfIndex(p), name);
+        const auto bind = screen::OctetStringItem(PortProfileOid(p), name);
         if (screen::SetTo({}, {&bind, 1}) != SnmpResultOk)
             return fail();
     }

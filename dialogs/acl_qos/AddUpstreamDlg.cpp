@@ -137,7 +137,7 @@ void TAddUpstreamDialog::FormShow()
 {
     Profile->clear();
     screen::BeginDeviceHandler();
-    screen::WalkTable(IrlProfileEntryOid, {10}, [this](const screen::TableRow& row) {
+    screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, [this](const screen::TableRow& row) {
         try {
             Profile->addItem(screen::FromDevice(ImpliedIndexText(row.index)));
         } catch (const platform::ClassLibraryError&) {
@@ -152,12 +152,10 @@ void TAddUpstreamDialog::FormShow()
     Profile->setCurrentIndex(0);
     AddButton->setEnabled(true);
 
+    // Read afresh on every showing.
     PortPvcCache.Dirty = 1;
-    if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
-        platform::ui::ShowMessage(PortPvcReadFailed);
+    if (!PreparePortPvcCacheForReading(PortPvcCache, PortPvcReadFailed))
         return;
-    }
-    PortPvcCacheIsValid(PortPvcCache);
     PVC->clear();
     for (int slot = 0; slot < std::min(PortCount(), PortPvcSlotCount); ++slot) {
         PortPvcSlot& pvcs = *PortPvcSlotAt(PortPvcCache, slot);
@@ -179,14 +177,11 @@ void TAddUpstreamDialog::FormShow()
 void TAddUpstreamDialog::AddButtonClick()
 {
     const std::string profile = screen::ToDevice(Profile->currentText());
-    const auto index = ImpliedIndex(profile);
-    {
-        screen::ScreenRead exists({IrlProfileEntryOid + "10." + index.value_or("")});
-        // An empty name has no index: its OID would be the column itself.
-        if (!index || !exists.Run()) {
-            platform::ui::ShowMessage(NoIrlProfileAtAdd);
-            return;
-        }
+    // An empty name has no index: its OID would be the column itself.
+    const auto rowStatus = IrlProfileOid(IrlProfileRowStatusColumn, profile);
+    if (!rowStatus || !screen::ScreenRead({*rowStatus}).Run()) {
+        platform::ui::ShowMessage(NoIrlProfileAtAdd);
+        return;
     }
     const std::string dscp = screen::ToDevice(DSCPName->currentText());
     const std::string description = UpstreamRulePrefix + dscp;

@@ -79,8 +79,7 @@ void TGlobalACLConfigurationDialog::AddBtnClick()
     if (!index)
         return;
     MacIndexText = *index;
-    const SSnmpOidTypeValue item = screen::IntegerItem(GlobalAclRowStatusOid + MacIndexText, "4");
-    if (screen::SetTo({}, {&item, 1}) != SnmpResultOk)
+    if (screen::CreateAndGo(GlobalAclRowStatusOid + MacIndexText, {}) != SnmpResultOk)
         platform::ui::ShowMessage("Add Global ACL MAC Address failed!\nMaybe the MAC Address is Not unicast MAC "
                                   "Address or existed.");
     FormShow();
@@ -94,10 +93,8 @@ void TGlobalACLConfigurationDialog::DeleteBtnClick()
     if (!index)
         return;
     MacIndexText = *index;
-    const SSnmpOidTypeValue item = screen::IntegerItem(GlobalAclRowStatusOid + MacIndexText, "6");
-    if (screen::SetTo({}, {&item, 1}) != SnmpResultOk)
-        platform::ui::ShowMessage("Delete Global ACL MAC Address failed!\nMaybe the MAC Address is not existed or "
-                                  "connection lost.");
+    screen::DestroyRow(GlobalAclRowStatusOid + MacIndexText,
+                       "Delete Global ACL MAC Address failed!\nMaybe the MAC Address is not existed or connection lost.");
     FormShow();
     MACAddressEdit->clear();
 }

@@ -19,8 +19,6 @@ TIRLProfileDialog* IRLProfileDialog = nullptr;
 
 namespace {
 
-constexpr int32_t RowStatusColumn = 10;
-
 // The name the combo shows as the bytes of the device's index.
 std::string ChosenName(const QComboBox& combo) { return screen::ToDevice(combo.currentText()); }
 
@@ -50,7 +48,7 @@ void TIRLProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, RowStatusColumn},
+    screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn},
                       [&](const screen::TableRow& row) {
                           try {
                               names.push_back(ImpliedIndexText(row.index));
@@ -91,7 +89,7 @@ void TIRLProfileDialog::ApplyButtonClick()
 
 void TIRLProfileDialog::DeleteButtonClick()
 {
-    const auto oid = IrlProfileOid(RowStatusColumn, ChosenName(*ProfileNameComboBox));
+    const auto oid = IrlProfileOid(IrlProfileRowStatusColumn, ChosenName(*ProfileNameComboBox));
     if (!oid) {
         platform::ui::ShowMessage(NoIrlProfileChosen);
         return;

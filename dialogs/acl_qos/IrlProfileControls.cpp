@@ -145,8 +145,8 @@ std::span<const screen::Check> IrlProfileChecks() { return Checks; }
 void ShowGrey(QWidget& control, bool grey)
 {
     QPalette palette = control.palette();
-    const QPalette standard = control.style() != nullptr ? QPalette() : palette;
-    palette.setColor(QPalette::Base, grey ? standard.color(QPalette::Window) : standard.color(QPalette::Base));
+    const QPalette standard;
+    palette.setColor(QPalette::Base, standard.color(grey ? QPalette::Window : QPalette::Base));
     control.setPalette(palette);
 }
 

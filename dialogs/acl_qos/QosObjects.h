@@ -34,6 +34,7 @@ inline constexpr const char* UpstreamRulePrefix = "[QoS]UpStream";
 // 5 PIR, 6 PBS, 7 conform action (3 colour green), 8 exceed and 9 violate action (1 drop,
 // 2 colour yellow), 10 row status.
 extern const std::string IrlProfileEntryOid;
+inline constexpr int32_t IrlProfileRowStatusColumn = 10;
 inline constexpr size_t MaxIrlProfileNameLength = 8;
 // The limits of the up-down controls, which the device holds too.
 inline constexpr int32_t IrlRateMinimum = 0;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
-#include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -85,15 +84,9 @@ void TScheduleProfileDialog::RefreshButtonClick()
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
     screen::WalkTable(ProfileEntryOid, {2, 3}, [&](const screen::TableRow& row) {
-        std::string name;
-        try {
-            name = OidIndexToText(row.index);
-        } catch (const platform::EConvertError&) {
-            return;
-        }
         // An index that is more than its name would address another row.
-        if (ProfileIndex(name) == row.index)
-            names.push_back(name);
+        if (auto name = NameOfOidIndex(row.index))
+            names.push_back(*name);
     });
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
@@ -132,7 +125,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
     for (int k = 1; k <= ClassCount; ++k) {
         std::vector<std::string> oids;
         for (int j = 0; j < ParamCount; ++j)
-            oids.push_back(ClassEntryOid + std::to_string(3 + j) + "." + index + "." + std::to_string(k));
+            oids.push_back(ClassParamOid(index, k, j));
         screen::ScreenRead read(oids);
         if (!read.Run()) {
             platform::ui::ShowMessage("Get Schedule Profile Class information failed.");
@@ -167,8 +160,7 @@ void TScheduleProfileDialog::ApplyButtonClick()
         const bool ticked = AtmPortCheckBoxes[p]->isChecked();
         if (ticked == shownTicks_[p])
             continue;
-        const auto item = screen::OctetStringItem(AtmLayerEntryOid + "7." + PortAtmIfIndex(p),
-                                                  ticked ? name : DefaultScheduleProfile);
+        const auto item = screen::OctetStringItem(PortProfileOid(p), ticked ? name : DefaultScheduleProfile);
         if (SetOne(item) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             RefreshButtonClick();
@@ -205,8 +197,8 @@ void TScheduleProfileDialog::DeleteButtonClick()
             return;
         }
     }
-    const auto destroy = screen::IntegerItem(ProfileEntryOid + "4." + ProfileIndex(name), "6");
-    platform::ui::ShowMessage(SetOne(destroy) == SnmpResultOk ? "Set success." : "Set failed!");
+    const SnmpResult destroyed = screen::Destroy(ProfileEntryOid + "4." + ProfileIndex(name));
+    platform::ui::ShowMessage(destroyed == SnmpResultOk ? "Set success." : "Set failed!");
     RefreshButtonClick();
 }
 

@@ -31,7 +31,7 @@ constexpr int BoxesPerRow = 5;
 
 std::string ProfileIndex(const std::string& name) { return NameToOidIndex(name); }
 
-std::string PortAtmIfIndex(int port) { return PortAtmIfIndexText(port); }
+std::string PortProfileOid(int port) { return AtmLayerEntryOid + "7." + PortAtmIfIndexText(port); }
 
 int PortOfAtmIfIndex(const std::string& ifIndex)
 {
@@ -91,13 +91,17 @@ void CheckParams(const ParamEdits& edits)
             platform::StrToInt(screen::FieldBytes(*edit));
 }
 
+std::string ClassParamOid(const std::string& index, int classId, int param)
+{
+    return ClassEntryOid + std::to_string(3 + param) + "." + index + "." + std::to_string(classId);
+}
+
 std::vector<SSnmpOidTypeValue> ClassItems(const std::string& index, int classId, const ParamEdits& edits)
 {
     std::vector<SSnmpOidTypeValue> items;
     for (int j = 0; j < ParamCount; ++j)
-        items.push_back(screen::IntegerItem(ClassEntryOid + std::to_string(3 + j) + "." + index + "." +
-                                                std::to_string(classId),
-                                            screen::FieldBytes(*edits[classId - 1][j])));
+        items.push_back(
+            screen::IntegerItem(ClassParamOid(index, classId, j), screen::FieldBytes(*edits[classId - 1][j])));
     return items;
 }
 

@@ -42,8 +42,9 @@ inline const char* const CustomAtmText = "Custom/ATM";
 // The profile index of a name: "2.97.98" for "ab".
 std::string ProfileIndex(const std::string& name);
 
-// The ATM interface index text of 0-based DSL port `port` on the current model.
-std::string PortAtmIfIndex(int port);
+// The object naming the profile that 0-based DSL port `port` is bound to, by its ATM interface
+// index on the current model.
+std::string PortProfileOid(int port);
 // The 0-based DSL port of an ATM interface index text, or -1 when it is none of the device's.
 int PortOfAtmIfIndex(const std::string& ifIndex);
 
@@ -68,6 +69,8 @@ QLayout* LayOutProfileScreen(QWidget& parent, QWidget* name, QWidget* algorithm,
 // Every parameter text converted before anything is sent: a text that is not a number raises
 // the conversion error here, with nothing sent.
 void CheckParams(const ParamEdits& edits);
+// The object of Param `param` (0 to 2) of class k (1 to 8) of the profile `index`.
+std::string ClassParamOid(const std::string& index, int classId, int param);
 // The SET of class k (1 to 8): Param 1, 2, 3 of the profile `index`, in this order.
 std::vector<SSnmpOidTypeValue> ClassItems(const std::string& index, int classId, const ParamEdits& edits);
 

@@ -251,7 +251,7 @@ void TUpstreamDialog::DeleteBtnClick()
 void TUpstreamDialog::AddBtnClick()
 {
     screen::BeginDeviceHandler();
-    if (screen::WalkTable(IrlProfileEntryOid, {10}, [](const screen::TableRow&) {}, {}, 1) == 0) {
+    if (screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, [](const screen::TableRow&) {}, {}, 1) == 0) {
         platform::ui::ShowMessage("No IRL Profile");
         return;
     }

@@ -46,12 +46,6 @@ const Oid& BasePortIfIndex()
     return oid;
 }
 
-Oid With(Oid head, std::initializer_list<uint32_t> tail)
-{
-    head.insert(head.end(), tail);
-    return head;
-}
-
 // Six octets from `from` to the end, of a unicast address that is not all zero.
 int32_t CheckMacIndex(const Oid& index, size_t from)
 {
@@ -86,7 +80,7 @@ RowTableSpec PortAclTable()
     spec.limit = PortAclLimit;
     spec.checkIndex = [](const Oid& index) { return CheckMacIndex(index, 1); };
     spec.checkCreate = [](MibStore& mib, const Oid& index) {
-        return mib.Get(With(BasePortIfIndex(), {index[0]})) ? snmp::error::NoError : snmp::error::BadValue;
+        return mib.Get(JoinOid(BasePortIfIndex(), {index[0]})) ? snmp::error::NoError : snmp::error::BadValue;
     };
     return spec;
 }
@@ -109,16 +103,17 @@ void AddClassRows(MibStore& mib, const Oid& index)
     for (uint32_t k = 1; k <= ClassCount; ++k) {
         Oid row = index;
         row.push_back(k);
-        mib.Set(JoinOid(With(ClassEntry(), {FirstParamColumn}), row), AsnValue::MakeInteger(10 * static_cast<int32_t>(k)));
+        mib.Set(JoinOid(JoinOid(ClassEntry(), {FirstParamColumn}), row),
+                AsnValue::MakeInteger(10 * static_cast<int32_t>(k)));
         for (uint32_t column = FirstParamColumn + 1; column <= LastParamColumn; ++column)
-            mib.Set(JoinOid(With(ClassEntry(), {column}), row), AsnValue::MakeInteger(0));
+            mib.Set(JoinOid(JoinOid(ClassEntry(), {column}), row), AsnValue::MakeInteger(0));
     }
 }
 
 void RemoveClassRows(MibStore& mib, const Oid& index)
 {
     for (uint32_t column = FirstParamColumn; column <= LastParamColumn; ++column)
-        mib.RemoveSubtree(JoinOid(With(ClassEntry(), {column}), index));
+        mib.RemoveSubtree(JoinOid(JoinOid(ClassEntry(), {column}), index));
 }
 
 RowTableSpec ProfileTable()
