@@ -109,35 +109,10 @@ std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& ro
     return OpenTable(global);
 }
 
-inline std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
-{
-    std::vector<std::string> names;
-    for (const auto& binding : request.bindings)
-        names.push_back(OidToText(binding.name));
-    return names;
-}
-
 inline std::string Resolved(const std::string& oid)
 {
     // The device answers with the OID as it is, without empty components.
     return OidToText(devicesim::ParseOid(oid));
-}
-
-inline uint8_t ItemType(Codec codec)
-{
-    switch (codec) {
-    case Codec::Integer:
-    case Codec::Scaled1000:
-    case Codec::ItemIndex:
-    case Codec::Captions:
-        return snmp::asn::Integer;
-    case Codec::Gauge32:
-        return snmp::asn::Gauge32;
-    case Codec::IpAddress:
-        return snmp::asn::IpAddress;
-    default:
-        return snmp::asn::OctetString;
-    }
 }
 
 // Changes a control as an operator would, to a value its codec can send.

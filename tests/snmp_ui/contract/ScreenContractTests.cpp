@@ -7,6 +7,35 @@
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalarScreenContract);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TableScreenContract);
 
+namespace {
+
+std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
+{
+    std::vector<std::string> names;
+    for (const auto& binding : request.bindings)
+        names.push_back(OidToText(binding.name));
+    return names;
+}
+
+uint8_t ItemType(Codec codec)
+{
+    switch (codec) {
+    case Codec::Integer:
+    case Codec::Scaled1000:
+    case Codec::ItemIndex:
+    case Codec::Captions:
+        return snmp::asn::Integer;
+    case Codec::Gauge32:
+        return snmp::asn::Gauge32;
+    case Codec::IpAddress:
+        return snmp::asn::IpAddress;
+    default:
+        return snmp::asn::OctetString;
+    }
+}
+
+}  // namespace
+
 TEST_P(ScalarScreenContract, RefreshIsOneGetOfTheTablesObjectsInOrder)
 {
     screen_->Refresh();
