@@ -30,8 +30,6 @@ constexpr int32_t HighestVlanId = 4095;
 constexpr int32_t HighestPriority = 7;
 const char* const CreateFailed =
     "Add a Ethernet Sub Rule failed . Maybe you add a existed sub rule ID or set wrong parameter";
-const char* const ActivationFailed = "Add a Ethernet Sub Rule failed. \n\nMaybe conflicting Transport headers or "
-                                     "ppp/pppoe subrules of the rule.\n\nOr conflicting subrule type.";
 
 std::string EthernetColumn(int column)
 {
@@ -211,5 +209,5 @@ void TFilterWizardDialog2::NextBtnClick()
     for (const auto& [combo, column] : operators)
         items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
 
-    WizardAddSubRule(*this, items, row, CreateFailed, ActivationFailed);
+    WizardAddSubRule(*this, items, row, CreateFailed, filter::ActivationFailedText(filter::SubRuleKind::Ethernet));
 }

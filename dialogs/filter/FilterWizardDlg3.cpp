@@ -25,8 +25,6 @@ TFilterWizardDialog3* FilterWizardDialog3 = nullptr;
 namespace {
 
 constexpr int MaxAddressCharacters = 15;
-const char* const ActivationFailed = "Add a IP Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe "
-                                     "subrules of the rule.\n\nOr conflicting subrule type.";
 
 }  // namespace
 
@@ -158,5 +156,6 @@ void TFilterWizardDialog3::NextBtnClick()
     items.push_back(screen::IntegerItem(filter::IpSubRuleSourceOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
     items.push_back(screen::IntegerItem(filter::IpSubRuleDestOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
 
-    WizardAddSubRule(*this, items, row, "Add a IP Sub Rule failed . Maybe you set wrong parameters", ActivationFailed);
+    WizardAddSubRule(*this, items, row, "Add a IP Sub Rule failed . Maybe you set wrong parameters",
+                     filter::ActivationFailedText(filter::SubRuleKind::Ip));
 }

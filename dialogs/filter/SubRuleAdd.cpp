@@ -171,6 +171,13 @@ void AppendRange(std::vector<SSnmpOidTypeValue>& items, const RangeValues& value
         items.push_back(screen::IntegerItem(endOid, std::to_string(*values.end)));
 }
 
+std::string ActivationFailedText(SubRuleKind kind)
+{
+    return "Add a " + SubRuleKindText(kind) +
+           " Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe subrules of the rule.\n\nOr "
+           "conflicting subrule type.";
+}
+
 int32_t OperatorCode(const QComboBox& op)
 {
     return CodeOfText(MatchOperators, op.currentText().toStdString()).value_or(7);
@@ -353,9 +360,7 @@ void TSubRuleAddDialog::RunAdd(const filter::SubRuleIds& ids, const std::vector<
 
     screen::BeginDeviceHandler();
     setOne(adminStatus, 2);
-    const std::string activationFailed = "Add a " + kindWord +
-                                         " Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe "
-                                         "subrules of the rule.\n\nOr conflicting subrule type.";
+    const std::string activationFailed = filter::ActivationFailedText(kind_);
     switch (filter::CreateThenActivate(items, rowStatus)) {
     case filter::RowCreation::CreateRefused:
         show(createFailed_);
