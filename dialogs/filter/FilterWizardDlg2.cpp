@@ -152,11 +152,8 @@ void TFilterWizardDialog2::EthernetSubRuleEdit2Change()
 
 bool TFilterWizardDialog2::ValidateMacFields()
 {
-    const filter::MacField fields[] = {{EthernetSubRuleEdit3, "Source MAC Address Start"},
-                                       {EthernetSubRuleEdit4, "Source MAC Address End"},
-                                       {EthernetSubRuleEdit5, "Destination MAC Address Start"},
-                                       {EthernetSubRuleEdit6, "Destination MAC Address End"}};
-    return filter::ValidateMacFields(fields);
+    return filter::ValidateSubRuleMacFields(EthernetSubRuleEdit3, EthernetSubRuleEdit4, EthernetSubRuleEdit5,
+                                            EthernetSubRuleEdit6);
 }
 
 void TFilterWizardDialog2::NextBtnClick()
