@@ -160,11 +160,8 @@ void TAddSubRuleDialog::EthernetSubRuleEdit1Change()
 
 bool TAddSubRuleDialog::ValidateMacFields()
 {
-    const filter::MacField fields[] = {{EthernetSubRuleEdit3, "Source MAC Address Start"},
-                                       {EthernetSubRuleEdit4, "Source MAC Address End"},
-                                       {EthernetSubRuleEdit5, "Destination MAC Address Start"},
-                                       {EthernetSubRuleEdit6, "Destination MAC Address End"}};
-    return filter::ValidateMacFields(fields);
+    return filter::ValidateSubRuleMacFields(EthernetSubRuleEdit3, EthernetSubRuleEdit4, EthernetSubRuleEdit5,
+                                            EthernetSubRuleEdit6);
 }
 
 void TAddSubRuleDialog::AddBtnClick()

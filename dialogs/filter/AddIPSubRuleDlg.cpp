@@ -20,6 +20,31 @@ const std::string IpSubRuleDestOperatorOid = screen::PrivateOid(".10.3.1.10.");
 const std::string IpSubRuleProtocolOperatorOid = screen::PrivateOid(".10.3.1.11.");
 const std::string IpSubRuleTransportHeaderOid = screen::PrivateOid(".10.3.1.15.");
 const std::string IpSubRuleRowStatusOid = screen::PrivateOid(".10.3.1.20.");
+
+std::optional<std::array<std::string, 4>> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits)
+{
+    const char* const wrongTexts[] = {"Source IP Address Start is wrong", "Source IP Address End is wrong",
+                                      "Destination IP Address Start is wrong", "Destination IP Address End is wrong"};
+    std::array<std::string, 4> addresses;
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        const auto address = OpenAddress(edits[i], wrongTexts[i]);
+        if (!address)
+            return std::nullopt;
+        addresses[i] = *address;
+    }
+    return addresses;
+}
+
+void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const std::array<std::string, 4>& addresses,
+                       const std::string& index)
+{
+    const std::string* columns[] = {&IpSubRuleSourceStartOid, &IpSubRuleSourceEndOid, &IpSubRuleDestStartOid,
+                                    &IpSubRuleDestEndOid};
+    // A closed edit's address is empty; a checked one never is.
+    for (size_t i = 0; i < addresses.size(); ++i)
+        if (!addresses[i].empty())
+            items.push_back(AddressItem(*columns[i] + index, addresses[i]));
+}
 }  // namespace filter
 
 namespace {
@@ -73,18 +98,7 @@ TAddIPSubRuleDialog::TAddIPSubRuleDialog(QWidget* parent)
 
 std::optional<std::array<std::string, 4>> TAddIPSubRuleDialog::ValidateIpFields()
 {
-    const std::pair<QLineEdit*, const char*> fields[] = {{IPSubRuleEdit3, "Source IP Address Start is wrong"},
-                                                         {IPSubRuleEdit4, "Source IP Address End is wrong"},
-                                                         {IPSubRuleEdit5, "Destination IP Address Start is wrong"},
-                                                         {IPSubRuleEdit6, "Destination IP Address End is wrong"}};
-    std::array<std::string, 4> addresses;
-    for (size_t i = 0; i < addresses.size(); ++i) {
-        const auto address = filter::OpenAddress(fields[i].first, fields[i].second);
-        if (!address)
-            return std::nullopt;
-        addresses[i] = *address;
-    }
-    return addresses;
+    return filter::CheckedIpAddresses({IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6});
 }
 
 void TAddIPSubRuleDialog::AddBtnClick()
@@ -113,14 +127,7 @@ void TAddIPSubRuleDialog::AddBtnClick()
     using namespace filter;
     const std::string index = ids->rule + "." + ids->subRule;
     std::vector<SSnmpOidTypeValue> columns;
-    const std::pair<const QLineEdit*, const std::string*> addressColumns[] = {
-        {IPSubRuleEdit3, &IpSubRuleSourceStartOid},
-        {IPSubRuleEdit4, &IpSubRuleSourceEndOid},
-        {IPSubRuleEdit5, &IpSubRuleDestStartOid},
-        {IPSubRuleEdit6, &IpSubRuleDestEndOid}};
-    for (size_t i = 0; i < addresses->size(); ++i)
-        if (IsOpen(addressColumns[i].first))
-            columns.push_back(AddressItem(*addressColumns[i].second + index, (*addresses)[i]));
+    AppendIpAddresses(columns, *addresses, index);
     AppendRange(columns, *protocol, IpSubRuleProtocolStartOid + index, IpSubRuleProtocolEndOid + index);
     columns.push_back(screen::IntegerItem(IpSubRuleSourceOperatorOid + index, std::to_string(OperatorCode(*source_.op))));
     columns.push_back(

@@ -19,6 +19,13 @@ extern const std::string IpSubRuleDestOperatorOid;
 extern const std::string IpSubRuleProtocolOperatorOid;
 extern const std::string IpSubRuleTransportHeaderOid;
 extern const std::string IpSubRuleRowStatusOid;
+
+// The open edits of the four addresses (source start, source end, destination start,
+// destination end) as sent, "" for a closed one; none after the first wrong one's message.
+std::optional<std::array<std::string, 4>> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits);
+// The items of the addresses that were open, in that order, for the row `index` (rule.subRule).
+void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const std::array<std::string, 4>& addresses,
+                       const std::string& index);
 }  // namespace filter
 
 class TAddIPSubRuleDialog : public TSubRuleAddDialog {

@@ -108,27 +108,6 @@ const std::vector<View>& Views()
 
 const View& ViewAt(int index) { return Views()[static_cast<size_t>(std::clamp<int>(index, 0, 7))]; }
 
-const char* DeleteFailed(SubRuleKind kind)
-{
-    switch (kind) {
-    case SubRuleKind::Ethernet:
-        return "Delete Ethernet Sub Rule failed!";
-    case SubRuleKind::Ip:
-        return "Delete IP Sub Rule failed!";
-    case SubRuleKind::Icmp:
-        return "Delete ICMP Sub Rule failed!";
-    case SubRuleKind::Igmp:
-        return "Delete IGMP Sub Rule failed!";
-    case SubRuleKind::Tcp:
-        return "Delete TCP Sub Rule failed!";
-    case SubRuleKind::Udp:
-        return "Delete UDP Sub Rule failed!";
-    case SubRuleKind::Ppp:
-        return "Delete PPP Sub Rule failed!";
-    }
-    return "";
-}
-
 std::optional<SubRuleKind> KindOfText(const std::string& text)
 {
     for (SubRuleKind kind : filter::SubRuleKinds)
@@ -342,7 +321,7 @@ void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
     if (!kind)
         return;
     const std::string row = filter::SubRuleRowStatusOid(*kind) + rule + "." + std::to_string(SelectedSubRuleId);
-    if (screen::DestroyRow(row, DeleteFailed(*kind)))
+    if (screen::DestroyRow(row, QString::fromStdString("Delete " + filter::SubRuleKindText(*kind) + " Sub Rule failed!")))
         RefreshBtnClick();
 }
 

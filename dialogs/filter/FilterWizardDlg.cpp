@@ -72,7 +72,7 @@ void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEd
 }
 
 void WizardAddSubRule(QDialog& page, const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
-                      const char* createFailed, const char* activationFailed)
+                      const char* createFailed, const std::string& activationFailed)
 {
     switch (filter::CreateThenActivate(items, rowStatusOid)) {
     case filter::RowCreation::Active:
@@ -83,7 +83,7 @@ void WizardAddSubRule(QDialog& page, const std::vector<SSnmpOidTypeValue>& items
         break;
     // A sub-rule the device will not activate is taken back, and the operator told.
     case filter::RowCreation::NotActivated:
-        platform::ui::ShowMessage(activationFailed);
+        platform::ui::ShowMessage(QString::fromStdString(activationFailed));
         break;
     }
     page.accept();

@@ -42,7 +42,7 @@ void WizardSubRuleCheck(const QLineEdit& rule, const QLineEdit& subRule, QLineEd
 // and `activationFailed` when the refused row was taken back; then the page closes and the
 // sub-rule choice offers Finish.
 void WizardAddSubRule(QDialog& page, const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
-                      const char* createFailed, const char* activationFailed);
+                      const char* createFailed, const std::string& activationFailed);
 
 class TFilterWizardDialog1 : public TDeviceDialog {
     Q_OBJECT

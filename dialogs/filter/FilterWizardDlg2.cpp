@@ -30,8 +30,6 @@ constexpr int32_t HighestVlanId = 4095;
 constexpr int32_t HighestPriority = 7;
 const char* const CreateFailed =
     "Add a Ethernet Sub Rule failed . Maybe you add a existed sub rule ID or set wrong parameter";
-const char* const ActivationFailed = "Add a Ethernet Sub Rule failed. \n\nMaybe conflicting Transport headers or "
-                                     "ppp/pppoe subrules of the rule.\n\nOr conflicting subrule type.";
 
 std::string EthernetColumn(int column)
 {
@@ -154,11 +152,8 @@ void TFilterWizardDialog2::EthernetSubRuleEdit2Change()
 
 bool TFilterWizardDialog2::ValidateMacFields()
 {
-    const filter::MacField fields[] = {{EthernetSubRuleEdit3, "Source MAC Address Start"},
-                                       {EthernetSubRuleEdit4, "Source MAC Address End"},
-                                       {EthernetSubRuleEdit5, "Destination MAC Address Start"},
-                                       {EthernetSubRuleEdit6, "Destination MAC Address End"}};
-    return filter::ValidateMacFields(fields);
+    return filter::ValidateSubRuleMacFields(EthernetSubRuleEdit3, EthernetSubRuleEdit4, EthernetSubRuleEdit5,
+                                            EthernetSubRuleEdit6);
 }
 
 void TFilterWizardDialog2::NextBtnClick()
@@ -211,5 +206,5 @@ void TFilterWizardDialog2::NextBtnClick()
     for (const auto& [combo, column] : operators)
         items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
 
-    WizardAddSubRule(*this, items, row, CreateFailed, ActivationFailed);
+    WizardAddSubRule(*this, items, row, CreateFailed, filter::ActivationFailedText(filter::SubRuleKind::Ethernet));
 }

@@ -25,8 +25,6 @@ TFilterWizardDialog3* FilterWizardDialog3 = nullptr;
 namespace {
 
 constexpr int MaxAddressCharacters = 15;
-const char* const ActivationFailed = "Add a IP Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe "
-                                     "subrules of the rule.\n\nOr conflicting subrule type.";
 
 }  // namespace
 
@@ -114,18 +112,7 @@ void TFilterWizardDialog3::IPSubRuleEdit2Change()
 
 std::optional<std::array<std::string, 4>> TFilterWizardDialog3::ValidateIpFields()
 {
-    const std::pair<QLineEdit*, const char*> fields[] = {{IPSubRuleEdit3, "Source IP Address Start is wrong"},
-                                                         {IPSubRuleEdit4, "Source IP Address End is wrong"},
-                                                         {IPSubRuleEdit5, "Destination IP Address Start is wrong"},
-                                                         {IPSubRuleEdit6, "Destination IP Address End is wrong"}};
-    std::array<std::string, 4> addresses;
-    for (size_t field = 0; field < addresses.size(); ++field) {
-        const auto address = filter::OpenAddress(fields[field].first, fields[field].second);
-        if (!address)
-            return std::nullopt;
-        addresses[field] = *address;
-    }
-    return addresses;
+    return filter::CheckedIpAddresses({IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6});
 }
 
 void TFilterWizardDialog3::NextBtnClick()
@@ -150,13 +137,10 @@ void TFilterWizardDialog3::NextBtnClick()
     const std::string index = *rule + "." + std::to_string(sub);
     const std::string row = filter::IpSubRuleRowStatusOid + index;
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))};
-    const std::string* columns[] = {&filter::IpSubRuleSourceStartOid, &filter::IpSubRuleSourceEndOid,
-                                    &filter::IpSubRuleDestStartOid, &filter::IpSubRuleDestEndOid};
-    for (size_t field = 0; field < addresses->size(); ++field)
-        if (!(*addresses)[field].empty())
-            items.push_back(filter::AddressItem(*columns[field] + index, (*addresses)[field]));
+    filter::AppendIpAddresses(items, *addresses, index);
     items.push_back(screen::IntegerItem(filter::IpSubRuleSourceOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox1))));
     items.push_back(screen::IntegerItem(filter::IpSubRuleDestOperatorOid + index, std::to_string(filter::OperatorCode(*IPSubRuleComboBox2))));
 
-    WizardAddSubRule(*this, items, row, "Add a IP Sub Rule failed . Maybe you set wrong parameters", ActivationFailed);
+    WizardAddSubRule(*this, items, row, "Add a IP Sub Rule failed . Maybe you set wrong parameters",
+                     filter::ActivationFailedText(filter::SubRuleKind::Ip));
 }

@@ -44,4 +44,14 @@ bool ValidateMacFields(std::span<const MacField> fields)
     return true;
 }
 
+bool ValidateSubRuleMacFields(QLineEdit* sourceStart, QLineEdit* sourceEnd, QLineEdit* destinationStart,
+                              QLineEdit* destinationEnd)
+{
+    const MacField fields[] = {{sourceStart, "Source MAC Address Start"},
+                               {sourceEnd, "Source MAC Address End"},
+                               {destinationStart, "Destination MAC Address Start"},
+                               {destinationEnd, "Destination MAC Address End"}};
+    return ValidateMacFields(fields);
+}
+
 }  // namespace filter

@@ -26,5 +26,9 @@ struct MacField {
 // Every open field (shown and editable) in order: at the first one that fails, shows
 // name + " is wrong" or name + "'s length is wrong", puts the caret at its end and answers false.
 bool ValidateMacFields(std::span<const MacField> fields);
+// The Ethernet sub-rule's four MAC edits under their names (source start, source end,
+// destination start, destination end), checked as above.
+bool ValidateSubRuleMacFields(QLineEdit* sourceStart, QLineEdit* sourceEnd, QLineEdit* destinationStart,
+                              QLineEdit* destinationEnd);
 
 }  // namespace filter

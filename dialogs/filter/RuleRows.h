@@ -1,9 +1,9 @@
 #pragma once
-// The creations that the add-rule dialog, the mapping dialog and the filter wizard's pages
-// share. A rule, a sub-rule and a rule's interface mapping are each made in two SETs: the row
-// status createAndWait with the row's columns, then active. A row that the device will not
-// make active is destroyed again, so that its ID is free for the next try and no half-made
-// row counts as the rule's.
+// The creations that the add-rule dialog, the sub-rule add dialogs, the mapping dialog and the
+// filter wizard's pages share. A rule, a sub-rule and a rule's interface mapping are each made
+// in two SETs: the row status createAndWait with the row's columns, then active. A row that the
+// device will not make active is destroyed again, so that its ID is free for the next try and no
+// half-made row counts as the rule's.
 
 #include <cstdint>
 #include <optional>

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/filter/RuleRows.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -168,6 +169,13 @@ void AppendRange(std::vector<SSnmpOidTypeValue>& items, const RangeValues& value
         items.push_back(screen::IntegerItem(startOid, std::to_string(*values.start)));
     if (values.end)
         items.push_back(screen::IntegerItem(endOid, std::to_string(*values.end)));
+}
+
+std::string ActivationFailedText(SubRuleKind kind)
+{
+    return "Add a " + SubRuleKindText(kind) +
+           " Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe subrules of the rule.\n\nOr "
+           "conflicting subrule type.";
 }
 
 int32_t OperatorCode(const QComboBox& op)
@@ -352,11 +360,12 @@ void TSubRuleAddDialog::RunAdd(const filter::SubRuleIds& ids, const std::vector<
 
     screen::BeginDeviceHandler();
     setOne(adminStatus, 2);
-    if (SnmpSetList(items) != SnmpResultOk) {
+    const std::string activationFailed = filter::ActivationFailedText(kind_);
+    switch (filter::CreateThenActivate(items, rowStatus)) {
+    case filter::RowCreation::CreateRefused:
         show(createFailed_);
         return;
-    }
-    if (setOne(rowStatus, RowStatusActive)) {
+    case filter::RowCreation::Active:
         // The sub-rule is in place either way; a rule that stays disabled must not pass unsaid.
         if (setOne(adminStatus, 1))
             show("Add a " + kindWord + " Sub Rule Success");
@@ -366,13 +375,12 @@ void TSubRuleAddDialog::RunAdd(const filter::SubRuleIds& ids, const std::vector<
                  "Dialog.");
         accept();
         return;
-    }
-    const std::string activationFailed = "Add a " + kindWord +
-                                         " Sub Rule failed. \n\nMaybe conflicting Transport headers or ppp/pppoe "
-                                         "subrules of the rule.\n\nOr conflicting subrule type.";
-    if (setOne(rowStatus, RowStatusDestroy))
+    case filter::RowCreation::NotActivated:
         show(activationFailed);
-    else
+        break;
+    case filter::RowCreation::NotActivatedKept:
         show(activationFailed + "\n\nThe new Sub Rule could not be removed: it stays on the device, not active.");
+        break;
+    }
     reject();
 }

@@ -91,6 +91,9 @@ std::optional<RangeValues> CheckedRange(const ValueRow& row, int32_t low, int32_
 void AppendRange(std::vector<SSnmpOidTypeValue>& items, const RangeValues& values, const std::string& startOid,
                  const std::string& endOid);
 
+// What the operator is told when the device refuses to make a new sub-rule of `kind` active.
+std::string ActivationFailedText(SubRuleKind kind);
+
 // The texts of the four ID checks (the Ethernet dialog says "Id").
 struct IdTexts {
     const char* ruleEmpty;

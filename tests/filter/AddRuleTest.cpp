@@ -71,10 +71,7 @@ TEST_F(AddRuleTest, ATakenRuleIdIsRefusedBeforeAnySet)
 
 TEST_F(AddRuleTest, ARefusedActivationTakesTheNewRuleBack)
 {
-    const snmp::Oid rowStatus = Private(".10.1.1.15.5");
-    auto rows = Mib().HandlerFor(rowStatus);
-    Mib().OnSet(rowStatus, [rows](devicesim::MibStore& mib, const snmp::Oid& name, const snmp::AsnValue& value,
-                                  bool apply) { return value.number == 1 ? snmp::error::GenErr : rows(mib, name, value, apply); });
+    RefuseSetsOf(Private(".10.1.1.15.5"), 1);
     Type("5", "web");
 
     dialog->AddBtnClick();

@@ -29,16 +29,7 @@ protected:
         FilterWizardStep = 0;
     }
     // The device refuses to make the rows under `column` (a row status column) active.
-    void RefuseActivation(const std::string& column)
-    {
-        const snmp::Oid oid = Private(column);
-        auto rows = Mib().HandlerFor(oid);
-        Mib().OnSet(oid, [rows](devicesim::MibStore& mib, const snmp::Oid& name, const snmp::AsnValue& value, bool apply) {
-            if (value.type == snmp::asn::Integer && value.number == 1)
-                return snmp::error::GenErr;
-            return rows(mib, name, value, apply);
-        });
-    }
+    void RefuseActivation(const std::string& column) { RefuseSetsOf(Private(column), 1); }
     static void Choose(QComboBox& combo, const QString& word, const std::function<void()>& change)
     {
         combo.setCurrentIndex(combo.findText(word));

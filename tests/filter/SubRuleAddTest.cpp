@@ -203,18 +203,9 @@ TEST_F(SubRuleAddTest, ARefusedActivationDestroysTheRowAndLeavesTheRuleDisabled)
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-// A device that refuses one SET of `oid` with `value`; every other SET goes through.
-void RefuseSet(devicesim::MibStore& mib, const snmp::Oid& oid, int64_t value)
-{
-    auto handler = mib.HandlerFor(oid);
-    mib.OnSet(oid, [handler, value](devicesim::MibStore& store, const snmp::Oid& name, const AsnValue& v, bool apply) {
-        return v.number == value ? snmp::error::GenErr : handler(store, name, v, apply);
-    });
-}
-
 TEST_F(SubRuleAddTest, ARuleThatIsNotEnabledAgainIsReportedNotPassedOverAsSuccess)
 {
-    RefuseSet(Mib(), Private(".10.1.1.5.5"), 1);
+    RefuseSetsOf(Private(".10.1.1.5.5"), 1);
     Open("PPP");
     TypeIds("PPP");
 
@@ -230,8 +221,8 @@ TEST_F(SubRuleAddTest, ARuleThatIsNotEnabledAgainIsReportedNotPassedOverAsSucces
 
 TEST_F(SubRuleAddTest, ARowThatCannotBeTakenBackIsReported)
 {
-    RefuseSet(Mib(), Private(".10.15.1.7.5.12"), 1);
-    RefuseSet(Mib(), Private(".10.15.1.7.5.12"), 6);
+    RefuseSetsOf(Private(".10.15.1.7.5.12"), 1);
+    RefuseSetsOf(Private(".10.15.1.7.5.12"), 6);
     Open("PPP");
     TypeIds("PPP");
 

@@ -16,8 +16,7 @@
 #include "dialogs/filter/FilterWizardDlg3.h"
 #include "dialogs/filter/FilterWizardSelectSubRuleDlg.h"
 #include "snmp/ui/FilterTables.h"
-#include "tests/snmp_ui/DeviceDialogTest.h"
-#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ScreenContract.h"
 
 namespace {
 
@@ -65,12 +64,8 @@ TEST_P(SubRuleViewContract, EachTableIsWalkedOverItsColumnsInOrder)
     // The first request of each walk: the entry's columns, as the walk asks for them.
     std::vector<std::vector<std::string>> walks;
     for (const auto& request : agent->Log()) {
-        if (request.pduType != snmp::pdu::GetNextRequest)
-            continue;
-        std::vector<std::string> names;
-        for (const auto& binding : request.bindings)
-            names.push_back(OidToText(binding.name));
-        walks.push_back(names);
+        if (request.pduType == snmp::pdu::GetNextRequest)
+            walks.push_back(Names(request));
     }
     EXPECT_EQ(walks, expected);
 }
@@ -85,21 +80,14 @@ struct FormCase {
 
 void PrintTo(const FormCase& form, std::ostream* out) { *out << form.name; }
 
-template <typename Dialog>
-std::shared_ptr<QWidget> Open(Dialog*& global)
-{
-    auto dialog = std::make_shared<GlobalDialog<Dialog>>(global);
-    return std::shared_ptr<QWidget>(dialog, dialog->get());
-}
-
 const FormCase Forms[] = {
-    {"SubRuleList", [] { return Open(FilterSubRuleDialog); }},
-    {"WizardRule", [] { return Open(FilterWizardDialog1); }},
-    {"WizardEthernet", [] { return Open(FilterWizardDialog2); }},
-    {"WizardChoice", [] { return Open(FilterWizardSelectSubRuleDialog); }},
-    {"WizardIp", [] { return Open(FilterWizardDialog3); }},
-    {"WizardMapping", [] { return Open(FilterWizardAddMappingDialog); }},
-    {"AddMappingTable", [] { return Open(AddMappingTableDialog); }},
+    {"SubRuleList", [] { return OpenTable(FilterSubRuleDialog); }},
+    {"WizardRule", [] { return OpenTable(FilterWizardDialog1); }},
+    {"WizardEthernet", [] { return OpenTable(FilterWizardDialog2); }},
+    {"WizardChoice", [] { return OpenTable(FilterWizardSelectSubRuleDialog); }},
+    {"WizardIp", [] { return OpenTable(FilterWizardDialog3); }},
+    {"WizardMapping", [] { return OpenTable(FilterWizardAddMappingDialog); }},
+    {"AddMappingTable", [] { return OpenTable(AddMappingTableDialog); }},
 };
 
 class WizardFormContract : public DeviceDialogTest, public ::testing::WithParamInterface<FormCase> {};
