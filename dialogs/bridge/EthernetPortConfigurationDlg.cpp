@@ -20,6 +20,7 @@
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/PortList.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentListAccess.h"
@@ -50,8 +51,6 @@ enum Position : size_t {
 constexpr uint8_t SpeedAuto = 0x80;
 constexpr uint8_t Speed100 = 0x20;
 constexpr uint8_t Speed1000 = 0x10;
-// The bridge port of uplink n is 384 + n.
-constexpr int UplinkBridgePortBase = 384;
 // ifSpeed in bit/s is shown in Mbit/s by dropping its last six digits.
 constexpr size_t BitsPerMegabitDigits = 6;
 
@@ -463,7 +462,7 @@ void TEthernetPortConfigurationDialog::DeleteBtnClick()
         platform::ui::ShowMessage("Ethernet " + port + " isn't existed");
         return;
     }
-    const std::string bridgePort = std::to_string(UplinkBridgePortBase + n);
+    const std::string bridgePort = std::to_string(Uplink1BridgePort - 1 + n);
     const SSnmpOidTypeValue bridgeItems[] = {
         screen::IntegerItem(Dot1dBasePortIfIndexOid + bridgePort, row),
         screen::IntegerItem(BridgePortRowStatusOid + bridgePort, std::to_string(RowStatusDestroy)),

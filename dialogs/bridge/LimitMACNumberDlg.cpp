@@ -10,6 +10,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
@@ -24,7 +25,6 @@ TLimitMACNumberDialog* LimitMACNumberDialog = nullptr;
 namespace {
 
 constexpr int Uplinks = 2;
-constexpr int32_t FirstUplinkBridgePort = 385;
 constexpr int64_t MaxUplinkLimit = 2048;
 constexpr int64_t MaxPvcLimit = 256;
 constexpr int LimitCharacters = 4;
@@ -61,7 +61,7 @@ TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
 int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
 {
     if (item < Uplinks)
-        return FirstUplinkBridgePort + item;
+        return Uplink1BridgePort + item;
     const std::string label = screen::ToDevice(LimitMACNumberComboBox->itemText(item));
     const int32_t port = platform::StrToInt(PvcLabelPort(label));
     const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));

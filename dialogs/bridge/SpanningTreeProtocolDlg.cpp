@@ -13,6 +13,7 @@
 #include "dialogs/bridge/SpanningTreeTexts.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/PortList.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -33,7 +34,6 @@ constexpr int PriorityItems = 16;
 // The bridge timers are hundredths of a second on the device, whole seconds on the screen.
 constexpr int64_t TimerScale = 100;
 constexpr int TimerCharacters = 2;
-constexpr int32_t FirstUplinkBridgePort = 385;
 
 std::string Column(int column) { return Dot1dStpOid + std::to_string(column) + ".0"; }
 
@@ -104,7 +104,7 @@ QString UplinkName(int item) { return QString("Ethernet port-%1").arg(item + 1);
 
 std::string UplinkStatusOid(int item)
 {
-    return UplinkStpEntryOid + "1." + std::to_string(FirstUplinkBridgePort + item);
+    return UplinkStpEntryOid + "1." + std::to_string(Uplink1BridgePort + item);
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
         return;
     }
     const SSnmpOidTypeValue reset[] = {screen::IntegerItem(UplinkStpEntryOid + "2." +
-                                                           std::to_string(FirstUplinkBridgePort + uplink), "1")};
+                                                           std::to_string(Uplink1BridgePort + uplink), "1")};
     if (SnmpSetList(reset) != SnmpResultOk)
         platform::ui::ShowMessage(uplink == 0 ? "Set STP reset status failed!" : "Set STP reset status failed");
     else
