@@ -30,8 +30,7 @@ constexpr screen::NumberCaption BridgingStatus[] = {{1, "restricted"}, {2, "unre
 template <const auto& Captions>
 void ShowCaptionOrValue(QWidget& edit, const screen::FieldValue& value)
 {
-    const auto caption = screen::CaptionOf(value.text, Captions);
-    static_cast<QLineEdit&>(edit).setText(caption ? *caption : screen::FromDevice(value.text));
+    static_cast<QLineEdit&>(edit).setText(bridge::CaptionOrValue(value.text, Captions));
 }
 
 void ShowText(QWidget& edit, const screen::FieldValue& value)

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/AddEthernetDlg.h"
+#include "dialogs/bridge/SpanningTreeTexts.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -70,13 +71,8 @@ std::string Hex4(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
 
 QLineEdit& Edit(QWidget& control) { return static_cast<QLineEdit&>(control); }
 
-// A caption for a known value, the value text itself for any other.
-void ShowCaptionOrValue(QWidget& control, const std::string& text, std::initializer_list<screen::NumberCaption> captions)
-{
-    const auto caption = screen::CaptionOf(text, std::span(captions.begin(), captions.size()));
-    Edit(control).setText(caption ? *caption : screen::FromDevice(text));
-}
-
+constexpr screen::NumberCaption UseDhcp[] = {{1, "true"}, {2, "false"}};
+constexpr screen::NumberCaption InterfaceTypes[] = {{1, "net(uplink)"}, {2, "slave(downlink)"}};
 constexpr screen::NumberCaption DuplexModes[] = {{1, "auto"}, {2, "half"}, {3, "full"}, {4, "anegInProgress"}, {255, "None"}};
 
 // A read-only or disabled control is grey, a writable one white.
@@ -112,11 +108,11 @@ const std::vector<screen::Field>& EthernetFields()
         {.control = "EthernetInterfaceEdit2", .oid = entry + "3.", .index = IndexKind::Row, .codec = Codec::IpAddress,
          .write = true, .blank = ""},
         {.control = "EthernetInterfaceEdit3", .oid = entry + "5.", .index = IndexKind::Row, .codec = Codec::Custom,
-         .show = [](QWidget& c, const screen::FieldValue& v) { ShowCaptionOrValue(c, v.text, {{1, "true"}, {2, "false"}}); },
+         .show = [](QWidget& c, const screen::FieldValue& v) { Edit(c).setText(bridge::CaptionOrValue(v.text, UseDhcp)); },
          .blank = ""},
         {.control = "EthernetInterfaceEdit4", .oid = entry + "6.", .index = IndexKind::Row, .codec = Codec::Custom,
          .show = [](QWidget& c, const screen::FieldValue& v) {
-             ShowCaptionOrValue(c, v.text, {{1, "net(uplink)"}, {2, "slave(downlink)"}});
+             Edit(c).setText(bridge::CaptionOrValue(v.text, InterfaceTypes));
          },
          .blank = ""},
         {.control = "EthernetInterfaceEdit5", .oid = entry + "9.", .index = IndexKind::Row, .codec = Codec::Custom,

@@ -42,8 +42,7 @@ constexpr screen::NumberCaption EnableDisable[] = {{1, "enable"}, {2, "disable"}
 
 void ShowProtocol(QWidget& edit, const screen::FieldValue& value)
 {
-    const auto caption = screen::CaptionOf(value.text, ProtocolCaptions);
-    static_cast<QLineEdit&>(edit).setText(caption ? *caption : screen::FromDevice(value.text));
+    static_cast<QLineEdit&>(edit).setText(bridge::CaptionOrValue(value.text, ProtocolCaptions));
 }
 
 void ShowPriority(QWidget& list, const screen::FieldValue& value)
