@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/common/UplinkChoice.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -87,9 +88,7 @@ void TLimitMACNumberDialog::FormShow()
     int item = 0;
     if (opener.fromPopup)
         // A third uplink has no item here: none is chosen.
-        item = opener.selectedPort >= PortCount() ? (opener.selectedPort - PortCount() < Uplinks
-                                                         ? opener.selectedPort - PortCount()
-                                                         : -1)
+        item = opener.selectedPort >= PortCount() ? PickedUplinkItem(opener.selectedPort, PortCount(), Uplinks)
                                                   : portItem;
     LimitMACNumberComboBox->setCurrentIndex(item);
     if (item < 0)
