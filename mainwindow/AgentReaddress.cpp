@@ -19,8 +19,8 @@ void ConnectAgentListAccess(TVEQ410EMSForm& form)
         return screen::ListedAgent{agent->IPAddress, agent->Description, agent};
     };
     access.readdress = [&form](const screen::ListedAgent& listed, const std::string& address) {
-        const auto old = std::static_pointer_cast<const TAgentInfo>(listed.record);
-        AgentRecord record = AgentInfoList.At(AgentInfoList.IndexOf(std::const_pointer_cast<TAgentInfo>(old)));
+        const AgentRecord record =
+            std::const_pointer_cast<TAgentInfo>(std::static_pointer_cast<const TAgentInfo>(listed.record));
         if (record == nullptr)
             return false;
         auto replacement =

@@ -15,6 +15,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/PortList.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/RowRoad.h"
@@ -27,7 +28,6 @@ namespace {
 
 // The interface type column of the Ethernet interface table.
 const std::string EthernetIfTypeOid = EthernetIntfEntryOid + "6.";
-constexpr int UplinkBridgePortBase = 384;
 constexpr int MaxAddressLengthTyped = 17;
 
 void Paint(QWidget& control, bool white)
@@ -184,7 +184,7 @@ void TAddEthernetDialog::AddBtnClick()
         SnmpSetList(up);
     }
 
-    const std::string bridgePort = std::to_string(UplinkBridgePortBase + n);
+    const std::string bridgePort = std::to_string(Uplink1BridgePort - 1 + n);
     const SSnmpOidTypeValue bridgeItems[] = {
         screen::IntegerItem(Dot1dBasePortIfIndexOid + bridgePort, row),
         screen::IntegerItem(BridgePortRowStatusOid + bridgePort, std::to_string(RowStatusCreateAndGo)),

@@ -30,24 +30,14 @@ constexpr screen::NumberCaption BridgingStatus[] = {{1, "restricted"}, {2, "unre
 template <const auto& Captions>
 void ShowCaptionOrValue(QWidget& edit, const screen::FieldValue& value)
 {
-    const auto caption = screen::CaptionOf(value.text, Captions);
-    static_cast<QLineEdit&>(edit).setText(caption ? *caption : screen::FromDevice(value.text));
+    static_cast<QLineEdit&>(edit).setText(bridge::CaptionOrValue(value.text, Captions));
 }
-
-void ShowText(QWidget& edit, const screen::FieldValue& value)
-{
-    static_cast<QLineEdit&>(edit).setText(screen::FromDevice(value.text));
-}
-SSnmpOidTypeValue NumberItem(const std::string& oid, const QWidget& edit) { return bridge::TypedNumberItem(oid, edit); }
 
 // Read in the order 1, 2, 3, 8, 10, 4, 5, 6, 7, 9.
 const screen::Field Fields[] = {
-    {.control = "BridgeInfoEdit1", .oid = Object(1), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
-    {.control = "BridgeInfoEdit3", .oid = Object(2), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
-    {.control = "BridgeInfoEdit2", .oid = Object(3), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
+    {.control = "BridgeInfoEdit1", .oid = Object(1), .codec = Codec::Integer, .write = true},
+    {.control = "BridgeInfoEdit3", .oid = Object(2), .codec = Codec::Integer, .write = true},
+    {.control = "BridgeInfoEdit2", .oid = Object(3), .codec = Codec::Integer, .write = true},
     {.control = "BridgeInfoEdit4", .oid = Object(8), .codec = Codec::Custom, .show = ShowCaptionOrValue<BridgingStatus>},
     {.control = "BridgeInfoEdit7", .oid = Object(10), .codec = Codec::Custom, .show = ShowCaptionOrValue<EnableDisable>},
     {.control = "BridgeInfoComboBox1", .oid = Object(4), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},

@@ -16,10 +16,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/AddEthernetDlg.h"
+#include "dialogs/bridge/SpanningTreeTexts.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/PortList.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentListAccess.h"
@@ -50,8 +52,6 @@ enum Position : size_t {
 constexpr uint8_t SpeedAuto = 0x80;
 constexpr uint8_t Speed100 = 0x20;
 constexpr uint8_t Speed1000 = 0x10;
-// The bridge port of uplink n is 384 + n.
-constexpr int UplinkBridgePortBase = 384;
 // ifSpeed in bit/s is shown in Mbit/s by dropping its last six digits.
 constexpr size_t BitsPerMegabitDigits = 6;
 
@@ -71,13 +71,8 @@ std::string Hex4(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
 
 QLineEdit& Edit(QWidget& control) { return static_cast<QLineEdit&>(control); }
 
-// A caption for a known value, the value text itself for any other.
-void ShowCaptionOrValue(QWidget& control, const std::string& text, std::initializer_list<screen::NumberCaption> captions)
-{
-    const auto caption = screen::CaptionOf(text, std::span(captions.begin(), captions.size()));
-    Edit(control).setText(caption ? *caption : screen::FromDevice(text));
-}
-
+constexpr screen::NumberCaption UseDhcp[] = {{1, "true"}, {2, "false"}};
+constexpr screen::NumberCaption InterfaceTypes[] = {{1, "net(uplink)"}, {2, "slave(downlink)"}};
 constexpr screen::NumberCaption DuplexModes[] = {{1, "auto"}, {2, "half"}, {3, "full"}, {4, "anegInProgress"}, {255, "None"}};
 
 // A read-only or disabled control is grey, a writable one white.
@@ -113,11 +108,11 @@ const std::vector<screen::Field>& EthernetFields()
         {.control = "EthernetInterfaceEdit2", .oid = entry + "3.", .index = IndexKind::Row, .codec = Codec::IpAddress,
          .write = true, .blank = ""},
         {.control = "EthernetInterfaceEdit3", .oid = entry + "5.", .index = IndexKind::Row, .codec = Codec::Custom,
-         .show = [](QWidget& c, const screen::FieldValue& v) { ShowCaptionOrValue(c, v.text, {{1, "true"}, {2, "false"}}); },
+         .show = [](QWidget& c, const screen::FieldValue& v) { Edit(c).setText(bridge::CaptionOrValue(v.text, UseDhcp)); },
          .blank = ""},
         {.control = "EthernetInterfaceEdit4", .oid = entry + "6.", .index = IndexKind::Row, .codec = Codec::Custom,
          .show = [](QWidget& c, const screen::FieldValue& v) {
-             ShowCaptionOrValue(c, v.text, {{1, "net(uplink)"}, {2, "slave(downlink)"}});
+             Edit(c).setText(bridge::CaptionOrValue(v.text, InterfaceTypes));
          },
          .blank = ""},
         {.control = "EthernetInterfaceEdit5", .oid = entry + "9.", .index = IndexKind::Row, .codec = Codec::Custom,
@@ -463,7 +458,7 @@ void TEthernetPortConfigurationDialog::DeleteBtnClick()
         platform::ui::ShowMessage("Ethernet " + port + " isn't existed");
         return;
     }
-    const std::string bridgePort = std::to_string(UplinkBridgePortBase + n);
+    const std::string bridgePort = std::to_string(Uplink1BridgePort - 1 + n);
     const SSnmpOidTypeValue bridgeItems[] = {
         screen::IntegerItem(Dot1dBasePortIfIndexOid + bridgePort, row),
         screen::IntegerItem(BridgePortRowStatusOid + bridgePort, std::to_string(RowStatusDestroy)),

@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/common/UplinkChoice.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
@@ -24,7 +26,6 @@ TLimitMACNumberDialog* LimitMACNumberDialog = nullptr;
 namespace {
 
 constexpr int Uplinks = 2;
-constexpr int32_t FirstUplinkBridgePort = 385;
 constexpr int64_t MaxUplinkLimit = 2048;
 constexpr int64_t MaxPvcLimit = 256;
 constexpr int LimitCharacters = 4;
@@ -61,7 +62,7 @@ TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
 int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
 {
     if (item < Uplinks)
-        return FirstUplinkBridgePort + item;
+        return Uplink1BridgePort + item;
     const std::string label = screen::ToDevice(LimitMACNumberComboBox->itemText(item));
     const int32_t port = platform::StrToInt(PvcLabelPort(label));
     const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
@@ -87,9 +88,7 @@ void TLimitMACNumberDialog::FormShow()
     int item = 0;
     if (opener.fromPopup)
         // A third uplink has no item here: none is chosen.
-        item = opener.selectedPort >= PortCount() ? (opener.selectedPort - PortCount() < Uplinks
-                                                         ? opener.selectedPort - PortCount()
-                                                         : -1)
+        item = opener.selectedPort >= PortCount() ? PickedUplinkItem(opener.selectedPort, PortCount(), Uplinks)
                                                   : portItem;
     LimitMACNumberComboBox->setCurrentIndex(item);
     if (item < 0)

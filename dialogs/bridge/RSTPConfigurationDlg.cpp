@@ -51,11 +51,6 @@ SSnmpOidTypeValue PriorityItem(const std::string& oid, const QWidget& list)
 {
     return screen::IntegerItem(oid, std::to_string(static_cast<const QComboBox&>(list).currentIndex() * PriorityStep));
 }
-SSnmpOidTypeValue NumberItem(const std::string& oid, const QWidget& edit) { return bridge::TypedNumberItem(oid, edit); }
-void ShowText(QWidget& edit, const screen::FieldValue& value)
-{
-    static_cast<QLineEdit&>(edit).setText(screen::FromDevice(value.text));
-}
 
 // One GET: the bridge's fourteen objects, then the uplink's ten. ApplyDSLAMButton sends the
 // written ones, all of them each time.
@@ -72,12 +67,9 @@ const screen::Field Fields[] = {
     {.control = "HelloTimeEdit", .oid = Scalar(9)},
     {.control = "HoldTimeEdit", .oid = Scalar(10)},
     {.control = "ForwardDelayEdit", .oid = Scalar(11)},
-    {.control = "BridgeMaxAgeEdit", .oid = Scalar(12), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
-    {.control = "BridgeHelloTimeEdit", .oid = Scalar(13), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
-    {.control = "BridgeForwardDelayEdit", .oid = Scalar(14), .codec = Codec::Custom, .write = true, .show = ShowText,
-     .item = NumberItem},
+    {.control = "BridgeMaxAgeEdit", .oid = Scalar(12), .codec = Codec::Integer, .write = true},
+    {.control = "BridgeHelloTimeEdit", .oid = Scalar(13), .codec = Codec::Integer, .write = true},
+    {.control = "BridgeForwardDelayEdit", .oid = Scalar(14), .codec = Codec::Integer, .write = true},
     {.control = "EthRSTPPortIDEdit", .oid = PortColumn(2), .index = IndexKind::Row, .codec = Codec::Custom,
      .show = bridge::ShowPortId},
     {.control = "EthPriorityComboBox", .oid = PortColumn(3), .index = IndexKind::Row, .codec = Codec::Custom,

@@ -13,6 +13,7 @@
 #include "dialogs/bridge/SpanningTreeTexts.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/PortList.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -33,7 +34,6 @@ constexpr int PriorityItems = 16;
 // The bridge timers are hundredths of a second on the device, whole seconds on the screen.
 constexpr int64_t TimerScale = 100;
 constexpr int TimerCharacters = 2;
-constexpr int32_t FirstUplinkBridgePort = 385;
 
 std::string Column(int column) { return Dot1dStpOid + std::to_string(column) + ".0"; }
 
@@ -42,8 +42,7 @@ constexpr screen::NumberCaption EnableDisable[] = {{1, "enable"}, {2, "disable"}
 
 void ShowProtocol(QWidget& edit, const screen::FieldValue& value)
 {
-    const auto caption = screen::CaptionOf(value.text, ProtocolCaptions);
-    static_cast<QLineEdit&>(edit).setText(caption ? *caption : screen::FromDevice(value.text));
+    static_cast<QLineEdit&>(edit).setText(bridge::CaptionOrValue(value.text, ProtocolCaptions));
 }
 
 void ShowPriority(QWidget& list, const screen::FieldValue& value)
@@ -104,7 +103,7 @@ QString UplinkName(int item) { return QString("Ethernet port-%1").arg(item + 1);
 
 std::string UplinkStatusOid(int item)
 {
-    return UplinkStpEntryOid + "1." + std::to_string(FirstUplinkBridgePort + item);
+    return UplinkStpEntryOid + "1." + std::to_string(Uplink1BridgePort + item);
 }
 
 }  // namespace
@@ -322,7 +321,7 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
         return;
     }
     const SSnmpOidTypeValue reset[] = {screen::IntegerItem(UplinkStpEntryOid + "2." +
-                                                           std::to_string(FirstUplinkBridgePort + uplink), "1")};
+                                                           std::to_string(Uplink1BridgePort + uplink), "1")};
     if (SnmpSetList(reset) != SnmpResultOk)
         platform::ui::ShowMessage(uplink == 0 ? "Set STP reset status failed!" : "Set STP reset status failed");
     else

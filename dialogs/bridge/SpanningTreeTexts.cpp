@@ -46,6 +46,11 @@ QString PortIdText(const std::string& valueText)
     }
 }
 
+QString CaptionOrValue(const std::string& valueText, std::span<const screen::NumberCaption> captions)
+{
+    return screen::CaptionOf(valueText, captions).value_or(screen::FromDevice(valueText));
+}
+
 SSnmpOidTypeValue TypedNumberItem(const std::string& oid, const QWidget& control, int64_t scale)
 {
     const int64_t number = platform::StrToInt64(screen::ToDevice(ControlText(control)));

@@ -1,7 +1,8 @@
 #pragma once
-// What the spanning tree, RSTP and bridge information screens share: the forms of bridge and
-// port identifiers, and a number the operator typed sent as the number it stands for.
+// What the bridge screens share: the forms of bridge and port identifiers, a value shown by
+// its caption or as it came, and a number the operator typed sent as the number it stands for.
 
+#include <span>
 #include <string>
 
 #include <QString>
@@ -19,6 +20,8 @@ namespace bridge {
 QString BridgeIdText(const std::string* raw);
 // A port identifier's value text as "0x%04x"; a text that is no number is shown as it came.
 QString PortIdText(const std::string& valueText);
+// The caption of a value text, or the value text as the device gave it when it has none.
+QString CaptionOrValue(const std::string& valueText, std::span<const screen::NumberCaption> captions);
 
 // An INTEGER item of the number typed in `control` (the class library's rules: blanks, sign,
 // "$" or "0x" for hexadecimal) times `scale`, sent as its decimal text; a text that is no

@@ -1,7 +1,5 @@
 #include "dialogs/bridge/VLANPortDlg.h"
 
-#include <span>
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/bridge/SpanningTreeTexts.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -43,12 +42,6 @@ const QString VlanIdRange = "VLAN ID should be between 1~4095";
 const QString Reminder = "\nPay attention to \"Is the VLAN ID you assigned was created?\"";
 
 std::string PvidOid(const std::string& bridgePort) { return Dot1qPortVlanEntryOid + "1." + bridgePort; }
-
-// A value text with its caption, or as the device gave it.
-QString Translated(const std::string& value, std::span<const screen::NumberCaption> captions)
-{
-    return screen::CaptionOf(value, captions).value_or(screen::FromDevice(value));
-}
 
 QLineEdit* VlanIdEdit(QWidget* parent, const char* name)
 {
@@ -223,8 +216,8 @@ void TVLANPortDialog::RefreshBtnClick()
     if (read.Run()) {
         VLANPortsEdit3->setText("Get VLAN port information ok.");
         VLANPortsEdit6->setText(screen::FromDevice(read.Value(0)));
-        VLANPortsEdit4->setText(Translated(read.Value(1), FrameTypeCaptions));
-        VLANPortsEdit5->setText(Translated(read.Value(2), FilteringCaptions));
+        VLANPortsEdit4->setText(bridge::CaptionOrValue(read.Value(1), FrameTypeCaptions));
+        VLANPortsEdit5->setText(bridge::CaptionOrValue(read.Value(2), FilteringCaptions));
         VLANPortsEdit9->setText(screen::FromDevice(read.Value(3)));
         return;
     }

@@ -41,20 +41,15 @@ STACK_COLUMN(PvcAal5IfIndex, PrivateOid(".1.4.1.12"))
 STACK_COLUMN(PvcMode, PrivateOid(".1.4.1.13"))
 STACK_COLUMN(EoaLowerIfIndex, PrivateOid(".4.1.1.2"))
 STACK_COLUMN(EoaRowStatus, PrivateOid(".4.1.1.8"))
-STACK_COLUMN(BridgePortRowStatus, PrivateOid(".3.1.1.1"))
-STACK_COLUMN(BridgePortMacLimit, PrivateOid(".3.7.1.1"))
-STACK_COLUMN(BridgePortAdminStatus, PrivateOid(".3.7.1.4"))
 STACK_COLUMN(IpoaRouteGateway, PrivateOid(".6.4.1.4"))
 STACK_COLUMN(AtmVccAal5EncapsType, ParseOid(".1.3.6.1.2.1.37.1.7.1.11"))
 STACK_COLUMN(AtmVclRowStatus, ParseOid(".1.3.6.1.2.1.37.1.7.1.13"))
-STACK_COLUMN(Dot1dBasePortIfIndex, ParseOid(".1.3.6.1.2.1.17.1.4.1.2"))
 STACK_COLUMN(Dot1dTpPortInFrames, ParseOid(".1.3.6.1.2.1.17.4.4.1.3"))
 STACK_COLUMN(Dot1dTpPortOutFrames, ParseOid(".1.3.6.1.2.1.17.4.4.1.4"))
 STACK_COLUMN(Dot1dTpPortInDiscards, ParseOid(".1.3.6.1.2.1.17.4.4.1.5"))
 STACK_COLUMN(Dot1dPortDefaultUserPriority, ParseOid(".1.3.6.1.2.1.17.6.1.2.1.1.1"))
 STACK_COLUMN(Dot1dTrafficClass, ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2"))
 STACK_COLUMN(IfAdminStatus, ParseOid(".1.3.6.1.2.1.2.2.1.7"))
-#undef STACK_COLUMN
 
 constexpr int32_t Active = 1;
 constexpr int32_t NotInService = 2;
@@ -391,6 +386,12 @@ int32_t SetPriorityObject(MibStore& mib, const Oid& name, const AsnValue& value,
 }
 
 }  // namespace
+
+STACK_COLUMN(BridgePortRowStatus, PrivateOid(".3.1.1.1"))
+STACK_COLUMN(BridgePortMacLimit, PrivateOid(".3.7.1.1"))
+STACK_COLUMN(BridgePortAdminStatus, PrivateOid(".3.7.1.4"))
+STACK_COLUMN(Dot1dBasePortIfIndex, ParseOid(".1.3.6.1.2.1.17.1.4.1.2"))
+#undef STACK_COLUMN
 
 std::vector<SimulatedPvc> DefaultPvcs()
 {

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/snmp/Asn.h"
+
 namespace devicesim {
 
 // The device has bridge ports for 48 ports of 8 PVCs; the uplinks' come after them.
@@ -48,6 +50,13 @@ inline constexpr uint32_t UplinkMacLimit = 256;
 
 class MibStore;
 struct ModelInfo;
+
+// The bridge port columns, indexed by bridge port: dot1dBasePortIfIndex, the private bridge
+// port table's row status, and the limit table's MAC limit and admin status.
+const snmp::Oid& Dot1dBasePortIfIndex();
+const snmp::Oid& BridgePortRowStatus();
+const snmp::Oid& BridgePortMacLimit();
+const snmp::Oid& BridgePortAdminStatus();
 
 struct SimulatedPvc {
     int32_t port = 1;  // 1-based DSL port; ports beyond the model's are allowed

@@ -21,26 +21,6 @@ constexpr int32_t Destroy = 6;
 constexpr uint32_t RowStatusColumn = 20;
 constexpr size_t SpeedOctets = 4;
 
-const Oid& BridgePortRowStatus()
-{
-    static const Oid oid = PrivateOid(".3.1.1.1");
-    return oid;
-}
-const Oid& BridgePortMacLimit()
-{
-    static const Oid oid = PrivateOid(".3.7.1.1");
-    return oid;
-}
-const Oid& BridgePortAdminStatus()
-{
-    static const Oid oid = PrivateOid(".3.7.1.4");
-    return oid;
-}
-const Oid& Dot1dBasePortIfIndex()
-{
-    static const Oid oid = ParseOid(".1.3.6.1.2.1.17.1.4.1.2");
-    return oid;
-}
 const Oid& IfSpeed()
 {
     static const Oid oid = ParseOid(".1.3.6.1.2.1.2.2.1.5");

@@ -33,7 +33,6 @@ Oid With(Oid base, std::initializer_list<uint32_t> tail)
 
 Oid Dot1dStp() { return ParseOid(".1.3.6.1.2.1.17.2"); }
 Oid Dot1dStpPortColumn(uint32_t column) { return With(Dot1dStp(), {15, 1, column}); }
-Oid MacLimitColumn(uint32_t column) { return PrivateOid(".3.7.1." + std::to_string(column)); }
 
 using Rule = std::function<bool(int64_t)>;
 
@@ -84,11 +83,11 @@ void OnReset(MibStore& mib, const Oid& name)
 
 int32_t SetMacLimit(MibStore& mib, const Oid& name, const AsnValue& value, bool apply)
 {
-    const Oid& column = MacLimitColumn(1);
+    const Oid& column = BridgePortMacLimit();
     if (name.size() != column.size() + 1 || !mib.Get(name))
         return snmp::error::NoSuchName;
     const uint32_t bridgePort = name.back();
-    const auto status = mib.Get(With(MacLimitColumn(4), {bridgePort}));
+    const auto status = mib.Get(With(BridgePortAdminStatus(), {bridgePort}));
     if (!status || status->number != HeldDown)
         return snmp::error::GenErr;
     const uint32_t high = bridgePort >= FirstUplinkBridgePort ? MaxUplinkMacLimit : MaxPvcMacLimit;
@@ -234,7 +233,7 @@ void InstallSpanningTreeModule(MibStore& mib, const ModelInfo&)
     InstallStp(mib);
     InstallRstp(mib);
     InstallBridgeInfo(mib);
-    mib.OnSet(MacLimitColumn(1), SetMacLimit);
+    mib.OnSet(BridgePortMacLimit(), SetMacLimit);
 }
 
 }  // namespace devicesim
