@@ -109,6 +109,14 @@ std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& ro
     return OpenTable(global);
 }
 
+inline std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
+{
+    std::vector<std::string> names;
+    for (const auto& binding : request.bindings)
+        names.push_back(OidToText(binding.name));
+    return names;
+}
+
 inline std::string Resolved(const std::string& oid)
 {
     // The device answers with the OID as it is, without empty components.

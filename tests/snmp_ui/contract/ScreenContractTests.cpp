@@ -9,14 +9,6 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TableScreenContract);
 
 namespace {
 
-std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
-{
-    std::vector<std::string> names;
-    for (const auto& binding : request.bindings)
-        names.push_back(OidToText(binding.name));
-    return names;
-}
-
 uint8_t ItemType(Codec codec)
 {
     switch (codec) {
