@@ -340,8 +340,9 @@ TEST_F(MenuWalkTest, EveryItemStandsAndActsAsItShould)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->isVisible(), !(row.standing & Invisible)) << row.item << " visible";
         // Qt takes a hidden item's Enabled away with it: only a shown item's says anything.
-        if (!(row.standing & Invisible))
+        if (!(row.standing & Invisible)) {
             EXPECT_EQ(item->isEnabled(), !(row.standing & Off)) << row.item << " enabled";
+        }
         // The Ethernet pop-up serves the first uplink, the others DSL port 4.
         SelectedPort = std::string(row.menu) == "EthernetPopupMenu" ? PortCount() : 3;
         if (row.does == Structure)
@@ -371,8 +372,9 @@ TEST_F(MenuWalkTest, GatedItemsAreOffOnATwoUplinkModel)
 {
     StartProgram("KWO_L_DC");
     for (const MenuRow& row : Menus) {
-        if (row.standing & ThreeUplinkOnly)
+        if (row.standing & ThreeUplinkOnly) {
             EXPECT_FALSE(form->MenuItem(row.item)->isEnabled()) << row.item;
+        }
     }
 }
 

@@ -92,9 +92,10 @@ struct BandStats {
     double worst = 0.0, errorSum = 0.0;
 };
 
-class SeltAccuracy : public ::testing::TestWithParam<int> {};
-
 }  // namespace
+
+// Outside the unnamed namespace: the test class GoogleTest derives from it has external linkage.
+class SeltAccuracy : public ::testing::TestWithParam<int> {};
 
 TEST_P(SeltAccuracy, UsableResultsAreRight) {
     const Setting& s = kSettings[GetParam()];
