@@ -35,7 +35,6 @@ constexpr int32_t TosMask = 255;
 constexpr int32_t Enabled = 1;
 constexpr int EntryRole = Qt::UserRole;
 
-SSnmpOidTypeValue Integer(const std::string& oid, int64_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
 std::string RuleColumn(int column, int64_t rule) { return FilterRuleEntryOid + std::to_string(column) + "." + std::to_string(rule); }
 
 // The rule described `description`, or the ID a new one takes (one above the last rule read).
@@ -76,19 +75,19 @@ RuleLookup FindRule(const std::string& description)
 bool CreateRule(int64_t rule, const std::string& description, int32_t tos)
 {
     screen::RowUndo undo;
-    const SSnmpOidTypeValue columns[] = {Integer(RuleColumn(15, rule), RowStatusCreateAndGo),
+    const SSnmpOidTypeValue columns[] = {screen::IntegerItem(RuleColumn(15, rule), RowStatusCreateAndGo),
                                          screen::OctetStringItem(RuleColumn(3, rule), description),
-                                         Integer(RuleColumn(2, rule), ModifyTos), Integer(RuleColumn(13, rule), tos),
-                                         Integer(RuleColumn(14, rule), TosMask)};
+                                         screen::IntegerItem(RuleColumn(2, rule), ModifyTos), screen::IntegerItem(RuleColumn(13, rule), tos),
+                                         screen::IntegerItem(RuleColumn(14, rule), TosMask)};
     if (SnmpSetList(columns) != SnmpResultOk)
         return false;
     undo.Created(RuleColumn(15, rule));
     const std::string subRule = filter::IpSubRuleEntryOid + "20." + std::to_string(rule) + ".1";
-    const SSnmpOidTypeValue sub[] = {Integer(subRule, RowStatusCreateAndGo)};
+    const SSnmpOidTypeValue sub[] = {screen::IntegerItem(subRule, RowStatusCreateAndGo)};
     if (SnmpSetList(sub) != SnmpResultOk)
         return false;
     undo.Created(subRule);
-    const SSnmpOidTypeValue enable[] = {Integer(RuleColumn(5, rule), Enabled), Integer(RuleColumn(6, rule), Enabled)};
+    const SSnmpOidTypeValue enable[] = {screen::IntegerItem(RuleColumn(5, rule), Enabled), screen::IntegerItem(RuleColumn(6, rule), Enabled)};
     if (SnmpSetList(enable) != SnmpResultOk)
         return false;
     undo.Keep();
@@ -219,15 +218,15 @@ void TAddUpstreamDialog::AddButtonClick()
                 screen::IntegerItem(Dot1dPortDefaultUserPriorityOid + bridgePort, screen::ToDevice(Priority->currentText()))};
             (void)SnmpSetList(priority);
         }
-        const SSnmpOidTypeValue binding[] = {Integer(IrlInterfaceMapRowStatusOid + pvcIfIndex, RowStatusCreateAndGo),
+        const SSnmpOidTypeValue binding[] = {screen::IntegerItem(IrlInterfaceMapRowStatusOid + pvcIfIndex, RowStatusCreateAndGo),
                                              screen::OctetStringItem(IrlInterfaceMapNameOid + pvcIfIndex, profile)};
         if (SnmpSetList(binding) != SnmpResultOk) {
             platform::ui::ShowMessage(QString::fromStdString("Add " + label + " IRL Interface Map failed!"));
             continue;
         }
         const std::string mapping = eoa + ".1." + ruleId;
-        const SSnmpOidTypeValue map[] = {Integer(filter::RuleInterfaceMapRowStatusOid + mapping, RowStatusCreateAndGo),
-                                         Integer(filter::RuleInterfaceMapRuleIdOid + mapping, rule.id)};
+        const SSnmpOidTypeValue map[] = {screen::IntegerItem(filter::RuleInterfaceMapRowStatusOid + mapping, RowStatusCreateAndGo),
+                                         screen::IntegerItem(filter::RuleInterfaceMapRuleIdOid + mapping, rule.id)};
         if (SnmpSetList(map) != SnmpResultOk)
             platform::ui::ShowMessage(QString::fromStdString("Add " + label + " Filter Interface Map failed!"));
     }

@@ -28,8 +28,6 @@ constexpr int32_t SubRuleMatchValue = 1;
 // The first Ethernet uplink, where the rules apply.
 constexpr uint32_t FirstUplink = 1;
 
-SSnmpOidTypeValue Integer(const std::string& oid, int64_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 std::string RuleColumn(int column, int64_t rule) { return FilterRuleEntryOid + std::to_string(column) + "." + std::to_string(rule); }
 std::string IpSubRuleColumn(int column, int64_t rule)
 {
@@ -85,7 +83,7 @@ bool RemoveRule(int64_t rule)
     });
     for (const std::string& mapping : mappings)
         mappingsGone = screen::Destroy(mapping) == SnmpResultOk && mappingsGone;
-    const SSnmpOidTypeValue disable[] = {Integer(RuleColumn(5, rule), Disabled)};
+    const SSnmpOidTypeValue disable[] = {screen::IntegerItem(RuleColumn(5, rule), Disabled)};
     (void)SnmpSetList(disable);
     // A rule left by an interrupted creation may have no sub-rule; the rule's own destroy says
     // whether anything still hangs on it.
@@ -98,24 +96,24 @@ bool RemoveRule(int64_t rule)
 bool CreateRule(int64_t rule, const std::string& name, int priority)
 {
     screen::RowUndo undo;
-    const SSnmpOidTypeValue setA[] = {Integer(RuleColumn(15, rule), RowStatusCreateAndGo),
-                                      Integer(RuleColumn(2, rule), SetPriority),
+    const SSnmpOidTypeValue setA[] = {screen::IntegerItem(RuleColumn(15, rule), RowStatusCreateAndGo),
+                                      screen::IntegerItem(RuleColumn(2, rule), SetPriority),
                                       screen::OctetStringItem(RuleColumn(3, rule), DownstreamRulePrefix + name),
-                                      Integer(RuleColumn(4, rule), priority)};
+                                      screen::IntegerItem(RuleColumn(4, rule), priority)};
     if (SnmpSetList(setA) != SnmpResultOk)
         return false;
     undo.Created(RuleColumn(15, rule));
-    const SSnmpOidTypeValue setB[] = {Integer(IpSubRuleColumn(20, rule), RowStatusCreateAndGo),
-                                      Integer(IpSubRuleColumn(16, rule), TosByteOfDscp(name)),
-                                      Integer(IpSubRuleColumn(19, rule), SubRuleMatchValue)};
+    const SSnmpOidTypeValue setB[] = {screen::IntegerItem(IpSubRuleColumn(20, rule), RowStatusCreateAndGo),
+                                      screen::IntegerItem(IpSubRuleColumn(16, rule), TosByteOfDscp(name)),
+                                      screen::IntegerItem(IpSubRuleColumn(19, rule), SubRuleMatchValue)};
     if (SnmpSetList(setB) != SnmpResultOk)
         return false;
     undo.Created(IpSubRuleColumn(20, rule));
-    const SSnmpOidTypeValue setC[] = {Integer(RuleColumn(5, rule), Enabled), Integer(RuleColumn(6, rule), Enabled)};
+    const SSnmpOidTypeValue setC[] = {screen::IntegerItem(RuleColumn(5, rule), Enabled), screen::IntegerItem(RuleColumn(6, rule), Enabled)};
     if (SnmpSetList(setC) != SnmpResultOk)
         return false;
-    const SSnmpOidTypeValue setD[] = {Integer(MappingColumn(5, rule), RowStatusCreateAndGo),
-                                      Integer(MappingColumn(4, rule), rule)};
+    const SSnmpOidTypeValue setD[] = {screen::IntegerItem(MappingColumn(5, rule), RowStatusCreateAndGo),
+                                      screen::IntegerItem(MappingColumn(4, rule), rule)};
     if (SnmpSetList(setD) != SnmpResultOk)
         return false;
     undo.Keep();

@@ -29,8 +29,6 @@ constexpr int StandardColumns = 4;
 constexpr int LabelColumnWidth = 80;
 constexpr int32_t Disabled = 2;
 
-SSnmpOidTypeValue Integer(const std::string& oid, int64_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 // The waiting dialog from the first to the last step of a refresh, however it ends.
 class WaitingScope {
 public:
@@ -229,7 +227,7 @@ void TUpstreamDialog::DeleteBtnClick()
                 allDone = false;
                 continue;
             }
-            const SSnmpOidTypeValue priority[] = {Integer(Dot1dPortDefaultUserPriorityOid + binding.BridgePort, 0)};
+            const SSnmpOidTypeValue priority[] = {screen::IntegerItem(Dot1dPortDefaultUserPriorityOid + binding.BridgePort, 0)};
             allDone = SnmpSetList(priority) == SnmpResultOk && allDone;
             allDone = down.Restore() && allDone;
         }
@@ -237,7 +235,7 @@ void TUpstreamDialog::DeleteBtnClick()
                                   binding.MapMiddleIndex + "." + binding.RuleId) == SnmpResultOk &&
                   allDone;
         if (!RuleStillMapped(binding.RuleId)) {
-            const SSnmpOidTypeValue disable[] = {Integer(filter::FilterRuleAdminStatusOid + binding.RuleId, Disabled)};
+            const SSnmpOidTypeValue disable[] = {screen::IntegerItem(filter::FilterRuleAdminStatusOid + binding.RuleId, Disabled)};
             (void)SnmpSetList(disable);
             (void)screen::Destroy(filter::IpSubRuleEntryOid + "20." + binding.RuleId + ".1");
             allDone = screen::Destroy(filter::FilterRuleRowStatusOid + binding.RuleId) == SnmpResultOk && allDone;

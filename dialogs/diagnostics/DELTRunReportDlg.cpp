@@ -62,11 +62,6 @@ chart::ChartSpec ReportChart(const char* name, const char* series, double carrie
 double Hlog(uint16_t m) { return 6 - 0.1 * m; }
 double Qln(uint8_t n) { return -23 - n / 2; }
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value)
-{
-    return screen::IntegerItem(oid, std::to_string(value));
-}
-
 std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
 
 }  // namespace
@@ -273,10 +268,10 @@ void TDELTRunReportDialog::RunBtnClick()
     ProgressBar1->show();
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const SSnmpOidTypeValue forced[] = {
-        Integer(DslLineStandardOid + key, ForcedStandard),
-        Integer(DslLineTxStartBinOid + key, ForcedTxStartBin),
-        Integer(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
-        Integer(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
+        screen::IntegerItem(DslLineStandardOid + key, ForcedStandard),
+        screen::IntegerItem(DslLineTxStartBinOid + key, ForcedTxStartBin),
+        screen::IntegerItem(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
+        screen::IntegerItem(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
         screen::RawOctetsItem(DslStandardsMaskOid + line, ForcedStandardsMask),
     };
     SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
@@ -336,16 +331,16 @@ void TDELTRunReportDialog::Restore()
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const std::string mask = StandardsMaskFor(Saved->lineStandard).value_or(Saved->standardsMask);
     std::vector<SSnmpOidTypeValue> items{
-        Integer(DslLineStandardOid + key, Saved->lineStandard),
-        Integer(DslLinePsdMaskOid + key, Saved->psdMask),
-        Integer(DslLineConfigColumn14Oid + key, Saved->lineColumn14),
+        screen::IntegerItem(DslLineStandardOid + key, Saved->lineStandard),
+        screen::IntegerItem(DslLinePsdMaskOid + key, Saved->psdMask),
+        screen::IntegerItem(DslLineConfigColumn14Oid + key, Saved->lineColumn14),
     };
     // A mask the device did not give is not invented.
     if (!mask.empty())
         items.push_back(screen::RawOctetsItem(DslStandardsMaskOid + line, mask));
-    items.push_back(Integer(DslLineTxStartBinOid + key, Saved->txStartBin));
-    items.push_back(Integer(AtucMaxInterleaveDelayOid + key, Saved->atucMaxDelay));
-    items.push_back(Integer(AturMaxInterleaveDelayOid + key, Saved->aturMaxDelay));
+    items.push_back(screen::IntegerItem(DslLineTxStartBinOid + key, Saved->txStartBin));
+    items.push_back(screen::IntegerItem(AtucMaxInterleaveDelayOid + key, Saved->atucMaxDelay));
+    items.push_back(screen::IntegerItem(AturMaxInterleaveDelayOid + key, Saved->aturMaxDelay));
     SnmpSetListFrom(items, agent_.address, agent_.writeCommunity);
     if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 0))
         platform::ui::ShowMessage(DeltStartFailed);

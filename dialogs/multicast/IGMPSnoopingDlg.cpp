@@ -58,11 +58,9 @@ void ShowQuerier(QComboBox& combo, const std::string& value)
         combo.setCurrentIndex(value == "1" ? 0 : 1);
 }
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 SnmpResult SetOne(const std::string& oid, int32_t value)
 {
-    const SSnmpOidTypeValue item = Integer(oid, value);
+    const SSnmpOidTypeValue item = screen::IntegerItem(oid, value);
     return SnmpSetList(std::span(&item, 1));
 }
 
@@ -317,8 +315,8 @@ void TIGMPSnoopingDialog::EthernetApplyBtnClick()
     const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
     const std::string row = std::to_string(Uplink1BridgePort + uplink);
     const std::vector<SSnmpOidTypeValue> modes = {
-        Integer(IgmpPortLeaveModeOid + row, LeaveModeValue(*LeaveModeComboBox1)),
-        Integer(IgmpPortQuerierOid + row, QuerierComboBox1->currentText() == "enable" ? 1 : 2)};
+        screen::IntegerItem(IgmpPortLeaveModeOid + row, LeaveModeValue(*LeaveModeComboBox1)),
+        screen::IntegerItem(IgmpPortQuerierOid + row, QuerierComboBox1->currentText() == "enable" ? 1 : 2)};
     if (SnmpSetList(modes) != SnmpResultOk) {
         platform::ui::ShowMessage("Set ethernet port's leave mode and querier status failed.");
         return;

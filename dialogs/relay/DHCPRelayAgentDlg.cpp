@@ -41,8 +41,6 @@ namespace {
 constexpr int32_t DraPvcDisable = 1;
 constexpr int32_t DraPvcClient = 2;
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 QString AddressShown(const std::string& value) { return value.empty() ? QString("0.0.0.0") : screen::FromDevice(value); }
 
 QString MacShown(const std::string& valid, const std::string* raw)
@@ -144,21 +142,21 @@ void TDHCPRelayAgentDialog::ApplyButtonClick()
     if (PortComboBox->currentIndex() <= 1) {
         bridgePort = FirstUplinkRelayPort + std::max(PortComboBox->currentIndex(), 0);
         const std::string index = PortIndex(bridgePort);
-        items.push_back(Integer(DraPortProfileOid + index, 1));
+        items.push_back(screen::IntegerItem(DraPortProfileOid + index, 1));
         if (disable || StatusComboBox->currentText() == "Server")
-            items.push_back(Integer(DraPortStatusOid + index, disable ? 1 : 3));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, disable ? 1 : 3));
     } else {
         const ChosenPvc pvc = Chosen();
         bridgePort = pvc.bridgePort;
         const std::string index = PortIndex(bridgePort);
-        items.push_back(Integer(DraPortProfileOid + index, 1));
+        items.push_back(screen::IntegerItem(DraPortProfileOid + index, 1));
         if (disable) {
-            items.push_back(Integer(DraPortStatusOid + index, DraPvcDisable));
-            items.push_back(Integer(DraPortOption82Oid + index, 1));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, DraPvcDisable));
+            items.push_back(screen::IntegerItem(DraPortOption82Oid + index, 1));
             items.push_back(screen::OctetStringItem(DraPortRemoteIdOid + index, ""));
         } else if (StatusComboBox->currentText() == "Client") {
-            items.push_back(Integer(DraPortStatusOid + index, DraPvcClient));
-            items.push_back(Integer(DraPortOption82Oid + index, Option82ComboBox->currentIndex() + 1));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, DraPvcClient));
+            items.push_back(screen::IntegerItem(DraPortOption82Oid + index, Option82ComboBox->currentIndex() + 1));
             std::string remoteId = RemoteIdBytes();
             if (remoteId.empty())
                 remoteId = DefaultRemoteId(pvc.port, pvc.vpi, pvc.vci);
@@ -166,7 +164,7 @@ void TDHCPRelayAgentDialog::ApplyButtonClick()
         }
     }
     if (!RowSeen.Seen(bridgePort))
-        items.push_back(Integer(DraPortRowStatusOid + PortIndex(bridgePort), 4));
+        items.push_back(screen::IntegerItem(DraPortRowStatusOid + PortIndex(bridgePort), 4));
     screen::SetAndReport(items, "Set DRA configuration success.", "Set DRA configuration failed.");
     RefreshButtonClick();
 }
@@ -203,12 +201,12 @@ void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
     const bool bothRules = ClientRuleId != 0 && ServerRuleId != 0;
     const bool enable = DRAStatusComboBox->currentIndex() == 0;
     const std::vector<SSnmpOidTypeValue> scalars{
-        Integer(DraStatusOid, enable ? 1 : 2),
+        screen::IntegerItem(DraStatusOid, enable ? 1 : 2),
         screen::TypedItem(snmp::asn::IpAddress, DraServerIpOid, server.toStdString()),
-        Integer(DraServerPortOid, EthernetPortComboBox->currentIndex() == 0 ? 1 : 2),
-        Integer(DraServerVlanOid, vlan),
+        screen::IntegerItem(DraServerPortOid, EthernetPortComboBox->currentIndex() == 0 ? 1 : 2),
+        screen::IntegerItem(DraServerVlanOid, vlan),
         screen::TypedItem(snmp::asn::IpAddress, DraAgentIpOid, agent.toStdString()),
-        Integer(DraVlanTranslationOid, VlanTranslationStatusComboBox->currentIndex() == 0 ? 1 : 0)};
+        screen::IntegerItem(DraVlanTranslationOid, VlanTranslationStatusComboBox->currentIndex() == 0 ? 1 : 0)};
     if (enable) {
         if (bothRules) {
             CreateRelayControlRule(RelayControlRuleKind::DhcpClient, ClientRuleId);

@@ -40,8 +40,6 @@ const std::string RuleOid = screen::PrivateOid(".10.1.1.");
 const std::string UdpSubRuleOid = screen::PrivateOid(".10.7.1.");
 const std::string RuleMapOid = screen::PrivateOid(".10.10.1.5.4294967294.1.301");
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList(items); }
 
 std::string Scalar(const char* suffix) { return DhcpRelayScalarOid + suffix; }
@@ -60,22 +58,22 @@ void CreateDhcpRelayRule()
 {
     screen::BeginDeviceHandler();
     const std::string rule = std::to_string(DhcpRuleId);
-    SetIgnoringResult({Integer(RuleOid + "2." + rule, 4), screen::OctetStringItem(RuleOid + "3." + rule, "dhcp"),
-                       Integer(RuleOid + "6." + rule, 1), Integer(RuleOid + "15." + rule, RowStatusCreateAndGo)});
-    SetIgnoringResult({Integer(UdpSubRuleOid + "5." + rule + ".1", 67), Integer(UdpSubRuleOid + "8." + rule + ".1", 1),
-                       Integer(UdpSubRuleOid + "11." + rule + ".1", RowStatusCreateAndGo)});
-    SetIgnoringResult({Integer(RuleOid + "5." + rule, 1)});
-    SetIgnoringResult({Integer(RuleMapOid, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(RuleOid + "2." + rule, 4), screen::OctetStringItem(RuleOid + "3." + rule, "dhcp"),
+                       screen::IntegerItem(RuleOid + "6." + rule, 1), screen::IntegerItem(RuleOid + "15." + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(UdpSubRuleOid + "5." + rule + ".1", 67), screen::IntegerItem(UdpSubRuleOid + "8." + rule + ".1", 1),
+                       screen::IntegerItem(UdpSubRuleOid + "11." + rule + ".1", RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(RuleOid + "5." + rule, 1)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusCreateAndGo)});
 }
 
 void RemoveDhcpRelayRule()
 {
     screen::BeginDeviceHandler();
     const std::string rule = std::to_string(DhcpRuleId);
-    SetIgnoringResult({Integer(RuleMapOid, RowStatusDestroy)});
-    SetIgnoringResult({Integer(RuleOid + "5." + rule, 2)});
-    SetIgnoringResult({Integer(UdpSubRuleOid + "11." + rule + ".1", RowStatusDestroy)});
-    SetIgnoringResult({Integer(RuleOid + "15." + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleOid + "5." + rule, 2)});
+    SetIgnoringResult({screen::IntegerItem(UdpSubRuleOid + "11." + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleOid + "15." + rule, RowStatusDestroy)});
 }
 
 TDHCPRelayConfigurationDialog::TDHCPRelayConfigurationDialog(QWidget* parent)
@@ -254,7 +252,7 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     screen::BeginDeviceHandler();
 
     if (RadioButton2->isChecked()) {
-        const std::vector<SSnmpOidTypeValue> off{Integer(Scalar("1.0"), 0)};
+        const std::vector<SSnmpOidTypeValue> off{screen::IntegerItem(Scalar("1.0"), 0)};
         // The rule goes only when the relay did go off: a relay left on keeps its rule.
         if (screen::SetAndReport(off, "Apply success.", SetFailed))
             RemoveDhcpRelayRule();
@@ -263,10 +261,10 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     if (!RadioButton1->isChecked())
         return;
     CreateDhcpRelayRule();
-    std::vector<SSnmpOidTypeValue> items{Integer(Scalar("1.0"), 1)};
+    std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(Scalar("1.0"), 1)};
     const std::string option82 = read.Value(1);
     if ((option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked()))
-        items.push_back(Integer(Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
+        items.push_back(screen::IntegerItem(Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
     if (CheckBox2->isChecked())
         items.push_back(screen::TypedItem(snmp::asn::IpAddress, Scalar("3.0"), ServerIPAddress->text().toStdString()));
     if (CheckBox3->isChecked())

@@ -30,8 +30,6 @@ namespace {
 constexpr int32_t PiaPvcClient = 1;
 constexpr int32_t PiaPvcDisable = 2;
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 }  // namespace
 
 TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
@@ -87,23 +85,23 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
     if (PortComboBox->currentIndex() <= 1) {
         const int64_t bridgePort = FirstUplinkRelayPort + std::max(PortComboBox->currentIndex(), 0);
         const std::string index = PortIndex(bridgePort);
-        items.push_back(Integer(DraPortProfileOid + index, 1));
+        items.push_back(screen::IntegerItem(DraPortProfileOid + index, 1));
         if (status == "Disable" || status == "Server")
-            items.push_back(Integer(DraPortStatusOid + index, status == "Disable" ? 1 : 3));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, status == "Disable" ? 1 : 3));
         if (!RowSeen.Seen(bridgePort))
-            items.push_back(Integer(DraPortRowStatusOid + index, 4));
+            items.push_back(screen::IntegerItem(DraPortRowStatusOid + index, 4));
     } else {
         const ChosenPvc pvc = Chosen();
         const std::string index = PortIndex(pvc.bridgePort);
         const bool seen = RowSeen.Seen(pvc.bridgePort);
         const std::string remoteId = RemoteIdBytes();
-        items.push_back(Integer(PiaPortProfileOid + index, 1));
+        items.push_back(screen::IntegerItem(PiaPortProfileOid + index, 1));
         if (status == "Disable") {
-            items.push_back(Integer(PiaPortStatusOid + index, PiaPvcDisable));
-            items.push_back(Integer(PiaPortVsaOptionOid + index, 1));
+            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcDisable));
+            items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, 1));
         } else {
-            items.push_back(Integer(PiaPortStatusOid + index, PiaPvcClient));
-            items.push_back(Integer(PiaPortVsaOptionOid + index, VSAOptionComboBox->currentIndex() + 1));
+            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcClient));
+            items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, VSAOptionComboBox->currentIndex() + 1));
             if (seen && remoteId.empty()) {
                 platform::ui::ShowMessage("Mandatory parameter not specified: Remote ID");
                 return;
@@ -114,7 +112,7 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
         const std::string defaultId = DefaultRemoteId(pvc.port, pvc.vpi, pvc.vci);
         items.push_back(screen::OctetStringItem(PiaPortRemoteIdOid + index, seen && !remoteId.empty() ? remoteId : defaultId));
         if (!seen)
-            items.push_back(Integer(PiaPortRowStatusOid + index, 4));
+            items.push_back(screen::IntegerItem(PiaPortRowStatusOid + index, 4));
     }
     screen::SetAndReport(items, "Set PIA configuration success.", "Set PIA configuration failed.");
     RefreshButtonClick();
@@ -130,11 +128,11 @@ void TPPPoEIntermediateAgentDialog::ApplyPIAStatusButtonClick()
     if (PIAStatusComboBox->currentIndex() == 0) {
         if (ControlRuleId != 0)
             CreateRelayControlRule(RelayControlRuleKind::Pppoe, ControlRuleId);
-        screen::SetAndReport(std::vector<SSnmpOidTypeValue>{Integer(PiaStatusOid, 1)}, "Set DSLAM PIA status success.",
+        screen::SetAndReport(std::vector<SSnmpOidTypeValue>{screen::IntegerItem(PiaStatusOid, 1)}, "Set DSLAM PIA status success.",
                              "Set DSLAM PIA status failed.");
         return;
     }
-    if (!screen::SetAndReport(std::vector<SSnmpOidTypeValue>{Integer(PiaStatusOid, 2)}, "Set DSLAM PIA status success.",
+    if (!screen::SetAndReport(std::vector<SSnmpOidTypeValue>{screen::IntegerItem(PiaStatusOid, 2)}, "Set DSLAM PIA status success.",
                               "Set DSLAM PIA status failed."))
         return;
     if (ControlRuleId != 0)

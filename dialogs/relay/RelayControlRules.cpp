@@ -53,8 +53,6 @@ KindData DataOf(RelayControlRuleKind kind)
     }
 }
 
-SSnmpOidTypeValue Integer(const std::string& oid, int32_t value) { return screen::IntegerItem(oid, std::to_string(value)); }
-
 void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList(items); }
 
 }  // namespace
@@ -108,22 +106,22 @@ void CreateRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
     const KindData data = DataOf(kind);
     const std::string rule = std::to_string(ruleId);
     const std::string subRule = rule + ".1";
-    SetIgnoringResult({Integer(RuleActionOid + rule, SendToControl),
+    SetIgnoringResult({screen::IntegerItem(RuleActionOid + rule, SendToControl),
                        screen::OctetStringItem(RuleDescriptionOid + rule, data.description),
-                       Integer(RuleStatisticsOid + rule, Enabled), Integer(RuleColumn11Oid() + rule, 2),
-                       Integer(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
-    SetIgnoringResult({Integer(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
-                       Integer(data.match + subRule, data.matchValue), Integer(data.matchOperator + subRule, Equal)});
-    SetIgnoringResult({Integer(RuleAdminStatusOid + rule, Enabled)});
-    SetIgnoringResult({Integer(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
+                       screen::IntegerItem(RuleStatisticsOid + rule, Enabled), screen::IntegerItem(RuleColumn11Oid() + rule, 2),
+                       screen::IntegerItem(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
+                       screen::IntegerItem(data.match + subRule, data.matchValue), screen::IntegerItem(data.matchOperator + subRule, Equal)});
+    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Enabled)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
 }
 
 void RemoveRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
 {
     const KindData data = DataOf(kind);
     const std::string rule = std::to_string(ruleId);
-    SetIgnoringResult({Integer(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
-    SetIgnoringResult({Integer(RuleAdminStatusOid + rule, Disabled)});
-    SetIgnoringResult({Integer(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
-    SetIgnoringResult({Integer(RuleRowStatusOid + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Disabled)});
+    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleRowStatusOid + rule, RowStatusDestroy)});
 }

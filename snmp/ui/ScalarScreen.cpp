@@ -127,6 +127,8 @@ SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueTe
     return TypedItem(snmp::asn::Integer, oid, valueText);
 }
 
+SSnmpOidTypeValue IntegerItem(const std::string& oid, int64_t value) { return IntegerItem(oid, std::to_string(value)); }
+
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes)
 {
     return TypedItem(snmp::asn::OctetString, oid, bytes);

@@ -102,6 +102,7 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 // A SET item of ASN.1 type `type` whose value is given as its value text.
 SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText);
+SSnmpOidTypeValue IntegerItem(const std::string& oid, int64_t value);
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes);
 // An OCTET STRING item sent as its raw bytes with their length (any byte, NUL included).
 SSnmpOidTypeValue RawOctetsItem(const std::string& oid, const std::string& bytes);
