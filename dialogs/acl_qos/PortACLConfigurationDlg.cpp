@@ -55,19 +55,14 @@ std::optional<int32_t> PortAclKeyOf(const std::string& entryText)
         return FirstUplinkKey;
     if (entryText == SecondUplinkText)
         return SecondUplinkKey;
-    if (!entryText.starts_with("Port") || !entryText.ends_with(")"))
+    // Only a label whose port, VPI and VCI are plain decimal numbers names a PVC here; the
+    // look-up itself would also take a sign or a hexadecimal number.
+    if (!entryText.starts_with("Port") || !entryText.ends_with(")") || !DecimalOf(PvcLabelPort(entryText)) ||
+        !DecimalOf(PvcLabelVpi(entryText)) || !DecimalOf(PvcLabelVci(entryText)))
         return std::nullopt;
-    const auto port = DecimalOf(PvcLabelPort(entryText));
-    const auto vpi = DecimalOf(PvcLabelVpi(entryText));
-    const auto vci = DecimalOf(PvcLabelVci(entryText));
-    if (!port || !vpi || !vci || *port < 1 || *port > SearchedSlotCount())
-        return std::nullopt;
-    const PortPvcSlot* slot = PortPvcSlotAt(PortPvcCache, *port - 1);
-    if (slot == nullptr)
-        return std::nullopt;
-    const int32_t bridgePort = PvcBridgePort(*slot, *vpi, *vci);
+    const auto bridgePort = PvcLabelBridgePort(PortPvcCache, entryText);
     // A PVC the cache does not hold, or whose bridge port it does not know, has no key.
-    if (bridgePort <= 0)
+    if (!bridgePort || *bridgePort <= 0)
         return std::nullopt;
     return bridgePort;
 }

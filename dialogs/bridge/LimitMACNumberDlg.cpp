@@ -13,7 +13,6 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
@@ -64,11 +63,7 @@ int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
     if (item < Uplinks)
         return Uplink1BridgePort + item;
     const std::string label = screen::ToDevice(LimitMACNumberComboBox->itemText(item));
-    const int32_t port = platform::StrToInt(PvcLabelPort(label));
-    const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
-    const int32_t vci = platform::StrToInt(PvcLabelVci(label));
-    PortPvcSlot* slot = port >= 1 && port <= PortCount() ? PortPvcSlotAt(PortPvcCache, port - 1) : nullptr;
-    return slot != nullptr ? PvcBridgePort(*slot, vpi, vci) : 0;
+    return PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0);
 }
 
 void TLimitMACNumberDialog::FormShow()

@@ -14,7 +14,6 @@
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/PvcLabel.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
@@ -56,12 +55,7 @@ QLineEdit* VlanIdEdit(QWidget* parent, const char* name)
 // A label whose numbers do not convert raises the conversion error.
 std::string BridgePortOfLabel(const std::string& label)
 {
-    const int32_t port = platform::StrToInt(PvcLabelPort(label));
-    const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
-    const int32_t vci = platform::StrToInt(PvcLabelVci(label));
-    if (port < 1 || port > SearchedSlotCount())
-        return "0";
-    return std::to_string(PvcBridgePort(*PortPvcSlotAt(PortPvcCache, port - 1), vpi, vci));
+    return std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));
 }
 
 // The PVID alone; "" when it cannot be read.

@@ -3,13 +3,12 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
+#include "snmp/ui/CachedPvcs.h"
 
 int32_t BridgePortOfPvcLabel(const std::string& label)
 {
-    const int32_t port = platform::StrToIntDef(PvcLabelPort(label), 0);
-    const int32_t vpi = platform::StrToIntDef(PvcLabelVpi(label), -1);
-    const int32_t vci = platform::StrToIntDef(PvcLabelVci(label), -1);
-    if (port < 1 || port > SearchedSlotCount() || vpi < 0 || vci < 0)
+    // A negative VPI or VCI names no PVC here, whatever the cache holds.
+    if (platform::StrToIntDef(PvcLabelVpi(label), -1) < 0 || platform::StrToIntDef(PvcLabelVci(label), -1) < 0)
         return 0;
-    return PvcBridgePort(*PortPvcSlotAt(PortPvcCache, port - 1), vpi, vci);
+    return PvcLabelBridgePort(PortPvcCache, label).value_or(0);
 }

@@ -100,9 +100,9 @@ void TPVCStatisticsDialog::RefreshBtnClick()
         platform::ui::ShowMessage("Please select a PVC first.");
         return;
     }
-    const int32_t vpi = platform::StrToInt(PvcLabelVpi(label));
-    const int32_t vci = platform::StrToInt(PvcLabelVci(label));
-    const std::string bridge = std::to_string(PvcBridgePort(*PortPvcSlotAt(PortPvcCache, port - 1), vpi, vci));
+    // The port converted above; a VPI or VCI that does not convert raises the conversion error.
+    const std::string bridge =
+        std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));
 
     SNMPGet request;
     for (const std::string* column : {&Dot1dTpPortInFramesOid, &Dot1dTpPortOutFramesOid, &Dot1dTpPortInDiscardsOid})

@@ -1,6 +1,22 @@
 #include "snmp/ui/CachedPvcs.h"
 
+#include "platform/ClassLibrary.h"
 #include "snmp/PvcLabel.h"
+
+namespace {
+
+std::optional<int32_t> LabelNumber(const std::string& text, UnreadableLabel unreadable)
+{
+    if (unreadable == UnreadableLabel::Raise)
+        return platform::StrToInt(text);
+    try {
+        return platform::StrToInt(text);
+    } catch (const platform::EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::vector<CachedPvc> CachedPvcs(TPortPvcCache& cache)
 {
@@ -19,4 +35,17 @@ QStringList CachedPvcLabels(TPortPvcCache& cache)
     for (const CachedPvc& pvc : CachedPvcs(cache))
         labels << QString::fromStdString(pvc.label);
     return labels;
+}
+
+std::optional<int32_t> PvcLabelBridgePort(TPortPvcCache& cache, const std::string& label, UnreadableLabel unreadable)
+{
+    const auto port = LabelNumber(PvcLabelPort(label), unreadable);
+    const auto vpi = LabelNumber(PvcLabelVpi(label), unreadable);
+    const auto vci = LabelNumber(PvcLabelVci(label), unreadable);
+    if (!port || !vpi || !vci)
+        return std::nullopt;
+    const PvcCacheEntry* entry = FindPvcEntry(cache, *port, *vpi, *vci);
+    if (entry == nullptr)
+        return std::nullopt;
+    return entry->BridgePort;
 }
