@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/bridge/FieldPaint.h"
 #include "dialogs/common/DottedAddress.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
@@ -29,13 +30,6 @@ namespace {
 // The interface type column of the Ethernet interface table.
 const std::string EthernetIfTypeOid = EthernetIntfEntryOid + "6.";
 constexpr int MaxAddressLengthTyped = 17;
-
-void Paint(QWidget& control, bool white)
-{
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, white ? QColor(Qt::white) : QColor(200, 200, 200));
-    control.setPalette(palette);
-}
 
 // A dotted address as the dialog checks it: every way of failing shows `wrong`, but an empty
 // part, which raises the conversion error.
@@ -98,7 +92,7 @@ void TAddEthernetDialog::NetworkTypeComboBoxChange()
     };
     if (NetworkTypeComboBox->currentText() == "DownLink") {
         RadioButton3->setEnabled(false);
-        Paint(*RadioButton3, false);
+        bridge::PaintField(*RadioButton3, false);
         check(RadioButton2);
     } else if (NetworkTypeComboBox->currentText() == "UpLink") {
         RadioButton3->setEnabled(true);
@@ -111,7 +105,7 @@ void TAddEthernetDialog::RadioButton1Click()
 {
     for (QLineEdit* edit : {AddEthernetEdit1, AddEthernetEdit2}) {
         edit->setEnabled(true);
-        Paint(*edit, true);
+        bridge::PaintField(*edit, true);
     }
 }
 
@@ -119,7 +113,7 @@ void TAddEthernetDialog::RadioButton2Click()
 {
     for (QLineEdit* edit : {AddEthernetEdit1, AddEthernetEdit2}) {
         edit->setEnabled(false);
-        Paint(*edit, false);
+        bridge::PaintField(*edit, false);
         edit->clear();
     }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/bridge/FieldPaint.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/ui/UserDialogs.h"
@@ -23,9 +24,7 @@ TEnableDisableEthernetPortDialog::TEnableDisableEthernetPortDialog(QWidget* pare
 {
     EthernetPortComboBox = AddCombo("EthernetPortComboBox", {}, [this] { EthernetPortComboBoxChange(); });
     EnableDisablePortEdit = screen::NewEdit(this, "EnableDisablePortEdit", true);
-    QPalette grey = EnableDisablePortEdit->palette();
-    grey.setColor(QPalette::Base, QColor(200, 200, 200));
-    EnableDisablePortEdit->setPalette(grey);
+    bridge::PaintField(*EnableDisablePortEdit, false);
     FitWidth(*EnableDisablePortEdit, 10);
     auto* fields = new QFormLayout;
     fields->addRow(EthernetPortComboBox);

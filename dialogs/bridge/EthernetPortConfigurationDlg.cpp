@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/AddEthernetDlg.h"
+#include "dialogs/bridge/FieldPaint.h"
 #include "dialogs/bridge/SpanningTreeTexts.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/snmp/Asn.h"
@@ -75,24 +76,16 @@ constexpr screen::NumberCaption UseDhcp[] = {{1, "true"}, {2, "false"}};
 constexpr screen::NumberCaption InterfaceTypes[] = {{1, "net(uplink)"}, {2, "slave(downlink)"}};
 constexpr screen::NumberCaption DuplexModes[] = {{1, "auto"}, {2, "half"}, {3, "full"}, {4, "anegInProgress"}, {255, "None"}};
 
-// A read-only or disabled control is grey, a writable one white.
-void Paint(QWidget& control, bool white)
-{
-    QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, white ? QColor(Qt::white) : QColor(200, 200, 200));
-    control.setPalette(palette);
-}
-
 void SetEditWritable(QLineEdit& edit, bool writable)
 {
     edit.setReadOnly(!writable);
-    Paint(edit, writable);
+    bridge::PaintField(edit, writable);
 }
 
 void SetEnabledPainted(QWidget& control, bool enabled)
 {
     control.setEnabled(enabled);
-    Paint(control, enabled);
+    bridge::PaintField(control, enabled);
 }
 
 std::string UplinkText(int uplink) { return std::to_string(uplink); }
@@ -196,7 +189,7 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     EthernetInterfaceEdit10 = NewEdit(this, "EthernetInterfaceEdit10", true);
     for (QLineEdit* edit : {EthernetInterfaceEdit3, EthernetInterfaceEdit4, EthernetInterfaceEdit5, EthernetInterfaceEdit7,
                             EthernetInterfaceEdit10})
-        Paint(*edit, false);
+        bridge::PaintField(*edit, false);
     const std::pair<QLineEdit*, std::pair<int, const char*>> limits[] = {
         {EthernetInterfaceEdit1, {15, "xxx.xxx.xxx.xxx"}},
         {EthernetInterfaceEdit2, {15, "xxx.xxx.xxx.xxx"}},
@@ -225,7 +218,7 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     EthernetInterfaceCheckBox3->setObjectName("EthernetInterfaceCheckBox3");
     Gateway = NewEdit(this, "Gateway", true);
     Gateway->setMaxLength(15);
-    Paint(*Gateway, false);
+    bridge::PaintField(*Gateway, false);
 
     auto* fields = new QFormLayout;
     fields->addRow(EthernetInterfaceComboBox);
