@@ -35,9 +35,7 @@ void ConnectBridgeMenus(TVEQ410EMSForm& form)
     // VLANs: the list is read again after the dialog closes. The GVRP items stay hidden and do
     // nothing.
     OnItems(form, {"MainMenuCurrentVLAN", "PopupMenuCurrentVLANManagement"}, [] {
-        ShowIfCreated(VLANManagementDialog);
-        if (VLANManagementDialog != nullptr)
-            VLANManagementDialog->FormShow();
+        ShowIfCreatedThenFormShow(VLANManagementDialog);
     });
     // VLAN ports and the forwarding tables.
     OnItems(form, {"MainMenuVLANPorts"}, [] { ShowIfCreated(VLANPortDialog); });

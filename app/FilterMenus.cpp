@@ -11,17 +11,13 @@ void ConnectFilterMenus(TVEQ410EMSForm& form)
     OnItems(form, {"MainMenuFilterMapping"}, [] { ShowIfCreated(InterfaceMappingToRuleDialog); });
     // The pop-up reads the rules and their mappings once more after the dialog has closed.
     OnItems(form, {"PopupFilterMapping"}, [] {
-        ShowIfCreated(InterfaceMappingToRuleDialog);
-        if (InterfaceMappingToRuleDialog != nullptr)
-            InterfaceMappingToRuleDialog->FormShow();
+        ShowIfCreatedThenFormShow(InterfaceMappingToRuleDialog);
     });
 
     // The sub-rule list. The pop-up arms its refresh once more after the dialog has closed.
     // The filter wizard's items stay hidden and do nothing; its pages are opened by nothing.
     OnItems(form, {"MainMenuFilterSubRule"}, [] { ShowIfCreated(FilterSubRuleDialog); });
     OnItems(form, {"PopupFilterSubRule"}, [] {
-        ShowIfCreated(FilterSubRuleDialog);
-        if (FilterSubRuleDialog != nullptr)
-            FilterSubRuleDialog->FormShow();
+        ShowIfCreatedThenFormShow(FilterSubRuleDialog);
     });
 }

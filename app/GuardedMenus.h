@@ -26,6 +26,16 @@ void ShowIfCreated(Dialog* dialog)
         platform::ui::ShowModal(*dialog);
 }
 
+// Opens a dialog that may not have been created, and has it read its device again once closed.
+template <typename Dialog>
+void ShowIfCreatedThenFormShow(Dialog* dialog)
+{
+    if (dialog == nullptr)
+        return;
+    platform::ui::ShowModal(*dialog);
+    dialog->FormShow();
+}
+
 // A per-port dialog opened from the main menu starts at the first port (OpenedFromPortPopup 0);
 // from a port's pop-up menu at the port picked on the status monitor (1).
 template <typename Dialog>
