@@ -17,8 +17,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Dot1dBasePortIfIndexColumn() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
-
 std::vector<uint32_t> FactoryBridgePorts(const ModelInfo& model)
 {
     std::vector<uint32_t> ports;
@@ -35,7 +33,7 @@ bool NamesOnlyBridgePorts(const MibStore& mib, const AsnValue& value)
     if (value.bytes.size() > PortListOctets)
         return false;
     for (const int32_t position : PortListPositions(value.bytes))
-        if (!mib.Get(Cell(Dot1dBasePortIfIndexColumn(), static_cast<uint32_t>(position), {})))
+        if (!mib.Get(Cell(Dot1dBasePortIfIndex(), static_cast<uint32_t>(position), {})))
             return false;
     return true;
 }
