@@ -102,15 +102,8 @@ RowTableSpec MvrChannelTable(MibStore& mib)
     spec.limit = MaxMvrChannels;
     spec.columns[5] = {AsnValue::MakeUnsigned(snmp::asn::Gauge32, 1),
                        [](const AsnValue& v) { return v.number >= 1 && v.number <= 4095; }};
-    spec.columns[6] = {AsnValue::MakeOctets(EmptyPortList()), [&mib](const AsnValue& v) {
-                           if (v.bytes.size() > PortListOctets)
-                               return false;
-                           const std::set<uint32_t> ports = BridgePorts(mib);
-                           for (const int32_t position : PortListPositions(v.bytes))
-                               if (!ports.contains(static_cast<uint32_t>(position)))
-                                   return false;
-                           return true;
-                       }};
+    spec.columns[6] = {AsnValue::MakeOctets(EmptyPortList()),
+                       [&mib](const AsnValue& v) { return NamesOnlyBridgePorts(mib, v.bytes); }};
     spec.checkIndex = [](const Oid& index) {
         return index.size() == 9 && index[0] >= 224 && index[0] <= 239 && index[1] <= 255 && index[2] <= 255 &&
                        index[3] <= 255
