@@ -14,9 +14,6 @@ class AclTest : public PvcCacheSetTextTest {
 protected:
     NoPortOpener noPortOpener;
 
-
-    static void OpenFromPopup(int port) { InstallPortOpener([port] { return PortOpener{true, port}; }); }
-
     // The profile name the device binds to DSL port `port` (1-based).
     std::string BoundProfile(int port) const
     {

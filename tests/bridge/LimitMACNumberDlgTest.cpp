@@ -104,16 +104,8 @@ TEST_F(LimitMacNumberTest, EachRefusedStepSaysWhatHappened)
         int32_t limitAfter;
         int32_t statusAfter;
     };
-    const auto refuse = [](snmp::Oid oid, int32_t only) {
-        return [oid, only](devicesim::MibStore& mib) {
-            const auto handler = mib.HandlerFor(oid);
-            mib.OnSet(oid, [handler, only](devicesim::MibStore& m, const snmp::Oid& name, const snmp::AsnValue& value,
-                                           bool apply) {
-                if (only == 0 || value.number == only)
-                    return snmp::error::GenErr;
-                return handler ? handler(m, name, value, apply) : snmp::error::NoError;
-            });
-        };
+    const auto refuse = [this](snmp::Oid oid, int32_t value) {
+        return [this, oid, value](devicesim::MibStore&) { RefuseSetsOf(oid, value); };
     };
     const Case cases[] = {
         {"no row", [](devicesim::MibStore& mib) { mib.Remove(Limit(386)); }, {}, {"Ethernet port-2 isn't existed!"}, -1, 1},

@@ -9,6 +9,7 @@
 #include "dialogs/common/Chart.h"
 #include "dialogs/common/PortChoice.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/NoPortOpener.h"
 #include "tools/devicesim/DiagnosticsModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 
@@ -21,9 +22,6 @@ protected:
     }
 
     std::shared_ptr<devicesim::DiagnosticsModule> Module() const { return devicesim::DiagnosticsModuleOf(agent->Mib()); }
-
-    // The dialog is opened from the pop-up menu of 0-based port `port`.
-    static void OpenFromPopup(int port) { InstallPortOpener([port] { return PortOpener{true, port}; }); }
 
     uint32_t Line(int32_t port) const { return devicesim::LineIfIndex(*devicesim::FindModel(agent->Model()), port); }
     void SetLine(int32_t port, int32_t admin, int32_t oper) { devicesim::SetInterfaceStatus(agent->Mib(), Line(port), admin, oper); }

@@ -21,17 +21,4 @@ protected:
         return Number(Private(".10.1.1." + std::to_string(column) + "." + std::to_string(rule)));
     }
     bool RuleExists(uint32_t rule) const { return RuleColumn(15, rule) != -1; }
-
-    // The device refuses (genErr) every INTEGER SET of `value` at or under `oid`; every other SET
-    // goes to the handler it had.
-    void RefuseSetsOf(const snmp::Oid& oid, int64_t value)
-    {
-        auto handler = Mib().HandlerFor(oid);
-        Mib().OnSet(oid, [handler, value](devicesim::MibStore& mib, const snmp::Oid& name, const snmp::AsnValue& v,
-                                          bool apply) {
-            if (v.type == snmp::asn::Integer && v.number == value)
-                return snmp::error::GenErr;
-            return handler(mib, name, v, apply);
-        });
-    }
 };

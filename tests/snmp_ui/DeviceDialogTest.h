@@ -129,5 +129,18 @@ protected:
         });
     }
 
+    // The device refuses (genErr) every INTEGER SET of `value` at or under `oid`; every other SET
+    // goes to the handler it had.
+    void RefuseSetsOf(const snmp::Oid& oid, int64_t value)
+    {
+        auto handler = agent->Mib().HandlerFor(oid);
+        agent->Mib().OnSet(oid, [handler, value](devicesim::MibStore& mib, const snmp::Oid& name,
+                                                 const snmp::AsnValue& v, bool apply) {
+            if (v.type == snmp::asn::Integer && v.number == value)
+                return snmp::error::GenErr;
+            return handler(mib, name, v, apply);
+        });
+    }
+
     std::unique_ptr<devicesim::Agent> agent;
 };

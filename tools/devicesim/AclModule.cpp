@@ -1,5 +1,6 @@
 #include "tools/devicesim/AclModule.h"
 
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -40,11 +41,6 @@ const Oid& AtmLayerProfileName()
     static const Oid oid = PrivateOid(".1.2.1.7");
     return oid;
 }
-const Oid& BasePortIfIndex()
-{
-    static const Oid oid = ParseOid(".1.3.6.1.2.1.17.1.4.1.2");
-    return oid;
-}
 
 // Six octets from `from` to the end, of a unicast address that is not all zero.
 int32_t CheckMacIndex(const Oid& index, size_t from)
@@ -80,7 +76,7 @@ RowTableSpec PortAclTable()
     spec.limit = PortAclLimit;
     spec.checkIndex = [](const Oid& index) { return CheckMacIndex(index, 1); };
     spec.checkCreate = [](MibStore& mib, const Oid& index) {
-        return mib.Get(JoinOid(BasePortIfIndex(), {index[0]})) ? snmp::error::NoError : snmp::error::BadValue;
+        return mib.Get(JoinOid(Dot1dBasePortIfIndex(), {index[0]})) ? snmp::error::NoError : snmp::error::BadValue;
     };
     return spec;
 }

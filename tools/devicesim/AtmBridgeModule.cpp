@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -49,7 +50,6 @@ STACK_COLUMN(Dot1dTpPortOutFrames, ParseOid(".1.3.6.1.2.1.17.4.4.1.4"))
 STACK_COLUMN(Dot1dTpPortInDiscards, ParseOid(".1.3.6.1.2.1.17.4.4.1.5"))
 STACK_COLUMN(Dot1dPortDefaultUserPriority, ParseOid(".1.3.6.1.2.1.17.6.1.2.1.1.1"))
 STACK_COLUMN(Dot1dTrafficClass, ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2"))
-STACK_COLUMN(IfAdminStatus, ParseOid(".1.3.6.1.2.1.2.2.1.7"))
 
 constexpr int32_t Active = 1;
 constexpr int32_t NotInService = 2;

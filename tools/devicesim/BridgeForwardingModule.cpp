@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
@@ -17,7 +18,6 @@ using snmp::Oid;
 Oid UnicastEntryOid() { return PrivateOid(".3.13.1"); }
 Oid MulticastEntryOid() { return PrivateOid(".8.4.1"); }
 Oid StaticMulticastEntryOid() { return ParseOid(".1.3.6.1.2.1.17.7.1.3.2.1"); }
-Oid BasePortIfIndex() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
 
 constexpr uint32_t UplinkBridgePort1 = 385;
 constexpr uint32_t UplinkBridgePort2 = 386;
@@ -133,7 +133,7 @@ std::vector<UnicastEntry> LearnedEntries(size_t count, const std::vector<uint32_
 
 void AddPortVlanRows(MibStore& mib)
 {
-    const Oid base = BasePortIfIndex();
+    const Oid& base = Dot1dBasePortIfIndex();
     for (const auto& object : mib.Subtree(base)) {
         if (object.name.size() != base.size() + 1)
             continue;

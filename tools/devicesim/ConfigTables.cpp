@@ -4,6 +4,7 @@
 
 #include "platform/snmp/Enterprise.h"
 #include "snmp/PortList.h"
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace devicesim {
@@ -51,6 +52,16 @@ std::vector<uint32_t> PortsOf(const std::string& list)
     for (const int32_t position : PortListPositions(list))
         ports.push_back(static_cast<uint32_t>(position));
     return ports;
+}
+
+bool NamesOnlyBridgePorts(const MibStore& mib, const std::string& list)
+{
+    if (list.size() > PortListOctets)
+        return false;
+    for (const int32_t position : PortListPositions(list))
+        if (!mib.Get(Cell(Dot1dBasePortIfIndex(), static_cast<uint32_t>(position), {})))
+            return false;
+    return true;
 }
 
 bool ParseDottedAddress(const std::string& text, std::array<uint8_t, 4>& octets)

@@ -32,6 +32,9 @@ snmp::Oid Cell(const snmp::Oid& entry, uint32_t column, const snmp::Oid& index);
 std::string PortListOf(const std::vector<uint32_t>& ports);
 // The bridge ports set in a list, ascending.
 std::vector<uint32_t> PortsOf(const std::string& list);
+// Whether the device takes `list` as a port list column's value: at most PortListOctets octets,
+// naming only bridge ports it has (a dot1dBasePortIfIndex row).
+bool NamesOnlyBridgePorts(const MibStore& mib, const std::string& list);
 
 struct VlanRow {
     uint32_t id = 1;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "snmp/PortList.h"
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
@@ -20,12 +21,9 @@ constexpr uint32_t LeaveModeColumn = 3;
 constexpr uint32_t QuerierColumn = 6;
 constexpr uint32_t MvrStatusColumn = 7;
 
-Oid Dot1dBasePortIfIndexColumn() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
-Oid BridgePortRowStatusColumn() { return PrivateOid(".3.1.1.1"); }
-
 std::set<uint32_t> BridgePorts(const MibStore& mib)
 {
-    const Oid column = Dot1dBasePortIfIndexColumn();
+    const Oid& column = Dot1dBasePortIfIndex();
     std::set<uint32_t> ports;
     for (const auto& object : mib.Subtree(column))
         if (object.name.size() == column.size() + 1)
@@ -104,15 +102,8 @@ RowTableSpec MvrChannelTable(MibStore& mib)
     spec.limit = MaxMvrChannels;
     spec.columns[5] = {AsnValue::MakeUnsigned(snmp::asn::Gauge32, 1),
                        [](const AsnValue& v) { return v.number >= 1 && v.number <= 4095; }};
-    spec.columns[6] = {AsnValue::MakeOctets(EmptyPortList()), [&mib](const AsnValue& v) {
-                           if (v.bytes.size() > PortListOctets)
-                               return false;
-                           const std::set<uint32_t> ports = BridgePorts(mib);
-                           for (const int32_t position : PortListPositions(v.bytes))
-                               if (!ports.contains(static_cast<uint32_t>(position)))
-                                   return false;
-                           return true;
-                       }};
+    spec.columns[6] = {AsnValue::MakeOctets(EmptyPortList()),
+                       [&mib](const AsnValue& v) { return NamesOnlyBridgePorts(mib, v.bytes); }};
     spec.checkIndex = [](const Oid& index) {
         return index.size() == 9 && index[0] >= 224 && index[0] <= 239 && index[1] <= 255 && index[2] <= 255 &&
                        index[3] <= 255
@@ -170,7 +161,7 @@ void InstallMulticastModule(MibStore& mib, const ModelInfo& model)
     mib.OnSet(IgmpSnoopingStatus(), SetSnoopingStatus);
     mib.OnSet(IgmpSnoopingPortEntry(), SetPortObject);
     SyncMulticastPortRows(mib);
-    for (const Oid& column : {Dot1dBasePortIfIndexColumn(), BridgePortRowStatusColumn()}) {
+    for (const Oid& column : {Dot1dBasePortIfIndex(), BridgePortRowStatus()}) {
         Oid row = column;
         row.push_back(1);
         mib.OnSet(column, FollowingBridgePorts(mib.HandlerFor(row)));

@@ -24,7 +24,7 @@ RowTableSpec::Column Col(AsnValue initial, bool writable = true) { return {std::
 // table's index (ATM interface, VPI, VCI). False for an uplink or an unknown port.
 bool PvcOfBridgePort(const MibStore& mib, uint32_t bridgePort, uint32_t& vpi, uint32_t& vci)
 {
-    const auto eoa = mib.Get(Cell(ParseOid(".1.3.6.1.2.1.17.1.4.1.2"), bridgePort, {}));
+    const auto eoa = mib.Get(Cell(Dot1dBasePortIfIndex(), bridgePort, {}));
     if (!eoa)
         return false;
     const auto aal5 = mib.Get(Cell(PrivateOid(".4.1.1.2"), static_cast<uint32_t>(eoa->number), {}));
@@ -44,7 +44,7 @@ int32_t CheckPortIndex(MibStore& mib, const Oid& index)
 {
     if (index.size() != 2 || index[1] != RelayPortSuffix)
         return snmp::error::NoSuchName;
-    if (!mib.Get(Cell(ParseOid(".1.3.6.1.2.1.17.1.4.1.2"), index[0], {})))
+    if (!mib.Get(Cell(Dot1dBasePortIfIndex(), index[0], {})))
         return snmp::error::NoSuchName;
     return snmp::error::NoError;
 }

@@ -17,8 +17,6 @@ namespace {
 using snmp::AsnValue;
 using snmp::Oid;
 
-Oid Dot1dBasePortIfIndexColumn() { return ParseOid(".1.3.6.1.2.1.17.1.4.1.2"); }
-
 std::vector<uint32_t> FactoryBridgePorts(const ModelInfo& model)
 {
     std::vector<uint32_t> ports;
@@ -30,16 +28,6 @@ std::vector<uint32_t> FactoryBridgePorts(const ModelInfo& model)
     return ports;
 }
 
-bool NamesOnlyBridgePorts(const MibStore& mib, const AsnValue& value)
-{
-    if (value.bytes.size() > PortListOctets)
-        return false;
-    for (const int32_t position : PortListPositions(value.bytes))
-        if (!mib.Get(Cell(Dot1dBasePortIfIndexColumn(), static_cast<uint32_t>(position), {})))
-            return false;
-    return true;
-}
-
 RowTableSpec VlanTable(MibStore& mib)
 {
     RowTableSpec spec;
@@ -49,7 +37,7 @@ RowTableSpec VlanTable(MibStore& mib)
     spec.columns[2] = {AsnValue::MakeOctets(""), {}};  // a DisplayString: its size bound is the store's
     for (const uint32_t column : {3u, 4u, 5u})
         spec.columns[column] = {AsnValue::MakeOctets(EmptyPortList()),
-                                [&mib](const AsnValue& v) { return NamesOnlyBridgePorts(mib, v); }};
+                                [&mib](const AsnValue& v) { return NamesOnlyBridgePorts(mib, v.bytes); }};
     spec.columns[6] = {AsnValue::MakeInteger(2), {}, false};
     spec.columns[7] = {AsnValue::MakeInteger(1), {}, false};
     spec.columns[8] = {AsnValue::MakeInteger(1), {}, false};
