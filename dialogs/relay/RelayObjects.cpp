@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "snmp/PortIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 
 const std::string IaProfileEntryOid = screen::PrivateOid(".29.1.1.");
