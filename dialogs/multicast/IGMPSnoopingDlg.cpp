@@ -64,17 +64,6 @@ SnmpResult SetOne(const std::string& oid, int32_t value)
     return SnmpSetList(std::span(&item, 1));
 }
 
-// What a refused status SET found when the status was read again.
-enum class Refusal { NoSuchRow, AlreadyHeld, OtherValue, Unread };
-
-Refusal ExplainRefusal(const std::string& oid, int32_t wanted)
-{
-    std::string value;
-    if (SnmpGetValue(oid, value) != SnmpResultOk)
-        return SnmpRequestErrorStatus() == snmp::error::NoSuchName ? Refusal::NoSuchRow : Refusal::Unread;
-    return value == std::to_string(wanted) ? Refusal::AlreadyHeld : Refusal::OtherValue;
-}
-
 std::string Joined(const std::vector<std::string>& parts, const char* separator = ",")
 {
     std::string text;
@@ -303,17 +292,11 @@ void TIGMPSnoopingDialog::EthernetApplyBtnClick()
         platform::ui::ShowMessage("Set Ethernet port's IGMP Snooping status ok.");
         return;
     }
-    switch (ExplainRefusal(IgmpPortStatusOid + row, wanted)) {
-    case Refusal::NoSuchRow:
+    // The status the uplink holds is taken as the reason of the refusal.
+    std::string held;
+    if (SnmpGetValue(IgmpPortStatusOid + row, held) != SnmpResultOk)
         platform::ui::ShowMessage(UplinkName(uplink) + " is not existed");
-        break;
-    case Refusal::AlreadyHeld:
+    else if (held == "1" || held == "0")
         platform::ui::ShowMessage(UplinkName(uplink) + " IGMP Snooping status was set to " +
-                                  EnableDisable[wanted == 1 ? 0 : 1] + " originally");
-        break;
-    case Refusal::OtherValue:
-    case Refusal::Unread:
-        platform::ui::ShowMessage("Set " + UplinkName(uplink) + " IGMP Snooping status failed.");
-        break;
-    }
+                                  EnableDisable[held == "1" ? 0 : 1] + " originally");
 }

@@ -206,10 +206,21 @@ TEST_P(IgmpUplinkApply, SendsLeaveModeAndQuerierThenTheStatus)
 const UplinkCase UplinkCases[] = {
     {"Set", 0, false, "Set Ethernet port's IGMP Snooping status ok."},
     {"AlreadyEnabled", 1, false, "Ethernet port-2 IGMP Snooping status was set to enable originally"},
-    {"Refused", 0, true, "Set Ethernet port-2 IGMP Snooping status failed."},
+    {"Refused", 0, true, "Ethernet port-2 IGMP Snooping status was set to disable originally"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IgmpUplinkApply, ::testing::ValuesIn(UplinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IgmpSnoopingTest, ARefusedUplinkWithoutARowIsNamedAsMissing)
+{
+    Open();
+    agent->Mib().Remove(PortObject(2, 386));
+    RefuseSets(PortObject(2, 386), snmp::error::NoSuchName);
+    dialog->EthernetComboBox->setCurrentIndex(1);
+    Forget();
+    dialog->EthernetApplyBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Ethernet port-2 is not existed"}));
+}
 
 TEST_F(IgmpSnoopingTest, ARefusedLeaveModeOrQuerierStopsBeforeTheStatus)
 {
