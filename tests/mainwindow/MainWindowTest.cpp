@@ -151,7 +151,7 @@ void ScriptAddAgent(UserDialogRecorder& recorder, const QString& address, const 
     });
 }
 
-TEST(AddAgentDialog, FieldLabelsReadAsTheirCaptions)
+TEST_F(MainWindowTest, AddAgentLabelsReadAsTheirCaptions)
 {
     TAddAgentDlg add(nullptr);
     const std::pair<QLineEdit*, QString> fields[] = {{add.AgentIPAddress, "IP Address : "},
