@@ -121,8 +121,9 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
     // Only a whole, valid configuration replaces the chosen file; a failed or short transfer
     // leaves whatever was there before.
     const QString failed = "Backup configuration file to " + q + " failed. ";
+    // A transfer that brought nothing leaves no file to measure.
     if (!outcome.ok) {
-        platform::ui::ShowMessage(failed + QString::fromStdString(TftpFailureText(outcome.failure)));
+        platform::ui::ShowMessage(failed + "The file isn't existed.");
         return;
     }
     if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {

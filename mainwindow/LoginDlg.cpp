@@ -41,16 +41,16 @@ TAddAgentDlg::TAddAgentDlg(QWidget* owner) : QDialog(owner)
     GroupBox1 = new QGroupBox("Agent IP Address");
     GroupBox1->setObjectName("GroupBox1");
     auto* addressForm = new QFormLayout(GroupBox1);
-    AgentIPAddress = AddField(addressForm, "&IP Address : ", "AgentIPAddress", 15);
-    AgentIPAddressDescription = AddField(addressForm, "&Description :", "AgentIPAddressDescription", 50);
+    AgentIPAddress = AddField(addressForm, "IP Address : ", "AgentIPAddress", 15);
+    AgentIPAddressDescription = AddField(addressForm, "Description :", "AgentIPAddressDescription", 50);
     AgentIPAddressDescription->setToolTip("Description of agent IP Address , maximum length is 50.");
 
     GroupBox2 = new QGroupBox("Community");
     GroupBox2->setObjectName("GroupBox2");
     auto* communityForm = new QFormLayout(GroupBox2);
-    ReadCommunity = AddField(communityForm, "&Read Community : ", "ReadCommunity", 20);
+    ReadCommunity = AddField(communityForm, "Read Community : ", "ReadCommunity", 20);
     ReadCommunity->setToolTip("Max length is 20");
-    WriteCommunity = AddField(communityForm, "&Write Community : ", "WriteCommunity", 20);
+    WriteCommunity = AddField(communityForm, "Write Community : ", "WriteCommunity", 20);
     WriteCommunity->setToolTip("Max length is 20");
 
     OKBtn = new QPushButton("&Add");

@@ -115,7 +115,9 @@ TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTT
     Edit4 = ResultEdit(this, "Edit4");
     Edit5 = ResultEdit(this, "Edit5");
 
-    Chart1 = new chart::TChart(this, ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230}));
+    chart::ChartSpec inbandNoise = ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230});
+    inbandNoise.footer = "Frequency Band";
+    Chart1 = new chart::TChart(this, inbandNoise);
     Chart2 = new chart::TChart(this, ResultChart("Chart2", "LineSeries1", "Termination Response", {.title = "Distance(feet)"}, {.title = "Relative Mag.", .min = -6, .step = 0.1}, {300, 230}));
     Chart3 = new chart::TChart(this, ResultChart("Chart3", "LineSeries2", "DMT Margin vs Rate(UP)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0}, {300, 230}));
     Chart4 = new chart::TChart(this, ResultChart("Chart4", "LineSeries3", "DMT Margin vs Rate(DOWN)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0, .step = 0.1}, {300, 230}));

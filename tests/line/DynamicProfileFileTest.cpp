@@ -76,7 +76,7 @@ TEST_F(FileTest, FortyEightLinesLoadAndAddIsRefused)
 TEST_F(FileTest, AMissingFileIsAnEmptyStoreAndSavesAsAnEmptyFile)
 {
     Load({NewProfileTexts("a")});
-    ASSERT_TRUE(QFile::remove(folder.filePath(ProfileFileName)));
+    ASSERT_TRUE(QFile::remove(folder.filePath("VER1.00_LineProfile.txt")));
     manager->FormShow();
     EXPECT_EQ(manager->CountProfileRows(), 0);
     EXPECT_TRUE(DynamicProfileList().empty());

@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "platform/snmp/SnmpTrap.h"
+#include "snmp/AgentModels.h"
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
 
@@ -80,6 +81,7 @@ void MainWindowTest::TearDown()
 {
     CloseWindow();
     devices.clear();
+    ForgetAgentModels();
     platform::SetTimeScale(1.0);
 }
 

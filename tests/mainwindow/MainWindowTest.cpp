@@ -18,6 +18,7 @@
 #include "mainwindow/LoginDlg.h"
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PollingThreadUnit.h"
+#include "mainwindow/TrapDecoder.h"
 #include "platform/snmp/Enterprise.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
@@ -148,6 +149,22 @@ void ScriptAddAgent(UserDialogRecorder& recorder, const QString& address, const 
         add.OKBtn->click();
         return add.result();
     });
+}
+
+TEST_F(MainWindowTest, AddAgentLabelsReadAsTheirCaptions)
+{
+    TAddAgentDlg add(nullptr);
+    const std::pair<QLineEdit*, QString> fields[] = {{add.AgentIPAddress, "IP Address : "},
+                                                     {add.AgentIPAddressDescription, "Description :"},
+                                                     {add.ReadCommunity, "Read Community : "},
+                                                     {add.WriteCommunity, "Write Community : "}};
+    for (const auto& [field, caption] : fields) {
+        QString shown;
+        for (const QLabel* label : add.findChildren<QLabel*>())
+            if (label->buddy() == field)
+                shown = label->text();
+        EXPECT_EQ(shown, caption);
+    }
 }
 
 TEST_F(MainWindowTest, AddAgent)
@@ -398,6 +415,14 @@ TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
     EXPECT_TRUE(DeviceMenusEnabled(*form));
     for (QAction* item : form->ThreeUplinkItems())
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+
+    // A trap of the three-uplink device, no longer current, names its ports by its own model:
+    // its first line (interface 6) is port-1, not the current model's port-2.
+    const snmp::VarBind linkDown = {snmp::Oid{1, 3, 6, 1, 2, 1, 2, 2, 1, 8, 6}, snmp::AsnValue::MakeInteger(2)};
+    EXPECT_EQ(TrapAlarmTexts(std::string("\x7f\x00\x00\x03", 4), 2, {linkDown}),
+              std::vector<std::string>{"IP:127.0.0.3    port-1 Link Down"});
+    EXPECT_EQ(TrapAlarmTexts(std::string("\x7f\x00\x00\x02", 4), 2, {linkDown}),
+              std::vector<std::string>{"IP:127.0.0.2    port-2 Link Down"});
 }
 
 TEST_F(MainWindowTest, KeysAndRightClickOnlyMoveTheSelection)

@@ -53,6 +53,15 @@ protected:
         ExpectSilentAgent();
     }
 
+    // GETs of objects at or under `oid` get no answer; the SNMP time-out is shortened for them.
+    void SilenceGetsUnder(const snmp::Oid& oid)
+    {
+        devicesim::Faults faults;
+        faults.silentGetsUnder = oid;
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+    }
+
     static snmp::Oid Private(const std::string& suffix) { return devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + suffix); }
     static snmp::Oid Private2(const std::string& suffix) { return devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot2 + suffix); }
 

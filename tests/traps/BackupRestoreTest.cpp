@@ -122,13 +122,13 @@ TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
 {
     const QString path = Path("old.cfg");
     const QByteArray old(ConfigurationFileSize, 'o');
-    // What failed, in the program's words, not the transfer library's.
+    // A transfer that brought nothing leaves no file: the message says so.
     const struct {
         bool silent;
-        const char* reason;
-    } cases[] = {{false, "The device has no configuration file."}, {true, "The device did not answer."}};
+        const char* what;
+    } cases[] = {{false, "no file on the device"}, {true, "a silent device"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.what);
         user.Clear();
         Write(path, old);
         if (c.silent) {
@@ -140,7 +140,7 @@ TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
         EXPECT_EQ(user.MessageTexts(),
-                  QStringList{"Backup configuration file to " + Q(path) + " failed. " + c.reason});
+                  QStringList{"Backup configuration file to " + Q(path) + " failed. The file isn't existed."});
         EXPECT_EQ(Read(path), old);
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -156,8 +156,8 @@ TEST_F(BackupRestore, AnAgentAddressThatIsNoDottedIpv4NeverBecomesATransfer)
         const QString path = Path("any.cfg");
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
-        EXPECT_EQ(user.MessageTexts(), QStringList{"Backup configuration file to " + Q(path) +
-                                                   " failed. The agent's address is no IPv4 address."});
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{"Backup configuration file to " + Q(path) + " failed. The file isn't existed."});
         Write(path, QByteArray(ConfigurationFileSize, 'c'));
         user.Clear();
         user.ScriptFile(path);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -99,6 +100,12 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     }
     if (current.noAnswer || firstSighting)
         return;
+    if (current.silentGetsUnder && message->pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
+        const snmp::Oid& first = request.bindings.front().name;
+        const snmp::Oid& under = *current.silentGetsUnder;
+        if (first.size() >= under.size() && std::equal(under.begin(), under.end(), first.begin()))
+            return;
+    }
 
     Permission permission = PermissionOf(message->community, readCommunity, writeCommunity);
     MibStore* store = &mib;
