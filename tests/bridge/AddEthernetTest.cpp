@@ -120,9 +120,10 @@ TEST_F(AddEthernetTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
         dialog->AddBtnClick();
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
         EXPECT_EQ(SentAddresses(),
-                  c.sent ? std::vector<std::string>{c.sent, "255.255.255.0"} : std::vector<std::string>{});
-        if (!c.sent)
+                  (c.sent ? std::vector<std::string>{c.sent, "255.255.255.0"} : std::vector<std::string>{}));
+        if (!c.sent) {
             EXPECT_TRUE(agent->Log().empty());
+        }
     }
 }
 

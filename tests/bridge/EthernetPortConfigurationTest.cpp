@@ -184,15 +184,16 @@ TEST_F(EthernetPortConfigurationTest, ATypedAddressIsWrittenAsItsDecimalNumbers)
             readdressed.clear();
             ((*dialog).*edit)->setText(c.typed);
             gateway ? dialog->ApplyGwBtnClick() : dialog->ApplyBtnClick();
-            EXPECT_EQ(SentAddresses(), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
-            if (!c.sent)
+            EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+            if (!c.sent) {
                 EXPECT_TRUE(Sets().empty());
+            }
             const char* const failed =
                 gateway ? "Set failed!"
                         : "Set failed maybe because of connection lost or Specified action conflicts with the IP support "
                           "on interface!";
             EXPECT_EQ(user.MessageTexts().value(0), c.sent ? "Set success." : failed);
-            EXPECT_EQ(readdressed, address && c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
+            EXPECT_EQ(readdressed, (address && c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "dialogs/filter/AddMappingTableDlg.h"
@@ -259,8 +260,8 @@ TEST_F(FilterWizardTest, TheIpPageSendsAnAddressAsTheDecimalNumbersThatWereCheck
         ip->IPSubRuleEdit3->setText(c.typed);
         agent->ClearLog();
         user.Clear();
-        ip->NextBtnClick();
-        EXPECT_EQ(SentAddresses(), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
+        ip->NextBtn->click();
+        EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
         if (!c.sent) {
             EXPECT_TRUE(Sets().empty());
             EXPECT_EQ(user.MessageTexts(), QStringList({c.refused}));

@@ -354,9 +354,10 @@ TEST_F(SubRuleAddTest, AnAddressIsSentAsTheDecimalNumbersThatWereChecked)
             TypeIds(kind.name);
             Do({kind.open, std::string(kind.edit) + "=" + c.typed});
             Add();
-            EXPECT_EQ(SentAddresses(), c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
-            if (!c.sent)
+            EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+            if (!c.sent) {
                 EXPECT_TRUE(Sets().empty());
+            }
             EXPECT_EQ(user.MessageTexts(), QStringList{c.sent ? kind.success : c.refused ? c.refused : kind.wrong});
         }
     }

@@ -311,7 +311,7 @@ TEST_F(MulticastProfileTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
                 Profiles().ApplyButtonClick();
             }
             EXPECT_EQ(SentAddresses(),
-                      c.sent ? std::vector<std::string>{c.sent, "239.255.255.255"} : std::vector<std::string>{});
+                      (c.sent ? std::vector<std::string>{c.sent, "239.255.255.255"} : std::vector<std::string>{}));
             if (!c.sent) {
                 EXPECT_TRUE(Sets().empty());
                 EXPECT_EQ(user.MessageTexts(), QStringList({"Failed! Start IP group 1 is wrong."}));

@@ -122,8 +122,8 @@ TEST_F(DhcpRelayConfigurationTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRea
             dialog->AgentIPAddress->setText(server ? "10.0.0.8" : c.typed);
             dialog->ApplyBtn->click();
             if (c.sent) {
-                EXPECT_EQ(SentAddresses(), server ? std::vector<std::string>{c.sent, "10.0.0.8"}
-                                                  : std::vector<std::string>{"10.0.0.9", c.sent});
+                EXPECT_EQ(SentAddresses(), (server ? std::vector<std::string>{c.sent, "10.0.0.8"}
+                                                   : std::vector<std::string>{"10.0.0.9", c.sent}));
                 EXPECT_EQ(user.MessageTexts(), QStringList({"Apply success."}));
             } else {
                 EXPECT_TRUE(Sets().empty());

@@ -165,11 +165,11 @@ TEST_F(RelayAgentTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
         const char* agentRefused;
     };
     const Case cases[] = {
-        {"10.2.2.010", "10.2.2.10"},
-        {"010.0.0.9", "10.0.0.9"},
-        {"1.2.3.04", "1.2.3.4"},
-        {"08.1.1.1", "8.1.1.1"},
-        {" 1.2.3.4", "1.2.3.4"},
+        {"10.2.2.010", "10.2.2.10", nullptr, nullptr},
+        {"010.0.0.9", "10.0.0.9", nullptr, nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr, nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr, nullptr},
+        {" 1.2.3.4", "1.2.3.4", nullptr, nullptr},
         {"256.1.1.1", nullptr, "Failed. Server IP Address is wrong", "Failed. relay agent IP Address is wrong"},
         {"1.2.3", nullptr, "Failed! Server IP Address is wrong", "Failed! Agent IP Address is wrong"},
     };
@@ -184,8 +184,8 @@ TEST_F(RelayAgentTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
             dialog->AgentIpAddress->setText(server ? "10.0.0.8" : c.typed);
             dialog->ApplyDRAStatusButton->click();
             if (c.sent) {
-                EXPECT_EQ(SentAddresses(), server ? std::vector<std::string>{c.sent, "10.0.0.8"}
-                                                  : std::vector<std::string>{"10.0.0.9", c.sent});
+                EXPECT_EQ(SentAddresses(), (server ? std::vector<std::string>{c.sent, "10.0.0.8"}
+                                                   : std::vector<std::string>{"10.0.0.9", c.sent}));
                 EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSLAM DRA status success."}));
             } else {
                 EXPECT_TRUE(Sets().empty());
