@@ -36,8 +36,9 @@ std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>
                 leftOut->push_back(n);
             continue;
         }
+        // Kept in its normal form, as Add keeps it: a session cannot reach "010.0.0.9".
         agents.push_back(std::make_shared<TAgentInfo>(
-            std::move(address), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
+            AgentAddress(address)->Dotted(), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
             file.ReadString(Section, Numbered("ReadComm", n), DefaultCommunity),
             file.ReadString(Section, Numbered("WriteComm", n), DefaultFileWriteCommunity)));
     }

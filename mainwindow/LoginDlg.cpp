@@ -110,10 +110,16 @@ void TAddAgentDlg::OKBtnClick()
             return;
         }
     }
+    // The list keeps the address in its normal form, the numbers the check read: a session
+    // cannot reach "010.0.0.9".
+    const std::optional<platform::net::Ipv4Address> checked = AgentAddress(address);
+    if (!checked)
+        return;
+    const std::string normal = checked->Dotted();
     // Until the next selection or connection check, requests that use the defaults address the
     // new agent.
-    SetSnmpDefaultAgent({address, readCommunity, writeCommunity});
-    auto agent = std::make_shared<TAgentInfo>(address, description, readCommunity, writeCommunity);
+    SetSnmpDefaultAgent({normal, readCommunity, writeCommunity});
+    auto agent = std::make_shared<TAgentInfo>(normal, description, readCommunity, writeCommunity);
     AgentInfoList.Append(agent);
     if (VEQ410EMSForm)
         VEQ410EMSForm->AppendAgentRow(*agent);

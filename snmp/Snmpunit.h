@@ -110,7 +110,9 @@ SnmpResult SnmpGetValueFrom(const std::string& oidText, std::string& value, cons
 // ---- SET ---------------------------------------------------------------------------------------
 
 // One item of a SET. AsnType is 2 INTEGER, 4 OCTET STRING, 0x40 IpAddress or 0x42 Gauge32.
-// An OCTET STRING with an empty ValueText sends the first RawLength bytes of RawBytes.
+// An OCTET STRING with an empty ValueText sends the first RawLength bytes of RawBytes. An
+// IpAddress carries the normal dotted text of a checked address (screen::IpAddressItem builds
+// it); any other text is refused and nothing is sent.
 struct SSnmpOidTypeValue {
     uint8_t AsnType = 0;
     std::string OidText;

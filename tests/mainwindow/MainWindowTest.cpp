@@ -217,6 +217,43 @@ TEST_F(MainWindowTest, AddAgentRefusesWrongAddresses)
     }
 }
 
+// The list keeps the numbers the check read, in normal form: a session could not reach
+// "010.0.0.9" (and another tool would read it as 8.0.0.9).
+TEST_F(MainWindowTest, AddAgentKeepsTheAddressInItsNormalForm)
+{
+    OpenWindow();
+    const struct {
+        const char* typed;
+        const char* kept;     // none when refused
+        const char* refused;  // its message
+    } cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr},
+        {"010.0.0.9", "10.0.0.9", nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr},
+        {"256.1.1.1", nullptr, "Failed. IP Address is wrong"},
+        {" 1.2.3.4", nullptr, "Failed! IP Address cannot begin or end with a blank or hold a line break or control character"},
+        {"1.2.3", nullptr, "Failed! IP Address is wrong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        recorder.Clear();
+        const int before = AgentInfoList.Count();
+        ScriptAddAgent(recorder, c.typed, "rack");
+        form->MainMenuAddanAgentClick();
+        if (c.kept) {
+            EXPECT_TRUE(recorder.MessageTexts().isEmpty());
+            ASSERT_EQ(AgentInfoList.Count(), before + 1);
+            EXPECT_EQ(AgentInfoList.At(before)->IPAddress, c.kept);
+            EXPECT_EQ(form->AgentList->item(before)->text(), QString(c.kept) + "(rack)");
+            EXPECT_EQ(SnmpAgentIP(), c.kept);
+        } else {
+            EXPECT_EQ(recorder.MessageTexts(), QStringList{c.refused});
+            EXPECT_EQ(AgentInfoList.Count(), before);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, AddAgentRefusesTextsTheAgentFileCannotKeep)
 {
     OpenWindow();

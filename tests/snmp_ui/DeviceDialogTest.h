@@ -104,6 +104,22 @@ protected:
         return sets;
     }
 
+    // The IpAddress values of every SET the device received, oldest first, each as its octets
+    // in decimal joined by dots ("10.2.2.10"), whatever their number.
+    std::vector<std::string> SentAddresses() const
+    {
+        std::vector<std::string> addresses;
+        for (const auto& request : Sets())
+            for (const auto& binding : request.bindings)
+                if (binding.value.type == snmp::asn::IpAddress) {
+                    std::string text;
+                    for (unsigned char octet : binding.value.bytes)
+                        text += (text.empty() ? "" : ".") + std::to_string(octet);
+                    addresses.push_back(text);
+                }
+        return addresses;
+    }
+
     // The device's log and the user's messages cleared: what follows is what a step did.
     void Forget()
     {
