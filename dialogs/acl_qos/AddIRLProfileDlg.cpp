@@ -28,7 +28,7 @@ TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
     IRLProfileName = screen::NewEdit(this, "IRLProfileName", false);
     screen::LimitTyping(*IRLProfileName, MaxIrlProfileNameLength);
     FitWidth(*IRLProfileName, NameWidth);
-    fields->addRow(screen::BuddyLabel(this, "IRL profile &name: ", IRLProfileName), IRLProfileName);
+    fields->addRow(screen::BuddyLabel(this, "IRL profile name: ", IRLProfileName), IRLProfileName);
     IrlProfileControls::operator=(MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
         return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })
                                                                      : std::function<void()>());
@@ -38,7 +38,7 @@ TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {AddButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields(), IrlProfileChecks());
+    screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields());
 }
 
 TAddIRLProfileDialog::~TAddIRLProfileDialog() = default;
@@ -62,18 +62,11 @@ void TAddIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TAddIRLProfileDialog::AddButtonClick()
 {
-    // A profile without a name has no index: its objects would be the columns themselves.
-    const auto index = ImpliedIndex(screen::FieldBytes(*IRLProfileName));
-    if (!index) {
-        platform::ui::ShowMessage(IrlProfileNameEmpty);
-        return;
-    }
-    // A number outside its up-down limits, or no number, is refused and the dialog stays.
-    if (!screen_->RunChecks())
-        return;
     screen::BeginDeviceHandler();
-    const auto columns = screen_->RowItems(*index);
-    screen::CreateAndReport(*IrlProfileOid(IrlProfileRowStatusColumn, screen::FieldBytes(*IRLProfileName)), columns,
+    // Neither the name nor the numbers are checked here: the device refuses what it cannot take.
+    const std::string index = TextToImpliedIndex(screen::FieldBytes(*IRLProfileName));
+    const auto columns = screen_->RowItems(index);
+    screen::CreateAndReport(IrlProfileEntryOid + std::to_string(IrlProfileRowStatusColumn) + index, columns,
                             "Add success.", "Add failed!");
     accept();
 }

@@ -33,4 +33,3 @@ private:
 
 extern TAddIRLProfileDialog* AddIRLProfileDialog;
 
-inline constexpr const char* IrlProfileNameEmpty = "Please input the IRL profile name!";

@@ -121,9 +121,9 @@ TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, 
     pvcLayout->addWidget(PVC);
 
     auto* fields = new QFormLayout;
-    fields->addRow(screen::BuddyLabel(this, "DSCP &Value", DSCPName), DSCPName);
-    fields->addRow(screen::BuddyLabel(this, "Default &Priority", Priority), Priority);
-    fields->addRow(screen::BuddyLabel(this, "IRL P&rofile", Profile), Profile);
+    fields->addRow(screen::BuddyLabel(this, "DSCP Value", DSCPName), DSCPName);
+    fields->addRow(screen::BuddyLabel(this, "Default Priority", Priority), Priority);
+    fields->addRow(screen::BuddyLabel(this, "IRL Profile", Profile), Profile);
     auto* content = new QVBoxLayout;
     content->addLayout(fields);
     content->addWidget(PortPvcGroup);

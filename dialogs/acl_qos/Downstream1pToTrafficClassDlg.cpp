@@ -48,7 +48,7 @@ TDownstream1pToTrafficClassDialog::TDownstream1pToTrafficClassDialog(QWidget* pa
     for (int c = 0; c < TrafficClasses; ++c)
         classes << QString("Traffic Class %1").arg(c);
     auto* fields = new QFormLayout;
-    fields->addRow(screen::BuddyLabel(this, "&Port:", Port), Port);
+    fields->addRow(screen::BuddyLabel(this, "Port:", Port), Port);
     for (int q = 0; q < TrafficClasses; ++q) {
         const QByteArray name = QString("Priority%1").arg(q).toLatin1();
         QComboBox* box = AddCombo(name.constData(), classes);

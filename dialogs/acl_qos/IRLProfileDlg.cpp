@@ -28,7 +28,7 @@ TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TProfileListDialog(paren
 {
     auto* fields = new QFormLayout;
     MakeProfileNameCombo(0);
-    fields->addRow(screen::BuddyLabel(this, "IRL profile &name: ", ProfileNameComboBox), ProfileNameComboBox);
+    fields->addRow(screen::BuddyLabel(this, "IRL profile name: ", ProfileNameComboBox), ProfileNameComboBox);
     IrlProfileControls::operator=(MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
         return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })
                                                                      : std::function<void()>());
@@ -37,7 +37,7 @@ TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TProfileListDialog(paren
     MakeProfileButtons(ButtonOrder::RefreshApplyDeleteAdd);
     LayOutProfileDialog(fields);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields(), IrlProfileChecks());
+    screen_ = std::make_unique<screen::FieldScreen>(*this, IrlProfileFields());
     screen_->SendEveryField();
 }
 
@@ -66,7 +66,7 @@ void TIRLProfileDialog::ProfileNameComboBoxChange()
     if (name.empty())
         return;
     screen::BeginDeviceHandler();
-    if (!screen_->Read(*ImpliedIndex(name))) {
+    if (!screen_->Read(TextToImpliedIndex(name))) {
         platform::ui::ShowMessage(IrlProfileReadFailed);
     } else {
         ConformAction->setEnabled(false);
@@ -79,23 +79,16 @@ void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TIRLProfileDialog::ApplyButtonClick()
 {
-    const auto index = ImpliedIndex(ChosenName(*ProfileNameComboBox));
-    if (!index) {
-        platform::ui::ShowMessage(NoIrlProfileChosen);
-        return;
-    }
-    screen::ApplyScreen(*screen_, {}, *index);
+    screen::ApplyScreen(*screen_, {}, TextToImpliedIndex(ChosenName(*ProfileNameComboBox)));
 }
 
 void TIRLProfileDialog::DeleteButtonClick()
 {
-    const auto oid = IrlProfileOid(IrlProfileRowStatusColumn, ChosenName(*ProfileNameComboBox));
-    if (!oid) {
-        platform::ui::ShowMessage(NoIrlProfileChosen);
-        return;
-    }
     screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue destroy[] = {screen::IntegerItem(*oid, std::to_string(RowStatusDestroy))};
+    const SSnmpOidTypeValue destroy[] = {
+        screen::IntegerItem(IrlProfileEntryOid + std::to_string(IrlProfileRowStatusColumn) +
+                                TextToImpliedIndex(ChosenName(*ProfileNameComboBox)),
+                            std::to_string(RowStatusDestroy))};
     screen::SetAndReport(destroy, "Delete success.", "Delete failed!");
     RefreshButtonClick();
 }

@@ -33,4 +33,3 @@ private:
 extern TIRLProfileDialog* IRLProfileDialog;
 
 inline constexpr const char* IrlProfileReadFailed = "Get IRL profile information failed.";
-inline constexpr const char* NoIrlProfileChosen = "Please select one IRL profile!";

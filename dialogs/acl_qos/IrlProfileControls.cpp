@@ -22,7 +22,8 @@ constexpr int DroppedDownRows = 10;
 constexpr int NumberWidth = 8;
 constexpr int32_t ColorGreen = 3;
 
-std::string Column(int column) { return IrlProfileEntryOid + std::to_string(column) + "."; }
+// The column's OID; the profile's index (TextToImpliedIndex) follows it.
+std::string Column(int column) { return IrlProfileEntryOid + std::to_string(column); }
 
 QComboBox* ComboOf(QWidget& control) { return qobject_cast<QComboBox*>(&control); }
 
@@ -74,16 +75,6 @@ std::span<const screen::Field> Fields()
     return fields;
 }
 
-const screen::Check Checks[] = {
-    {.kind = screen::CheckKind::Range, .control = "CIR", .low = IrlRateMinimum, .high = IrlRateMaximum,
-     .message = "CIR must lie between 0 and 16000."},
-    {.kind = screen::CheckKind::Range, .control = "CBS", .low = IrlBurstMinimum, .high = IrlBurstMaximum,
-     .message = "CBS must lie between 96 and 15000."},
-    {.kind = screen::CheckKind::Range, .control = "PIR", .low = IrlRateMinimum, .high = IrlRateMaximum,
-     .message = "PIR must lie between 0 and 16000."},
-    {.kind = screen::CheckKind::Range, .control = "PBS", .low = IrlBurstMinimum, .high = IrlBurstMaximum,
-     .message = "PBS must lie between 96 and 15000."},
-};
 
 QLineEdit* NumberEdit(QWidget& form, const char* name, const char* start)
 {
@@ -113,7 +104,7 @@ IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, co
 {
     IrlProfileControls c;
     c.IRLType = combo("IRLType", {"Single Rate Two Color Marker", "Two Rate Three Color Marker"});
-    layout.addRow(screen::BuddyLabel(&form, "IRL &Type", c.IRLType), c.IRLType);
+    layout.addRow(screen::BuddyLabel(&form, "IRL Type", c.IRLType), c.IRLType);
     c.CIR = NumberEdit(form, "CIR", "0");
     c.UpDownCIR = AddNumberRow(form, layout, "CIR ((Committed Information Rate)", c.CIR, "UpDownCIR", IrlRateMinimum,
                                IrlRateMaximum);
@@ -140,7 +131,6 @@ IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, co
 }
 
 std::span<const screen::Field> IrlProfileFields() { return Fields(); }
-std::span<const screen::Check> IrlProfileChecks() { return Checks; }
 
 void ShowGrey(QWidget& control, bool grey)
 {

@@ -34,10 +34,10 @@ struct IrlProfileControls {
 using ComboMaker = std::function<QComboBox*(const char* name, const QStringList& items)>;
 IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, const ComboMaker& combo);
 
-// Columns 2 to 9 of a profile in request order; the row is the profile's implied index.
+// Columns 2 to 9 of a profile in request order; the row is TextToImpliedIndex of the name.
+// No value is checked before the SET: the up-down limits bound the arrows only, and the
+// device decides.
 std::span<const screen::Field> IrlProfileFields();
-// Each rate and burst size within its up-down limits, in field order.
-std::span<const screen::Check> IrlProfileChecks();
 
 // The single-rate marker (the first type) greys the exceed action, the peak rate and the peak
 // burst size; they keep their values and are still sent.

@@ -40,6 +40,12 @@ std::string ImpliedIndexText(const std::string& index)
     return OidIndexToText(std::to_string(count) + "." + index);
 }
 
+std::string TextToImpliedIndex(const std::string& name)
+{
+    const auto index = ImpliedIndex(name);
+    return index ? "." + *index : std::string();
+}
+
 std::optional<std::string> IrlProfileOid(int32_t column, const std::string& name)
 {
     const auto index = ImpliedIndex(name);

@@ -51,6 +51,10 @@ std::optional<std::string> ImpliedIndex(const std::string& name);
 std::string ImpliedIndexText(const std::string& index);
 // The object of `column` of the profile `name`; none for the empty name.
 std::optional<std::string> IrlProfileOid(int32_t column, const std::string& name);
+// The name as the index the IRL profile dialogs write: a dot and the code before each octet
+// (".97.98"); the empty name gives the empty text, whose objects are the columns themselves,
+// and the device answers for them.
+std::string TextToImpliedIndex(const std::string& name);
 
 // ---- The IRL interface map ---------------------------------------------------------------------
 

@@ -72,10 +72,8 @@ void TEnableDisableEthernetPortDialog::SetStatus(int status)
     const QString word = status == AdminStatusUp ? "enable" : "disable";
     const SSnmpOidTypeValue item[] = {
         screen::IntegerItem(IfAdminStatusOid + std::to_string(uplink), std::to_string(status))};
-    // A refusal says only that the write failed: whether the port already had that status is
-    // for the read that follows to show.
     screen::SetAndReport(item, "Ethernet port-" + n + " status is " + word + " now.",
-                         "Set Ethernet port-" + n + "'status to " + word + " failed!");
+                         "Set Ethernet port-" + n + "'status to " + word + " failed! Maybe it's " + word + " originally.");
     RefreshButtonClick();
 }
 

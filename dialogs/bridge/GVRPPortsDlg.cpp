@@ -248,12 +248,10 @@ void TGVRPPortsDialog::ApplyBtn2Click()
         platform::ui::ShowMessage(Uplinks[uplink] + " is not existed");
         return;
     }
-    // Refused because it already holds that status; another answer means the SET failed.
-    if (value == Gvrp(GVRPInfoComboBox5->currentIndex()))
+    // The status the uplink holds is taken as the reason of the refusal.
+    if (value == "1" || value == "2")
         platform::ui::ShowMessage(Uplinks[uplink] + " GVRP status was set to " + States[value == "1" ? 0 : 1] +
                                   " originally");
-    else
-        platform::ui::ShowMessage("Set Ethernet port's GVRP status failed.");
 }
 
 void TGVRPPortsDialog::ApplyBtn1Click()
@@ -264,13 +262,9 @@ void TGVRPPortsDialog::ApplyBtn1Click()
     if (SnmpSetList(items) == SnmpResultOk) {
         platform::ui::ShowMessage("Set GVRP Status success");
     } else {
-        // The device refuses the status it already has; any other refusal is a failure.
-        std::string value;
-        if (SnmpGetValue(Dot1qGvrpStatusOid, value) == SnmpResultOk && value == Gvrp(state))
-            platform::ui::ShowMessage(state == 0 ? "GVRP Status was set to enable originally"
-                                                 : "GVRP Status was set to disable originally");
-        else
-            platform::ui::ShowMessage("Set GVRP Status failed.");
+        // The device refuses the status it already has; the read that follows shows it.
+        platform::ui::ShowMessage(state == 0 ? "GVRP Status was set to enable originally"
+                                             : "GVRP Status was set to disable originally");
     }
     ReadGlobalStatus();
 }

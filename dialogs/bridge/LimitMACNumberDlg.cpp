@@ -135,26 +135,23 @@ void TLimitMACNumberDialog::ApplyBtnClick()
                                               : "Get limit MAC number of " + itemText + " failed!");
         return;
     }
-    {
-        // The bridge port is out of service while its limit changes, and back in service
-        // afterwards only if it was in service before.
-        screen::PortDownScope down(screen::PortDownScope::BridgePort, bridgePort, {},
-                                   screen::PortDownScope::LeaveUntouched);
-        if (!down.Held() || !down.WentDown()) {
-            platform::ui::ShowMessage("Set limit MAC number of " + itemText + " failed!");
-        } else {
-            const SSnmpOidTypeValue items[] = {screen::TypedItem(snmp::asn::Gauge32, limitOid, std::to_string(limit))};
-            const bool set = SnmpSetList(items) == SnmpResultOk;
-            if (!set)
-                platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
-            const bool back = down.Restore();
-            if (set)
-                LimitMACNumber->setText(QString::number(limit));
-            if (!back)
-                platform::ui::ShowMessage(itemText + " could not be set in service again!");
-            else if (set)
-                platform::ui::ShowMessage("Apply ok.");
-        }
+    // The bridge port is out of service while its limit changes and in service afterwards.
+    const std::string statusOid = BridgePortAdminStatusOid + bridgePort;
+    const SSnmpOidTypeValue down[] = {screen::IntegerItem(statusOid, "2")};
+    if (SnmpSetList(down) == SnmpResultOk) {
+        const SSnmpOidTypeValue items[] = {screen::TypedItem(snmp::asn::Gauge32, limitOid, std::to_string(limit))};
+        const bool set = SnmpSetList(items) == SnmpResultOk;
+        if (!set)
+            platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
+        const SSnmpOidTypeValue up[] = {screen::IntegerItem(statusOid, "1")};
+        // A port left out of service carries no traffic: that is no "Apply ok.".
+        const bool back = SnmpSetList(up) == SnmpResultOk;
+        if (set)
+            LimitMACNumber->setText(QString::number(limit));
+        if (!back)
+            platform::ui::ShowMessage(itemText + " could not be set in service again!");
+        else if (set)
+            platform::ui::ShowMessage("Apply ok.");
     }
     (LimitMACNumberDialog != nullptr ? LimitMACNumberDialog : this)->RefreshBtnClick();
 }

@@ -276,13 +276,9 @@ void TSpanningTreeProtocolDialog::ApplyBtn1Click()
         (SpanningTreeProtocolDialog != nullptr ? SpanningTreeProtocolDialog : this)->RefreshBtnClick();
         return;
     }
-    // The device refuses the state it already holds; whether that is why is read, not guessed.
-    std::string held;
-    if (SnmpGetValue(DslamStpStatusOid, held) == SnmpResultOk && held == std::to_string(requested))
-        platform::ui::ShowMessage(requested == 1 ? "STP Status was set to enable originally"
-                                                 : "STP Status was set to disable originally");
-    else
-        platform::ui::ShowMessage("Set STP Status failed");
+    // The device refuses the state it already holds.
+    platform::ui::ShowMessage(requested == 1 ? "STP Status was set to enable originally"
+                                             : "STP Status was set to disable originally");
 }
 
 void TSpanningTreeProtocolDialog::ApplyBtn2Click()
@@ -294,15 +290,9 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
         return;
     const QString name = UplinkName(uplink);
     const std::string statusOid = UplinkStatusOid(uplink);
-    const auto stateText = [&name](const std::string& value) -> QString {
-        if (value == "1")
-            return name + "'s STP status is enabled";
-        if (value == "2")
-            return name + "'s STP status is disabled";
-        return {};
-    };
     const SSnmpOidTypeValue status[] = {screen::IntegerItem(statusOid, std::to_string(requested))};
     if (SnmpSetList(status) != SnmpResultOk) {
+        // A refusal of a row that exists is taken as the state it already had.
         std::string held;
         if (SnmpGetValue(statusOid, held) != SnmpResultOk) {
             const QString missing = name + " isn't existed";
@@ -310,14 +300,9 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
             STPStatusEdit->setText(missing);
             return;
         }
-        // Refused although the uplink has another state: a failure, said as one.
-        if (held == std::to_string(requested))
-            platform::ui::ShowMessage(name + "'s STP status is set to " + (requested == 1 ? "enable" : "disable") +
-                                      " originally");
-        else
-            platform::ui::ShowMessage("Set " + name + " STP status failed.");
-        if (const QString state = stateText(held); !state.isEmpty())
-            STPStatusEdit->setText(state);
+        const QString word = requested == 1 ? "enable" : "disable";
+        platform::ui::ShowMessage(name + "'s STP status is set to " + word + " originally");
+        STPStatusEdit->setText(name + "'s STP status is " + word + "d");
         return;
     }
     const SSnmpOidTypeValue reset[] = {screen::IntegerItem(UplinkStpEntryOid + "2." +

@@ -280,13 +280,8 @@ void TVLANPortDialog::ApplyBtn2Click()
     }
     const int uplink = u == 1 ? 1 : 0;
     const QString number = QString::number(uplink + 1);
-    if (SetPortVlan(UplinkBridgePorts[uplink], vlanId, frameTypes, filtering)) {
+    if (SetPortVlan(UplinkBridgePorts[uplink], vlanId, frameTypes, filtering))
         platform::ui::ShowMessage("Set VLAN ethernet port-" + number + " configuration all ok." + Reminder);
-        return;
-    }
-    // The uplink is there when its PVID can be read: then the device refused the settings.
-    if (PvidReadable(UplinkBridgePorts[uplink]))
-        platform::ui::ShowMessage("Set VLAN ethernet port-" + number + " configuration failed.");
     else
         platform::ui::ShowMessage("Ethernet port-" + number + " is not existed");
 }

@@ -223,14 +223,6 @@ void TAddRuleDialog::AddBtnClick()
     screen::BeginDeviceHandler();
     const std::string r = filter::RuleIndex(*rule);
 
-    // A create of a taken ID would leave the existing rule as it is, and the activation that
-    // follows would switch it on: ask the device first.
-    std::string unused;
-    if (SnmpGetValue(filter::FilterRuleRowStatusOid + r, unused) == SnmpResultOk) {
-        platform::ui::ShowMessage(CreateFailed);
-        return;
-    }
-
     filter::NewRule created;
     created.index = r;
     created.description = screen::ToDevice(RuleDescriptionEdit->text());
@@ -246,6 +238,8 @@ void TAddRuleDialog::AddBtnClick()
     switch (filter::CreateThenActivate(filter::NewRuleItems(created), filter::FilterRuleRowStatusOid + r)) {
     case filter::RowCreation::Active:
         break;
+    // A refused create (a taken ID) sends no activation: it would switch on the rule that
+    // holds the ID.
     case filter::RowCreation::CreateRefused:
         platform::ui::ShowMessage(CreateFailed);
         return;

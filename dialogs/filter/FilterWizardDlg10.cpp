@@ -57,7 +57,7 @@ void TFilterWizardAddMappingDialog::FinishBtnClick()
     // A missing group or rule part would make the OID name another object.
     if (!chosen || !rule)
         return;
-    filter::CreateRuleMapping(*chosen, *rule);
+    filter::CreateRuleMapping(*chosen, *rule, filter::AfterRefusedCreate::Activate);
     accept();
     FilterWizardStep = -1;
 }

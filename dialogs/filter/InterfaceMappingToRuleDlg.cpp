@@ -30,7 +30,8 @@ namespace {
 constexpr int MarkColumn = 1;
 // Beyond this x the pointer is over the "Mapping" column.
 constexpr int MappingColumnX = 100;
-// Per row: the interface index it is written with, and whether the device holds its mapping.
+// Per row: the interface index it is written with, and whether the device holds its mapping
+// (as last read or written).
 constexpr int InterfaceRole = Qt::UserRole + 1;
 constexpr int DeviceMappedRole = Qt::UserRole + 2;
 
@@ -210,15 +211,6 @@ void TInterfaceMappingToRuleDialog::MarkRows(bool uplinks, bool pvcs, const QStr
     }
 }
 
-void TInterfaceMappingToRuleDialog::RestoreRows(bool uplinks, bool pvcs)
-{
-    for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
-        if (IsUplinkRow(*row) ? uplinks : pvcs)
-            row->setText(MarkColumn, row->data(0, DeviceMappedRole).toBool() ? Mapped : NotMapped);
-    }
-}
-
 void TInterfaceMappingToRuleDialog::AllCheckBoxClick()
 {
     if (IsQosChoice())
@@ -228,7 +220,7 @@ void TInterfaceMappingToRuleDialog::AllCheckBoxClick()
         AllEoaCheckBox->setChecked(false);
         MarkRows(true, true, Covered);
     } else {
-        RestoreRows(true, true);
+        MarkRows(true, true, NotMapped);
     }
 }
 
@@ -240,7 +232,7 @@ void TInterfaceMappingToRuleDialog::AllEthernetCheckBoxClick()
         AllCheckBox->setChecked(false);
         MarkRows(true, false, Covered);
     } else {
-        RestoreRows(true, false);
+        MarkRows(true, false, NotMapped);
     }
 }
 
@@ -252,7 +244,7 @@ void TInterfaceMappingToRuleDialog::AllEoaCheckBoxClick()
         AllCheckBox->setChecked(false);
         MarkRows(false, true, Covered);
     } else {
-        RestoreRows(false, true);
+        MarkRows(false, true, NotMapped);
     }
 }
 
@@ -306,34 +298,43 @@ void TInterfaceMappingToRuleDialog::ApplyBtnClick()
     };
     if (!set(filter::FilterRuleAdminStatusOid + ruleIdText_, 1))
         failed << QString::fromStdString("Rule-" + ruleIdText_);
-    // Only what differs from the device is written: a row or group the operator left as it was,
-    // and every row a checked group covers, stays as the device holds it.
-    const auto write = [&](const QString& caption, uint32_t interface, bool wanted, bool held) {
-        if (wanted == held)
-            return;
+    // Every row and group is written, mapped or not. A create of a row that exists and a destroy
+    // of a row that does not are refused routinely; only a row left other than asked (not made
+    // active, or held and not destroyed) counts as failed. `held` follows what was written, as
+    // the list is not read again.
+    const auto write = [&](const QString& caption, uint32_t interface, bool wanted, bool& held) {
         const std::string oid = filter::MappingRowStatusOid(interface, rule);
-        const bool ok = wanted ? set(oid, RowStatusCreateAndWait) && set(oid, RowStatusActive)
-                               : set(oid, RowStatusDestroy);
-        if (!ok)
+        if (wanted) {
+            const bool created = set(oid, RowStatusCreateAndWait);
+            const bool active = set(oid, RowStatusActive);
+            held = held || created || active;
+            if (!active)
+                failed << caption;
+        } else if (set(oid, RowStatusDestroy)) {
+            held = false;
+        } else if (held) {
             failed << caption;
+        }
     };
     for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
-        const QString mark = row->text(MarkColumn);
-        if (mark == Covered)
-            continue;
-        const uint32_t interface = row->data(0, InterfaceRole).toUInt();
-        if (interface == 0)
-            continue;
-        write(row->text(0), interface, mark == Mapped, row->data(0, DeviceMappedRole).toBool());
+        QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
+        bool held = row->data(0, DeviceMappedRole).toBool();
+        write(row->text(0), row->data(0, InterfaceRole).toUInt(), row->text(MarkColumn) == Mapped, held);
+        row->setData(0, DeviceMappedRole, held);
     }
-    write(AllEoaCheckBox->text(), filter::AllEoaInterfaces, AllEoaCheckBox->isChecked(), deviceAllEoa_);
-    write(AllEthernetCheckBox->text(), filter::AllEthernetInterfaces, AllEthernetCheckBox->isChecked(), deviceAllEthernet_);
-    write(AllCheckBox->text(), filter::AllInterfaces, AllCheckBox->isChecked(), deviceAll_);
+    if (AllCheckBox->isChecked()) {
+        write(AllEoaCheckBox->text(), filter::AllEoaInterfaces, false, deviceAllEoa_);
+        write(AllEthernetCheckBox->text(), filter::AllEthernetInterfaces, false, deviceAllEthernet_);
+        write(AllCheckBox->text(), filter::AllInterfaces, true, deviceAll_);
+    } else {
+        write(AllCheckBox->text(), filter::AllInterfaces, false, deviceAll_);
+        write(AllEoaCheckBox->text(), filter::AllEoaInterfaces, AllEoaCheckBox->isChecked(), deviceAllEoa_);
+        write(AllEthernetCheckBox->text(), filter::AllEthernetInterfaces, AllEthernetCheckBox->isChecked(),
+              deviceAllEthernet_);
+    }
 
     if (failed.isEmpty())
         platform::ui::ShowMessage("Modify success");
     else
         platform::ui::ShowMessage("Modify failed: " + failed.join(", "));
-    RefreshBtnClick();
 }

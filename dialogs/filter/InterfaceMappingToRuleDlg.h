@@ -2,7 +2,8 @@
 // On which interfaces one filter rule acts: each Ethernet uplink and each PVC is a row marked
 // mapped ("V") or not ("X"), and three boxes stand for the groups all interfaces, all Ethernet
 // and all EOA (the rows a checked group covers show " "). Apply enables the rule and writes
-// the changes the operator made; rows and groups left as the device holds them are not sent.
+// every row and group: "V" and a checked group are created and made active, everything else
+// (a covered row too) is destroyed.
 
 #include <cstdint>
 #include <string>
@@ -50,13 +51,11 @@ private:
     bool IsQosChoice() const;
     bool IsUplinkRow(const QTreeWidgetItem& row) const;
     void MarkRows(bool uplinks, bool pvcs, const QString& mark);
-    // Rows back to the marks the device holds.
-    void RestoreRows(bool uplinks, bool pvcs);
 
     std::string ruleIdText_ = "0";
     bool lastSelected_ = false;
     bool overMappingColumn_ = false;
-    // What the device held at the last refresh: the groups all, all EOA and all Ethernet.
+    // What the device held at the last refresh or Apply: the groups all, all EOA and all Ethernet.
     bool deviceAll_ = false;
     bool deviceAllEoa_ = false;
     bool deviceAllEthernet_ = false;

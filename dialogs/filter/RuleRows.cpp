@@ -75,7 +75,7 @@ std::optional<uint32_t> CheckedInterfaceGroup(const QRadioButton* all, const QRa
     return std::nullopt;
 }
 
-bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex)
+bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex, AfterRefusedCreate after)
 {
     const std::string row = RuleInterfaceMapRowStatusOid + std::to_string(interfaceGroup) + ".1." + ruleIndex;
     switch (CreateThenActivate({screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))}, row)) {
@@ -83,7 +83,12 @@ bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex)
         return true;
     case RowCreation::CreateRefused:
         platform::ui::ShowMessage("Create Rule Mapping to Interface failed");
-        return false;
+        if (after == AfterRefusedCreate::Stop)
+            return false;
+        // The row may be there already: it is made active all the same.
+        if (SnmpSetList(std::vector{screen::IntegerItem(row, std::to_string(RowStatusActive))}) == SnmpResultOk)
+            return true;
+        break;
     case RowCreation::NotActivated:
     case RowCreation::NotActivatedKept:
         break;

@@ -48,9 +48,12 @@ std::optional<uint32_t> CheckedInterfaceGroup(const QRadioButton* all, const QRa
                                               const QRadioButton* ethernet, const QRadioButton* pppoe,
                                               const QRadioButton* cpe);
 
+// What follows a refused create of a mapping: nothing, or the activation all the same.
+enum class AfterRefusedCreate { Stop, Activate };
 // Maps the rule `ruleIndex` to the interface group; says "Create Rule Mapping to Interface
 // failed" or "active Rule Mapping to Interface failed" when a step is refused. True when the
 // mapping is active.
-bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex);
+bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex,
+                       AfterRefusedCreate after = AfterRefusedCreate::Stop);
 
 }  // namespace filter

@@ -64,17 +64,6 @@ SnmpResult SetOne(const std::string& oid, int32_t value)
     return SnmpSetList(std::span(&item, 1));
 }
 
-// What a refused status SET found when the status was read again.
-enum class Refusal { NoSuchRow, AlreadyHeld, OtherValue, Unread };
-
-Refusal ExplainRefusal(const std::string& oid, int32_t wanted)
-{
-    std::string value;
-    if (SnmpGetValue(oid, value) != SnmpResultOk)
-        return SnmpRequestErrorStatus() == snmp::error::NoSuchName ? Refusal::NoSuchRow : Refusal::Unread;
-    return value == std::to_string(wanted) ? Refusal::AlreadyHeld : Refusal::OtherValue;
-}
-
 std::string Joined(const std::vector<std::string>& parts, const char* separator = ",")
 {
     std::string text;
@@ -235,19 +224,13 @@ void TIGMPSnoopingDialog::ApplyBtnClick()
 {
     screen::BeginDeviceHandler();
     const int32_t wanted = SnoopingValue(*StatusIGMPComboBox);
-    if (SetOne(IgmpSnoopingStatusOid, wanted) == SnmpResultOk) {
+    if (SetOne(IgmpSnoopingStatusOid, wanted) == SnmpResultOk)
         platform::ui::ShowMessage("Set IGMP Snooping status success");
-        return;
-    }
-    // Say what the device holds now rather than guess why it refused.
-    const Refusal found = ExplainRefusal(IgmpSnoopingStatusOid, wanted);
-    if (found == Refusal::AlreadyHeld)
-        platform::ui::ShowMessage(QString("IGMP Snooping status was set to %1 originally").arg(EnableDisable[wanted == 1 ? 0 : 1]));
-    else if (wanted == 1 && found == Refusal::OtherValue)
+    else if (wanted == 1)
         platform::ui::ShowMessage(
             "Set IGMP Snooping status to enable failed because no associated classifier node exists for igmp.");
     else
-        platform::ui::ShowMessage("Set IGMP Snooping status failed.");
+        platform::ui::ShowMessage("Set IGMP Snooping status failed.Maybe IGMP Snooping status was set to disable originally");
 }
 
 void TIGMPSnoopingDialog::PortApplyBtnClick()
@@ -263,8 +246,6 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
         return;
     const int32_t wanted = SnoopingValue(*PortStatusComboBox);
     const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);
-    std::vector<std::string> missing;
-    std::vector<std::string> held;
     std::vector<std::string> failed;
     std::vector<std::string> leaveFailed;
     bool anySet = false;
@@ -273,38 +254,23 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
         const std::string row = std::to_string(BridgePortOfPvcLabel(label));
         if (SetOne(IgmpPortLeaveModeOid + row, leaveMode) != SnmpResultOk)
             leaveFailed.push_back(label);
-        if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk) {
+        if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk)
             anySet = true;
-            continue;
-        }
-        switch (ExplainRefusal(IgmpPortStatusOid + row, wanted)) {
-        case Refusal::NoSuchRow:
-            missing.push_back(label);
-            break;
-        case Refusal::AlreadyHeld:
-            held.push_back(label);
-            anySet = true;
-            break;
-        case Refusal::OtherValue:
-        case Refusal::Unread:
+        else
             failed.push_back(label);
-            break;
-        }
     }
-    if (missing.empty() && held.empty() && failed.empty() && leaveFailed.empty()) {
+    if (failed.empty() && leaveFailed.empty()) {
         platform::ui::ShowMessage("Set PVC IGMP Snooping status all ok.");
         return;
     }
     const std::string status = wanted == 1 ? "enable" : "disable";
     std::vector<std::string> lines;
-    if (!missing.empty())
-        lines.push_back(Joined(missing) + " is not existed.");
-    if (!held.empty())
-        lines.push_back(Joined(held) + " was set to " + status + " originally.");
     if (!failed.empty())
-        lines.push_back(Joined(failed) + " could not be set to " + status + ".");
+        lines.push_back(Joined(failed) + " is not existed or was set to " + status + " originally.");
+    // A refused leave mode is said too, so that "all ok." never hides it.
     if (!leaveFailed.empty())
         lines.push_back("the leave mode of " + Joined(leaveFailed) + " could not be set.");
+    // A range of which no PVC took the status has failed as a whole.
     const std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
     platform::ui::ShowMessage(screen::FromDevice(text + Joined(lines, "\n")));
 }
@@ -326,17 +292,11 @@ void TIGMPSnoopingDialog::EthernetApplyBtnClick()
         platform::ui::ShowMessage("Set Ethernet port's IGMP Snooping status ok.");
         return;
     }
-    switch (ExplainRefusal(IgmpPortStatusOid + row, wanted)) {
-    case Refusal::NoSuchRow:
+    // The status the uplink holds is taken as the reason of the refusal.
+    std::string held;
+    if (SnmpGetValue(IgmpPortStatusOid + row, held) != SnmpResultOk)
         platform::ui::ShowMessage(UplinkName(uplink) + " is not existed");
-        break;
-    case Refusal::AlreadyHeld:
+    else if (held == "1" || held == "0")
         platform::ui::ShowMessage(UplinkName(uplink) + " IGMP Snooping status was set to " +
-                                  EnableDisable[wanted == 1 ? 0 : 1] + " originally");
-        break;
-    case Refusal::OtherValue:
-    case Refusal::Unread:
-        platform::ui::ShowMessage("Set " + UplinkName(uplink) + " IGMP Snooping status failed.");
-        break;
-    }
+                                  EnableDisable[held == "1" ? 0 : 1] + " originally");
 }

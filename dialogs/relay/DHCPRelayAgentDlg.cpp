@@ -59,7 +59,7 @@ QString MacShown(const std::string& valid, const std::string* raw)
 
 TDHCPRelayAgentDialog::TDHCPRelayAgentDialog(QWidget* parent)
     : TRelayPortDialog(parent, "DHCPRelayAgentDialog", "DHCP Relay Agent Dialog",
-                       {"DRAListView", "Option82ComboBox", " option82", DraPvcDisable, DraPvcClient})
+                       {"DRAListView", "Option82ComboBox", " option82", DraPvcDisable, DraPvcClient, "Circuit ID Format: "})
 {
     DRAListView = List;
     Option82ComboBox = Option;

@@ -34,7 +34,7 @@ constexpr int32_t PiaPvcDisable = 2;
 
 TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
     : TRelayPortDialog(parent, "PPPoEIntermediateAgentDialog", "PPPoE Intermediate Agent Dialog",
-                       {"PIAListView", "VSAOptionComboBox", " VSA option", PiaPvcDisable, PiaPvcClient})
+                       {"PIAListView", "VSAOptionComboBox", " VSA option", PiaPvcDisable, PiaPvcClient, "Circuit ID format: "})
 {
     PIAListView = List;
     VSAOptionComboBox = Option;
@@ -99,6 +99,7 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
         if (status == "Disable") {
             items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcDisable));
             items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, 1));
+            items.push_back(screen::OctetStringItem(PiaPortRemoteIdOid + index, ""));
         } else {
             items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcClient));
             items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, VSAOptionComboBox->currentIndex() + 1));
@@ -107,8 +108,8 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
                 return;
             }
         }
-        // The remote ID goes once: the edit's text on a row that exists (the default when
-        // empty), the default on a new row.
+        // Then the remote ID (after the empty one of "Disable"): the edit's text on a row that
+        // exists (the default when empty), the default on a new row.
         const std::string defaultId = DefaultRemoteId(pvc.port, pvc.vpi, pvc.vci);
         items.push_back(screen::OctetStringItem(PiaPortRemoteIdOid + index, seen && !remoteId.empty() ? remoteId : defaultId));
         if (!seen)

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "snmp/PortIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 
 const std::string IaProfileEntryOid = screen::PrivateOid(".29.1.1.");
@@ -54,10 +53,8 @@ void ClearCircuitIdTexts()
 std::string PvcCircuitId(const std::string& prefix, int32_t port, int32_t vpi, int32_t vci)
 {
     std::string id = prefix;
-    // The device numbers the port in the circuit ID by its ATM interface, which lies one
-    // higher on the three-uplink models.
     if (CircuitIdHasPort == 1)
-        id += "/" + PortAtmIfIndexText(port - 1);
+        id += "/" + std::to_string(port + CircuitIdPortOffset);
     if (CircuitIdHasVpi == 1)
         id += ":" + std::to_string(vpi);
     if (CircuitIdHasVci == 1)

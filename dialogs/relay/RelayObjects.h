@@ -59,8 +59,10 @@ extern std::string AccessNodeMacText;
 // Empties the composed texts and clears the three flags.
 void ClearCircuitIdTexts();
 
-// The circuit ID of a PVC: `prefix`, then "/" and the port's ATM interface index, ":" and the
-// VPI, "." and the VCI, each as the flags ask.
+// The number after "/" in a circuit ID: the port number plus this, on every model.
+inline constexpr int32_t CircuitIdPortOffset = 148;
+// The circuit ID of a PVC: `prefix`, then "/" and the port number plus 148, ":" and the VPI,
+// "." and the VCI, each as the flags ask.
 std::string PvcCircuitId(const std::string& prefix, int32_t port, int32_t vpi, int32_t vci);
 
 // "%04d-VPI-VCI": port 3, PVC 8/35 gives 0003-8-35.

@@ -70,7 +70,7 @@ void TRelayPortDialog::LayOut(QLayout* top, QPushButton* statusApply)
     head->addWidget(statusApply, 0, Qt::AlignBottom);
     content->addLayout(head);
     auto* format = new QHBoxLayout;
-    format->addWidget(screen::BuddyLabel(this, "Circuit ID Format: ", CIDFormatEdit));
+    format->addWidget(screen::BuddyLabel(this, codes_.formatLabel, CIDFormatEdit));
     format->addWidget(CIDFormatEdit, 1);
     content->addLayout(format);
     List->setMinimumWidth(700);

@@ -52,6 +52,7 @@ protected:
         const char* optionColumn;  // the list's third column
         int32_t pvcDisable;        // the PVC status codes of the dialog's table
         int32_t pvcClient;
+        const char* formatLabel;   // the label of the circuit ID format
     };
     TRelayPortDialog(QWidget* parent, const char* objectName, const QString& caption, const Codes& codes);
 

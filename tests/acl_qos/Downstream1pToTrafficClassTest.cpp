@@ -104,7 +104,7 @@ TEST_F(TrafficClassTest, AClassNotReadIsNeverSent)
         dialog->ApplyButtonClick();
         EXPECT_TRUE(Sets().empty()) << silentRead;
         EXPECT_FALSE(AnySetOf(-1)) << silentRead;
-        EXPECT_EQ(user.MessageTexts(), QStringList({TrafficClassUnread})) << silentRead;
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Choose a traffic class for every 802.1p priority first."})) << silentRead;
         EXPECT_EQ(Number(Admin(1)), 1) << silentRead;
     }
 }
@@ -136,7 +136,7 @@ TEST_F(TrafficClassTest, AnUnreadableAdminStatusWritesNothing)
     Mib().Remove(Admin(1));
     dialog->ApplyButtonClick();
     EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({AdminStatusReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Port AdminStatus information failed."}));
 }
 
 TEST_F(TrafficClassTest, APortThatCannotBeTakenDownIsNotWritten)
@@ -146,7 +146,7 @@ TEST_F(TrafficClassTest, APortThatCannotBeTakenDownIsNotWritten)
     dialog->ApplyButtonClick();
     for (const std::string& text : SetTexts())
         EXPECT_TRUE(text.starts_with("P.3.7.1.4.1=")) << text;
-    EXPECT_EQ(user.MessageTexts(), QStringList({PortDisableFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set AdminStatus to 'disable' failed!"}));
     EXPECT_EQ(Number(Class(1, 0)), 0);
 }
 

@@ -111,7 +111,7 @@ TEST_F(DownstreamDscpTest, NineTicksAreRefusedAndNothingIsSent)
         dialog->DscpCheckBoxes[static_cast<size_t>(i)]->setChecked(true);
     Forget();
     dialog->ApplyButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({TooManyDscps}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Exceeds the Max. number, Max. number is 8!"}));
     EXPECT_TRUE(agent->Log().empty());
     EXPECT_TRUE(RuleExists(3));
 }
@@ -125,7 +125,7 @@ TEST_F(DownstreamDscpTest, APriorityNotReadIsNeverSent)
     dialog->ApplyButtonClick();
     EXPECT_TRUE(Sets().empty());
     EXPECT_FALSE(AnySetOf(-1));
-    EXPECT_EQ(user.MessageTexts(), QStringList({DscpPriorityUnread}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Choose an 802.1p priority for every ticked DSCP first."}));
     EXPECT_TRUE(RuleExists(3));
 }
 
@@ -137,7 +137,7 @@ TEST_F(DownstreamDscpTest, ARefusedRemovalIsReported)
     RefuseSets(Private(".10.10.1.5.1.1.3"));
     Forget();
     dialog->ApplyButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({DownstreamRemovalFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Removing the downstream rules failed; no new rule was written."}));
     for (const std::string& set : SetTexts())
         EXPECT_EQ(set.find("=4"), std::string::npos) << set;
     EXPECT_TRUE(RuleExists(3));

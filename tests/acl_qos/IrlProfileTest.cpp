@@ -1,6 +1,6 @@
 // The rate-limit profile dialogs: the implied name index, the profile shown and written back,
 // delete, and the add dialog's one SET; a name without characters and a number outside its
-// up-down limits are refused before anything is sent.
+// up-down limits are sent as they stand and the device refuses them.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@ TEST(IrlProfileIndex, IsOneSubIdentifierPerOctetWithoutALength)
     EXPECT_EQ(IrlProfileOid(3, ""), std::nullopt);
     EXPECT_EQ(ImpliedIndexText("97.98"), "ab");
     EXPECT_EQ(ImpliedIndexText(*ImpliedIndex("caf\xE9")), "caf\xE9");
+    EXPECT_EQ(TextToImpliedIndex("ab"), ".97.98");
+    EXPECT_EQ(TextToImpliedIndex(""), "");
 }
 
 class IrlProfileTest : public QosTest {
@@ -80,25 +82,26 @@ TEST_F(IrlProfileTest, ApplySendsTheEightColumnsOfTheProfile)
     EXPECT_EQ(Number(Private(".9.2.1.3.97.98")), 100);
 }
 
-struct TypedCase {
-    const char* control;
-    const char* text;
-    QString message;
-};
-
-const TypedCase TypedCases[] = {
-    {"CIR", "20000", "CIR must lie between 0 and 16000."},
-    {"CBS", "95", "CBS must lie between 96 and 15000."},
-    {"PIR", "-1", "PIR must lie between 0 and 16000."},
-    {"PBS", "15001", "PBS must lie between 96 and 15000."},
-    {"CIR", "12x", "'12x' is not a valid integer value"},
-};
-
-// A value typed past its up-down limits (or no number) is refused on both dialogs.
-TEST_F(IrlProfileTest, ATypedNumberOutsideItsLimitsIsRefused)
+// A number typed past its up-down limits goes to the device as typed, which refuses it; a text
+// that is no number raises the conversion error and nothing is sent.
+TEST_F(IrlProfileTest, TypedNumbersGoAsTypedAndTheDeviceDecides)
 {
+    struct Case {
+        const char* control;
+        const char* text;
+        int column;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"CIR", "20000", 3, {"Set failed!", "Add failed!"}},
+        {"CBS", "95", 4, {"Set failed!", "Add failed!"}},
+        {"PIR", "-1", 5, {"Set failed!", "Add failed!"}},
+        {"PBS", "15001", 6, {"Set failed!", "Add failed!"}},
+        {"CIR", "12x", 0, {"'12x' is not a valid integer value", "'12x' is not a valid integer value"}},
+    };
     GlobalDialog<TAddIRLProfileDialog> add{AddIRLProfileDialog};
-    for (const TypedCase& typed : TypedCases) {
+    for (const Case& typed : cases) {
+        SCOPED_TRACE(typed.text);
         dialog->RefreshButtonClick();
         add->FormShow();
         add->IRLProfileName->setText("new");
@@ -108,8 +111,16 @@ TEST_F(IrlProfileTest, ATypedNumberOutsideItsLimitsIsRefused)
         // Clicked, so that a conversion error is shown as the program shows it.
         dialog->ApplyButton->click();
         add->AddButton->click();
-        EXPECT_TRUE(Sets().empty()) << typed.text;
-        EXPECT_EQ(user.MessageTexts(), QStringList({typed.message, typed.message})) << typed.text;
+        EXPECT_EQ(user.MessageTexts(), typed.messages);
+        const auto sets = SetTexts();
+        if (typed.column == 0) {
+            EXPECT_TRUE(sets.empty());
+            continue;
+        }
+        ASSERT_EQ(sets.size(), 2u);
+        const std::string value = std::string("=") + typed.text;
+        EXPECT_NE(sets[0].find(Column(typed.column, "ab") + value + " "), std::string::npos) << sets[0];
+        EXPECT_NE(sets[1].find(Column(typed.column, "new") + value + " "), std::string::npos) << sets[1];
     }
     EXPECT_FALSE(devicesim::HasIrlProfile(Mib(), "new"));
 }
@@ -129,17 +140,23 @@ TEST_F(IrlProfileTest, DeleteDestroysTheRowOrSaysItFailed)
     EXPECT_TRUE(devicesim::HasIrlProfile(Mib(), "default"));
 }
 
-// With no profile there is no index: nothing is sent to OIDs that end at the column.
-TEST_F(IrlProfileTest, WithoutAProfileApplyAndDeleteSendNothing)
+// With no profile the name is empty: Apply and Delete address the columns themselves, and the
+// device's answer decides the message.
+TEST_F(IrlProfileTest, WithoutAProfileApplyAndDeleteLeaveItToTheDevice)
 {
     Mib().RemoveSubtree(devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".9.2.1"));
     dialog->RefreshButtonClick();
     EXPECT_EQ(dialog->ProfileNameComboBox->count(), 0);
+    dialog->CIR->setText("64");
     Forget();
     dialog->ApplyButtonClick();
     dialog->DeleteButtonClick();
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({NoIrlProfileChosen, NoIrlProfileChosen}));
+    const auto sets = SetTexts();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_TRUE(sets[0].starts_with("P.9.2.1.2=")) << sets[0];
+    EXPECT_NE(sets[0].find(" P.9.2.1.3=64 "), std::string::npos) << sets[0];
+    EXPECT_EQ(sets[1], "P.9.2.1.10=6");
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!", "Delete failed!"}));
 }
 
 class AddIrlProfileTest : public QosTest {
@@ -172,14 +189,18 @@ TEST_F(AddIrlProfileTest, AddIsOneSetEndingWithCreateAndGo)
     EXPECT_TRUE(dialog->IRLProfileName->text().isEmpty());
 }
 
-TEST_F(AddIrlProfileTest, AnEmptyNameIsRefusedAndTheDialogStays)
+TEST_F(AddIrlProfileTest, AnEmptyNameIsSentAndTheDeviceRefusesIt)
 {
     dialog->FormShow();
     Forget();
     dialog->AddButtonClick();
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({IrlProfileNameEmpty}));
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    std::string expected;
+    for (const auto& [column, value] : std::vector<std::pair<int, int>>{
+             {2, 2}, {3, 1000}, {4, 7500}, {5, 1000}, {6, 10000}, {7, 3}, {8, 2}, {9, 1}, {10, 4}})
+        expected += (expected.empty() ? "" : " ") + ("P.9.2.1." + std::to_string(column) + "=" + std::to_string(value));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{expected}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Add failed!"}));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(AddIrlProfileTest, ARefusedRowSaysAddFailed)

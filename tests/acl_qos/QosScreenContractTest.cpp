@@ -34,8 +34,8 @@ void ChangeWithinLimits(QWidget& control, screen::Codec codec)
 const ScalarCase ScalarScreens[] = {
     {.name = "IrlProfile",
      .open = OpenIrlProfile,
-     .readFailure = IrlProfileReadFailed,
-     .row = *ImpliedIndex("default"),
+     .readFailure = "Get IRL profile information failed.",
+     .row = TextToImpliedIndex("default"),
      .device = "KWO_VOVE_L_DC",
      .change = ChangeWithinLimits},
 };

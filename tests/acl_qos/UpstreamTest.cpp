@@ -185,13 +185,13 @@ TEST_F(UpstreamTest, ARefusedDeleteIsReportedNotCalledSuccess)
     RefuseSets(Private(".9.1.1.3.198"));
     Forget();
     list->DeleteBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Delete IRL Mapping failed!", UpstreamDeleteFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Delete IRL Mapping failed!", "Delete failed!"}));
     EXPECT_TRUE(RuleExists(3));
     list->UpstreamListView->clearSelection();
     list->UpstreamListView->setCurrentItem(nullptr);
     Forget();
     list->DeleteBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({NoUpstreamRowSelected}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Please select one rule to delete!"}));
     EXPECT_TRUE(Sets().empty());
 }
 

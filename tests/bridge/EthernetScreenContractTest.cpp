@@ -41,7 +41,7 @@ const ScalarCase ScalarScreens[] = {
              BridgingStatusSetupDialog, &TBridgingStatusSetupDialog::RefreshBtnClick,
              &TBridgingStatusSetupDialog::ApplyBtnClick);
      },
-     BridgingStatusReadFailed, ""},
+     "Get Status of System Protocol failed", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ethernet, ScalarScreenContract, ::testing::ValuesIn(ScalarScreens),

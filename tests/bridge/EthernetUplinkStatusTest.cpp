@@ -74,10 +74,16 @@ TEST_F(EnableDisableEthernetPortTest, ARefusedDisableSaysItFailedAndReadsTheStat
     agent->ClearLog();
     RefuseSets(UplinkAdmin(2));
     dialog->DisableButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Set Ethernet port-2'status to disable failed!"});
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"Set Ethernet port-2'status to disable failed! Maybe it's disable originally."});
     EXPECT_EQ(Requests(snmp::pdu::SetRequest), 1u);
     EXPECT_EQ(dialog->EnableDisablePortEdit->text(), "Enable");
     EXPECT_EQ(Number(UplinkAdmin(2)), 1);
+
+    user.Clear();
+    dialog->EnableButtonClick();
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"Set Ethernet port-2'status to enable failed! Maybe it's enable originally."});
 }
 
 class BridgingStatusTest : public DeviceDialogTest {

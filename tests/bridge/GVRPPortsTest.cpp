@@ -52,7 +52,7 @@ TEST_F(GvrpPortsTest, ARefusedGlobalStatusSaysWhatTheDeviceHolds)
     const Case cases[] = {
         {1, false, 0, "GVRP Status was set to enable originally"},
         {2, false, 0, "Set GVRP Status success"},
-        {2, true, 0, "Set GVRP Status failed."},
+        {2, true, 0, "GVRP Status was set to enable originally"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -63,6 +63,34 @@ TEST_F(GvrpPortsTest, ARefusedGlobalStatusSaysWhatTheDeviceHolds)
         user.Clear();
         dialog->ApplyBtn1Click();
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+    }
+}
+
+// A refused uplink SET is named by the status the uplink holds, or its absence.
+TEST_F(GvrpPortsTest, ARefusedUplinkIsNamedByTheStatusItHolds)
+{
+    struct Case {
+        int held;  // 0: no row
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, "Ethernet port-2 GVRP status was set to disable originally"},
+        {1, "Ethernet port-2 GVRP status was set to enable originally"},
+        {0, "Ethernet port-2 is not existed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.held == 0)
+            agent->Mib().Remove(PortGvrp(386));
+        else
+            agent->Mib().Set(PortGvrp(386), snmp::AsnValue::MakeInteger(c.held));
+        RefuseSets(PortGvrp(386));
+        dialog->GVRPInfoComboBox4->setCurrentIndex(1);
+        dialog->GVRPInfoComboBox5->setCurrentIndex(0);
+        Forget();
+        dialog->ApplyBtn2Click();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(Requests(snmp::pdu::SetRequest), 1u);
     }
 }
 

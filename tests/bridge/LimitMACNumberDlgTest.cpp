@@ -10,6 +10,7 @@
 #include "dialogs/common/PortChoice.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 
@@ -110,8 +111,7 @@ TEST_F(LimitMacNumberTest, EachRefusedStepSaysWhatHappened)
     const Case cases[] = {
         {"no row", [](devicesim::MibStore& mib) { mib.Remove(Limit(386)); }, {}, {"Ethernet port-2 isn't existed!"}, -1, 1},
         {"out of service refused", refuse(Status(386), 2),
-         {{T(Status(386)) + "=2"}, {T(Status(386)) + "=1"}},
-         {"Set limit MAC number of Ethernet port-2 failed!"}, 256, 1},
+         {{T(Status(386)) + "=2"}}, {}, 256, 1},
         {"over the total", [](devicesim::MibStore& mib) {
              mib.Set(Limit(385), snmp::AsnValue::MakeUnsigned(snmp::asn::Gauge32, 2048));
          },
@@ -137,16 +137,18 @@ TEST_F(LimitMacNumberTest, EachRefusedStepSaysWhatHappened)
     }
 }
 
-TEST_F(LimitMacNumberTest, ABridgePortOutOfServiceStaysOutOfService)
+TEST_F(LimitMacNumberTest, ABridgePortOutOfServiceIsInServiceAfterApply)
 {
     SetInteger(Status(386), 2);
     Show();
     dialog->LimitMACNumberComboBox->setCurrentIndex(1);
     dialog->LimitMACNumber->setText("300");
+    agent->ClearLog();
     dialog->ApplyBtnClick();
-    EXPECT_EQ(SentSets(), (SetTexts{{T(Status(386)) + "=2"}, {T(Limit(386)) + "=g300"}}));
+    EXPECT_EQ(SentSets(), Sequence(386, "300"));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
-    EXPECT_EQ(Number(Status(386)), 2);
+    EXPECT_EQ(Number(Status(386)), 1);
+    EXPECT_EQ(GetsOf(*agent, Status(386)), 0u);
 }
 
 TEST_F(LimitMacNumberTest, LimitsOutsideTheirRangeSendNothing)

@@ -8,6 +8,7 @@
 
 #include "dialogs/bridge/SpanningTreeProtocolDlg.h"
 #include "tests/bridge/SpanningTreeTest.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(SpanningTreeProtocolTest, AnUnknownDeviceStatusLeavesTheList)
     EXPECT_EQ(dialog->StatusSTPComboBox->currentIndex(), 1);
 }
 
-// The device refuses the state it already holds; a refusal is read back before it is named.
+// The device refuses the state it already holds: a refusal is named as that state, unread.
 TEST_F(SpanningTreeProtocolTest, TheDeviceStatusSaysWhatHappened)
 {
     struct Case {
@@ -168,7 +169,7 @@ TEST_F(SpanningTreeProtocolTest, TheDeviceStatusSaysWhatHappened)
         {1, false, 1, "Set STP Status success"},
         {1, false, 0, "STP Status was set to enable originally"},
         {2, false, 1, "STP Status was set to disable originally"},
-        {1, true, 1, "Set STP Status failed"},
+        {1, true, 1, "STP Status was set to disable originally"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -182,6 +183,9 @@ TEST_F(SpanningTreeProtocolTest, TheDeviceStatusSaysWhatHappened)
         EXPECT_EQ(SentSets(), (SetTexts{{T(DslamStpStatus()) + "=" + std::to_string(c.chosen + 1),
                                          T(DslamStpReset()) + "=1"}}));
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        if (!c.message.startsWith("Set")) {
+            EXPECT_EQ(GetsOf(*agent, DslamStpStatus()), 0u);
+        }
     }
 }
 
@@ -204,7 +208,8 @@ TEST_F(SpanningTreeProtocolTest, AnUplinksStatusSaysWhatHappened)
          "Ethernet port-1's STP status is enabled", 1},
         {1, 2, 1, false, false, "Ethernet port-2's STP status is set to disable originally",
          "Ethernet port-2's STP status is disabled", 1},
-        {0, 1, 1, true, false, "Set Ethernet port-1 STP status failed.", "Ethernet port-1's STP status is enabled", 1},
+        {0, 1, 1, true, false, "Ethernet port-1's STP status is set to disable originally",
+         "Ethernet port-1's STP status is disabled", 1},
         {1, 0, 1, false, false, "Ethernet port-2 isn't existed", "Ethernet port-2 isn't existed", 1},
         {0, 2, 0, false, true, "Set STP reset status failed!", "", 2},
         {1, 2, 0, false, true, "Set STP reset status failed", "", 2},

@@ -29,14 +29,14 @@ struct BridgeStp : ScalarDialog<TSpanningTreeProtocolDialog> {
 };
 
 const ScalarCase SpanningTreeScalarScreens[] = {
-    {"SpanningTree", [] { return std::make_unique<BridgeStp>(); }, StpReadFailed, "", nullptr, {}, "Nothing changed.",
+    {"SpanningTree", [] { return std::make_unique<BridgeStp>(); }, "Get STP Status Information failed", "", nullptr, {}, "Nothing changed.",
      OneMore},
     {"BridgeInformation",
      [] {
          return std::make_unique<ScalarDialog<TBridgeInformationDialog>>(
              BridgeInformationDialog, &TBridgeInformationDialog::RefreshBtnClick, &TBridgeInformationDialog::ApplyBtnClick);
      },
-     BridgeInformationReadFailed, "", nullptr, {}, "Nothing changed", OneMore},
+     "Get Bridge Information failed", "", nullptr, {}, "Nothing changed", OneMore},
 };
 
 INSTANTIATE_TEST_SUITE_P(SpanningTree, ScalarScreenContract, ::testing::ValuesIn(SpanningTreeScalarScreens),

@@ -7,6 +7,7 @@
 #include "dialogs/bridge/VLANPortDlg.h"
 #include "platform/ClassLibrary.h"
 #include "tests/bridge/BridgeDialogTest.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -176,16 +177,13 @@ TEST_F(VLANPortDlgTest, AnUplinkIsSetInOneRequestAndARefusalIsReported)
     EXPECT_EQ(SetTexts(), std::vector<std::string>{q + "1.386=g16 " + q + "2.386=2 " + q + "3.386=1"});
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set VLAN ethernet port-2 configuration all ok." + Reminder});
 
-    user.Clear();
+    // Any refusal is named as a missing uplink, and nothing is read to tell.
+    Forget();
     RefuseSets(PortVlan(1, 385), snmp::error::BadValue);
     Choose(*dialog->VLANPortsComboBox5, 0);
     dialog->ApplyBtn2Click();
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Set VLAN ethernet port-1 configuration failed."});
-
-    user.Clear();
-    agent->Mib().RemoveSubtree(PortVlan(1, 385));
-    dialog->ApplyBtn2Click();
     EXPECT_EQ(user.MessageTexts(), QStringList{"Ethernet port-1 is not existed"});
+    EXPECT_EQ(GetsOf(*agent, PortVlan(1, 385)), 0u);
 }
 
 TEST_F(VLANPortDlgTest, WithoutPvcsTheRangeListsAreEmptyAndNothingIsSent)

@@ -7,6 +7,7 @@
 #include "dialogs/filter/AddFilterRuleDlg.h"
 #include "platform/ClassLibrary.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(AddRuleTest, CreatesTheRuleAndThenActivatesIt)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-TEST_F(AddRuleTest, ATakenRuleIdIsRefusedBeforeAnySet)
+TEST_F(AddRuleTest, ATakenRuleIdIsRefusedByTheDeviceAndNotActivated)
 {
     devicesim::AddFilterRule(Mib(), {.id = 5, .description = "kept", .admin = 2});
     Mib().Set(Private(".10.1.1.15.5"), snmp::AsnValue::MakeInteger(2));
@@ -63,7 +64,9 @@ TEST_F(AddRuleTest, ATakenRuleIdIsRefusedBeforeAnySet)
 
     dialog->AddBtnClick();
 
-    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(GetsOf(*agent, Private(".10.1.1.15.5")), 0u);
+    EXPECT_EQ(SetTexts(), std::vector<std::string>{"P.10.1.1.15.5=5 P.10.1.1.3.5=x6f74686572 P.10.1.1.2.5=1 "
+                                                   "P.10.1.1.6.5=1 P.10.1.1.8.5=1"});
     EXPECT_EQ(user.MessageTexts(), QStringList{CreateFailed});
     EXPECT_EQ(RuleColumn(15, 5), 2);
     EXPECT_EQ(Octets(Private(".10.1.1.3.5")), "kept");

@@ -260,13 +260,28 @@ TEST_F(FilterWizardTest, TheMappingPageTakesBackAMappingTheDeviceWillNotActivate
     EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), 4294967294u, 12));
     EXPECT_EQ(FilterWizardStep, -1);
 
-    // A create the device refuses (no rule 13) sends no activation.
-    agent->ClearLog();
-    user.Clear();
+}
+
+TEST_F(FilterWizardTest, TheMappingPageActivatesWhateverTheCreateGave)
+{
+    // A mapping that exists: the create is refused, the activation is sent and taken.
+    devicesim::AddFilterRule(Mib(), {.id = 12, .description = "r"});
+    devicesim::AddRuleMapping(Mib(), 4294967293u, 12);
+    mapping->FilterWizardAddMappingRuleIDEdit->setText("12");
+    mapping->RadioButton3->setChecked(true);
+    mapping->FinishBtnClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.10.1.5.4294967293.1.12=5", "P.10.10.1.5.4294967293.1.12=1"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Create Rule Mapping to Interface failed"}));
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 4294967293u, 12));
+    EXPECT_EQ(FilterWizardStep, -1);
+
+    // No rule 13: both refused, both said.
+    Forget();
     mapping->FilterWizardAddMappingRuleIDEdit->setText("13");
     mapping->FinishBtnClick();
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.10.1.5.4294967294.1.13=5"}));
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Create Rule Mapping to Interface failed"}));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.10.1.5.4294967293.1.13=5", "P.10.10.1.5.4294967293.1.13=1"}));
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList({"Create Rule Mapping to Interface failed", "active Rule Mapping to Interface failed"}));
 }
 
 struct EthernetCase {

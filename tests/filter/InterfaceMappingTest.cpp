@@ -1,5 +1,5 @@
-// Mapping a rule to interfaces: the rows and marks read past the group rows, what Apply sends
-// and what it leaves alone, and the refusals the operator is told.
+// Mapping a rule to interfaces: the rows and marks read past the group rows, the rows and
+// groups Apply writes, and the refusals the operator is told.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +8,7 @@
 
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -81,8 +82,9 @@ TEST_F(InterfaceMappingTest, ReadsTheRulesMappingsPastTheGroupRows)
     EXPECT_FALSE(dialog->AllEthernetCheckBox->isChecked());
     EXPECT_FALSE(dialog->AllCheckBox->isChecked());
 
+    // Unchecked, the group leaves its rows unmapped, whatever the device holds for them.
     dialog->AllEoaCheckBox->setChecked(false);
-    EXPECT_EQ(Marks(), "eth-1=V eth-2=X Port1(0/35)=X Port1(8/35)=X Port2(0/35)=V Port2(8/35)=X Port3(0/35)=X "
+    EXPECT_EQ(Marks(), "eth-1=V eth-2=X Port1(0/35)=X Port1(8/35)=X Port2(0/35)=X Port2(8/35)=X Port3(0/35)=X "
                        "Port4(0/35)=X");
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
@@ -100,43 +102,80 @@ TEST_F(InterfaceMappingTest, AllInterfacesCoversTheOtherGroups)
     EXPECT_EQ(Marks().find("=X"), std::string::npos);
 }
 
-TEST_F(InterfaceMappingTest, ApplyEnablesTheRuleAndWritesTheChangedRows)
+TEST_F(InterfaceMappingTest, ApplyWritesEveryRowAndGroupAndReadsNothingBack)
 {
+    GivePvcs({{.port = 1, .vpi = 0, .vci = 35}, {.port = 2, .vpi = 8, .vci = 35}});
     Mib().Set(Private(".10.1.1.5.5"), snmp::AsnValue::MakeInteger(2));
     devicesim::AddRuleMapping(Mib(), 1, 5);
     Open("Rule-5");
     const uint32_t port1 = Eoa(1, 0, 35);
-    Toggle("eth-1");
+    const uint32_t port2 = Eoa(2, 8, 35);
     Toggle("Port1(0/35)");
-    agent->ClearLog();
+    Forget();
 
     dialog->ApplyBtnClick();
 
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.5=1", Mapping(1, 6), Mapping(port1, 5), Mapping(port1, 1)}));
+    // eth-1 held and eth-2 not: the create of the one and the destroy of the other are refused
+    // as a matter of course and are no failure.
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.5=1", Mapping(1, 5), Mapping(1, 1), Mapping(2, 6),
+                                                    Mapping(port1, 5), Mapping(port1, 1), Mapping(port2, 6),
+                                                    Mapping(4294967295u, 6), Mapping(4294967294u, 6),
+                                                    Mapping(4294967293u, 6)}));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
-    EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), 1, 5));
-    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), port1, 5));
     EXPECT_EQ(RuleColumn(5, 5), 1);
-    EXPECT_EQ(Marks().substr(0, 29), "eth-1=X eth-2=X Port1(0/35)=V");
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 1, 5));
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), port1, 5));
+    EXPECT_EQ(GetsOf(*agent, devicesim::ParseOid(".1.3.6.1.2.1.17.1.4.1.2")), 0u);
+    EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 0u);
+    EXPECT_EQ(Marks(), "eth-1=V eth-2=X Port1(0/35)=V Port2(8/35)=X");
 }
 
-TEST_F(InterfaceMappingTest, AGroupKeepsTheSingleRowsItCovers)
+TEST_F(InterfaceMappingTest, AllInterfacesTakesTheOtherGroupsAndTheRowsOwnMappings)
 {
+    GivePvcs({{.port = 2, .vpi = 0, .vci = 35}});
+    dialog->FormShow();
+    const uint32_t port2 = Eoa(2, 0, 35);
+    ASSERT_NE(port2, 0u);
+    devicesim::AddRuleMapping(Mib(), port2, 5);
+    devicesim::AddRuleMapping(Mib(), 4294967294u, 5);
+    devicesim::AddRuleMapping(Mib(), 4294967295u, 5);
+    Open("Rule-5");
+    ASSERT_TRUE(dialog->AllCheckBox->isChecked());
+    Forget();
+
+    dialog->ApplyBtnClick();
+
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.5=1", Mapping(1, 6), Mapping(2, 6), Mapping(port2, 6),
+                                                    Mapping(4294967294u, 6), Mapping(4294967293u, 6),
+                                                    Mapping(4294967295u, 5), Mapping(4294967295u, 1)}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
+    EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), port2, 5));
+    EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), 4294967294u, 5));
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 4294967295u, 5));
+}
+
+TEST_F(InterfaceMappingTest, ACheckedGroupTakesTheCoveredRowsOwnMappings)
+{
+    GivePvcs({{.port = 1, .vpi = 0, .vci = 35}});
     dialog->FormShow();
     const uint32_t port1 = Eoa(1, 0, 35);
+    ASSERT_NE(port1, 0u);
     devicesim::AddRuleMapping(Mib(), port1, 5);
     Open("Rule-5");
     dialog->AllEoaCheckBox->setChecked(true);
-    agent->ClearLog();
+    Forget();
 
     dialog->ApplyBtnClick();
 
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.5=1", Mapping(4294967294u, 5), Mapping(4294967294u, 1)}));
-    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), port1, 5));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.5=1", Mapping(1, 6), Mapping(2, 6), Mapping(port1, 6),
+                                                    Mapping(4294967295u, 6), Mapping(4294967294u, 5),
+                                                    Mapping(4294967294u, 1), Mapping(4294967293u, 6)}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
+    EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), port1, 5));
     EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 4294967294u, 5));
 }
 
-TEST_F(InterfaceMappingTest, UncheckingAGroupShowsTheDevicesMarksAgain)
+TEST_F(InterfaceMappingTest, UncheckingAGroupLeavesItsRowsUnmapped)
 {
     devicesim::AddRuleMapping(Mib(), 1, 5);
     Open("Rule-5");
@@ -145,19 +184,24 @@ TEST_F(InterfaceMappingTest, UncheckingAGroupShowsTheDevicesMarksAgain)
     EXPECT_EQ(Marks().substr(0, 15), "eth-1=  eth-2= ");
     dialog->AllEthernetCheckBox->setChecked(false);
 
-    EXPECT_EQ(Marks().substr(0, 15), "eth-1=V eth-2=X");
+    EXPECT_EQ(Marks().substr(0, 15), "eth-1=X eth-2=X");
 }
 
-TEST_F(InterfaceMappingTest, ARefusedRowIsReported)
+TEST_F(InterfaceMappingTest, ARowLeftOtherThanAskedIsReported)
 {
+    // eth-2 to be mapped and refused; eth-1 held, to be taken off and refused.
+    devicesim::AddRuleMapping(Mib(), 1, 5);
     RefuseSets(Private(".10.10.1.5.2"));
+    RefuseSets(Private(".10.10.1.5.1"));
     Open("Rule-5");
     Toggle("eth-2");
+    Toggle("eth-1");
 
     dialog->ApplyBtnClick();
 
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify failed: eth-2"});
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify failed: eth-1, eth-2"});
     EXPECT_FALSE(devicesim::HasRuleMapping(Mib(), 2, 5));
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 1, 5));
 }
 
 TEST_F(InterfaceMappingTest, ARuleThatIsGoneIsNotWritten)

@@ -7,6 +7,7 @@
 #include "dialogs/multicast/IGMPSnoopingDlg.h"
 #include "snmp/AgentState.h"
 #include "tests/multicast/MvrTest.h"
+#include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/FilterModule.h"
 
@@ -64,6 +65,7 @@ TEST_P(IgmpDeviceWideApply, SendsTheStatusAloneAndSaysWhatHappened)
     dialog->ApplyBtnClick();
     EXPECT_EQ(SetTexts(), Texts({std::string("P.8.1.6.0=") + (c.choice == 0 ? "1" : "0")}));
     EXPECT_EQ(user.MessageTexts(), QStringList({c.message}));
+    EXPECT_EQ(GetsOf(*agent, devicesim::IgmpSnoopingStatus()), 0u);
     EXPECT_EQ(Number(devicesim::IgmpSnoopingStatus()), c.after);
     // Nothing is read back into the list: it keeps the operator's choice.
     EXPECT_EQ(dialog->StatusIGMPComboBox->currentIndex(), c.choice);
@@ -74,8 +76,10 @@ const DeviceWideCase DeviceWideCases[] = {
      "Set IGMP Snooping status to enable failed because no associated classifier node exists for igmp.", 0},
     {"EnableWithClassifier", true, 0, 0, "Set IGMP Snooping status success", 1},
     {"Disable", true, 1, 1, "Set IGMP Snooping status success", 0},
-    {"DisableWhenDisabled", false, 0, 1, "IGMP Snooping status was set to disable originally", 0},
-    {"EnableWhenEnabled", true, 1, 0, "IGMP Snooping status was set to enable originally", 1},
+    {"DisableWhenDisabled", false, 0, 1,
+     "Set IGMP Snooping status failed.Maybe IGMP Snooping status was set to disable originally", 0},
+    {"EnableWhenEnabled", true, 1, 0,
+     "Set IGMP Snooping status to enable failed because no associated classifier node exists for igmp.", 1},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IgmpDeviceWideApply, ::testing::ValuesIn(DeviceWideCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -141,16 +145,23 @@ const RangeCase RangeCases[] = {
              return snmp::error::GenErr;
          });
      },
-     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) could not be set to enable."},
+     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed or was set to enable originally."},
     {"AlreadyEnabled", [](devicesim::MibStore& mib) { mib.Set(PortObject(2, 2), snmp::AsnValue::MakeInteger(1)); },
-     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) was set to enable originally."},
+     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed or was set to enable originally."},
+    {"NoneTook",
+     [](devicesim::MibStore& mib) {
+         for (uint32_t row : {1u, 2u, 3u})
+             mib.Set(PortObject(2, row), snmp::AsnValue::MakeInteger(1));
+     },
+     "Set Port_PVC IGMP Snooping status failed.\n\nPort1(0/35),Port2(0/35),Port3(0/35) is not existed or was set to "
+     "enable originally."},
     {"Missing",
      [](devicesim::MibStore& mib) {
          for (int column : {2, 3, 6, 7})
              mib.Remove(PortObject(column, 2));
      },
-     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed.\nthe leave mode of Port2(0/35) could "
-     "not be set."},
+     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed or was set to enable originally.\nthe "
+     "leave mode of Port2(0/35) could not be set."},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IgmpPvcRangeApply, ::testing::ValuesIn(RangeCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -195,10 +206,21 @@ TEST_P(IgmpUplinkApply, SendsLeaveModeAndQuerierThenTheStatus)
 const UplinkCase UplinkCases[] = {
     {"Set", 0, false, "Set Ethernet port's IGMP Snooping status ok."},
     {"AlreadyEnabled", 1, false, "Ethernet port-2 IGMP Snooping status was set to enable originally"},
-    {"Refused", 0, true, "Set Ethernet port-2 IGMP Snooping status failed."},
+    {"Refused", 0, true, "Ethernet port-2 IGMP Snooping status was set to disable originally"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IgmpUplinkApply, ::testing::ValuesIn(UplinkCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IgmpSnoopingTest, ARefusedUplinkWithoutARowIsNamedAsMissing)
+{
+    Open();
+    agent->Mib().Remove(PortObject(2, 386));
+    RefuseSets(PortObject(2, 386), snmp::error::NoSuchName);
+    dialog->EthernetComboBox->setCurrentIndex(1);
+    Forget();
+    dialog->EthernetApplyBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Ethernet port-2 is not existed"}));
+}
 
 TEST_F(IgmpSnoopingTest, ARefusedLeaveModeOrQuerierStopsBeforeTheStatus)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -85,14 +86,14 @@ TEST_F(RelayAgentTest, ARowReadSinceTheShowingIsNotCreatedAgain)
                                                     "P.29.5.1.8.1.4097=''"}));
 }
 
-// The circuit ID numbers the port by its ATM interface, one higher on the three-uplink models.
+// The number after "/" in the circuit ID is the port number plus 148 on every model.
 struct CircuitIdCase {
     const char* model;
     const char* cell;
 };
 class CircuitIdPort : public RelayAgentTest, public ::testing::WithParamInterface<CircuitIdCase> {};
 
-TEST_P(CircuitIdPort, FollowsTheModel)
+TEST_P(CircuitIdPort, IsThePortPlus148OnEveryModel)
 {
     UseDevice(GetParam().model);
     Give({{1, 0, 35}, {2, 8, 35}});
@@ -108,7 +109,7 @@ TEST_P(CircuitIdPort, FollowsTheModel)
 INSTANTIATE_TEST_SUITE_P(Relay, CircuitIdPort,
                          ::testing::Values(CircuitIdCase{"KWO_L_DC", "DSL /150:8.35"},
                                            CircuitIdCase{"KWO_S_AC", "DSL /150:8.35"},
-                                           CircuitIdCase{"KWO_VOVE_M_AC", "DSL /151:8.35"}),
+                                           CircuitIdCase{"KWO_VOVE_M_AC", "DSL /150:8.35"}),
                          [](const auto& info) { return std::string(info.param.model); });
 
 TEST_F(RelayAgentTest, ARowOfABridgePortBeyondTheUplinksIsListedEmptyAndNeverCountsAsRead)
@@ -149,7 +150,7 @@ TEST_F(RelayAgentTest, ABrokenRuleWalkIsReportedAndNoRuleIsTouched)
     dialog->DRAStatusComboBox->setCurrentIndex(1);
     BreakRuleWalkAfterTwoRows();
     dialog->ApplyDRAStatusButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({RuleTableReadFailed, "Set DSLAM DRA status failed."}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get filter rule table failed.", "Set DSLAM DRA status failed."}));
     for (const std::string& set : SetTexts())
         EXPECT_TRUE(set.starts_with("P.29.8.1.0=2 ")) << set;
     EXPECT_EQ(dialog->ClientRuleId, 0);
@@ -189,14 +190,26 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"10.0.0.1", "1", "1.2.3.4.5", "Failed. relay agent IP Address is wrong"},
                       InputCase{"10.0.0.1", "1", "1234567", "Failed! Agent IP Address is wrong"}));
 
-TEST_F(RelayAgentTest, PppoeDisableSendsTheRemoteIdOnce)
+TEST_F(RelayAgentTest, EachAgentLabelsTheCircuitIdFormatInItsOwnWords)
+{
+    GlobalDialog<TDHCPRelayAgentDialog> dra{DHCPRelayAgentDialog};
+    GlobalDialog<TPPPoEIntermediateAgentDialog> pia{PPPoEIntermediateAgentDialog};
+    const auto* draLabel = dra->findChild<QLabel*>("CIDFormatEditLabel");
+    const auto* piaLabel = pia->findChild<QLabel*>("CIDFormatEditLabel");
+    ASSERT_NE(draLabel, nullptr);
+    ASSERT_NE(piaLabel, nullptr);
+    EXPECT_EQ(draLabel->text(), "Circuit ID Format: ");
+    EXPECT_EQ(piaLabel->text(), "Circuit ID format: ");
+}
+
+TEST_F(RelayAgentTest, PppoeDisableSendsTheRemoteIdEmptyThenTheDefault)
 {
     GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
     Shown(*dialog);  // the device holds a row for bridge port 2
     Choose(*dialog, "Port2(8/35)", "Disable");
     dialog->ApplyButtonClick();
     EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.29.2.1.3.2.4097=1 P.29.2.1.4.2.4097=2 P.29.2.1.5.2.4097=1 "
-                                                    "P.29.2.1.8.2.4097='0002-8-35'"}));
+                                                    "P.29.2.1.8.2.4097='' P.29.2.1.8.2.4097='0002-8-35'"}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set PIA configuration success."}));
 }
 
