@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
 
@@ -187,7 +186,6 @@ class SnmpdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::SetTimeScale(0.1);
         snmpd_ = new Snmpd;
         whyNot_ = new std::string(snmpd_->Start());
     }
@@ -198,14 +196,12 @@ protected:
         delete whyNot_;
         snmpd_ = nullptr;
         whyNot_ = nullptr;
-        platform::SetTimeScale(1.0);
     }
 
     void SetUp() override
     {
         if (!whyNot_->empty())
             GTEST_SKIP() << *whyNot_;
-        platform::SetTimeScale(0.1);
         snmp::SetAgentPort(snmpd_->Port());
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
     }

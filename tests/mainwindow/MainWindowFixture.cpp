@@ -66,8 +66,8 @@ void MainWindowTest::SetUp()
     QDir::setCurrent(KWO_BINARY_DIR "/resources");
     ASSERT_TRUE(folder.isValid());
     agentFile = folder.filePath("kwo.INI").toStdString();
-    // 2000 ms time-out and one retry become 300 ms each: short, yet long enough that an
-    // answering device is never taken for a silent one on a loaded machine.
+    // The workers' own waits shortened (the SNMP time-out keeps its 2000 ms: a silent simulated
+    // device ends each try at once).
     platform::SetTimeScale(0.15);
     SetSnmpDefaultAgent({});
     SetCurrentAgent({});

@@ -440,7 +440,8 @@ TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
     ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 1; }));
     EXPECT_EQ(CurrentDeviceModel(), "KWO_VOVE_L_DC");
     EXPECT_EQ(PortCount(), 48);
-    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    // The UI thread enables them once it has the model (the detection's step or the LED check).
+    EXPECT_TRUE(WaitFor([this] { return DeviceMenusEnabled(*form); }));
     for (QAction* item : form->ThreeUplinkItems())
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 
@@ -449,7 +450,7 @@ TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
     ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 2; }));
     EXPECT_EQ(CurrentDeviceModel(), "KWO_M_AC");
     EXPECT_EQ(PortCount(), 24);
-    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    EXPECT_TRUE(WaitFor([this] { return DeviceMenusEnabled(*form); }));
     for (QAction* item : form->ThreeUplinkItems())
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
 

@@ -19,7 +19,6 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/platform_ui/DialogTestHarness.h"
-#include "tests/traps/QtPrinters.h"
 #include "tools/devicesim/TftpServer.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/snmp/Ber.h"
+#include "platform/snmp/SnmpMgr.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/FaultInjection.h"
 #include "tools/devicesim/Models.h"
@@ -58,7 +59,9 @@ struct Agent::Impl {
 
     void Serve();
     void Receive(const uint8_t* data, size_t size, const sockaddr_in& from);
-    void Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to);
+    // Answers a request; false when the device drops it.
+    bool Answer(const snmp::Message& message, const sockaddr_in& from);
+    bool Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to);
 };
 
 void Agent::Impl::Serve()
@@ -82,7 +85,15 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     auto message = snmp::DecodeMessage(data, size);
     if (!message || message->version != 0 || !IsRequest(message->pduType))
         return;
-    const snmp::Pdu& request = message->pdu;
+    // A manager of a test in this process waits for no answer that will not come: its try ends
+    // now, as the time-out would end it, however busy the machine is.
+    if (!Answer(*message, from) && !stopping.load())
+        snmp::ExpireRequestWait(message->pdu.requestId);
+}
+
+bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
+{
+    const snmp::Pdu& request = message.pdu;
 
     Faults current;
     bool firstSighting = false;
@@ -91,29 +102,29 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
         std::lock_guard lock(mutex);
         if (log.size() >= MaxLogEntries)
             log.pop_front();
-        log.push_back({message->community, message->pduType, request.requestId, request.bindings});
+        log.push_back({message.community, message.pduType, request.requestId, request.bindings});
         current = faults;
         if (current.answerRetryOnly)
             firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
-        if (message->pduType == snmp::pdu::SetRequest && !firstSighting)
+        if (message.pduType == snmp::pdu::SetRequest && !firstSighting)
             refused = ++setsSinceFaults == current.refusedSet;
     }
     if (current.noAnswer || firstSighting)
-        return;
-    if (current.silentGetsUnder && message->pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
+        return false;
+    if (current.silentGetsUnder && message.pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
         const snmp::Oid& first = request.bindings.front().name;
         const snmp::Oid& under = *current.silentGetsUnder;
         if (first.size() >= under.size() && std::equal(under.begin(), under.end(), first.begin()))
-            return;
+            return false;
     }
 
-    Permission permission = PermissionOf(message->community, readCommunity, writeCommunity);
+    Permission permission = PermissionOf(message.community, readCommunity, writeCommunity);
     MibStore* store = &mib;
     if (permission == Permission::None) {
         // Another community may reach something behind the device; otherwise no answer.
-        store = mib.RoutedStore(message->community);
+        store = mib.RoutedStore(message.community);
         if (store == nullptr)
-            return;
+            return false;
         permission = Permission::Write;
     }
 
@@ -123,8 +134,8 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     else if (refused)
         answer = ErrorAnswer(request, snmp::error::GenErr, 1);
     else
-        answer = HandleRequest(*store, request, message->pduType, permission);
-    if (current.nextObject && message->pduType == snmp::pdu::GetNextRequest)
+        answer = HandleRequest(*store, request, message.pduType, permission);
+    if (current.nextObject && message.pduType == snmp::pdu::GetNextRequest)
         for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
             if (auto name = current.nextObject(request.bindings[i].name))
                 if (auto value = store->Get(*name))
@@ -136,12 +147,12 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     if (current.delay.count() > 0) {
         std::unique_lock lock(mutex);
         if (stopped.wait_for(lock, current.delay, [this] { return stopping.load(); }))
-            return;
+            return false;
     }
-    Send(*message, std::move(answer), from);
+    return Send(message, std::move(answer), from);
 }
 
-void Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to)
+bool Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to)
 {
     snmp::Message response;
     response.version = 0;
@@ -157,12 +168,13 @@ void Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const soc
             datagram = snmp::EncodeMessage(response);
         }
     } catch (const std::exception&) {
-        return;  // a value the codec cannot encode (an injected fault): no answer
+        return false;  // a value the codec cannot encode (an injected fault): no answer
     }
     if (datagram.size() > MaxDatagram)
-        return;
+        return false;
     sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
            sizeof to);
+    return true;
 }
 
 Agent::Agent(const std::string& model, const std::string& address, uint16_t port,
