@@ -1,5 +1,6 @@
 #include "mainwindow/VEQEMSUnit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAction>
@@ -49,10 +50,16 @@ constexpr int AgentListWidth = 113;
 constexpr int AlarmListHeight = 425;
 constexpr int SwitchButtonPanelHeight = 25;
 
-// The client area tells the window when it has been resized, so that the panes follow.
+// The client area tells the window when it has been resized, so that the panes follow, and asks
+// for the room that keeps them whole.
 class TClientArea final : public QWidget {
 public:
-    TClientArea(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {}
+    TClientArea(QWidget* parent, std::function<void()> resized, std::function<QSize()> smallest)
+        : QWidget(parent), resized_(std::move(resized)), smallest_(std::move(smallest))
+    {
+    }
+
+    QSize minimumSizeHint() const override { return smallest_(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
@@ -63,6 +70,7 @@ protected:
 
 private:
     std::function<void()> resized_;
+    std::function<QSize()> smallest_;
 };
 
 }  // namespace
@@ -164,7 +172,13 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
 
 void TVEQ410EMSForm::CreateControls()
 {
-    ClientArea = new TClientArea(this, [this] { FormResize(); });
+    // The smallest client area shows the whole front panel picture above the alarm list, and
+    // the two status buttons side by side.
+    ClientArea = new TClientArea(this, [this] { FormResize(); }, [this] {
+        const int buttons = std::max(DSLAMStatusButton->sizeHint().width(), SwitchStatusButton->sizeHint().width());
+        const int pane = std::max(MonitorStatusImage->x() + MonitorStatusImage->width(), 2 * buttons);
+        return QSize(AgentListWidth + pane, MonitorStatusImage->y() + MonitorStatusImage->height() + AlarmListHeight);
+    });
     ClientArea->setObjectName("ClientArea");
     setCentralWidget(ClientArea);
     setStyleSheet("QMainWindow { background: #a0a0a0; }");
