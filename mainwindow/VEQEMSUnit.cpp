@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -172,12 +173,22 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
 
 void TVEQ410EMSForm::CreateControls()
 {
-    // The smallest client area shows the whole front panel picture above the alarm list, and
-    // the two status buttons side by side.
+    // The smallest client area shows the whole front panel picture above the alarm list, the
+    // alarm list's columns, the two status buttons side by side, and the status bar's panels
+    // below with the last one's text.
     ClientArea = new TClientArea(this, [this] { FormResize(); }, [this] {
+        if (MonitorStatusImage == nullptr || StatusPanels.back() == nullptr)
+            return QSize();
         const int buttons = std::max(DSLAMStatusButton->sizeHint().width(), SwitchStatusButton->sizeHint().width());
-        const int pane = std::max(MonitorStatusImage->x() + MonitorStatusImage->width(), 2 * buttons);
-        return QSize(AgentListWidth + pane, MonitorStatusImage->y() + MonitorStatusImage->height() + AlarmListHeight);
+        const int alarms = AlarmListView->header()->length() + 2 * AlarmListView->frameWidth() +
+                           AlarmListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, AlarmListView);
+        const int pane = std::max({MonitorStatusImage->x() + MonitorStatusImage->width(), 2 * buttons, alarms});
+        // Each panel with its frame and the bar's spacing.
+        int panels = 8;
+        for (QLabel* panel : StatusPanels)
+            panels += std::max(panel->width(), panel->minimumSizeHint().width()) + 6;
+        return QSize(std::max(AgentListWidth + pane, panels),
+                     MonitorStatusImage->y() + MonitorStatusImage->height() + AlarmListHeight);
     });
     ClientArea->setObjectName("ClientArea");
     setCentralWidget(ClientArea);

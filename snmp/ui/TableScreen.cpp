@@ -22,28 +22,47 @@ namespace {
 // Where a list item keeps the device's own bytes of a cell, which a UTF-8 text may not carry.
 constexpr int DeviceBytesRole = Qt::UserRole + 1;
 
-// A report list that asks its layout for room for every column and a few rows: it never hides a
-// column behind a sideways scroll, whatever the dialog's size.
+// A report list that keeps room for every column beside its vertical scroll bar, so that it
+// never hides a column behind a sideways scroll: a width the form gives it yields to its
+// columns, as they are when it is shown or whenever they change.
 class ReportList final : public QTreeWidget {
 public:
     explicit ReportList(QWidget* parent) : QTreeWidget(parent)
     {
-        connect(header(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
-        connect(header(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+        connect(header(), &QHeaderView::sectionResized, this, [this] { FitColumns(); });
+        connect(header(), &QHeaderView::sectionCountChanged, this, [this] { FitColumns(); });
     }
 
     QSize minimumSizeHint() const override
     {
         constexpr int Rows = 4;
-        const int frame = 2 * frameWidth();
-        // The vertical scroll bar comes as soon as the rows fill the list.
-        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         const int headerHeight = header()->isHidden() ? 0 : header()->sizeHint().height();
         const int rowHeight = fontMetrics().height() + 4;
-        return {header()->length() + frame + scrollBar, headerHeight + Rows * rowHeight + frame};
+        return {ColumnsWidth(), headerHeight + Rows * rowHeight + 2 * frameWidth()};
     }
 
     QSize sizeHint() const override { return QTreeWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FitColumns();
+        QTreeWidget::showEvent(event);
+    }
+
+private:
+    int ColumnsWidth() const
+    {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return header()->length() + 2 * frameWidth() + scrollBar;
+    }
+
+    void FitColumns()
+    {
+        if (minimumWidth() < ColumnsWidth())
+            setMinimumWidth(ColumnsWidth());
+        updateGeometry();
+    }
 };
 
 }  // namespace

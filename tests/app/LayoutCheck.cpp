@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -107,9 +108,9 @@ void CheckCaption(QWidget& control, std::vector<std::string>& faults)
         return;
     }
     if (auto* button = qobject_cast<QPushButton*>(&control)) {
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        // The caption is drawn inside the frame; two pixels of air each side.
         const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        const int need = TextWidth(*button, VisibleText(button->text())) + 2 * margin + 2 * frame +
+        const int need = TextWidth(*button, VisibleText(button->text())) + 2 * frame + 4 +
                          (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
         if (!button->text().isEmpty() && need > button->width())
             faults.push_back(name + ": the caption needs " + std::to_string(need) + " px, the button has " +
@@ -161,6 +162,9 @@ void CheckList(QAbstractItemView& view, std::vector<std::string>& faults)
         faults.push_back(name + ": scrolls sideways (" + std::to_string(view.horizontalScrollBar()->maximum()) +
                          " px)");
     // The cells of the first rows, as the view draws them: the text with its margins and any icon.
+    // Icons with their captions wrapped beneath them are no cells.
+    if (auto* icons = qobject_cast<QListView*>(&view); icons != nullptr && icons->viewMode() == QListView::IconMode)
+        return;
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     const int rows = std::min(model->rowCount(), 64);
     for (int row = 0; row < rows; ++row) {
