@@ -1,13 +1,17 @@
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -235,7 +239,19 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
         t.columnsAdded = true;
         t.list->setColumnCount(4);
         t.list->setHeaderLabels({" Alarm name", " Filter", " Severity", " Suppressed"});
-        const int widths[] = {125, 40, 70, 600};
+        // The given widths, widened where an alarm name or a severity would be cut.
+        const QFontMetrics metrics(t.list->font());
+        const int margin = 2 * (t.list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t.list) + 1) + 2;
+        const auto widest = [&](const QStringList& texts, int given) {
+            int width = given;
+            for (const QString& text : texts)
+                width = std::max(width, metrics.horizontalAdvance(text) + margin);
+            return width;
+        };
+        QStringList names;
+        for (const AlarmKind& alarm : t.alarms)
+            names << alarm.name;
+        const int widths[] = {widest(names, 125), widest(FilterCaptions, 40), widest(SeverityCaptions(), 70), 600};
         for (int column = 0; column < 4; ++column)
             t.list->setColumnWidth(column, widths[column]);
     }

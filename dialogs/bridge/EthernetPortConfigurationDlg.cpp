@@ -244,6 +244,12 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     fields->addRow(BuddyLabel(this, "Port speed :", RadioButton1), speeds);
     FitWidth(*EthernetInterfaceEdit10, 20);
     fields->addRow(BuddyLabel(this, "Line speed(Mbits/sec) :", EthernetInterfaceEdit10), EthernetInterfaceEdit10);
+    // Tab goes down the form as it reads: the duplex list and the speeds come before the line
+    // speed below them, which was made first.
+    QWidget* const down[] = {EthernetInterfaceEdit9, DuplexComboBox, RadioButton1, RadioButton2, RadioButton3,
+                                   EthernetInterfaceEdit10};
+    for (size_t i = 1; i < std::size(down); ++i)
+        setTabOrder(down[i - 1], down[i]);
     // Kept, never shown: the scheduling profile and the packet type.
     BuddyLabel(this, "Scheduling Profile Name :", EthernetInterfaceEdit7)->hide();
     EthernetInterfaceEdit7->hide();

@@ -375,4 +375,20 @@ TEST_F(EthernetPortConfigurationTest, AddWarnsOnResidentialBridgingAndStillOpens
     EXPECT_TRUE(shown);
 }
 
+// Tab goes down the form as it reads: from the management priority to the duplex list, the
+// three speeds, and only then the line speed below them.
+TEST_F(EthernetPortConfigurationTest, TabGoesDownTheFormAsItReads)
+{
+    std::vector<std::string> order;
+    QWidget* at = dialog->EthernetInterfaceEdit9;
+    for (int step = 0; step < 5; ++step) {
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus));
+        order.push_back(at->objectName().toStdString());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"DuplexComboBox", "RadioButton1", "RadioButton2", "RadioButton3",
+                                               "EthernetInterfaceEdit10"}));
+}
+
 }  // namespace
