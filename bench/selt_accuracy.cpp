@@ -8,6 +8,8 @@
 //
 //   selt_accuracy [--step FEET] [--setting TEXT] [--rows variants|noise|all] [--threads N]
 //                 [--list KIND]   (KIND: wrong, beyond, off, unusable: print each such loop)
+//                 [--dump FILE]   (every loop with its verdict before and after the evidence
+//                                  was weighed, and the evidence, as CSV)
 //
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
@@ -57,6 +59,7 @@ struct Counts {
 int main(int argc, char** argv) {
     double step = 100.0;
     std::string only, rowsWhich = "all", list;
+    FILE* dump = nullptr;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
         else if (a == "--rows") rowsWhich = argv[i + 1];
         else if (a == "--threads") threads = static_cast<unsigned>(std::max(1, std::atoi(argv[i + 1])));
         else if (a == "--list") list = argv[i + 1];
+        else if (a == "--dump") dump = std::fopen(argv[i + 1], "w");
     }
     const selt::SeltKernels kernels{selt::DefaultKernels().dftReal, selt::DefaultKernels().idftRealPart, &noMargins};
     const std::vector<Row> rows = rowsOf(rowsWhich);
@@ -102,9 +106,21 @@ int main(int argc, char** argv) {
                             seltsim::FieldImage(setting, job.gauge, loop, row.noise, static_cast<std::uint32_t>(random()));
                         selt::SeltResultRecord out;
                         // Into a result block of its own: the analysis keeps no other state.
-                        selt::AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                                   static_cast<std::uint16_t>(image.size()), {}, out, kernels);
+                        const selt::SeltAnalysis a = selt::AnalyzeSeltImageInto(
+                            reinterpret_cast<const std::uint8_t*>(image.data()), static_cast<std::uint16_t>(image.size()),
+                            {}, out, kernels);
                         const Verdict v = seltsim::Judge(setting, job.feet, job.open, out.Termination, out.LengthFeet);
+                        if (dump) {
+                            const double t = a.work.estimatedTermination;
+                            const int before = t == 1.0 ? 0 : (t == -1.0 ? 1 : 2);
+                            const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
+                            const selt::SeltEvidence& e = a.work.evidence;
+                            std::lock_guard<std::mutex> lock(printing);
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g\n", setting.name,
+                                         row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
+                                         static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
+                                         e.noise, e.follower, e.score, e.rivalScore);
+                        }
                         ++mine.loops;
                         ++mine.verdicts[static_cast<int>(v)];
                         const bool listed = (list == "wrong" && v == Verdict::WrongEnd) ||
@@ -129,5 +145,6 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    if (dump) std::fclose(dump);
     return 0;
 }
