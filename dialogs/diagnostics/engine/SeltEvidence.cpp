@@ -15,6 +15,16 @@ constexpr double kNoiseMargin = 8.0;
 constexpr double kHalvesDisagreeFrom = 1.15;
 constexpr double kHalvesDisagreeTo = 4.0;
 
+// Reference match: the far end's energy over the far-end window (the noise taken off) must
+// stand clear of what the background leaves of the near-end echo. On an endless line of
+// either published gauge about 1.2e-4 remains, and on cables whose constants differ from
+// those by a few per cent, or on a front end whose probe band differs from the background's,
+// up to about twice that: the match would fit that remainder to some short record. The
+// background was taken with the 2,048 probe; a narrower probe leaves more of it.
+constexpr double kClearFarEnd = 2e-4;
+constexpr double kClearFarEndOtherBand = 3e-4;
+constexpr std::uint16_t kBackgroundBandwidth = 2048;
+
 }  // namespace
 
 // The one place that decides whether the echo supports a result. A usable result sends a
@@ -28,7 +38,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         const double halves = e.follower / e.farEnd;
         return !(halves > kHalvesDisagreeFrom && halves < kHalvesDisagreeTo);
     }
-    case SeltEvidence::ReferenceMatch: return e.farEnd > kNoiseMargin * e.noise;
+    case SeltEvidence::ReferenceMatch:
+        return e.farEnd > kNoiseMargin * e.noise &&
+               e.farEnd >= (e.bandwidth == kBackgroundBandwidth ? kClearFarEnd : kClearFarEndOtherBand);
     case SeltEvidence::None: break;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "dialogs/diagnostics/engine/SeltReferenceMatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -311,8 +312,9 @@ void FitLoopModel(SeltWork& work) {
 
     SeltEvidence& e = work.evidence;
     e.method = SeltEvidence::ReferenceMatch;
-    e.farEnd = std::sqrt(windowEnergy(A.data()));
+    e.bandwidth = work.params.bandwidth;
     e.noise = std::sqrt(tailEnergy(A.data()));
+    e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
     e.score = result.score;
     e.rivalScore = result.rivalScore;
 

@@ -76,6 +76,7 @@ struct SeltEvidence {
     // energy over the far-end window), and the image's own noise on the same scale.
     double farEnd = 0.0;
     double noise = 0.0;
+    std::uint16_t bandwidth = 0;  // the probe's
     // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
     // forerunner of a larger one of the other sign says nothing of the termination).
     double follower = 0.0;
