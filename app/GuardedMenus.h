@@ -1,6 +1,7 @@
 #pragma once
 // The main window's menu and pop-up items, found by name and connected to handlers that show
-// an error the way every handler does. An item the window does not have is passed over.
+// an error the way every handler does. A name the window has no item for is recorded by the
+// window (UnknownMenuItems) and passed over.
 
 #include <functional>
 #include <initializer_list>

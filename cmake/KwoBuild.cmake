@@ -79,6 +79,25 @@ function(kwo_use_pch target pch)
   kwo_pch_flags(${target})
 endfunction()
 
+# Moc for `target`, whose sources are the .cpp files of its folder. The moc step runs again only
+# when a file it has read changes, so a header added beside the sources later would never be read
+# (the link then fails with an undefined vtable). When the folder's files change, the re-run of
+# CMake that the glob brings about removes the moc step's stamp, so that the step runs again.
+function(kwo_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  get_target_property(dir ${target} SOURCE_DIR)
+  file(GLOB files CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_moc_files.txt)
+  set(before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} before)
+  endif()
+  if(NOT before STREQUAL "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${list_file} "${files}")
+  endif()
+endfunction()
+
 # One area's dialogs: a library kwo_dialogs_<area> of the folder's sources, once it has any.
 function(kwo_add_dialog_area area)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -86,7 +105,7 @@ function(kwo_add_dialog_area area)
     return()
   endif()
   add_library(kwo_dialogs_${area} STATIC ${sources})
-  set_target_properties(kwo_dialogs_${area} PROPERTIES AUTOMOC ON)
+  kwo_automoc(kwo_dialogs_${area})
   target_link_libraries(kwo_dialogs_${area} PUBLIC kwo_dialogs_common kwo_snmp_ui kwo_snmp kwo_platform_ui kwo_platform
                                                    Qt6::Widgets ${ARGN})
   kwo_use_pch(kwo_dialogs_${area} kwo_pch_qt)

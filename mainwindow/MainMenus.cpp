@@ -116,7 +116,18 @@ void TVEQ410EMSForm::CreateMenus()
         threeUplinkItems_[i] = MenuItem(ThreeUplinkItemNames[i]);
 }
 
-QAction* TVEQ410EMSForm::MenuItem(const QString& name) const { return menuItems_.value(name, nullptr); }
+QAction* TVEQ410EMSForm::MenuItem(const QString& name) const
+{
+    QAction* item = menuItems_.value(name, nullptr);
+    // A misspelt name would leave its item without a handler and nobody would notice.
+    if (item == nullptr && !unknownMenuItems_.contains(name)) {
+        unknownMenuItems_ << name;
+        qWarning("No menu item is named \"%s\"", qPrintable(name));
+    }
+    return item;
+}
+
+QStringList TVEQ410EMSForm::UnknownMenuItems() const { return unknownMenuItems_; }
 
 QMenu* TVEQ410EMSForm::SubMenu(const QString& name) const { return subMenus_.value(name, nullptr); }
 

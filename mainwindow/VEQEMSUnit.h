@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/PollingLedThreadUnit.h"
@@ -78,6 +79,8 @@ public:
 
     // The menu item (or sub-menu entry) of that name, or nullptr.
     QAction* MenuItem(const QString& name) const;
+    // The names asked of MenuItem that no item has, in the order first asked.
+    QStringList UnknownMenuItems() const;
     // The sub-menu of that name, or nullptr.
     QMenu* SubMenu(const QString& name) const;
 
@@ -171,6 +174,7 @@ private:
 
     QString agentFile_;
     QHash<QString, QAction*> menuItems_;
+    mutable QStringList unknownMenuItems_;
     QHash<QString, QMenu*> subMenus_;
     std::array<QAction*, 14> threeUplinkItems_{};
     std::unique_ptr<TPollingThread> pollingThread_;

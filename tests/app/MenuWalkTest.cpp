@@ -2,20 +2,29 @@
 // the form it opens (and how it sets the port flag first), the action it runs, or nothing; and
 // how it stands after start-up (hidden, disabled, enabled only on three-uplink models). The
 // table and the menus must name the same items, so that no item is forgotten on either side.
+// Every form of the start-up list has a way to it: an item, a button of another form, or a
+// short list of forms the program shows on its own or offers to nobody.
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
 #include "ProgramFixture.h"
 #include "snmp/AgentState.h"
+#include "app/FormList.h"
 #include "mainwindow/AgentListView.h"
 #include "mainwindow/MenuTree.h"
+#include "tools/devicesim/MulticastModule.h"
 
 namespace {
 
@@ -230,6 +239,58 @@ const MenuRow Menus[] = {
     {"EthernetPopupMenu", "EthernetPopupMenuEthernetInterfaceStatistics", Shown, Show, "NetworkUplinkStatusDialog"},
 };
 
+// The forms that a button of another form opens: the form, the form that opens it, the button.
+struct ChildRow {
+    const char* form;
+    const char* parent;
+    const char* button;
+};
+
+const ChildRow Children[] = {
+    {"AddUserDialog", "UserPasswordDialog", "AddBtn"},
+    {"AddEthernetDialog", "EthernetPortConfigurationDialog", "AddBtn"},
+    {"AddPortDialog", "PVCManagementDialog", "AddBtn"},
+    {"ModifyPvcPriorityDlg", "PVCManagementDialog", "ModifyPriorityBtn"},
+    {"AddDSLProfileDialog", "DSLProfileConfigurationDialog", "AddButton"},
+    {"AddCommunityDialog", "SNMPCommunityConfigurationDialog", "AddBtn"},
+    {"AddHostIPAddressDialog", "SNMPHostConfigurationDialog", "AddBtn"},
+    {"AddTrapHostIPAddressDialog", "SNMPTrapConfigurationDialog", "AddBtn"},
+    {"VLANSetConfigurationDialog", "VLANManagementDialog", "AddBtn"},
+    {"VLANViewConfigurationDialog", "VLANManagementDialog", "ViewBtn"},
+    {"AddSNTPServerIPDialog", "SNTPProtocolConfigurationDialog", "AddButton"},
+    {"DHCPRelayAgentDialog", "DHCPPPPOERelayDialog", "DRAButton"},
+    {"PPPoEIntermediateAgentDialog", "DHCPPPPOERelayDialog", "PIAButton"},
+    {"AddMVRChannelDialog", "MVRChannelConfigurationDialog", "AddButton"},
+    {"MVRVLANViewDialog", "MVRChannelConfigurationDialog", "ViewButton"},
+    {"AddMulticastProfileDialog", "MulticastProfileConfigurationDialog", "AddButton"},
+    {"AddRuleDialog", "FilterRuleDialog", "AddBtn"},
+    {"FilterViewRuleDialog", "FilterRuleDialog", "ViewBtn"},
+    {"AddSubRuleDialog", "FilterSubRuleDialog", "AddEthernetSubRuleBtn"},
+    {"AddIPSubRuleDialog", "FilterSubRuleDialog", "AddIPSubRuleBtn"},
+    {"AddICMPSubRuleDialog", "FilterSubRuleDialog", "AddICMPSubRuleBtn"},
+    {"AddIGMPSubRuleDialog", "FilterSubRuleDialog", "AddIGMPSubRuleBtn"},
+    {"AddTCPSubRuleDialog", "FilterSubRuleDialog", "AddTcpSubRuleBtn"},
+    {"AddUDPSubRuleDialog", "FilterSubRuleDialog", "AddUdpSubRuleBtn"},
+    {"AddPPPSubRuleDialog", "FilterSubRuleDialog", "AddPppSubRuleBtn"},
+    {"AddIRLProfileDialog", "IRLProfileDialog", "AddButton"},
+    {"AddScheduleProfileDialog", "ScheduleProfileDialog", "AddButton"},
+    {"AddUpstreamDialog", "UpstreamDialog", "AddBtn"},
+};
+
+// The forms the program shows on its own: the waiting dialog while a list is read, the exit
+// question when the window closes, the progress of a backup or restore.
+const char* const ShownByTheProgram[] = {"WaitingDialog", "ExitEMSDlg", "BackupRestoreConfigurationDialog"};
+
+// The forms built at start-up and offered to nobody: the helpers' holder, the filter help and
+// wizard, the mapping table, the dynamic line profiles, the profile implementation and its scan,
+// the port profile view, GVRP.
+const char* const NotOffered[] = {
+    "GlobalFunctionDialog", "FilterHelpDialog", "FilterWizardDialog1", "FilterWizardDialog2",
+    "FilterWizardDialog3", "FilterWizardSelectSubRuleDialog", "FilterWizardAddMappingDialog",
+    "AddMappingTableDialog", "LCTDynamicProfileManagementDialog", "AddProfileDialog", "ProfileImplementDialog",
+    "DatabaseLineProfileImplementDialog", "PortPorfileDialog", "GVRPPortsDialog",
+};
+
 class MenuWalkTest : public ProgramTest {
 protected:
     // Triggers `item` as a click would, enabled for the moment if it is stored disabled.
@@ -355,6 +416,64 @@ TEST_F(MenuWalkTest, EveryItemStandsAndActsAsItShould)
             new QTreeWidgetItem(form->AlarmListView, QStringList{"an alarm"});
         Click(item);
         ExpectDone(row);
+    }
+}
+
+// Every form of the start-up list is opened by a menu item or by another form's button, or is
+// one the program shows on its own or offers to nobody: a form added without a way to it fails.
+TEST(MenuTableTest, EveryFormHasAWayToIt)
+{
+    std::set<std::string> reached{"VEQ410EMSForm"};
+    for (const MenuRow& row : Menus)
+        if (row.form != nullptr)
+            reached.insert(row.form);
+    for (const ChildRow& row : Children) {
+        EXPECT_TRUE(reached.count(row.parent)) << row.form << "'s parent " << row.parent << " has no way to it";
+        reached.insert(row.form);
+    }
+    reached.insert(std::begin(ShownByTheProgram), std::end(ShownByTheProgram));
+    reached.insert(std::begin(NotOffered), std::end(NotOffered));
+    std::set<std::string> created;
+    for (const FormCreation& creation : FormCreationOrder())
+        created.insert(creation.className + 1);  // the global: the class name without its T
+    std::vector<std::string> missing, unknown;
+    std::set_difference(created.begin(), created.end(), reached.begin(), reached.end(), std::back_inserter(missing));
+    std::set_difference(reached.begin(), reached.end(), created.begin(), created.end(), std::back_inserter(unknown));
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "forms that nothing opens";
+    EXPECT_EQ(unknown, std::vector<std::string>{}) << "names that are not forms";
+}
+
+// Every name the program connects or looks up is an item of its menus: a misspelt name would
+// leave its item doing nothing.
+TEST_F(MenuWalkTest, EveryItemNameTheProgramUsesExists)
+{
+    StartProgram("KWO_VOVE_L_DC");
+    EXPECT_EQ(form->UnknownMenuItems().join(", ").toStdString(), "");
+}
+
+// Each button of the table opens its form, its parent shown and the parent's first row chosen.
+TEST_F(MenuWalkTest, EachChildFormOpensFromItsParentsButton)
+{
+    StartProgram("KWO_VOVE_L_DC");
+    // A channel to view: the device starts with none.
+    devicesim::AddMvrChannel(device->Mib(), "239.1.1.1", 100);
+    for (const ChildRow& row : Children) {
+        auto* parent = form->findChild<QDialog*>(row.parent, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(parent, nullptr) << row.parent;
+        recorder.Clear();
+        parent->show();
+        for (QAbstractItemView* list : parent->findChildren<QAbstractItemView*>()) {
+            if (list->model() != nullptr && list->model()->rowCount() > 0 && !list->currentIndex().isValid())
+                list->setCurrentIndex(list->model()->index(0, 0));
+        }
+        auto* button = parent->findChild<QPushButton*>(row.button);
+        ASSERT_NE(button, nullptr) << row.parent << "." << row.button;
+        recorder.Clear();
+        button->setEnabled(true);
+        button->click();
+        parent->hide();
+        EXPECT_EQ(ModalNames(), row.form) << row.parent << "." << row.button << "; messages: "
+                                          << recorder.MessageTexts().join(" | ").toStdString();
     }
 }
 

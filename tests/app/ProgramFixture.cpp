@@ -16,7 +16,7 @@ void ProgramTest::TearDown()
 
 void ProgramTest::StartProgram(const std::string& model)
 {
-    AddDevice(model, "127.0.0.2");
+    device = &AddDevice(model, "127.0.0.2");
     WriteFile(agentFile, AgentFileText({{"127.0.0.2", "walk"}}));
     // The main window on this test's agent file; every other form as start-up creates it.
     form = new TVEQ410EMSForm(nullptr, QString::fromStdString(agentFile));

@@ -11,4 +11,6 @@ protected:
 
     // Starts the program against a device of `model` and waits until its model is known.
     void StartProgram(const std::string& model);
+
+    devicesim::Agent* device = nullptr;  // the device StartProgram started
 };
