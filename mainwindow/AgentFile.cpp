@@ -22,9 +22,14 @@ std::string AgentFilePathFor(const std::string& executablePath)
     return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".INI";
 }
 
-std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut)
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut,
+                                       platform::FileRead* readStatus)
 {
     const platform::IniFile file(path);
+    if (readStatus)
+        *readStatus = file.ReadStatus();
+    if (file.ReadStatus() != platform::FileRead::Ok && file.ReadStatus() != platform::FileRead::Missing)
+        return {};
     const int32_t count = std::min(file.ReadInteger(Section, "AgentCount", 0), MaxAgentCount);
     std::vector<AgentRecord> agents;
     for (int n = 1; n <= count; ++n) {

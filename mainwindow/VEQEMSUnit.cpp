@@ -317,9 +317,14 @@ void TVEQ410EMSForm::FormResize()
 void TVEQ410EMSForm::LoadAgents()
 {
     std::vector<int> leftOut;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut)) {
+    platform::FileRead read = platform::FileRead::Ok;
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut, &read)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
+    }
+    if (read != platform::FileRead::Ok && read != platform::FileRead::Missing) {
+        platform::ui::ShowMessage("\"" + agentFile_ + "\" is not loaded: " + platform::FileReadReason(read) + ".");
+        return;
     }
     if (leftOut.empty())
         return;

@@ -1,4 +1,5 @@
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
+#include "snmp/TableBounds.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@
 #include "snmp/ui/TableScreen.h"
 
 const std::string ActiveAlarmProfileEntryOid = screen::PrivateOid2(".600.1.2.1.1.");
+constexpr int ActiveAlarmProfileMaxRows = tablemax::Alarms;
 const std::string ActiveAlarmSeverityOid = screen::PrivateOid2(".600.1.2.1.1.5.");
 const std::string ActiveAlarmFilteredOid = screen::PrivateOid2(".600.1.2.1.1.6.");
 const std::string ActiveAlarmSuppressedOid = screen::PrivateOid2(".600.1.2.1.1.7.");
@@ -258,21 +260,23 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
     t.list->clear();
 
     const std::string module = std::to_string(t.module);
-    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, [&](const screen::TableRow& row) {
+    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (index.head != module)
             return;
+        // A cell the agent's table lacks is empty and counts as 0, as an alarm not read.
+        const auto number = [&row](int position) { return row.Value(position).empty() ? 0 : platform::StrToInt(row.Value(position)); };
+        const uint32_t mask = row.Value(2).empty() ? 0 : MaskOfText(row.Value(2));
         std::string caption;
         for (size_t i = 0; i < t.alarms.size(); ++i) {
             if (index.rest != std::to_string(t.alarms[i].number))
                 continue;
             caption = t.alarms[i].name;
-            t.cache[i] = {platform::StrToInt(row.Value(1)), platform::StrToInt(row.Value(0)),
-                          static_cast<int32_t>(MaskOfText(row.Value(2)))};
+            t.cache[i] = {number(1), number(0), static_cast<int32_t>(mask)};
         }
         QTreeWidgetItem* item =
             screen::AddListItem(*t.list, caption, {FilterText(row.Value(1)), SeverityText(row.Value(0))});
-        const std::vector<std::string> lines = SuppressedLines(t.alarms, MaskOfText(row.Value(2)), t.continuationRows);
+        const std::vector<std::string> lines = SuppressedLines(t.alarms, mask, t.continuationRows);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 item = screen::AddListItem(*t.list, "", {"", ""});

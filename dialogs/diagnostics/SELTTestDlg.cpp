@@ -23,6 +23,7 @@
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "mainwindow/TftpTransfer.h"
 #include "platform/ClassLibrary.h"
+#include "platform/RegularFile.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/AgentState.h"
@@ -254,7 +255,7 @@ void TSELTTestDialog::Timer1Timer()
     const auto patience = ProgramMs(SeltFetchPatienceMs);
     fetch_ = std::async(std::launch::async, [host, patience] {
         std::string contents;
-        const TftpOutcome outcome = TftpGet(host, SeltDeviceFile, contents, patience);
+        const TftpOutcome outcome = TftpGet(host, SeltDeviceFile, contents, patience, static_cast<size_t>(SeltRawBufferSize));
         return std::make_pair(outcome.ok, std::move(contents));
     });
     FetchTimer->start(ProgramMs(SeltTickMs / 10));
@@ -378,15 +379,16 @@ void TSELTTestDialog::Button1Click()
     const std::optional<QString> chosen = platform::ui::ChooseFile(OpenDialog1);
     if (!chosen)
         return;
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A data file is never larger than the raw buffer; a pipe or a device is no data file.
+    const platform::FileContents read =
+        platform::ReadRegularFile(QFile::encodeName(*chosen).toStdString(), static_cast<size_t>(SeltRawBufferSize));
+    if (read.status != platform::FileRead::Ok) {
         ShowNoData();
         platform::ui::ShowMessage("Open file " + QFileInfo(*chosen).fileName() + " failed!");
         return;
     }
-    const QByteArray bytes = file.read(SeltRawBufferSize);
-    platform::ui::ShowMessage(QString::number(bytes.size()));
-    Analyse(bytes.toStdString());
+    platform::ui::ShowMessage(QString::number(read.bytes.size()));
+    Analyse(read.bytes);
 }
 
 void TSELTTestDialog::RadioGroup2Click() { Settings.defaultGauge = RadioGroup2Buttons->checkedId() == 1 ? 3 : 2; }

@@ -19,6 +19,7 @@
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TFilterRuleDialog* FilterRuleDialog = nullptr;
 
@@ -107,7 +108,7 @@ void TFilterRuleDialog::RefreshBtnClick()
         return;
     FilterRuleListView->clear();
     const std::string model = CurrentDeviceModel();
-    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
         if (filter::IsQosRule(model, row.Value(filter::PosDescription)))
             return;
         const auto texts =

@@ -13,6 +13,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 namespace mcprofile {
 
@@ -77,7 +78,7 @@ const std::vector<int32_t>& ProfileColumns()
 std::vector<ProfileRow> ListMulticastProfiles()
 {
     std::vector<ProfileRow> rows;
-    screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), [&rows](const screen::TableRow& read) {
+    screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), tablemax::Profiles, [&rows](const screen::TableRow& read) {
         auto name = NameOfOidIndex(read.index);
         if (!name)
             return;

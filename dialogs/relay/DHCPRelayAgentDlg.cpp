@@ -17,6 +17,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string DraStatusOid = screen::PrivateOid(".29.8.1.0");
 const std::string DraServerIpOid = screen::PrivateOid(".29.8.2.0");
@@ -32,7 +33,7 @@ TDHCPRelayAgentDialog* DHCPRelayAgentDialog = nullptr;
 const screen::TableSpec& DraPortTable()
 {
     // Status, option 82, remote ID, VCI, VPI; the index is the bridge port and the suffix.
-    static const screen::TableSpec table{"DRAListView", DraPortEntryOid, {4, 5, 8, 13, 14}};
+    static const screen::TableSpec table{"DRAListView", DraPortEntryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces};
     return table;
 }
 

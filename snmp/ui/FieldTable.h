@@ -131,6 +131,7 @@ struct TableSpec {
     const char* list = nullptr;        // the list view's objectName
     std::string entryOid;              // the entry, ending with a dot
     std::vector<int32_t> columns;      // the columns walked, in request order
+    int maxRows = 0;                   // the most rows the table holds on the device
 };
 
 class FieldScreen {

@@ -13,6 +13,7 @@
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
+#include "snmp/TableWalk.h"
 #include "snmp/ui/ScalarScreen.h"
 
 namespace screen {
@@ -196,40 +197,41 @@ IndexParts SplitIndex(const std::string& index, int count)
     return {index.substr(0, dot), index.substr(dot + 1)};
 }
 
-int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int maxRows)
+WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
+                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int takeRows)
 {
-    if (columns.empty() || columns.size() > RawSlotCount)
-        return 0;
-    TextList oids;
-    for (int32_t column : columns)
-        oids.push_back(entryOid + std::to_string(column));
-    const std::string firstColumn = entryOid + std::to_string(columns.front()) + ".";
-
-    RawSlots raws;
-    int count = 0;
+    const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
+    TableWalk walk(entryOid, columns, maxRows, target.agentIP, community);
+    WalkResult outcome;
     for (;;) {
-        TextList values;
-        for (RawCopy& slot : raws)
-            slot.reset();
-        SnmpResult result;
-        try {
-            const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
-            result = SnmpRequest(oids, values, snmp::pdu::GetNextRequest, raws, target.agentIP, community);
-        } catch (const platform::ClassLibraryError&) {
-            result = SnmpResultException;
+        const SnmpResult result = walk.Next();
+        if (result != SnmpResultOk) {
+            outcome.result = result;
+            outcome.overran = walk.Overran();
+            return outcome;
         }
-        // The first column decides whether the walk is still inside the table; an answer that
-        // does not move forward has already ended it in the request core.
-        if (result != SnmpResultOk || !oids.front().starts_with(firstColumn) ||
-            oids.front().size() == firstColumn.size())
-            return count;
-        TableRow current{oids.front().substr(firstColumn.size()), std::move(values), &raws};
-        ++count;
+        const TableRow current{walk.Index(), walk.Values(), &walk.Raws()};
+        ++outcome.rows;
         row(current);
-        if (maxRows > 0 && count >= maxRows)
-            return count;
+        if (takeRows > 0 && outcome.rows >= takeRows)
+            return outcome;
     }
+}
+
+bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+{
+    const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
+    TableWalk walk(entryOid, columns, 1, target.agentIP, community);
+    if (walk.Next() != SnmpResultOk)
+        return false;
+    row(TableRow{walk.Index(), walk.Values(), &walk.Raws()});
+    return true;
+}
+
+bool AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target)
+{
+    return FirstRow(entryOid, {column}, [](const TableRow&) {}, target);
 }
 
 SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,

@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FetchFault{"MissingFile", [](auto& module, auto&) { module.LeaveNoSeltImage(true); }, "Open file selt.dat failed!"},
         FetchFault{"SilentServer", [](auto&, auto& server) { server.SetSilent(true); }, "Open file selt.dat failed!"},
+        // Stopped once it passes the raw file's size, not kept until the transfer's time cap.
+        FetchFault{"EndlessFile",
+                   [](auto&, auto& server) { server.PutEndlessFile(devicesim::SeltRawFileName); },
+                   "Open file selt.dat failed!"},
         FetchFault{"TruncatedImage", [](auto& module, auto&) { module.TruncateSeltImage(1000); }, "Analyse file selt.dat failed!"}),
     [](const auto& info) { return std::string(info.param.name); });
 

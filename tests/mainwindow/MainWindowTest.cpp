@@ -1,6 +1,11 @@
 // The main window end to end: start-up state, the agent commands, selection, the reachability
 // poller and the model detector against simulated devices, and the way out.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,6 +313,36 @@ TEST_F(MainWindowTest, AgentsWithAWrongAddressInTheFileAreLeftOutAndNamed)
     EXPECT_EQ(recorder.MessageTexts(),
               QStringList{"These agents of " + QString::fromStdString(agentFile) +
                           " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4"});
+}
+
+TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeGivesAMessageAndNoAgents)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"a link to an endless device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; },
+         "it is not a regular file"},
+        {"a pipe no one writes", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         "it is not a regular file"},
+        {"a file far larger than any agent list",
+         [](const std::string& path) { return truncate((WriteFile(path, "[AgentList]\n"), path.c_str()), 64 << 20) == 0; },
+         "it is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.Clear();
+        ::unlink(agentFile.c_str());
+        ASSERT_TRUE(c.make(agentFile));
+        OpenWindow();
+        EXPECT_EQ(AgentInfoList.Count(), 0);
+        EXPECT_EQ(form->AgentList->count(), 0);
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{"\"" + QString::fromStdString(agentFile) + "\" is not loaded: " + c.reason + "."});
+        CloseWindow();
+    }
+    ::unlink(agentFile.c_str());
 }
 
 TEST_F(MainWindowTest, DeleteAgent)

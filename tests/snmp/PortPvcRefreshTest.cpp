@@ -274,12 +274,12 @@ TEST_F(PortPvcRefreshTest, AnAgentErrorInAWalkIsReturnedWithWhatWasFilled)
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(PortPvcRefreshTest, AConversionErrorReachesTheCallerAfterTheViewIsClosed)
+TEST_F(PortPvcRefreshTest, ADeviceValueThatDoesNotConvertFailsTheRefreshAfterTheViewIsClosed)
 {
     Device device("KWO_L_DC");
     device.Serve(".1.3.6.1.4.1.5432.1300.8.1.1.4.1.12.150.0.35", snmp::AsnValue::MakeOctets("abc"));
 
-    EXPECT_THROW(Refresh(), platform::EConvertError);
+    EXPECT_EQ(Refresh(), SnmpResultFailed);
     EXPECT_EQ(view.opened, 1);
     EXPECT_EQ(view.closed, 1);
 }

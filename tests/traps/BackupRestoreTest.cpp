@@ -117,6 +117,21 @@ TEST_F(BackupRestore, OnlyAFileOfExactlyTheValidSizeCountsAsABackup)
     }
 }
 
+TEST_F(BackupRestore, ADeviceThatNeverEndsItsFileIsStoppedAtTheConfigurationSize)
+{
+    const QString path = Path("endless.cfg");
+    Write(path, "an older backup");
+    device.PutEndlessFile("ruzozer.cfg");
+    user.ScriptFile(path);
+    BackupConfiguration(dialog, nullptr);
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"Backup configuration file to " + Q(path) + " failed. The file size is wrong."});
+    EXPECT_EQ(Read(path), "an older backup");
+    // 524,800 bytes are 1,025 blocks of 512: the transfer ends at the first block beyond them,
+    // not at the time cap (a repeat or two of a block may come on a busy machine).
+    EXPECT_LE(device.BlocksSent(), 1026 + 8);
+}
+
 TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
 {
     const QString path = Path("old.cfg");

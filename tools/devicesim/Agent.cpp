@@ -35,6 +35,26 @@ bool IsRequest(uint8_t pduType)
            pduType == snmp::pdu::SetRequest;
 }
 
+// The endless table's answer to a GET-NEXT of `asked` whose true answer `answered` has left
+// the asked column of `entry`: the asked row's index with its last sub-identifier one more
+// (row 1 of an empty column), so that an index of any form stays of that form; none when
+// `asked` lies in no column of `entry` or the column still has rows.
+std::optional<snmp::Oid> EndlessNext(const snmp::Oid& entry, const snmp::Oid& asked, const snmp::Oid& answered)
+{
+    const size_t column = entry.size() + 1;
+    if (asked.size() < column || !std::equal(entry.begin(), entry.end(), asked.begin()))
+        return std::nullopt;
+    if (answered.size() > column && std::equal(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(column),
+                                               answered.begin()))
+        return std::nullopt;
+    snmp::Oid next = asked;
+    if (next.size() == column)
+        next.push_back(1);
+    else
+        ++next.back();
+    return next;
+}
+
 }  // namespace
 
 struct Agent::Impl {
@@ -140,6 +160,25 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
             if (auto name = current.nextObject(request.bindings[i].name))
                 if (auto value = store->Get(*name))
                     answer.bindings[i] = {*name, std::move(*value)};
+    if (message->pduType == snmp::pdu::GetNextRequest && !current.hidden.empty())
+        for (snmp::VarBind& binding : answer.bindings)
+            while (current.hidden.contains(binding.name)) {
+                const auto next = store->Next(binding.name);
+                if (!next)
+                    break;
+                binding = *next;
+            }
+    if (current.endlessEntry && message->pduType == snmp::pdu::GetNextRequest)
+        for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
+            if (auto name = EndlessNext(*current.endlessEntry, request.bindings[i].name, answer.bindings[i].name)) {
+                // The value of the row it follows, so that the column keeps its type.
+                std::optional<snmp::AsnValue> value = store->Get(request.bindings[i].name);
+                answer.bindings[i] = {std::move(*name), value ? std::move(*value) : snmp::AsnValue::MakeInteger(1)};
+            }
+    if (!current.values.empty())
+        for (snmp::VarBind& binding : answer.bindings)
+            if (auto found = current.values.find(binding.name); found != current.values.end())
+                binding.value = found->second;
     if (current.wrongType)
         for (snmp::VarBind& binding : answer.bindings)
             binding.value = Retype(binding.value, *current.wrongType);
