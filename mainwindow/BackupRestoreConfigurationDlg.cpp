@@ -122,12 +122,13 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
     // Only a whole, valid configuration replaces the chosen file; a failed or short transfer
     // leaves whatever was there before.
     const QString failed = "Backup configuration file to " + q + " failed. ";
-    // A transfer that brought nothing leaves no file to measure.
-    if (!outcome.ok) {
+    // A transfer that brought nothing leaves no file to measure; one stopped for passing the
+    // configuration's size had a file of the wrong size.
+    if (!outcome.ok && outcome.failure != TftpFailure::TooLarge) {
         platform::ui::ShowMessage(failed + "The file isn't existed.");
         return;
     }
-    if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {
+    if (!outcome.ok || static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {
         platform::ui::ShowMessage(failed + "The file size is wrong.");
         return;
     }

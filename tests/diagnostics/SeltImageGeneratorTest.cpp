@@ -140,19 +140,3 @@ TEST(SeltLoopModel, CableVariantsChangeTheLine) {
     const double metresPerSecond = 2.0 * 3.141592653589793 * 20e6 / (high.gammaPerFoot.imag() * 3.280839895);
     EXPECT_NEAR(metresPerSecond / 299792458.0, 0.68, 0.02);
 }
-
-// The device shapes its probe to the measurement's bandwidth on the Annex B band plans too.
-TEST(SeltImageGenerator, AnnexBImagesFollowTheBandwidth) {
-    std::string images[3];
-    const std::uint8_t codes[3] = {0x01, 0x04, 0x08};
-    for (int i = 0; i < 3; ++i) {
-        seltsim::SeltImageSpec spec;
-        spec.lengthFeet = 4000;
-        spec.bandwidthCode = codes[i];
-        spec.bandPlanByte = 0x30;
-        images[i] = seltsim::MakeSeltImage(spec);
-    }
-    // The echo halves differ; the noise and trailer bytes carry the code.
-    EXPECT_NE(images[0].substr(0, 16384), images[1].substr(0, 16384));
-    EXPECT_NE(images[1].substr(0, 16384), images[2].substr(0, 16384));
-}

@@ -332,7 +332,9 @@ std::complex<double> EchoTransfer(const ProbeSetting& s, const Loop* loop, int g
     // Line voltage less the balance network's replica of the drive.
     const Complex balance = 0.5 * (SecondaryConstants(2, f).z0 + SecondaryConstants(3, f).z0);
     const Complex hybrid = zin / (zin + kSourceOhms) - balance / (balance + kSourceOhms);
-    return transmitPath(f, s.bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
+    // The Annex B hybrid's probe is shaped at 2,048 kHz whatever bandwidth the run names.
+    const int bandwidth = s.annexB ? 2048 : s.bandwidth;
+    return transmitPath(f, bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
 }
 
 std::vector<double> EchoPathImpulse(const ProbeSetting& s, const Loop* loop, int gaugeIfEndless) {

@@ -77,8 +77,8 @@ std::complex<double> InputImpedance(const Loop& loop, double frequencyHz);
 // What the device runs with: the probe's band, the receive path of the hardware mode, and
 // the hybrid of the band plan.
 struct ProbeSetting {
-    int bandwidth = 256;  // 256, 1024, 2048: the probe shaping filter's corner in kHz (on
-                          // every band plan: the Annex B hybrid shares the probe's path)
+    int bandwidth = 256;  // 256, 1024, 2048: the probe shaping filter's corner in kHz (the
+                          // Annex B hybrid's probe is always shaped at 2,048)
     int mode = 1;         // hardware mode: 1, 3 or 16 (other values take mode 16's path)
     bool annexB = false;  // Annex B band plans: the hybrid with the upstream band above 138 kHz
 };
