@@ -13,7 +13,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 #include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
