@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "platform/snmp/SnmpTrap.h"
 #include "platform/telnet/TelnetClient.h"

@@ -10,6 +10,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/SharedOids.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/TableBounds.h"
@@ -113,7 +114,7 @@ void TAboutBox::Button1Click() {}
 
 void TAboutBox::Button2Click()
 {
-    SNMPTable table(".1.3.6.1.4.1." + PrivateMibRoot + ".10.10.1.", {1, 4}, tablemax::RuleMappings);
+    SNMPTable table(RuleInterfaceMapEntryOid, {1, 4}, tablemax::RuleMappings);
     while (table.Next() == SnmpResultOk)
         platform::ui::ShowMessage(QString::fromStdString(table.Oid(0)));
 }

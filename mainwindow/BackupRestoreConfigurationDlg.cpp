@@ -13,8 +13,8 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-#include "mainwindow/TftpTransfer.h"
 #include "platform/RegularFile.h"
+#include "platform/net/TftpTransfer.h"
 #include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"

@@ -29,6 +29,11 @@ inline const std::string BridgePortAdminStatusOid = ".1.3.6.1.4.1." + PrivateMib
 inline const std::string AtmVclEntryOid = ".1.3.6.1.2.1.37.1.7.1.";
 inline const std::string AtmVccAal5EncapsTypeOid = AtmVclEntryOid + "11.";
 inline const std::string AtmVclRowStatusOid = AtmVclEntryOid + "13.";
+// The private AAL5 table's VPI and VCI, by PVC ifIndex.0; the private ATM layer table's row
+// status, by ATM ifIndex.
+inline const std::string PvcVpiOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.5.1.2.";
+inline const std::string PvcVciOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.5.1.3.";
+inline const std::string AtmLayerRowStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.10.";
 
 // ---- private tables (entries; users append a column number, a dot and the row index) -----------
 // The user accounts; index: the user name, one sub-identifier per character code.
@@ -65,6 +70,18 @@ inline const std::string AtmLayerMaxRateOid = ".1.3.6.1.4.1." + PrivateMibRoot +
 // IF-MIB ifEntry (a column number, a dot and the ifIndex follow) and ifSpeed, by ifIndex.
 inline const std::string IfEntryOid = ".1.3.6.1.2.1.2.2.1.";
 inline const std::string IfSpeedOid = ".1.3.6.1.2.1.2.2.1.5.";
+// IF-MIB ifXEntry, by ifIndex (a column number and a dot come first).
+inline const std::string IfXEntryOid = ".1.3.6.1.2.1.31.1.1.1.";
+// ADSL-LINE-MIB tables by line ifIndex (a column number and a dot come first): the physical
+// entries of the ATU-C and the ATU-R, and their channel entries.
+inline const std::string AdslAtucPhysEntryOid = ".1.3.6.1.2.1.10.94.1.1.2.1.";
+inline const std::string AdslAturPhysEntryOid = ".1.3.6.1.2.1.10.94.1.1.3.1.";
+inline const std::string AdslAtucChanEntryOid = ".1.3.6.1.2.1.10.94.1.1.4.1.";
+inline const std::string AdslAturChanEntryOid = ".1.3.6.1.2.1.10.94.1.1.5.1.";
+// ADSL-LINE-MIB adslLineAlarmConfProfileEntry, by alarm profile index.
+inline const std::string AdslLineAlarmConfProfileEntryOid = ".1.3.6.1.2.1.10.94.1.1.15.1.";
+// The device's firmware (control plane) version.
+inline const std::string ControlPlaneVersionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".6.1.4.0";
 // ADSL-LINE-MIB adslLineCoding and adslLineType (1 noChannel, 2 fastOnly, 3 interleavedOnly,
 // 4 fastOrInterleaved, 5 fastAndInterleaved), by line ifIndex.
 inline const std::string AdslLineCodingOid = ".1.3.6.1.2.1.10.94.1.1.1.1.1.";
@@ -79,7 +96,8 @@ inline const std::string BridgePortRowStatusOid = ".1.3.6.1.4.1." + PrivateMibRo
 inline const std::string BridgePortMacLimitOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.7.1.1.";
 // P-BRIDGE-MIB: dot1dPortDefaultUserPriority by bridge port; dot1dTrafficClass by bridge
 // port.user priority.
-inline const std::string Dot1dPortDefaultUserPriorityOid = ".1.3.6.1.2.1.17.6.1.2.1.1.1.";
+inline const std::string Dot1dPortPriorityEntryOid = ".1.3.6.1.2.1.17.6.1.2.1.1.";
+inline const std::string Dot1dPortDefaultUserPriorityOid = Dot1dPortPriorityEntryOid + "1.";
 inline const std::string Dot1dTrafficClassOid = ".1.3.6.1.2.1.17.6.1.2.3.1.2.";
 
 // ---- bridging: the VLAN table and the Q-BRIDGE port VLAN table --------------------------------
@@ -101,3 +119,10 @@ inline const std::string MvrChannelEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot +
 // The full bridging status (1 restricted, 2 unrestricted, 3 residential), which the Ethernet
 // interface dialog reads too.
 inline const std::string BridgingStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".6.2.15.0";
+
+// ---- packet filters: the rule table and the rule-to-interface mapping table ---------------------
+// By rule ID; the DHCP relay writes its own rule here too.
+inline const std::string FilterRuleEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".10.1.1.";
+// By interface index . rule ID; read by the filter dialogs, the About box and the SNMP layer's
+// check of a filter mapping SET.
+inline const std::string RuleInterfaceMapEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".10.10.1.";

@@ -3,6 +3,7 @@
 
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/SnmpMgr.h"
+#include "snmp/SharedOids.h"
 #include "snmp/SnmpSession.h"
 #include "snmp/Snmpunit.h"
 
@@ -18,7 +19,7 @@ constexpr size_t RewritePrefixLength = 40;
 
 std::string InterfaceGroupRewrite(const std::string& text)
 {
-    static const std::string mappingColumn = ".1.3.6.1.4.1." + PrivateMibRoot + ".10.10.1.4.";
+    static const std::string mappingColumn = RuleInterfaceMapEntryOid + "4.";
     if (text.size() <= RewritePrefixLength || text.compare(0, mappingColumn.size(), mappingColumn) != 0)
         return text;
     const std::string_view rest = std::string_view(text).substr(mappingColumn.size());

@@ -15,11 +15,11 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
-const std::string AdslAlarmConfProfileOid = ".1.3.6.1.2.1.10.94.1.1.15.1.";
 const std::string AdslAlarmConfProfileExtOid = ".1.3.6.1.2.1.10.94.3.1.23.1.";
 const std::string PrivateAlarmThresholdOid = screen::PrivateOid(".2.16.1.");
 
@@ -53,7 +53,7 @@ std::vector<int> PositionsOf(int tab)
 
 const std::vector<ThresholdField>& ThresholdFields()
 {
-    const std::string* adsl = &AdslAlarmConfProfileOid;
+    const std::string* adsl = &AdslLineAlarmConfProfileEntryOid;
     const std::string* ext = &AdslAlarmConfProfileExtOid;
     const std::string* own = &PrivateAlarmThresholdOid;
     static const std::vector<ThresholdField> fields{

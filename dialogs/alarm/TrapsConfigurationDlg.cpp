@@ -18,13 +18,14 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 
-const std::string IfLinkUpDownTrapEnableOid = ".1.3.6.1.2.1.31.1.1.1.14.";
-const std::string AtucInitFailureTrapEnableOid = ".1.3.6.1.2.1.10.94.1.1.15.1.11.";
+const std::string IfLinkUpDownTrapEnableOid = IfXEntryOid + "14.";
+const std::string AtucInitFailureTrapEnableOid = AdslLineAlarmConfProfileEntryOid + "11.";
 const std::string OperateStateTrapEnableOid = screen::PrivateOid(".2.3.1.1.");
 const std::string PowerManagementTrapEnableOid = screen::PrivateOid(".2.3.1.2.");
 const std::string BridgeBindingTrapEnableOid = screen::PrivateOid(".3.14.1.0");

@@ -20,7 +20,6 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
-const std::string Dot1dPortPriorityEntryOid = ".1.3.6.1.2.1.17.6.1.2.1.1.";
 
 TVLANPortDialog* VLANPortDialog = nullptr;
 
@@ -206,7 +205,7 @@ void TVLANPortDialog::RefreshBtnClick()
         i < 2 ? UplinkBridgePorts[i] : BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
 
     screen::ScreenRead read({PvidOid(bridgePort), Dot1qPortVlanEntryOid + "2." + bridgePort,
-                             Dot1qPortVlanEntryOid + "3." + bridgePort, Dot1dPortPriorityEntryOid + "1." + bridgePort});
+                             Dot1qPortVlanEntryOid + "3." + bridgePort, Dot1dPortDefaultUserPriorityOid + bridgePort});
     if (read.Run()) {
         VLANPortsEdit3->setText("Get VLAN port information ok.");
         VLANPortsEdit6->setText(screen::FromDevice(read.Value(0)));

@@ -32,15 +32,14 @@ namespace {
 
 const std::string DslLineOperStateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.9.1.1.";
 const std::string DeltControlOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.10.";
-const std::string AtucAttainableRateOid = ".1.3.6.1.2.1.10.94.1.1.2.1.8.";
-const std::string AturAttainableRateOid = ".1.3.6.1.2.1.10.94.1.1.3.1.8.";
+const std::string AtucAttainableRateOid = AdslAtucPhysEntryOid + "8.";
+const std::string AturAttainableRateOid = AdslAturPhysEntryOid + "8.";
 const std::string DeltDoneCode = "140";
 const QString DeltStateText = "delt";
 constexpr int32_t ForcedStandard = 26;  // ADSL2
 constexpr int32_t ForcedTxStartBin = 6;
 constexpr int32_t ForcedAtucMaxDelay = 63;
 constexpr int32_t ForcedAturMaxDelay = 16;
-const std::string ForcedStandardsMask{0x20, 0, 0, 0x08, 0, 0, 0, 0};
 constexpr int32_t NoSuchName = 2;
 constexpr size_t UpCarriers = 32;
 constexpr size_t DownCarriers = 256;
@@ -270,7 +269,7 @@ void TDELTRunReportDialog::RunBtnClick()
         screen::IntegerItem(DslLineTxStartBinOid + key, ForcedTxStartBin),
         screen::IntegerItem(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
         screen::IntegerItem(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
-        screen::RawOctetsItem(DslStandardsMaskOid + line, ForcedStandardsMask),
+        screen::RawOctetsItem(DslStandardsMaskOid + line, *StandardsMaskFor(ForcedStandard)),
     };
     SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
     running_ = true;

@@ -21,7 +21,7 @@
 
 #include "dialogs/common/Chart.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 #include "platform/ClassLibrary.h"
 #include "platform/RegularFile.h"
 #include "platform/Time.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/line/DynamicLineProfile.h"
-#include "dialogs/line/LCTDynamicLineProfileManagement.h"
+#include "dialogs/line/DynamicProfileGrid.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -370,7 +370,7 @@ void TAddProfileDialog::CloseView()
 
 void TAddProfileDialog::LoadRow(int row)
 {
-    const TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    const DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     for (int k = 1; k <= ProfileFieldCount; ++k) {
         const std::string cell = grid.Cell(row, k);
         const QString text = QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
@@ -387,12 +387,12 @@ void TAddProfileDialog::LoadRow(int row)
 
 void TAddProfileDialog::FormShow()
 {
-    TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     AddProfileComboBox->clear();
     const int count = grid.CountProfileRows();
     for (int r = 1; r <= count; ++r)
         AddProfileComboBox->addItem(QString::fromLatin1(grid.Cell(r, 1).c_str()));
-    AddProfileComboBox->setCurrentIndex(grid.SelectedProfileRow - 1);
+    AddProfileComboBox->setCurrentIndex(grid.SelectedRow() - 1);
     if (ProfileEditorMode == 3)
         ShowRateMode(ComboBox4->currentText() == "fixed");
 }
@@ -428,7 +428,7 @@ void TAddProfileDialog::ComboBox4Change()
 
 void TAddProfileDialog::AddProfileComboBoxChange()
 {
-    const int count = LCTDynamicProfileManagementDialog->CountProfileRows();
+    const int count = TheDynamicProfileGrid()->CountProfileRows();
     const int row = AddProfileComboBox->currentIndex() + 1;
     // The selector may hold more names than the grid has profiles now.
     if (row < 1 || row > count)
@@ -477,9 +477,9 @@ bool TAddProfileDialog::ValidateProfileFields()
 
 bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
 {
-    TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     const std::string name = FieldText(1);
-    const int count = grid.ProfileCount;
+    const int count = grid.CountedProfiles();
     for (int r = 1; r <= count; ++r)
         if (r != skipRow && grid.Cell(r, 1) == name) {
             platform::ui::ShowMessage("Profile name is existed.Please rename it.");
@@ -506,7 +506,7 @@ bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
 
 void TAddProfileDialog::WriteProfile(int row)
 {
-    TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     auto& list = DynamicProfileList();
     const size_t entry = static_cast<size_t>(row - 1);
     if (entry >= list.size())
@@ -544,20 +544,20 @@ void TAddProfileDialog::ButtonClick()
         if (value % RateStep != 0)
             edit->setText(QString::number(value / RateStep * RateStep + RateStep));
     }
-    TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     if (FieldText(1).size() > ProfileNameMaxLength) {
         platform::ui::ShowMessage("Profile name's length is limited to 30.");
         return;
     }
     if (ProfileEditorMode == 1) {
-        if (grid.ProfileCount >= MaxDynamicProfiles) {
+        if (grid.CountedProfiles() >= MaxDynamicProfiles) {
             platform::ui::ShowMessage("Limited amount of profile is 48. Please delete one before add one.");
             return;
         }
         if (RefusedAsDuplicate(0))
             return;
         // The grid and the list hold the same profiles; the new one goes after both.
-        const int n = std::min(grid.ProfileCount, static_cast<int>(DynamicProfileList().size())) + 1;
+        const int n = std::min(grid.CountedProfiles(), static_cast<int>(DynamicProfileList().size())) + 1;
         DynamicProfileList().resize(static_cast<size_t>(n - 1));
         WriteProfile(n);
         grid.NumberProfileRows(n);
@@ -567,8 +567,8 @@ void TAddProfileDialog::ButtonClick()
         accept();
         return;
     }
-    const int r = grid.SelectedProfileRow;
-    if (r < 1 || r > grid.ProfileCount) {
+    const int r = grid.SelectedRow();
+    if (r < 1 || r > grid.CountedProfiles()) {
         platform::ui::ShowMessage("Please select one data except default profile.");
         return;
     }
@@ -585,7 +585,7 @@ void TAddProfileDialog::SortDynamicProfiles()
     auto& list = DynamicProfileList();
     std::stable_sort(list.begin(), list.end(),
                      [](const DynamicLineProfile& a, const DynamicLineProfile& b) { return CompareProfileNames(a, b) < 0; });
-    TLCTDynamicProfileManagementDialog& grid = *LCTDynamicProfileManagementDialog;
+    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     const int n = grid.CountProfileRows();
     std::vector<std::vector<std::string>> rows;
     for (int r = 1; r <= n; ++r) {

@@ -35,9 +35,16 @@ int LastPortOf(const std::string& model)
 
 }  // namespace
 
+TDatabaseLineProfileImplementDialog::~TDatabaseLineProfileImplementDialog()
+{
+    if (TheProfileScanReport() == this)
+        SetProfileScanReport(nullptr);
+}
+
 TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget* parent)
     : TDeviceDialog(parent, "DatabaseLineProfileImplementDialog", "DSLAM Profile Configuration Dialog")
 {
+    SetProfileScanReport(this);
     StringGrid1 = new QTableWidget(GridPorts + 1, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();
@@ -82,6 +89,12 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     content->addWidget(ProgressBar1);
     LayOutAboveButtons(content, {ScanBtn, ApplyBtn}, CancelBtn);
     resize(400, 520);
+}
+
+void TDatabaseLineProfileImplementDialog::PortRangeApplied(int32_t first, int32_t last)
+{
+    AppliedFirstPortIndex = first;
+    AppliedLastPortIndex = last;
 }
 
 void TDatabaseLineProfileImplementDialog::ShowPortResult(int port, const std::string& text)

@@ -8,17 +8,19 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/line/ProfileScanReport.h"
 
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTimer;
 
-class TDatabaseLineProfileImplementDialog : public TDeviceDialog {
+class TDatabaseLineProfileImplementDialog : public TDeviceDialog, public ProfileScanReport {
     Q_OBJECT
 
 public:
     explicit TDatabaseLineProfileImplementDialog(QWidget* parent = nullptr);
+    ~TDatabaseLineProfileImplementDialog() override;
 
     QTableWidget* StringGrid1;
     QPushButton* ScanBtn;
@@ -33,7 +35,8 @@ public:
     // Rows first + 1 .. last + 1 (0-based ports) rescanned against the local profiles.
     void ScanPortProfiles(int first, int last);
     // Column 1 of the row of 0-based port `port`.
-    void ShowPortResult(int port, const std::string& text);
+    void ShowPortResult(int port, const std::string& text) override;
+    void PortRangeApplied(int32_t first, int32_t last) override;
     std::string PortResult(int port) const;
 
 signals:

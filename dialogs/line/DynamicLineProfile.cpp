@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr screen::NumberCaption RateModes[] = {{1, "fixed"}, {2, "adaptAtStartup"}, {3, "adaptAtRuntime"}};
+using line::RateModes;
 // In the order of the editor's list; the codes are not in that order.
-constexpr screen::NumberCaption PowerStates[] = {{0, "Disable"}, {2, "L2 Enable"}, {1, "L3 Enable"}, {3, "L2 & L3 Enable"}};
+using line::PowerStates;
 
 std::string LineName(size_t line) { return "line " + std::to_string(line + 1); }
 

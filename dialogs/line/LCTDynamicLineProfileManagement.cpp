@@ -31,9 +31,16 @@ const QString SelectExceptDefault = "Please select one data except default profi
 
 }  // namespace
 
+TLCTDynamicProfileManagementDialog::~TLCTDynamicProfileManagementDialog()
+{
+    if (TheDynamicProfileGrid() == this)
+        SetDynamicProfileGrid(nullptr);
+}
+
 TLCTDynamicProfileManagementDialog::TLCTDynamicProfileManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "LCTDynamicProfileManagementDialog", "Dynamic Profile Management Dialog")
 {
+    SetDynamicProfileGrid(this);
     StringGrid1 = new QTableWidget(ProfileGridRows, ProfileGridColumns, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();

@@ -7,18 +7,17 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/line/DynamicProfileGrid.h"
 
 class QPushButton;
 class QTableWidget;
 
-inline constexpr int ProfileGridRows = 49;
-inline constexpr int ProfileGridColumns = 37;
-
-class TLCTDynamicProfileManagementDialog : public TDeviceDialog {
+class TLCTDynamicProfileManagementDialog : public TDeviceDialog, public DynamicProfileGrid {
     Q_OBJECT
 
 public:
     explicit TLCTDynamicProfileManagementDialog(QWidget* parent = nullptr);
+    ~TLCTDynamicProfileManagementDialog() override;
 
     QTableWidget* StringGrid1;
     QPushButton* ViewBtn;
@@ -35,13 +34,15 @@ public:
 
     // Rows 1..48 in order: the first whose number cell is empty gives the count (its row minus
     // one), 48 when all are numbered. Stored in ProfileCount too.
-    int CountProfileRows();
+    int CountProfileRows() override;
     // Column 0 of rows 1..n gets the row number, of the rows after them nothing.
-    void NumberProfileRows(int n);
+    void NumberProfileRows(int n) override;
 
     // A grid cell's bytes (the file's single-byte texts) and their writing.
-    std::string Cell(int row, int column) const;
-    void SetCell(int row, int column, const std::string& text);
+    std::string Cell(int row, int column) const override;
+    void SetCell(int row, int column, const std::string& text) override;
+    int CountedProfiles() const override { return ProfileCount; }
+    int SelectedRow() const override { return SelectedProfileRow; }
     // Columns 1..36 of `row` emptied.
     void ClearProfileRow(int row);
 

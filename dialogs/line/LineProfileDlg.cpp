@@ -34,9 +34,7 @@ constexpr int PsdListLines = 10;
 // The device takes rates in steps of 32 kbit/s.
 constexpr int64_t RateStep = 32;
 
-constexpr screen::NumberCaption RateModes[] = {
-    {line::RateModeFixed, "fixed"}, {line::RateModeAdaptAtStartup, "adaptAtStartup"},
-    {line::RateModeAdaptAtRuntime, "adaptAtRuntime"}};
+using line::RateModes;
 
 enum class Kind { LineType, RateMode, Integer, RatePair, MaxRate, Trellis, Psd };
 

@@ -25,9 +25,9 @@ constexpr int PortListLines = 18;
 constexpr int PsdListLines = 12;
 constexpr int HighestPort = 48;
 
-constexpr screen::NumberCaption RateModes[] = {{1, "fixed"}, {2, "adaptAtStartup"}, {3, "adaptAtRuntime"}};
+using line::RateModes;
 // The list's order is not the codes' order.
-constexpr screen::NumberCaption PowerStates[] = {{0, "Disable"}, {1, "L3 Enable"}, {2, "L2 Enable"}, {3, "L2 & L3 Enable"}};
+using line::PowerStates;
 const QStringList PowerStateItems{"Disable", "L2 Enable", "L3 Enable", "L2 & L3 Enable"};
 const QStringList StandardItems{"adsl", "adsl2", "adsl2Plus", "adsl2Auto", "adsl2PlusAuto"};
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/line/DatabaseLineProfileImplementDlg.h"
+#include "dialogs/line/ProfileScanReport.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -22,7 +22,6 @@
 #include "snmp/ui/ScreenWidgets.h"
 
 TProfileImplementDialog* ProfileImplementDialog = nullptr;
-const std::string ControlPlaneVersionOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".6.1.4.0";
 
 namespace {
 
@@ -243,10 +242,8 @@ void TProfileImplementDialog::ApplyProfile(const DynamicLineProfile& profile, in
     (void)ProfileSetItems(profile, first, true);
     if (!line::RateBits(profile.AtucMaxTxRate()))
         throw std::out_of_range("ATU-C maximum rate " + std::to_string(profile.AtucMaxTxRate()) + " kbit/s is out of range");
-    if (DatabaseLineProfileImplementDialog != nullptr) {
-        DatabaseLineProfileImplementDialog->AppliedFirstPortIndex = first;
-        DatabaseLineProfileImplementDialog->AppliedLastPortIndex = last;
-    }
+    if (ProfileScanReport* report = TheProfileScanReport())
+        report->PortRangeApplied(first, last);
     for (int p = first; p <= last; ++p)
         if (!ApplyToPort(profile, p))
             return;
@@ -321,8 +318,8 @@ void TProfileImplementDialog::ScanPorts(int first, int last)
             return;
         }
         const auto match = FindMatchingProfile(read, profiles, older, RateComparison::Division);
-        if (DatabaseLineProfileImplementDialog != nullptr)
-            DatabaseLineProfileImplementDialog->ShowPortResult(
+        if (ProfileScanReport* report = TheProfileScanReport())
+            report->ShowPortResult(
                 p, match ? DynamicProfileList()[*match].ProfileName : std::string(UndefinedProfileText));
     }
     accept();

@@ -13,6 +13,7 @@
 #include "dialogs/performance/StatusGrid.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/SharedOids.h"
 #include "snmp/ui/ScalarScreen.h"
 
 TChannelInformationDialog* ChannelInformationDialog = nullptr;
@@ -21,8 +22,6 @@ namespace {
 
 const std::string AtucChanStatusOid = screen::PrivateOid(".2.6.1.");
 const std::string AturChanStatusOid = screen::PrivateOid(".2.13.1.");
-const std::string AtucChanOid = ".1.3.6.1.2.1.10.94.1.1.4.1.";
-const std::string AturChanOid = ".1.3.6.1.2.1.10.94.1.1.5.1.";
 
 QTableWidget* NewInformationGrid(QWidget* page, const char* name)
 {
@@ -88,7 +87,7 @@ void TChannelInformationDialog::ReadEnd(bool farEnd)
     if (!channel)
         return;
     const std::string& status = farEnd ? AturChanStatusOid : AtucChanStatusOid;
-    const std::string& entry = farEnd ? AturChanOid : AtucChanOid;
+    const std::string& entry = farEnd ? AdslAturChanEntryOid : AdslAtucChanEntryOid;
     screen::ScreenRead read({perf::ObjectOid(status, 1, *channel), perf::ObjectOid(entry, 1, *channel),
                              perf::ObjectOid(entry, 2, *channel), perf::ObjectOid(entry, 4, *channel)});
     if (!read.Run()) {

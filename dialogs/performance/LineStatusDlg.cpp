@@ -26,8 +26,8 @@ TLineStatusDialog* LineStatusDialog = nullptr;
 
 namespace {
 
-const std::string AtucChanCurrTxRateOid = ".1.3.6.1.2.1.10.94.1.1.4.1.2.";
-const std::string AturChanCurrTxRateOid = ".1.3.6.1.2.1.10.94.1.1.5.1.2.";
+const std::string AtucChanCurrTxRateOid = AdslAtucChanEntryOid + "2.";
+const std::string AturChanCurrTxRateOid = AdslAturChanEntryOid + "2.";
 const std::string DslLineActualStandardOid = screen::PrivateOid(".2.9.1.2.");
 const std::string DslLineBertErrorsOid = screen::PrivateOid(".2.9.1.3.");
 const std::string DslLineModeMask4Oid = screen::PrivateOid(".2.10.1.4.");

@@ -20,7 +20,6 @@ TNetworkUplinkStatusDialog* NetworkUplinkStatusDialog = nullptr;
 
 namespace {
 
-const std::string IfXEntryOid = ".1.3.6.1.2.1.31.1.1.1.";
 const std::string EthernetStatisticsResetOid = screen::PrivateOid(".6.5.1.2.");
 
 struct CounterRow {

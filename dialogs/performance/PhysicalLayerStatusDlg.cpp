@@ -13,6 +13,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 
@@ -21,10 +22,6 @@ TPhysicalLayerStatusDialog* PhysicalLayerStatusDialog = nullptr;
 namespace {
 
 const std::string DslLineStatusOid = screen::PrivateOid(".2.9.1.");
-const std::string AdslAtucPhysOid = ".1.3.6.1.2.1.10.94.1.1.2.1.";
-const std::string AdslAturPhysOid = ".1.3.6.1.2.1.10.94.1.1.3.1.";
-const std::string AtucChanOid = ".1.3.6.1.2.1.10.94.1.1.4.1.";
-const std::string AturChanOid = ".1.3.6.1.2.1.10.94.1.1.5.1.";
 
 const screen::BitCaption AtuStatusBits[] = {
     {0, 0x80, "noDefect, "},          {0, 0x40, "lossOfFraming, "},       {0, 0x20, "lossOfSignal, "},
@@ -179,7 +176,7 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
 
     const std::vector<std::string> lineOids = {
         perf::ObjectOid(DslLineStatusOid, 9, line), perf::ObjectOid(DslLineStatusOid, 10, line),
-        perf::ObjectOid(AdslAtucPhysOid, 8, line), perf::ObjectOid(AdslAturPhysOid, 8, line)};
+        perf::ObjectOid(AdslAtucPhysEntryOid, 8, line), perf::ObjectOid(AdslAturPhysEntryOid, 8, line)};
     screen::ScreenRead lineRead(lineOids);
     const auto showLine = [&grid](const screen::ScreenRead& read, int rows) {
         Value(grid, 0, BertSyncText(read.Value(0)));
@@ -199,8 +196,8 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
     }
 
     const std::vector<std::string> channelOids = {
-        perf::ObjectOid(AtucChanOid, 1, channel), perf::ObjectOid(AtucChanOid, 4, channel),
-        perf::ObjectOid(AturChanOid, 1, channel), perf::ObjectOid(AturChanOid, 4, channel)};
+        perf::ObjectOid(AdslAtucChanEntryOid, 1, channel), perf::ObjectOid(AdslAtucChanEntryOid, 4, channel),
+        perf::ObjectOid(AdslAturChanEntryOid, 1, channel), perf::ObjectOid(AdslAturChanEntryOid, 4, channel)};
     screen::ScreenRead channelRead(channelOids);
     int rows = 4;
     const screen::ScreenRead* shown = &channelRead;
@@ -226,7 +223,7 @@ void TPhysicalLayerStatusDialog::TabSheet4Show()
     std::vector<std::string> oids;
     for (const int column : {1, 2, 3, 7, 32, 34})
         oids.push_back(perf::ObjectOid(DslLineStatusOid, column, line));
-    for (const std::string* phys : {&AdslAtucPhysOid, &AdslAturPhysOid})
+    for (const std::string* phys : {&AdslAtucPhysEntryOid, &AdslAturPhysEntryOid})
         for (const int column : {4, 5, 6, 7})
             oids.push_back(perf::ObjectOid(*phys, column, line));
 

@@ -22,6 +22,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/CachedPvcs.h"
+#include "snmp/ui/FilterTables.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -36,9 +37,7 @@ namespace {
 constexpr const char* SetFailed = "Set DHCP Relay configuration failed";
 constexpr int32_t DhcpRuleId = 301;
 
-const std::string RuleOid = screen::PrivateOid(".10.1.1.");
-const std::string UdpSubRuleOid = screen::PrivateOid(".10.7.1.");
-const std::string RuleMapOid = screen::PrivateOid(".10.10.1.5.4294967294.1.301");
+const std::string RuleMapOid = RuleInterfaceMapEntryOid + "5.4294967294.1.301";
 
 void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList(items); }
 
@@ -58,11 +57,11 @@ void CreateDhcpRelayRule()
 {
     screen::BeginDeviceHandler();
     const std::string rule = std::to_string(DhcpRuleId);
-    SetIgnoringResult({screen::IntegerItem(RuleOid + "2." + rule, 4), screen::OctetStringItem(RuleOid + "3." + rule, "dhcp"),
-                       screen::IntegerItem(RuleOid + "6." + rule, 1), screen::IntegerItem(RuleOid + "15." + rule, RowStatusCreateAndGo)});
-    SetIgnoringResult({screen::IntegerItem(UdpSubRuleOid + "5." + rule + ".1", 67), screen::IntegerItem(UdpSubRuleOid + "8." + rule + ".1", 1),
-                       screen::IntegerItem(UdpSubRuleOid + "11." + rule + ".1", RowStatusCreateAndGo)});
-    SetIgnoringResult({screen::IntegerItem(RuleOid + "5." + rule, 1)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "2." + rule, 4), screen::OctetStringItem(FilterRuleEntryOid + "3." + rule, "dhcp"),
+                       screen::IntegerItem(FilterRuleEntryOid + "6." + rule, 1), screen::IntegerItem(FilterRuleEntryOid + "15." + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "5." + rule + ".1", 67), screen::IntegerItem(filter::UdpSubRuleEntryOid + "8." + rule + ".1", 1),
+                       screen::IntegerItem(filter::UdpSubRuleEntryOid + "11." + rule + ".1", RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 1)});
     SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusCreateAndGo)});
 }
 
@@ -71,9 +70,9 @@ void RemoveDhcpRelayRule()
     screen::BeginDeviceHandler();
     const std::string rule = std::to_string(DhcpRuleId);
     SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusDestroy)});
-    SetIgnoringResult({screen::IntegerItem(RuleOid + "5." + rule, 2)});
-    SetIgnoringResult({screen::IntegerItem(UdpSubRuleOid + "11." + rule + ".1", RowStatusDestroy)});
-    SetIgnoringResult({screen::IntegerItem(RuleOid + "15." + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 2)});
+    SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "11." + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "15." + rule, RowStatusDestroy)});
 }
 
 TDHCPRelayConfigurationDialog::TDHCPRelayConfigurationDialog(QWidget* parent)

@@ -57,11 +57,6 @@ const std::string ProxyCommunityCpeCommunityOid = PrivateOid(".7.5.1.2");
 const std::string ProxyCommunityPvcIfIndexOid = PrivateOid(".7.5.1.3");
 const std::string ProxyCommunityRowStatusOid = PrivateOid(".7.5.1.4");
 const std::string ProxyHostRowStatusOid = PrivateOid(".7.6.1.4");
-// The device's PVC, ATM layer and interface objects that the shared PVC walk does not name;
-// like those, each ends with the dot before its index.
-const std::string PvcVpiOid = PrivateOid(".1.5.1.2.");
-const std::string PvcVciOid = PrivateOid(".1.5.1.3.");
-const std::string AtmLayerRowStatusOid = PrivateOid(".1.2.1.10.");
 
 // The CPE's objects (its system group is the one of SharedOids, read through the proxy).
 const std::string CpeAtmIfIndex = "140000";

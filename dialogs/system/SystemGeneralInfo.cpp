@@ -76,7 +76,7 @@ const screen::Field Fields[] = {
     {.control = "SystemGeneralInfo6", .oid = ".1.3.6.1.2.1.1.7.0", .codec = Codec::Captions, .values = ServicesCaptions},
     {.control = "SystemGeneralInfo7", .oid = PrivateOid(".6.1.1.0"), .write = true},
     {.control = "SystemGeneralInfo8", .oid = PrivateOid(".6.1.2.0")},
-    {.control = "SystemGeneralInfo9", .oid = PrivateOid(".6.1.4.0")},
+    {.control = "SystemGeneralInfo9", .oid = ControlPlaneVersionOid},
     {.control = "SystemGeneralInfo10", .oid = PrivateOid(".6.1.6.0"), .codec = Codec::Captions,
      .values = BridgeModeCaptions},
     {.control = "SystemGeneralInfo11", .oid = PrivateOid(".2.1.1.0"), .codec = Codec::Captions,
@@ -86,7 +86,7 @@ const screen::Field Fields[] = {
     {.control = "TransCapabilityMemo", .oid = PrivateOid(".2.1.3.0"), .codec = Codec::Custom,
      .show = ShowTransmissionCapabilities},
     // adslAtucInvVersionNumber of the first DSL line.
-    {.control = "SystemGeneralInfo13", .oid = ".1.3.6.1.2.1.10.94.1.1.2.1.3.",
+    {.control = "SystemGeneralInfo13", .oid = AdslAtucPhysEntryOid + "3.",
      .index = screen::IndexKind::FirstDslLine},
 };
 

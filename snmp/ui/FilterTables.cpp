@@ -9,7 +9,6 @@
 
 namespace filter {
 
-const std::string FilterRuleEntryOid = screen::PrivateOid(".10.1.1.");
 const std::string FilterRuleActionOid = FilterRuleEntryOid + "2.";
 const std::string FilterRuleDescriptionOid = FilterRuleEntryOid + "3.";
 const std::string FilterRulePriorityOid = FilterRuleEntryOid + "4.";
@@ -22,7 +21,6 @@ const std::string FilterRuleTosMaskOid = FilterRuleEntryOid + "14.";
 const std::string FilterRuleRowStatusOid = FilterRuleEntryOid + "15.";
 const std::string RuleHitCounterOid = screen::PrivateOid(".10.9.1.2.");
 
-const std::string RuleInterfaceMapEntryOid = screen::PrivateOid(".10.10.1.");
 const std::string RuleInterfaceMapRuleIdOid = RuleInterfaceMapEntryOid + "4.";
 const std::string RuleInterfaceMapRowStatusOid = RuleInterfaceMapEntryOid + "5.";
 

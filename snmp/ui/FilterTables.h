@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 
 namespace screen {
@@ -26,7 +27,7 @@ namespace filter {
 
 // ---- The rule table ----------------------------------------------------------------------------
 
-extern const std::string FilterRuleEntryOid;
+using ::FilterRuleEntryOid;
 extern const std::string FilterRuleActionOid;            // column 2, RuleAction code
 extern const std::string FilterRuleDescriptionOid;       // column 3, 1 to 100 octets
 extern const std::string FilterRulePriorityOid;          // column 4, 0 to 7
@@ -111,7 +112,7 @@ std::string RuleIndex(int32_t ruleId);
 
 // ---- The rule-to-interface mapping table -------------------------------------------------------
 
-extern const std::string RuleInterfaceMapEntryOid;
+using ::RuleInterfaceMapEntryOid;
 extern const std::string RuleInterfaceMapRuleIdOid;     // column 4
 extern const std::string RuleInterfaceMapRowStatusOid;  // column 5
 

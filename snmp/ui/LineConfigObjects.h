@@ -56,6 +56,11 @@ inline constexpr screen::NumberCaption TrellisModes[] = {{1, "on"}, {2, "off"}};
 inline constexpr int32_t RateModeFixed = 1;
 inline constexpr int32_t RateModeAdaptAtStartup = 2;
 inline constexpr int32_t RateModeAdaptAtRuntime = 3;
+// The power management states a line may enter, in the lists' order.
+inline constexpr screen::NumberCaption PowerStates[] = {
+    {0, "Disable"}, {2, "L2 Enable"}, {1, "L3 Enable"}, {3, "L2 & L3 Enable"}};
+inline constexpr screen::NumberCaption RateModes[] = {
+    {RateModeFixed, "fixed"}, {RateModeAdaptAtStartup, "adaptAtStartup"}, {RateModeAdaptAtRuntime, "adaptAtRuntime"}};
 
 // ---- Enabled standards -------------------------------------------------------------------------
 

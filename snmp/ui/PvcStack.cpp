@@ -16,10 +16,7 @@
 
 namespace pvc {
 
-const std::string PvcVpiOid = screen::PrivateOid(".1.5.1.2.");
-const std::string PvcVciOid = screen::PrivateOid(".1.5.1.3.");
 const std::string EoaRowStatusOid = screen::PrivateOid(".4.1.1.8.");
-const std::string AtmLayerRowStatusOid = screen::PrivateOid(".1.2.1.10.");
 const std::string PvcOamLoopbackLocationOid = screen::PrivateOid(".1.4.1.3.");
 const std::string& BridgePortEnableOid = BridgePortAdminStatusOid;
 

@@ -25,12 +25,12 @@ namespace pvc {
 // ---- OID texts (each ends with a dot; the index follows) ---------------------------------------
 
 // Private AAL5 table, by PVC ifIndex.0: VPI and VCI.
-extern const std::string PvcVpiOid;
-extern const std::string PvcVciOid;
+using ::PvcVciOid;
+using ::PvcVpiOid;
 // Private EOA table's row status, by EOA ifIndex.
 extern const std::string EoaRowStatusOid;
 // Private ATM layer table's row status, by ATM ifIndex.
-extern const std::string AtmLayerRowStatusOid;
+using ::AtmLayerRowStatusOid;
 // Private PVC table's OAM loopback location (16 octets), by ATM ifIndex.VPI.VCI.
 extern const std::string PvcOamLoopbackLocationOid;
 // Bridge port admin status in the limit table (1 enable, 2 disable), by bridge port.

@@ -13,7 +13,7 @@
 
 #include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/TftpServer.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "mainwindow/BackupRestoreConfigurationDlg.h"
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/platform_ui/DialogTestHarness.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/TftpTransfer.h"
+#include "platform/net/TftpTransfer.h"
 
 #include <curl/curl.h>
 
