@@ -224,11 +224,18 @@ void TAddUpstreamDialog::AddButtonClick()
             platform::ui::ShowMessage(QString::fromStdString("Add " + label + " IRL Interface Map failed!"));
             continue;
         }
+        // An IRL row without its rule mapping is listed nowhere, and every later add refuses the
+        // PVC as bound already: a refused mapping takes the IRL row back.
+        screen::RowUndo bound;
+        bound.Created(IrlInterfaceMapRowStatusOid + pvcIfIndex);
         const std::string mapping = eoa + ".1." + ruleId;
         const SSnmpOidTypeValue map[] = {screen::IntegerItem(filter::RuleInterfaceMapRowStatusOid + mapping, RowStatusCreateAndGo),
                                          screen::IntegerItem(filter::RuleInterfaceMapRuleIdOid + mapping, rule.id)};
-        if (SnmpSetList(map) != SnmpResultOk)
+        if (SnmpSetList(map) != SnmpResultOk) {
             platform::ui::ShowMessage(QString::fromStdString("Add " + label + " Filter Interface Map failed!"));
+            continue;
+        }
+        bound.Keep();
     }
     reject();
 }

@@ -9,6 +9,7 @@
 
 #include "dialogs/acl_qos/DownstreamDSCPTo1pDlg.h"
 #include "tests/acl_qos/QosTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -155,5 +156,26 @@ TEST_F(DownstreamDscpTest, ARefusedCreationIsReportedAndTakenBack)
     EXPECT_FALSE(RuleExists(3));
     EXPECT_FALSE(dialog->CheckBoxOfDscp("CS1")->isChecked());
 }
+
+// Each of the four SETs that make one DSCP's rule refused in turn (the rule, its sub-rule, the
+// enabling, the mapping): the operator is told and the device holds nothing of the rule.
+class DownstreamRefusedStep : public DownstreamDscpTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DownstreamRefusedStep, LeavesNoRowOfTheRuleOnTheDevice)
+{
+    dialog->RefreshButtonClick();
+    Tick("CS1", 1);
+    const DeviceChanges changes(Mib(), {Private(".10")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam();
+    agent->SetFaults(faults);
+    Forget();
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
+    EXPECT_EQ(changes.Since(), std::vector<std::string>{});
+    EXPECT_FALSE(dialog->CheckBoxOfDscp("CS1")->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DownstreamRefusedStep, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace

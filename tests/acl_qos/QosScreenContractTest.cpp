@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/IRLProfileDlg.h"
 #include "dialogs/acl_qos/QosObjects.h"
 #include "dialogs/acl_qos/UpstreamDlg.h"
@@ -41,7 +42,7 @@ const ScalarCase ScalarScreens[] = {
 };
 
 const TableCase TableScreens[] = {
-    {"UpstreamBindings", [] { return OpenTable(UpstreamDialog); }, UpstreamBindingTable,
+    {"UpstreamBindings", [] { return OpenTableWith(UpstreamDialog, AddUpstreamDialog); }, UpstreamBindingTable,
      [](QWidget& form) { static_cast<TUpstreamDialog&>(form).FormShow(); }, "KWO_VOVE_L_DC",
      [](devicesim::MibStore& mib) {
          devicesim::AddFilterRule(mib, {.id = 3, .description = "[QoS]UpStreamEF", .action = 11});

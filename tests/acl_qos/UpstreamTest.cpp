@@ -14,6 +14,7 @@
 #include "snmp/PortPvcWalk.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/acl_qos/QosTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -117,6 +118,45 @@ TEST_F(UpstreamTest, ARefusedSubRuleTakesTheRuleBack)
     EXPECT_FALSE(RuleExists(3));
     EXPECT_EQ(devicesim::IrlBindingOf(Mib(), 198), "");
 }
+
+// One step of an add refused by the device: the SET refused, counted from the add's first, and
+// what the operator is told. Afterwards the device holds nothing of the step's rows: a rule left
+// without its sub-rule or disabled would be found by its description and used by every later
+// add, and a PVC left with its IRL row but no rule mapping is listed nowhere and refused by every
+// later add as bound already.
+struct UpstreamRefusal {
+    const char* name;
+    bool ruleExists;  // the AF11 rule is on the device before the add
+    int refusedSet;
+    QStringList messages;
+};
+
+const UpstreamRefusal UpstreamRefusals[] = {
+    {"Rule", false, 1, {"Add failed!"}},
+    {"SubRule", false, 2, {"Add failed!"}},
+    {"RuleEnabling", false, 3, {"Add failed!"}},
+    // The bridge port's admin status and priority (SETs 1 to 3) are not examined.
+    {"IrlBinding", true, 4, {"Add Port1(0/35) IRL Interface Map failed!"}},
+    {"RuleMapping", true, 5, {"Add Port1(0/35) Filter Interface Map failed!"}},
+};
+
+class UpstreamRefusedStep : public UpstreamTest, public ::testing::WithParamInterface<UpstreamRefusal> {};
+
+TEST_P(UpstreamRefusedStep, LeavesNoRowOfTheAddOnTheDevice)
+{
+    if (GetParam().ruleExists)
+        UpstreamRule(3, "AF11");
+    const DeviceChanges changes(Mib(), {Private(".10"), Private(".9.1")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam().refusedSet;
+    agent->SetFaults(faults);
+    Add("AF11", 3, {0});
+    EXPECT_EQ(user.MessageTexts(), GetParam().messages);
+    EXPECT_EQ(changes.Since(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UpstreamRefusedStep, ::testing::ValuesIn(UpstreamRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpstreamTest, WithoutAProfileAddIsNotOffered)
 {

@@ -13,6 +13,7 @@
 
 #include "tests/snmp_ui/ScreenContract.h"
 
+#include "dialogs/bridge/AddEthernetDlg.h"
 #include "dialogs/bridge/BridgeStatusDlg.h"
 #include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 #include "dialogs/common/UplinkChoice.h"
@@ -27,6 +28,7 @@ std::unique_ptr<ScalarScreen> OpenEthernetInterfaceScreen(const char* model, int
         &TEthernetPortConfigurationDialog::ApplyBtnClick);
     RefillUplinkList(*screen->dialog->EthernetInterfaceComboBox, model);
     SelectUplink(*screen->dialog->EthernetInterfaceComboBox, uplink - 1);
+    screen->Opens(AddEthernetDialog);
     return screen;
 }
 

@@ -4,6 +4,8 @@
 #include "dialogs/bridge/MulticastForwardingTableDlg.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
 #include "tests/snmp_ui/ScreenContract.h"
@@ -21,7 +23,7 @@ std::shared_ptr<QWidget> OpenWithCache(Dialog*& global)
 }
 
 const TableCase TableScreens[] = {
-    {"Vlans", [] { return OpenTable(VLANManagementDialog); }, VlanListTable,
+    {"Vlans", [] { return OpenTableWith(VLANManagementDialog, VLANSetConfigurationDialog, VLANViewConfigurationDialog); }, VlanListTable,
      [](QWidget& form) { static_cast<TVLANManagementDialog&>(form).FormShow(); }},
     {"UnicastForwarding", [] { return OpenWithCache(UnicastForwardingTableDialog); }, UnicastForwardingTable,
      [](QWidget& form) { static_cast<TUnicastForwardingTableDialog&>(form).RefreshButtonClick(); }},

@@ -13,6 +13,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/ConfigTables.h"
@@ -114,6 +115,39 @@ TEST_F(VlanDialogTest, ARefusedPortListTakesTheNewRowBack)
     ASSERT_EQ(user.MessageTexts().size(), 1);
     EXPECT_TRUE(user.MessageTexts()[0].startsWith("Set VLAN's Egress, Forbidden Egress and Untagged ports status failed."));
 }
+
+// Each SET of an add refused in turn (the row, then its three port lists): the operator is told
+// and the device's VLAN table is as it was, so that the same ID and name can be added again.
+struct VlanRefusal {
+    const char* name;
+    int refusedSet;
+    const char* message;  // how the message begins
+};
+
+const VlanRefusal VlanRefusals[] = {
+    {"Row", 1, "create vlan static failed"},
+    {"PortLists", 2, "Set VLAN's Egress, Forbidden Egress and Untagged ports status failed."},
+};
+
+class VlanRefusedStep : public VlanDialogTest, public ::testing::WithParamInterface<VlanRefusal> {};
+
+TEST_P(VlanRefusedStep, LeavesTheVlanTableAsItWas)
+{
+    OpenAdd("40", "voice");
+    SelectNonMembers({"eth-1", "Port1(0/35)"});
+    set->JoinBtnClick();
+    const DeviceChanges changes(agent->Mib(), {Private(".3.8")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam().refusedSet;
+    agent->SetFaults(faults);
+    set->AddBtnClick();
+    ASSERT_EQ(user.MessageTexts().size(), 1);
+    EXPECT_TRUE(user.MessageTexts()[0].startsWith(GetParam().message)) << user.MessageTexts()[0].toStdString();
+    EXPECT_EQ(changes.Since(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, VlanRefusedStep, ::testing::ValuesIn(VlanRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VlanDialogTest, ModifyKeepsAnUplinkTheDialogDidNotOffer)
 {

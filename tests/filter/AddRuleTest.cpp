@@ -7,6 +7,7 @@
 #include "dialogs/filter/AddFilterRuleDlg.h"
 #include "platform/ClassLibrary.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -83,6 +84,24 @@ TEST_F(AddRuleTest, ARefusedActivationTakesTheNewRuleBack)
     EXPECT_FALSE(RuleExists(5));
     EXPECT_NE(dialog->result(), QDialog::Accepted);
 }
+
+// The create and then the activation refused in turn: the operator is told and the device holds
+// no row of the rule, so that its ID is free for the next try.
+class AddRuleRefusedStep : public AddRuleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AddRuleRefusedStep, LeavesNoRowOfTheRule)
+{
+    Type("5", "web");
+    const DeviceChanges changes(Mib(), {Private(".10")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam();
+    agent->SetFaults(faults);
+    dialog->AddBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam() == 1 ? CreateFailed : "Set Rule 5 active failed"}));
+    EXPECT_EQ(changes.Since(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AddRuleRefusedStep, ::testing::Values(1, 2));
 
 TEST_F(AddRuleTest, TosFieldsOpenedStayOpenAfterTheDirectionChanges)
 {

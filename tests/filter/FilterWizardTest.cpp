@@ -17,6 +17,7 @@
 #include "dialogs/common/MacTyping.h"
 #include "dialogs/filter/MacFields.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -369,5 +370,40 @@ TEST_F(AddMappingTableTest, ARuleMappedToAGroupIsNamedAndLeftAlone)
     EXPECT_EQ(user.MessageTexts(), QStringList({"The Rule already mapping to All Interface"}));
     EXPECT_TRUE(Sets().empty());
 }
+
+// Each SET of an add refused in turn: the enabling of the rule, the mapping's create, its
+// activation. The operator is told and the device holds no mapping row; a rule enabled for the
+// mapping stays enabled.
+struct MappingRefusal {
+    const char* name;
+    int refusedSet;
+    const char* message;
+    std::vector<std::string> kept;
+};
+
+const MappingRefusal MappingRefusals[] = {
+    {"RuleEnabling", 1, "Enable Rule 7 failed", {}},
+    {"Create", 2, "Create Rule Mapping to Interface failed", {"-P.10.1.1.5.7=2", "+P.10.1.1.5.7=1"}},
+    {"Activation", 3, "active Rule Mapping to Interface failed", {"-P.10.1.1.5.7=2", "+P.10.1.1.5.7=1"}},
+};
+
+class AddMappingRefusedStep : public AddMappingTableTest, public ::testing::WithParamInterface<MappingRefusal> {};
+
+TEST_P(AddMappingRefusedStep, LeavesNoMappingRow)
+{
+    devicesim::AddFilterRule(Mib(), {.id = 7, .description = "r", .admin = 2});
+    dialog->MappingInterfaceComboBox->addItem("Rule-7");
+    dialog->RadioButton3->setChecked(true);
+    const DeviceChanges changes(Mib(), {Private(".10")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam().refusedSet;
+    agent->SetFaults(faults);
+    dialog->AddBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().message}));
+    EXPECT_EQ(changes.Since(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AddMappingRefusedStep, ::testing::ValuesIn(MappingRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/ScreenContract.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ TEST_P(SubRuleAddScreenContract, ExitSendsNothing)
     dialog->findChild<QPushButton*>("CancelBtn")->click();
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// With rule 5 and sub-rule 12 typed, each button does what the handler of its name does.
+TEST_P(SubRuleAddScreenContract, EachButtonReachesTheHandlerOfItsName)
+{
+    ButtonProbe(agent, user).EachButtonReachesTheHandlerOfItsName([this]() -> QWidget& {
+        dialog.reset();
+        UseDevice("KWO_L_DC");
+        devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
+        dialog = GetParam().make();
+        Edit("1")->setText("5");
+        Edit("2")->setText("12");
+        return *dialog;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SubRuleAddScreenContract, ::testing::ValuesIn(AddScreens),

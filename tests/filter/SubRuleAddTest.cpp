@@ -17,6 +17,7 @@
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 
 namespace {
 
@@ -401,5 +402,26 @@ TEST_F(SubRuleAddTest, EqualMacTextsAreOnlyAWarning)
     EXPECT_EQ(SetTexts()[1], "P.10.2.1.31.5.12=5 P.10.2.1.3.5.12=x000000000001 P.10.2.1.4.5.12=x000000000001 "
                              "P.10.2.1.17.5.12=8 P.10.2.1.18.5.12=7 P.10.2.1.20.5.12=7 P.10.2.1.21.5.12=7");
 }
+
+// The create and then the activation of an IP sub-rule refused in turn: the operator is told and
+// the device holds no row of it. The rule, disabled for the add, stays disabled.
+class SubRuleRefusedStep : public SubRuleAddTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SubRuleRefusedStep, LeavesNoRowAndTheRuleDisabled)
+{
+    Open("IP");
+    TypeIds("IP");
+    const DeviceChanges changes(Mib(), {Private(".10")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam();  // the first SET disables the rule
+    agent->SetFaults(faults);
+    Add();
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList({GetParam() == 2 ? "Add a IP Sub Rule failed. Maybe you add a existed sub rule ID or set wrong parameters"
+                                           : QString("Add a IP") + ActivationRefusedTail}));
+    EXPECT_EQ(changes.Since(), (std::vector<std::string>{"-P.10.1.1.5.5=1", "+P.10.1.1.5.5=2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SubRuleRefusedStep, ::testing::Values(2, 3));
 
 }  // namespace

@@ -103,6 +103,17 @@ TEST_P(WizardFormContract, EveryLabelNamesItsField)
     }
 }
 
+TEST_P(WizardFormContract, EachButtonReachesTheHandlerOfItsName)
+{
+    std::shared_ptr<QWidget> form;
+    ButtonProbe(agent, user).EachButtonReachesTheHandlerOfItsName([&]() -> QWidget& {
+        form.reset();
+        UseDevice("KWO_L_DC");
+        form = GetParam().open();
+        return *form;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WizardFormContract, ::testing::ValuesIn(Forms),
                          [](const auto& info) { return std::string(info.param.name); });
 

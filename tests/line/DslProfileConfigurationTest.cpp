@@ -11,6 +11,7 @@
 #include "dialogs/line/DslProfileValues.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/OidIndex.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/DslProfileModule.h"
 
@@ -135,6 +136,65 @@ TEST_F(DslProfileConfigurationTest, TheOnlyProfileIsHeldByATemporaryProfileThatG
     EXPECT_EQ(Octets(Cell(23, Temporary)), "<none>");
     EXPECT_EQ(Number(Cell(12, "DEFVAL")), NewTarget);
 }
+
+// One SET of an Apply of the only profile DEFVAL, used by ports 1 and 3, refused: 1 the
+// temporary profile, 2 and 3 the ports parked on it, 4 DEFVAL destroyed, 5 DEFVAL made again,
+// 6 and 7 the ports returned, 8 the temporary profile destroyed.
+struct DslApplyRefusal {
+    const char* name;
+    int refusedSet;
+    QStringList messages;
+    // Until DEFVAL holds its new values, a refusal puts the profiles and ports back as they
+    // were. After it, nothing is undone: a port refused on its way back stays on the
+    // temporary profile, which then remains, as does one whose destroy is refused.
+    int portLeftOnTemporary;  // 0: none
+    bool temporaryRemains;
+};
+
+const DslApplyRefusal DslApplyRefusals[] = {
+    {"TemporaryProfile", 1, {"Apply a DSL profile failed!", "Set DSL profile mapping to default profile failed in port-1!"}, 0, false},
+    {"ParkingTheFirstPort", 2, {"Set DSL profile mapping to default profile failed in port-1!", PutBack}, 0, false},
+    {"ParkingTheSecondPort", 3, {"Set DSL profile mapping to default profile failed in port-3!", PutBack}, 0, false},
+    {"ProfileDestroy", 4, {"Delete DSL profile failed!", PutBack}, 0, false},
+    {"ProfileMadeAgain", 5, {"Apply a DSL profile failed!", PutBack}, 0, false},
+    {"ReturningTheFirstPort", 6, {"Set DSL profile mapping to profile failed in port-1!"}, 1, true},
+    {"ReturningTheSecondPort", 7, {"Set DSL profile mapping to profile failed in port-3!"}, 3, true},
+    {"TemporaryProfileDestroy", 8, {Success}, 0, true},
+};
+
+class DslApplyRefusedStep : public DslProfileConfigurationTest, public ::testing::WithParamInterface<DslApplyRefusal> {};
+
+TEST_P(DslApplyRefusedStep, PutsBackWhatItChangedUntilTheProfileHoldsItsNewValues)
+{
+    for (const std::string other : {"FAST", "ADSL2PLUS"})
+        for (int column = 2; column <= 23; ++column)
+            agent->Mib().Remove(Cell(column, other));
+    for (int port = 1; port <= devicesim::DslProfileMapRows; ++port)
+        if (port != 1 && port != 3)
+            agent->Mib().Remove(MapRow(port));
+    agent->Mib().Set(MapRow(3), snmp::AsnValue::MakeOctets("DEFVAL"));
+    Open();
+    ASSERT_EQ(Dialog().ProfileNameComboBox->count(), 1);
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    const DeviceChanges changes(agent->Mib(), {devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot2 + ".7")});
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam().refusedSet;
+    agent->SetFaults(faults);
+    Dialog().ApplyButtonClick();
+
+    EXPECT_EQ(user.MessageTexts(), GetParam().messages);
+    if (GetParam().refusedSet <= 5) {
+        EXPECT_EQ(changes.Since(), std::vector<std::string>{});
+        return;
+    }
+    EXPECT_EQ(Number(Cell(12, "DEFVAL")), NewTarget);
+    for (int port : {1, 3})
+        EXPECT_EQ(Octets(MapRow(port)), port == GetParam().portLeftOnTemporary ? Temporary : "DEFVAL") << port;
+    EXPECT_EQ(Number(Cell(12, Temporary)) != -1, GetParam().temporaryRemains);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DslApplyRefusedStep, ::testing::ValuesIn(DslApplyRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DslProfileConfigurationTest, ARefusedNewRowPutsTheProfileBackAsItWasWithItsPorts)
 {

@@ -7,6 +7,7 @@
 #include "dialogs/multicast/AddMVRChannelDlg.h"
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "tests/multicast/MvrTest.h"
+#include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
 namespace {
@@ -55,6 +56,42 @@ TEST_F(MvrChannelTest, AddingToAVlanTheDeviceHasLeavesTheVlanAlone)
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add a MVR channel success."}));
     EXPECT_EQ(Octets(Private(".3.8.1.2.100")), "video");
 }
+
+// Each SET of an add refused in turn. A refused channel leaves nothing and closes the add
+// dialog; a refused static VLAN keeps the dialog open and leaves the channel on the device, as
+// the channel list shows it to be deleted there: nothing is undone.
+struct ChannelRefusal {
+    const char* name;
+    int refusedSet;
+    const char* message;
+    bool channelStays;
+};
+
+const ChannelRefusal ChannelRefusals[] = {
+    {"Channel", 1, "Add a MVR channel failed.", false},
+    {"StaticVlan", 2, "create vlan static failed", true},
+};
+
+class MvrChannelRefusedStep : public MvrChannelTest, public ::testing::WithParamInterface<ChannelRefusal> {};
+
+TEST_P(MvrChannelRefusedStep, LeavesWhatTheStepsBeforeItMade)
+{
+    const DeviceChanges vlans(agent->Mib(), {Private(".3.8")});
+    const DeviceChanges channels(agent->Mib(), {Private(".8.5")});
+    add_->setResult(-1);
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam().refusedSet;
+    agent->SetFaults(faults);
+    Add("239.1.1.1", "100");
+    EXPECT_EQ(user.MessageTexts(), QStringList({GetParam().message}));
+    EXPECT_EQ(vlans.Since(), std::vector<std::string>{});
+    EXPECT_EQ(channels.Since().empty(), !GetParam().channelStays);
+    EXPECT_EQ(Number(Private(".8.5.1.5.239.1.1.1.0.0.0.0.0")), GetParam().channelStays ? 100 : -1);
+    EXPECT_EQ(add_->result(), GetParam().channelStays ? -1 : int(QDialog::Rejected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MvrChannelRefusedStep, ::testing::ValuesIn(ChannelRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct InputCase {
     const char* group;

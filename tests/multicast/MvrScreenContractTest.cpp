@@ -1,5 +1,6 @@
 // The MVR table screens held to the screen contract.
 
+#include "dialogs/multicast/AddMVRChannelDlg.h"
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/multicast/MVRVLANViewDlg.h"
 #include "snmp/PortPvcCache.h"
@@ -37,7 +38,7 @@ std::shared_ptr<QWidget> OpenVlanView()
 void OneChannel(devicesim::MibStore& mib) { devicesim::AddMvrChannel(mib, "239.1.1.1", 1, {1, 385}); }
 
 const TableCase TableScreens[] = {
-    {"MvrChannels", [] { return OpenTable(MVRChannelConfigurationDialog); }, MvrChannelTable,
+    {"MvrChannels", [] { return OpenTableWith(MVRChannelConfigurationDialog, AddMVRChannelDialog, MVRVLANViewDialog); }, MvrChannelTable,
      [](QWidget& form) { static_cast<TMVRChannelConfigurationDialog&>(form).FormShow(); }, nullptr, OneChannel},
     {"MvrVlanView", OpenVlanView, MvrVlanViewTable,
      [](QWidget& form) { static_cast<TMVRVLANViewDialog&>(form).FormShow(); }, nullptr, OneChannel},

@@ -98,4 +98,29 @@ TEST_F(RelayControlRulesTest, RemovalOfTheDhcpServerRule)
     EXPECT_EQ(Number(Private(".10.7.1.11.6.1")), -1);
 }
 
+// Each of a creation's four requests refused in turn: no result is looked at, so every other
+// request still goes and makes its part; nothing is taken back and nothing is said.
+class RelayRuleRefusedStep : public RelayControlRulesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RelayRuleRefusedStep, SendsTheOtherRequestsAndTakesNothingBack)
+{
+    Rules({});
+    screen::BeginDeviceHandler();
+    agent->ClearLog();
+    devicesim::Faults faults;
+    faults.refusedSet = GetParam();
+    agent->SetFaults(faults);
+    CreateRelayControlRule(RelayControlRuleKind::Pppoe, 7);
+    EXPECT_EQ(Sets().size(), 4u);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    // The rule, its sub-rule and its mapping, each made unless its own request was refused (a
+    // sub-rule or mapping needs its rule).
+    EXPECT_EQ(Number(Private(".10.1.1.15.7")) != -1, GetParam() != 1);
+    EXPECT_EQ(Number(Private(".10.2.1.31.7.1")) != -1, GetParam() != 1 && GetParam() != 2);
+    EXPECT_EQ(Number(Private(".10.1.1.5.7")) == 1, GetParam() != 1 && GetParam() != 3);
+    EXPECT_EQ(Number(Private(".10.10.1.5.4294967294.1.7")) != -1, GetParam() != 1 && GetParam() != 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RelayRuleRefusedStep, ::testing::Values(1, 2, 3, 4));
+
 }  // namespace

@@ -3,7 +3,9 @@
 // own field table: a scalar screen reads with one GET of its objects in table order, keeps its
 // controls and shows its failure message when the device is silent, sends a field the operator
 // changed alone as one item of the field's type and never a field the operator left alone, and
-// names every field by a buddy label; a table screen walks its columns in order. A screen's
+// names every field by a buddy label; a table screen walks its columns in order. On both, each
+// push button, clicked, does what the handler of its name (its objectName and "Click") does, and
+// a button without one closes the dialog as its exit button or does nothing. A screen's
 // own test file keeps only its own cases. The suites' tests are compiled once into each dialog
 // test executable (snmp_ui/contract/ScreenContractTests.cpp); any of its files lists screens and instantiates the
 // suites with ContractCaseName under a prefix of its own.
@@ -13,12 +15,19 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/FieldTable.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -41,12 +50,22 @@ struct ScalarScreen {
         if (apply)
             apply();
     }
+    // Makes the dialog that a button of the screen opens, installed as its global instance as the
+    // form list does, so that the button's handler shows it.
+    template <typename Opened>
+    void Opens(Opened*& global)
+    {
+        opened_.push_back(std::make_shared<GlobalDialog<Opened>>(global));
+    }
 
 protected:
     std::function<QWidget&()> form;
     std::function<screen::FieldScreen&()> fieldScreen;
     std::function<void()> refresh;
     std::function<void()> apply;
+
+private:
+    std::vector<std::shared_ptr<void>> opened_;
 };
 
 struct ScalarCase {
@@ -100,13 +119,28 @@ std::shared_ptr<QWidget> OpenTable(Dialog*& global)
     return std::shared_ptr<QWidget>(dialog, dialog->get());
 }
 
+// A table dialog made with the dialogs its buttons open, each installed as its global instance
+// as the form list does, so that the buttons' handlers show them.
+template <typename Dialog, typename... Opened>
+std::shared_ptr<QWidget> OpenTableWith(Dialog*& global, Opened*&... opened)
+{
+    struct Forms {
+        std::vector<std::shared_ptr<void>> opened;
+        std::unique_ptr<GlobalDialog<Dialog>> dialog;
+    };
+    auto forms = std::make_shared<Forms>();
+    (forms->opened.push_back(std::make_shared<GlobalDialog<Opened>>(opened)), ...);
+    forms->dialog = std::make_unique<GlobalDialog<Dialog>>(global);
+    return std::shared_ptr<QWidget>(forms, forms->dialog->get());
+}
+
 // A table the device starts empty: the device is given the row `rowStatusOid` first.
-template <typename Dialog>
-std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& rowStatusOid)
+template <typename Dialog, typename... Opened>
+std::shared_ptr<QWidget> OpenTableWithRow(Dialog*& global, const std::string& rowStatusOid, Opened*&... opened)
 {
     screen::BeginDeviceHandler();
     screen::CreateAndGo(rowStatusOid, {});
-    return OpenTable(global);
+    return OpenTableWith(global, opened...);
 }
 
 inline std::vector<std::string> Names(const devicesim::ReceivedRequest& request)
@@ -137,6 +171,126 @@ inline void ChangeAlone(QWidget& control, Codec codec)
             edit->setText(edit->text() == "1" ? "2" : "1");
     }
 }
+
+// Tells whether each button of a form reaches the handler of its name, with the device and the
+// user's recorder of a device dialog test.
+class ButtonProbe {
+public:
+    ButtonProbe(const std::unique_ptr<devicesim::Agent>& agent, platform::ui::UserDialogRecorder& user)
+        : agent_(agent), user_(user)
+    {
+    }
+
+    // Clicks each push button of the form that `reopen` gives, and runs the handler of the
+    // button's name on another: each time the form is made afresh against a fresh device, so
+    // that both start alike. The click must do what the handler does (the same requests, what
+    // the user is shown, the controls' states and the dialog's result), and the handler must do
+    // something there (a dialog it opens must exist: see Opens and OpenTableWith). A button with
+    // no handler of its name either closes the dialog (the exit button) or does nothing at all
+    // (a button the form shows without an action). A disabled button is left alone.
+    void EachButtonReachesTheHandlerOfItsName(const std::function<QWidget&()>& reopen)
+    {
+        QStringList names;
+        for (const QPushButton* button : reopen().findChildren<QPushButton*>())
+            if (!button->objectName().isEmpty())
+                names << button->objectName();
+        ASSERT_FALSE(names.isEmpty()) << "no named button";
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            const QByteArray slot = (name + "Click").toLatin1();
+            QWidget* form = &Fresh(reopen);
+            if (!form->findChild<QPushButton*>(name)->isEnabled())
+                continue;
+            const std::vector<std::string> untouched = Effects(*form);
+            if (form->metaObject()->indexOfSlot(slot + "()") < 0) {
+                form->findChild<QPushButton*>(name)->click();
+                auto* dialog = qobject_cast<QDialog*>(form);
+                if (dialog == nullptr || dialog->result() != QDialog::Rejected) {
+                    EXPECT_EQ(Effects(*form), untouched)
+                        << name.toStdString() << " has no handler " << slot.toStdString()
+                        << ", closes nothing and still does something";
+                }
+                continue;
+            }
+            platform::ui::RunHandler([&] { QMetaObject::invokeMethod(form, slot.constData(), Qt::DirectConnection); });
+            const std::vector<std::string> handled = Effects(*form);
+            EXPECT_NE(handled, untouched) << slot.toStdString() << " does nothing here to tell its button by";
+
+            form = &Fresh(reopen);
+            form->findChild<QPushButton*>(name)->click();
+            EXPECT_EQ(Effects(*form), handled) << name.toStdString() << " does not reach " << slot.toStdString();
+        }
+    }
+
+private:
+    static std::string Hex(const std::string& bytes)
+    {
+        std::string text;
+        for (unsigned char c : bytes) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", c);
+            text += pair;
+        }
+        return text;
+    }
+
+    // The form made afresh, its result set apart from both of a dialog's, the log and the
+    // user's records cleared.
+    QWidget& Fresh(const std::function<QWidget&()>& reopen)
+    {
+        QWidget& form = reopen();
+        if (auto* dialog = qobject_cast<QDialog*>(&form))
+            dialog->setResult(-1);
+        agent_->ClearLog();
+        user_.Clear();
+        return form;
+    }
+
+    // What the form and the device show now: each request the device received (its type and
+    // bindings), each thing the user was shown, each named control's state, the dialog's result.
+    std::vector<std::string> Effects(const QWidget& form) const
+    {
+        std::vector<std::string> effects;
+        for (const auto& request : agent_->Log()) {
+            std::string text = "request " + std::to_string(request.pduType);
+            for (const auto& binding : request.bindings)
+                text += " " + OidToText(binding.name) + "=" + std::to_string(binding.value.type) + ":" +
+                        std::to_string(binding.value.number) + ":" + Hex(binding.value.bytes);
+            effects.push_back(text);
+        }
+        for (const auto& record : user_.Records())
+            effects.push_back("user " + std::to_string(static_cast<int>(record.kind)) + " " +
+                              record.message.text.toStdString() + record.file.title.toStdString() +
+                              record.dialogName.toStdString());
+        for (const QWidget* control : form.findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty())
+                continue;
+            std::string state = control->objectName().toStdString() + (control->isEnabled() ? "" : " disabled") +
+                                (control->isHidden() ? " hidden" : "") + " ";
+            if (auto* edit = qobject_cast<const QLineEdit*>(control))
+                state += edit->text().toStdString();
+            else if (auto* combo = qobject_cast<const QComboBox*>(control))
+                state += std::to_string(combo->count()) + "/" + std::to_string(combo->currentIndex());
+            else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+                state += button->isChecked() ? "checked" : "";
+            else if (auto* list = qobject_cast<const QListWidget*>(control))
+                state += std::to_string(list->count()) + "/" + std::to_string(list->currentRow());
+            else if (auto* tree = qobject_cast<const QTreeWidget*>(control)) {
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    for (int c = 0; c < tree->columnCount(); ++c)
+                        state += tree->topLevelItem(i)->text(c).toStdString() + "|";
+                state += tree->currentItem() != nullptr ? " current " + std::to_string(tree->indexOfTopLevelItem(tree->currentItem())) : "";
+            }
+            effects.push_back(state);
+        }
+        if (auto* dialog = qobject_cast<const QDialog*>(&form))
+            effects.push_back("result " + std::to_string(dialog->result()));
+        return effects;
+    }
+
+    const std::unique_ptr<devicesim::Agent>& agent_;
+    platform::ui::UserDialogRecorder& user_;
+};
 
 class ScalarScreenContract : public DeviceDialogTest, public ::testing::WithParamInterface<ScalarCase> {
 protected:

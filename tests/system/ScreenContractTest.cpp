@@ -1,6 +1,9 @@
 // The system screens on the field-table road, held to the screen contract.
 
 #include "dialogs/system/AddCommunityDlg.h"
+#include "dialogs/system/AddHostIPAddressDlg.h"
+#include "dialogs/system/AddTrapHostIPAddressDlg.h"
+#include "dialogs/system/AddSNTPServerIPDlg.h"
 #include "dialogs/system/RemoteDSLAMDlg.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "dialogs/system/TempThresholdDlg.h"
@@ -25,16 +28,24 @@ const ScalarCase ScalarScreens[] = {
     {"VlanMode", [] { return std::make_unique<ScalarDialog<TVLANModeConfigurationDialog>>(VLANModeConfigurationDialog, &TVLANModeConfigurationDialog::RefreshButtonClick, &TVLANModeConfigurationDialog::ApplyButtonClick); }, VlanModeReadFailed, ""},
     {"TempThreshold", [] { return std::make_unique<ScalarDialog<TTempThresholdDialog>>(TempThresholdDialog, &TTempThresholdDialog::RefreshBtnClick, &TTempThresholdDialog::ApplyBtnClick); }, TemperatureReadFailed, "", "KWO_VOVE_L_DC"},
     {"RemoteDslamStatus", [] { return std::make_unique<ScalarDialog<TRemoteDSLAMDialog>>(RemoteDSLAMDialog, &TRemoteDSLAMDialog::RefreshButtonClick, &TRemoteDSLAMDialog::btnApplyClick); }, RemoteDslamStatusReadFailed, "", "KWO_VOVE_M_AC"},
-    {"SntpStatus", [] { return std::make_unique<ScalarDialog<TSNTPProtocolConfigurationDialog>>(SNTPProtocolConfigurationDialog, &TSNTPProtocolConfigurationDialog::RefreshButtonClick, &TSNTPProtocolConfigurationDialog::ApplyButtonClick); }, SntpStatusReadFailed, ""},
+    {"SntpStatus",
+     [] {
+         auto screen = std::make_unique<ScalarDialog<TSNTPProtocolConfigurationDialog>>(
+             SNTPProtocolConfigurationDialog, &TSNTPProtocolConfigurationDialog::RefreshButtonClick,
+             &TSNTPProtocolConfigurationDialog::ApplyButtonClick);
+         screen->Opens(AddSNTPServerIPDialog);
+         return screen;
+     },
+     SntpStatusReadFailed, ""},
 };
 
 const TableCase TableScreens[] = {
-    {"SnmpCommunities", [] { return OpenTable(SNMPCommunityConfigurationDialog); }, SnmpCommunityTable,
+    {"SnmpCommunities", [] { return OpenTableWith(SNMPCommunityConfigurationDialog, AddCommunityDialog); }, SnmpCommunityTable,
      [](QWidget& form) { static_cast<TSNMPCommunityConfigurationDialog&>(form).FormShow(); }},
     {"SnmpHosts",
-     [] { return OpenTableWithRow(SNMPHostConfigurationDialog, SnmpHostRowStatusOid + "10.1.1.7.6.112.117.98.108.105.99"); },
+     [] { return OpenTableWithRow(SNMPHostConfigurationDialog, SnmpHostRowStatusOid + "10.1.1.7.6.112.117.98.108.105.99", AddHostIPAddressDialog); },
      SnmpHostTable, [](QWidget& form) { static_cast<TSNMPHostConfigurationDialog&>(form).FormShow(); }},
-    {"SnmpTrapHosts", [] { return OpenTable(SNMPTrapConfigurationDialog); }, SnmpTrapHostTable,
+    {"SnmpTrapHosts", [] { return OpenTableWith(SNMPTrapConfigurationDialog, AddTrapHostIPAddressDialog); }, SnmpTrapHostTable,
      [](QWidget& form) { static_cast<TSNMPTrapConfigurationDialog&>(form).FormShow(); }},
     {"RemoteDslams", [] { return OpenTable(RemoteDSLAMDialog); }, RemoteDslamTable,
      [](QWidget& form) {
@@ -42,7 +53,7 @@ const TableCase TableScreens[] = {
          static_cast<TRemoteDSLAMDialog&>(form).ListRemoteDslams();
      },
      "KWO_VOVE_M_AC"},
-    {"SntpServers", [] { return OpenTable(SNTPProtocolConfigurationDialog); }, SntpServerTable,
+    {"SntpServers", [] { return OpenTableWith(SNTPProtocolConfigurationDialog, AddSNTPServerIPDialog); }, SntpServerTable,
      [](QWidget& form) {
          screen::BeginDeviceHandler();
          static_cast<TSNTPProtocolConfigurationDialog&>(form).ListServers();

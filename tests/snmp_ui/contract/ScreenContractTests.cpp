@@ -123,6 +123,17 @@ TEST_P(ScalarScreenContract, EveryFieldHasItsControlAndABuddyLabel)
     }
 }
 
+TEST_P(ScalarScreenContract, EachButtonReachesTheHandlerOfItsName)
+{
+    ButtonProbe(agent, user).EachButtonReachesTheHandlerOfItsName([this]() -> QWidget& {
+        screen_.reset();
+        UseDevice(GetParam().device != nullptr ? GetParam().device : "KWO_L_DC");
+        screen_ = GetParam().open();
+        Open();
+        return screen_->Form();
+    });
+}
+
 TEST_P(TableScreenContract, ShowingWalksTheColumnsInOrder)
 {
     agent->ClearLog();
@@ -153,4 +164,17 @@ TEST_P(TableScreenContract, ASilentDeviceLeavesAnEmptyListAndNoMessageOfItsOwn)
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!"}));
     ASSERT_NE(List(), nullptr);
     EXPECT_EQ(List()->topLevelItemCount(), 0);
+}
+
+TEST_P(TableScreenContract, EachButtonReachesTheHandlerOfItsName)
+{
+    ButtonProbe(agent, user).EachButtonReachesTheHandlerOfItsName([this]() -> QWidget& {
+        form_.reset();
+        UseDevice(GetParam().device != nullptr ? GetParam().device : "KWO_L_DC");
+        if (GetParam().prepare)
+            GetParam().prepare(agent->Mib());
+        form_ = GetParam().open();
+        GetParam().show(*form_);
+        return *form_;
+    });
 }
