@@ -1,6 +1,7 @@
 #include "snmp/ui/PortPvcCacheRefresh.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "platform/ui/UserDialogs.h"
