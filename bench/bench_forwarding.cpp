@@ -32,21 +32,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t Entries = 4000;
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_forwarding";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 const std::vector<uint32_t> BridgePorts = {1, 2, 3, 4, 5, 6, 385, 386};
 
 void BM_UnicastForwardingRefresh4000(benchmark::State& state)
 {
-    Application();
     const std::string model = "KWO_L_DC";
     devicesim::Agent agent(model);
     devicesim::SetUnicastEntries(agent.Mib(), devicesim::LearnedEntries(Entries, BridgePorts));
@@ -78,7 +67,6 @@ BENCHMARK(BM_UnicastForwardingRefresh4000)->UseRealTime()->Unit(benchmark::kMill
 
 void BM_FillForwardingList4000(benchmark::State& state)
 {
-    Application();
     // The dialog's list alone, shown: showing the dialog would read a device.
     const auto& c = ForwardingColumns;
     QTreeWidget* list = screen::NewListView(nullptr, "UnicastForwardingTableListView", {c[0], c[1], c[2], c[3]});
@@ -102,7 +90,10 @@ BENCHMARK(BM_FillForwardingList4000)->UseRealTime()->Unit(benchmark::kMillisecon
 
 }  // namespace
 
+// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return bench::RunAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a forwarding entry with "public"
 }

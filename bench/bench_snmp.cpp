@@ -68,7 +68,7 @@ void BM_SnmpTableWalk1000(benchmark::State& state)
     double requests = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        SNMPTable table(base, {1, 2});
+        SNMPTable table(base, {1, 2}, 1 << 20);
         int rows = 0;
         SnmpResult result;
         while ((result = table.Next()) == SnmpResultOk)

@@ -46,16 +46,6 @@ constexpr auto DrainLimit = std::chrono::seconds(5);
 // The count is final once it has not moved for this long.
 constexpr auto Quiet = std::chrono::milliseconds(300);
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_traps";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A linkDown trap of DSL port 3 with its ifOperStatus binding, as a device sends it.
 std::string TrapDatagram()
 {
@@ -126,7 +116,6 @@ uint64_t AwaitSettled(pid_t sender, Count count, Idle idle)
 
 void BM_AlarmList(benchmark::State& state)
 {
-    Application();
     const int offered = static_cast<int>(state.range(0));
     const std::string datagram = TrapDatagram();
     uint64_t received = 0;
@@ -237,4 +226,13 @@ BENCHMARK(BM_AlarmList)->Apply(Rates);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The application lives in main, so that it goes before the statics that Qt's teardown uses.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

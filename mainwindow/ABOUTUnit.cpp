@@ -12,6 +12,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/TableBounds.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -112,7 +113,7 @@ void TAboutBox::Button1Click() {}
 
 void TAboutBox::Button2Click()
 {
-    SNMPTable table(".1.3.6.1.4.1." + PrivateMibRoot + ".10.10.1.", {1, 4});
+    SNMPTable table(".1.3.6.1.4.1." + PrivateMibRoot + ".10.10.1.", {1, 4}, tablemax::RuleMappings);
     while (table.Next() == SnmpResultOk)
         platform::ui::ShowMessage(QString::fromStdString(table.Oid(0)));
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/AgentAddressCheck.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/ClassLibrary.h"
 
@@ -17,9 +18,9 @@ bool SplitAtDot(const std::string& text, std::string& head, std::string& rest)
     return true;
 }
 
-}  // namespace
-
-std::string AgentAddressError(const std::string& text)
+// The check of the Add Agent dialog: the message that rejects `text`, else "" with the four
+// numbers it read in `numbers`.
+std::string CheckAgentAddress(const std::string& text, std::array<int64_t, 4>& numbers)
 {
     const std::string tooShortOrOdd = "Failed! IP Address is wrong";
     const std::string wrong = "Failed. IP Address is wrong";
@@ -38,12 +39,30 @@ std::string AgentAddressError(const std::string& text)
     if (part4.find('.') != std::string::npos)
         return wrong;
 
+    size_t at = 0;
     for (const std::string* part : {&part1, &part2, &part3, &part4}) {
         const int32_t value = platform::StrToInt(*part);
         if (value < 0 || value > 255)
             return wrong;
+        numbers[at++] = value;
     }
     return {};
+}
+
+}  // namespace
+
+std::string AgentAddressError(const std::string& text)
+{
+    std::array<int64_t, 4> numbers{};
+    return CheckAgentAddress(text, numbers);
+}
+
+std::optional<platform::net::Ipv4Address> AgentAddress(const std::string& text)
+{
+    std::array<int64_t, 4> numbers{};
+    if (!CheckAgentAddress(text, numbers).empty())
+        return std::nullopt;
+    return platform::net::Ipv4Address::FromNumbers(numbers);
 }
 
 bool IsAgentAddress(const std::string& text)

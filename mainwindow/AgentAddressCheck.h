@@ -1,12 +1,18 @@
 #pragma once
 // The address check of the Add Agent dialog.
 
+#include <optional>
 #include <string>
+
+#include "platform/net/Ipv4Address.h"
 
 // The message that rejects `text`, or "" when it is a dotted address of four parts from 0 to
 // 255. A part that is not a number at all raises platform::EConvertError, as the class
 // library's conversion does.
 std::string AgentAddressError(const std::string& text);
+// The address of the four numbers that check read ("010.0.0.9" is 10.0.0.9), none when it
+// rejects `text`; raises as it does.
+std::optional<platform::net::Ipv4Address> AgentAddress(const std::string& text);
 
 // Whether `text` passes the whole check of the Add Agent dialog, raising nothing.
 bool IsAgentAddress(const std::string& text);

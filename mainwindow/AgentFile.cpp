@@ -22,9 +22,14 @@ std::string AgentFilePathFor(const std::string& executablePath)
     return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".INI";
 }
 
-std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut)
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut,
+                                       platform::FileRead* readStatus)
 {
     const platform::IniFile file(path);
+    if (readStatus)
+        *readStatus = file.ReadStatus();
+    if (file.ReadStatus() != platform::FileRead::Ok && file.ReadStatus() != platform::FileRead::Missing)
+        return {};
     const int32_t count = std::min(file.ReadInteger(Section, "AgentCount", 0), MaxAgentCount);
     std::vector<AgentRecord> agents;
     for (int n = 1; n <= count; ++n) {
@@ -36,8 +41,9 @@ std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>
                 leftOut->push_back(n);
             continue;
         }
+        // Kept in its normal form, as Add keeps it: a session cannot reach "010.0.0.9".
         agents.push_back(std::make_shared<TAgentInfo>(
-            std::move(address), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
+            AgentAddress(address)->Dotted(), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
             file.ReadString(Section, Numbered("ReadComm", n), DefaultCommunity),
             file.ReadString(Section, Numbered("WriteComm", n), DefaultFileWriteCommunity)));
     }

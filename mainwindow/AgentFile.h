@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "mainwindow/AgentInfo.h"
+#include "platform/RegularFile.h"
 
 // The executable's path with its extension (if any) replaced by ".INI".
 std::string AgentFilePathFor(const std::string& executablePath);
 
 // The agents the file lists, in order; a missing file or key gives the defaults
 // (mainwindow/AgentDefaults.h), a count of 0 or less none. An agent whose address fails the
-// Add Agent check is left out, and its number n goes into `leftOut`.
-std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut = nullptr);
+// Add Agent check is left out, and its number n goes into `leftOut`. A path that is not a
+// regular file of an agent file's size gives no agents; `readStatus` says why.
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut = nullptr,
+                                       platform::FileRead* readStatus = nullptr);
 
 // Writes the count and the four keys of every agent into the file, keeping whatever else it
 // holds (keys above the new count stay). Raises platform::ClassLibraryError

@@ -18,13 +18,13 @@ void ConnectAgentListAccess(TVEQ410EMSForm& form)
             return std::nullopt;
         return screen::ListedAgent{agent->IPAddress, agent->Description, agent};
     };
-    access.readdress = [&form](const screen::ListedAgent& listed, const std::string& address) {
+    access.readdress = [&form](const screen::ListedAgent& listed, const platform::net::Ipv4Address& address) {
         const AgentRecord record =
             std::const_pointer_cast<TAgentInfo>(std::static_pointer_cast<const TAgentInfo>(listed.record));
         if (record == nullptr)
             return false;
         auto replacement =
-            std::make_shared<TAgentInfo>(address, record->Description, record->ReadCommunity, record->WriteCommunity);
+            std::make_shared<TAgentInfo>(address.Dotted(), record->Description, record->ReadCommunity, record->WriteCommunity);
         replacement->Online = record->Online.load();
         if (!AgentInfoList.Replace(record, replacement))
             return false;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/TftpTransfer.h"
+#include "platform/RegularFile.h"
 #include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
@@ -114,15 +115,16 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
 
     std::string contents;
     const TftpOutcome outcome = TransferWithProgress(dialog, mainWindow, BackupSteps, [&](std::chrono::milliseconds t) {
-        return TftpGet(agent, DeviceConfigurationFile, contents, t);
+        return TftpGet(agent, DeviceConfigurationFile, contents, t, static_cast<size_t>(ConfigurationBackupSize));
     });
     dialog.ProgressBar1->setValue(100);
 
     // Only a whole, valid configuration replaces the chosen file; a failed or short transfer
     // leaves whatever was there before.
     const QString failed = "Backup configuration file to " + q + " failed. ";
+    // A transfer that brought nothing leaves no file to measure.
     if (!outcome.ok) {
-        platform::ui::ShowMessage(failed + QString::fromStdString(TftpFailureText(outcome.failure)));
+        platform::ui::ShowMessage(failed + "The file isn't existed.");
         return;
     }
     if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize) {
@@ -155,17 +157,15 @@ void RestoreConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* ma
     // its configuration after the next reboot.
     QString refused;
     std::string contents;
-    QFile file(*chosen);
-    if (!QFileInfo(*chosen).isFile() || !file.open(QIODevice::ReadOnly)) {
-        refused = "The file cannot be read.";
-    } else if (file.size() != ConfigurationBackupSize) {
+    platform::FileContents read =
+        platform::ReadRegularFile(QFile::encodeName(*chosen).toStdString(), static_cast<size_t>(ConfigurationBackupSize));
+    if (read.status == platform::FileRead::TooLarge ||
+        (read.status == platform::FileRead::Ok && static_cast<qint64>(read.bytes.size()) != ConfigurationBackupSize))
         refused = "The file size is wrong.";
-    } else {
-        contents = file.read(ConfigurationBackupSize + 1).toStdString();
-        if (static_cast<qint64>(contents.size()) != ConfigurationBackupSize)
-            refused = "The file size is wrong.";
-    }
-    file.close();
+    else if (read.status != platform::FileRead::Ok)
+        refused = "The file cannot be read.";
+    else
+        contents = std::move(read.bytes);
     if (refused.isEmpty()) {
         const TftpOutcome outcome = TransferWithProgress(dialog, mainWindow, RestoreSteps, [&](std::chrono::milliseconds t) {
             return TftpPut(agent, DeviceConfigurationFile, contents, t);

@@ -41,16 +41,16 @@ TAddAgentDlg::TAddAgentDlg(QWidget* owner) : QDialog(owner)
     GroupBox1 = new QGroupBox("Agent IP Address");
     GroupBox1->setObjectName("GroupBox1");
     auto* addressForm = new QFormLayout(GroupBox1);
-    AgentIPAddress = AddField(addressForm, "&IP Address : ", "AgentIPAddress", 15);
-    AgentIPAddressDescription = AddField(addressForm, "&Description :", "AgentIPAddressDescription", 50);
+    AgentIPAddress = AddField(addressForm, "IP Address : ", "AgentIPAddress", 15);
+    AgentIPAddressDescription = AddField(addressForm, "Description :", "AgentIPAddressDescription", 50);
     AgentIPAddressDescription->setToolTip("Description of agent IP Address , maximum length is 50.");
 
     GroupBox2 = new QGroupBox("Community");
     GroupBox2->setObjectName("GroupBox2");
     auto* communityForm = new QFormLayout(GroupBox2);
-    ReadCommunity = AddField(communityForm, "&Read Community : ", "ReadCommunity", 20);
+    ReadCommunity = AddField(communityForm, "Read Community : ", "ReadCommunity", 20);
     ReadCommunity->setToolTip("Max length is 20");
-    WriteCommunity = AddField(communityForm, "&Write Community : ", "WriteCommunity", 20);
+    WriteCommunity = AddField(communityForm, "Write Community : ", "WriteCommunity", 20);
     WriteCommunity->setToolTip("Max length is 20");
 
     OKBtn = new QPushButton("&Add");
@@ -110,10 +110,16 @@ void TAddAgentDlg::OKBtnClick()
             return;
         }
     }
+    // The list keeps the address in its normal form, the numbers the check read: a session
+    // cannot reach "010.0.0.9".
+    const std::optional<platform::net::Ipv4Address> checked = AgentAddress(address);
+    if (!checked)
+        return;
+    const std::string normal = checked->Dotted();
     // Until the next selection or connection check, requests that use the defaults address the
     // new agent.
-    SetSnmpDefaultAgent({address, readCommunity, writeCommunity});
-    auto agent = std::make_shared<TAgentInfo>(address, description, readCommunity, writeCommunity);
+    SetSnmpDefaultAgent({normal, readCommunity, writeCommunity});
+    auto agent = std::make_shared<TAgentInfo>(normal, description, readCommunity, writeCommunity);
     AgentInfoList.Append(agent);
     if (VEQ410EMSForm)
         VEQ410EMSForm->AppendAgentRow(*agent);

@@ -1,6 +1,7 @@
 #include "mainwindow/PollingDslamThreadUnit.h"
 
 #include "mainwindow/ModelDetection.h"
+#include "snmp/AgentModels.h"
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
 
@@ -38,10 +39,16 @@ bool TPollingDslamThread::WaitForRequest()
 void TPollingDslamThread::Execute()
 {
     while (WaitForRequest()) {
-        SNMPGet get;
-        get.AddOid(SysObjectIdOid);
-        const DetectedModel detected =
-            get.Get() == SnmpResultOk ? ModelOfObjectId(get.Value(0)) : DetectedModel{UnknownModel, 0};
+        // The agent asked is remembered with its answer: the trap receiver reads that agent's
+        // traps with its model while another agent is current.
+        const SnmpAgentTexts asked = SnmpDefaultAgent();
+        TextList oids{SysObjectIdOid};
+        TextList values;
+        const bool answered =
+            SnmpGetListFrom(oids, values, {}, asked.agentIP, asked.readCommunity) == SnmpResultOk && !values.empty();
+        const DetectedModel detected = answered ? ModelOfObjectId(values.front()) : DetectedModel{UnknownModel, 0};
+        if (answered)
+            RememberAgentModel(asked.agentIP, detected.model);
         SetCurrentDevice(detected.model, detected.portCount);
         if (!Synchronize(detectionDone_))
             return;

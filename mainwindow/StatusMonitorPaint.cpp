@@ -74,6 +74,8 @@ void TVEQ410EMSForm::CreateStatusMonitor()
         throw std::runtime_error(("Cannot open file \"" + ResourcePath + picture + "\".").toStdString());
     canvas_->DrawPicture(picture);
     canvas_->Show();
+    // The window's smallest size follows the picture's.
+    ClientArea->updateGeometry();
 }
 
 uint8_t TVEQ410EMSForm::LedState(int32_t dslPorts, int32_t led) const

@@ -25,10 +25,23 @@ struct Upload {
     size_t offset = 0;
 };
 
+struct Download {
+    std::string contents;
+    size_t maxSize = 0;
+    bool tooLarge = false;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto* download = static_cast<Download*>(target);
+    const size_t length = size * count;
+    // A device that keeps sending is stopped at once, not kept until the time cap.
+    if (length > download->maxSize - download->contents.size()) {
+        download->tooLarge = true;
+        return 0;  // anything but `length` makes libcurl end the transfer
+    }
+    download->contents.append(data, length);
+    return length;
 }
 
 size_t Supply(char* buffer, size_t size, size_t count, void* source)
@@ -125,6 +138,8 @@ std::string TftpFailureText(TftpFailure failure)
         return "The device has no configuration file.";
     case TftpFailure::Refused:
         return "The device refused the transfer.";
+    case TftpFailure::TooLarge:
+        return "The file size is wrong.";
     case TftpFailure::Local:
         break;
     }
@@ -132,15 +147,18 @@ std::string TftpFailureText(TftpFailure failure)
 }
 
 TftpOutcome TftpGet(const std::string& host, const std::string& remoteName, std::string& contents,
-                    std::chrono::milliseconds patience)
+                    std::chrono::milliseconds patience, size_t maxSize)
 {
-    std::string received;
+    Download received;
+    received.maxSize = maxSize;
     TftpOutcome outcome = Perform(host, remoteName, patience, [&](CURL* curl) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     });
+    if (received.tooLarge)
+        return {false, TftpFailure::TooLarge};
     if (outcome.ok)
-        contents = std::move(received);
+        contents = std::move(received.contents);
     return outcome;
 }
 

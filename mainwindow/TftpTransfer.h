@@ -3,6 +3,7 @@
 // Blocking: callers that must stay responsive run them on a thread of their own.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@ enum class TftpFailure {
     NoAnswer,    // the device did not answer, or stopped answering for the whole patience
     NoSuchFile,  // the device has no file of that name
     Refused,     // the device answered with another TFTP error
+    TooLarge,    // the device sent more than the file can hold: the transfer was stopped there
     Local,       // the transfer could not be run here
 };
 
@@ -30,9 +32,10 @@ std::string TftpFailureText(TftpFailure failure);
 
 // Fetches `remoteName` from the TFTP server at `host` into `contents`. `patience` is how long
 // the transfer may go without any block moving before it counts as unanswered; a transfer
-// that keeps moving may take longer, up to ten times that.
+// that keeps moving may take longer, up to ten times that. The transfer stops as soon as more
+// than `maxSize` bytes came (TooLarge): no file of that name can be larger.
 TftpOutcome TftpGet(const std::string& host, const std::string& remoteName, std::string& contents,
-                    std::chrono::milliseconds patience);
+                    std::chrono::milliseconds patience, size_t maxSize);
 // Sends `contents` to the TFTP server at `host` under `remoteName`.
 TftpOutcome TftpPut(const std::string& host, const std::string& remoteName, const std::string& contents,
                     std::chrono::milliseconds patience);

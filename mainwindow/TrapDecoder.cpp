@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "mainwindow/TrapDefinitionTable.h"
+#include "snmp/AgentModels.h"
 #include "snmp/PortIndex.h"
 
 namespace {
@@ -71,11 +72,15 @@ std::string UpDownText(int32_t k, int64_t port, std::optional<int32_t> v, const 
 
 std::string DecodeTrapVarBind(const snmp::VarBind& binding)
 {
+    return DecodeTrapVarBind(binding, IfIndexBaseTable[DslLineIfIndexBase]);
+}
+
+std::string DecodeTrapVarBind(const snmp::VarBind& binding, int64_t base)
+{
     const uint8_t code = FindTrapDefinition(binding.name);
     if (code == TrapCodeNone || binding.name.empty())
         return "";
     const std::string name = TrapDefinitionName(code);
-    const int64_t base = IfIndexBaseTable[DslLineIfIndexBase];
     // The row index; an interface index above 2^31-1 is taken as the signed number it prints as.
     const int32_t k = static_cast<int32_t>(binding.name.back());
     const int64_t port = int64_t{k} - base + 1;
@@ -143,9 +148,13 @@ std::vector<std::string> TrapAlarmTexts(const std::string& sourceAddress, int32_
                                         const std::vector<snmp::VarBind>& bindings)
 {
     const std::string address = TrapAddressText(sourceAddress);
+    // A device whose model was detected is read with its own interface numbering.
+    const std::optional<std::string> model =
+        address.empty() ? std::nullopt : RememberedAgentModel(address.substr(std::string("IP:").size()));
+    const int64_t base = model ? IfIndexBaseOf(*model, DslLineIfIndexBase) : IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> texts;
     for (const snmp::VarBind& binding : bindings) {
-        std::string text = DecodeTrapVarBind(binding);
+        std::string text = DecodeTrapVarBind(binding, base);
         if (!text.empty())
             texts.push_back(address + text);
     }

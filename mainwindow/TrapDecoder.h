@@ -9,8 +9,10 @@
 #include "platform/snmp/Asn.h"
 
 // The text of one binding, beginning with four blanks; "" when the binding is not shown (no
-// row matches, or a value the row's case does not name). DSL ports are numbered from the
-// current model's DslLineIfIndexBase.
+// row matches, or a value the row's case does not name). DSL ports are numbered from
+// `lineBase`, the DSL line interface base of the sending device; without it, from the current
+// model's DslLineIfIndexBase.
+std::string DecodeTrapVarBind(const snmp::VarBind& binding, int64_t lineBase);
 std::string DecodeTrapVarBind(const snmp::VarBind& binding);
 
 // Each sub-identifier as signed 32-bit decimal after a "."; "" for an empty OID.
@@ -24,6 +26,8 @@ std::string TrapAddressText(const std::string& sourceAddress);
 bool IsLoopbackTrapSource(const std::string& sourceAddress);
 
 // The alarm texts of one trap: address text + each decoded binding's text, in binding order;
-// when none decodes, one line naming the generic trap, or the first binding's OID.
+// when none decodes, one line naming the generic trap, or the first binding's OID. Ports are
+// numbered with the model last detected for the sending address, or the current model's base
+// when the sender's model is not known.
 std::vector<std::string> TrapAlarmTexts(const std::string& sourceAddress, int32_t genericTrap,
                                         const std::vector<snmp::VarBind>& bindings);

@@ -1,5 +1,6 @@
 #include "mainwindow/VEQEMSUnit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTime>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -49,10 +51,16 @@ constexpr int AgentListWidth = 113;
 constexpr int AlarmListHeight = 425;
 constexpr int SwitchButtonPanelHeight = 25;
 
-// The client area tells the window when it has been resized, so that the panes follow.
+// The client area tells the window when it has been resized, so that the panes follow, and asks
+// for the room that keeps them whole.
 class TClientArea final : public QWidget {
 public:
-    TClientArea(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {}
+    TClientArea(QWidget* parent, std::function<void()> resized, std::function<QSize()> smallest)
+        : QWidget(parent), resized_(std::move(resized)), smallest_(std::move(smallest))
+    {
+    }
+
+    QSize minimumSizeHint() const override { return smallest_(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
@@ -63,6 +71,7 @@ protected:
 
 private:
     std::function<void()> resized_;
+    std::function<QSize()> smallest_;
 };
 
 }  // namespace
@@ -164,7 +173,23 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
 
 void TVEQ410EMSForm::CreateControls()
 {
-    ClientArea = new TClientArea(this, [this] { FormResize(); });
+    // The smallest client area shows the whole front panel picture above the alarm list, the
+    // alarm list's columns, the two status buttons side by side, and the status bar's panels
+    // below with the last one's text.
+    ClientArea = new TClientArea(this, [this] { FormResize(); }, [this] {
+        if (MonitorStatusImage == nullptr || StatusPanels.back() == nullptr)
+            return QSize();
+        const int buttons = std::max(DSLAMStatusButton->sizeHint().width(), SwitchStatusButton->sizeHint().width());
+        const int alarms = AlarmListView->header()->length() + 2 * AlarmListView->frameWidth() +
+                           AlarmListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, AlarmListView);
+        const int pane = std::max({MonitorStatusImage->x() + MonitorStatusImage->width(), 2 * buttons, alarms});
+        // Each panel with its frame and the bar's spacing.
+        int panels = 8;
+        for (QLabel* panel : StatusPanels)
+            panels += std::max(panel->width(), panel->minimumSizeHint().width()) + 6;
+        return QSize(std::max(AgentListWidth + pane, panels),
+                     MonitorStatusImage->y() + MonitorStatusImage->height() + AlarmListHeight);
+    });
     ClientArea->setObjectName("ClientArea");
     setCentralWidget(ClientArea);
     setStyleSheet("QMainWindow { background: #a0a0a0; }");
@@ -292,9 +317,14 @@ void TVEQ410EMSForm::FormResize()
 void TVEQ410EMSForm::LoadAgents()
 {
     std::vector<int> leftOut;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut)) {
+    platform::FileRead read = platform::FileRead::Ok;
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut, &read)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
+    }
+    if (read != platform::FileRead::Ok && read != platform::FileRead::Missing) {
+        platform::ui::ShowMessage("\"" + agentFile_ + "\" is not loaded: " + platform::FileReadReason(read) + ".");
+        return;
     }
     if (leftOut.empty())
         return;

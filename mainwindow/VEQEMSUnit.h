@@ -54,11 +54,11 @@ public:
     // ---- Controls --------------------------------------------------------------------------
     QWidget* ClientArea;
     QStatusBar* StatusBar;
-    std::array<QLabel*, 6> StatusPanels;
+    std::array<QLabel*, 6> StatusPanels{};
     TAgentListView* AgentList;
     QTreeWidget* AlarmListView;
     QFrame* StatusMonitorPanel;
-    QLabel* MonitorStatusImage;
+    QLabel* MonitorStatusImage = nullptr;
     QTreeWidget* SwitchStatusListView;
     QFrame* SwitchButtonPanel;
     QPushButton* DSLAMStatusButton;

@@ -87,11 +87,9 @@ bool WriteAll(int fd, const std::string& text)
 
 IniFile::IniFile(std::string path) : path_(std::move(path))
 {
-    std::ifstream file(path_, std::ios::binary);
-    std::ostringstream text;
-    if (file)
-        text << file.rdbuf();
-    SetText(text.str());
+    FileContents contents = ReadRegularFile(path_, MaxFileSize);
+    readStatus_ = contents.status;
+    SetText(contents.bytes);
 }
 
 void IniFile::SetText(const std::string& text)

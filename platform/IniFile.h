@@ -10,12 +10,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/RegularFile.h"
+
 namespace platform {
 
 class IniFile {
 public:
-    // Reads `path` when it exists; a missing or unreadable file is an empty one.
+    // No INI file of this program comes near this size; a larger one is not read.
+    static constexpr size_t MaxFileSize = 4 * 1024 * 1024;
+
+    // Reads `path` when it is a regular file of at most MaxFileSize bytes; any other path (a
+    // missing or unreadable file, a pipe, a device, a file too large) is an empty one, and
+    // ReadStatus says why.
     explicit IniFile(std::string path);
+
+    FileRead ReadStatus() const { return readStatus_; }
 
     const std::string& FileName() const { return path_; }
 
@@ -50,6 +59,7 @@ private:
     const Section* FindSection(const std::string& section) const;
 
     std::string path_;
+    FileRead readStatus_ = FileRead::Missing;
     std::vector<Section> sections_;                       // sections_[0] is the preamble
     std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
 };

@@ -48,6 +48,13 @@ void IfIndexBases::Fill(const std::string& model) { set_.store(IsThreeUplinkMode
 
 void IfIndexBases::Clear() { set_.store(None); }
 
+int32_t IfIndexBaseOf(const std::string& model, IfIndexBaseEntry entry)
+{
+    if (entry < 0 || entry >= IfIndexBaseCount)
+        return 0;
+    return (IsThreeUplinkModel(model) ? BaseSetB : BaseSetA)[static_cast<size_t>(entry)];
+}
+
 bool IsThreeUplinkModel(const std::string& model)
 {
     return IsOneOf(model, {"VEQ420_SD", "KWO_VOVE_L_DC", "KWO_VOVE_L_AC", "KWO_VOVE_M_DC", "KWO_VOVE_M_AC"});

@@ -43,6 +43,9 @@ private:
 
 extern IfIndexBases IfIndexBaseTable;
 
+// The base `entry` of a model's base set, whether or not that model is the current one.
+int32_t IfIndexBaseOf(const std::string& model, IfIndexBaseEntry entry);
+
 // "VEQ420_SD" and the four KWO_VOVE texts; every other text, "UNKNOWN" included, is a
 // two-uplink model.
 bool IsThreeUplinkModel(const std::string& model);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ClassLibrary.h"
 #include "snmp/AgentState.h"
 #include "snmp/ConnectionCheck.h"
 #include "snmp/PortPvcWalk.h"
@@ -38,7 +39,9 @@ int Phase(int from, int to, int64_t numerator, int64_t denominator)
 
 }  // namespace
 
-SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
+namespace {
+
+SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
 {
     if (ProbeCurrentAgent() != 1)
         view.ConnectionLost();
@@ -53,8 +56,12 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     const int64_t ports = PortCount();
     SnmpResult result;
 
+    // A walk that finds more rows than its table holds has met an agent that does not stop.
     AtmLayerCursor atm;
+    int64_t atmRows = 0;
     while ((result = WalkAtmLayerStep(atm)) == SnmpResultOk) {
+        if (++atmRows > AtmLayerMaxRows)
+            return SnmpResultFailed;
         if (atm.PortNumber >= 1 && atm.PortNumber <= SearchedSlotCount()) {
             PortPvcSlot& slot = cache.Slots[static_cast<size_t>(atm.PortNumber - 1)];
             SetSlotAtmIfIndex(slot, atm.AtmIfIndex);
@@ -69,6 +76,8 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     PvcWalkCursor pvc;
     int64_t rows = 0;
     while ((result = WalkPvcStep(pvc)) == SnmpResultOk) {
+        if (rows >= PvcMaxRows)
+            return SnmpResultFailed;
         cache.WalkedPvcIfIndexes.push_back(pvc.PvcIfIndex);
         if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
             AddSlotPvc(*slot, pvc);
@@ -81,6 +90,8 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     IndexValueCursor eoa;
     rows = 0;
     while ((result = WalkEoaStep(eoa)) == SnmpResultOk) {
+        if (rows >= EoaMaxRows)
+            return SnmpResultFailed;
         cache.WalkedEoaIfIndexes.push_back(eoa.Index);
         if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
             entry->EoaIfIndex = eoa.Index;
@@ -93,6 +104,8 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     IndexValueCursor bridge;
     rows = 0;
     while ((result = WalkBridgePortStep(bridge)) == SnmpResultOk) {
+        if (rows >= BridgePortMaxRows)
+            return SnmpResultFailed;
         cache.WalkedBridgePorts.push_back(bridge.Index);
         if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))
             entry->BridgePort = bridge.Index;
@@ -102,4 +115,17 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
         return result;
     view.Progress(100);
     return SnmpResultOk;
+}
+
+}  // namespace
+
+SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
+{
+    // A device number that does not convert (a Gauge32 beyond the 32-bit integers, a text in
+    // a number's place) is a failed read of the device, not an error of the program.
+    try {
+        return Refresh(cache, view);
+    } catch (const platform::EConvertError&) {
+        return SnmpResultFailed;
+    }
 }

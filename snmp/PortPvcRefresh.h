@@ -25,6 +25,6 @@ public:
 // Clears slots 0 to PortCount - 1 and refills them. 0 on success; otherwise the result code of
 // the walk step that failed (254 or 255; 255 also for a walk that stopped before leaving its
 // column), with the slots holding what was filled so far.
-// Dirty is left as it was. A number that does not convert raises platform::EConvertError
-// after the view has been closed.
+// Dirty is left as it was. A walk that passes the rows its table can hold, or a device value
+// that does not convert to the number it stands for, fails the refresh with 255.
 SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view);

@@ -15,6 +15,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/SharedOids.h"
+#include "snmp/TableBounds.h"
 
 // Private ATM layer table, index ATM interface; column 1: the DSL line below it.
 inline const std::string AtmLayerLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.1.";
@@ -24,6 +25,13 @@ inline const std::string PvcAal5IfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + 
 inline const std::string PvcModeOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.13.";
 // Private EOA table, index EOA interface; column 2: the AAL5 interface below it.
 inline const std::string EoaLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.2.";
+
+// The most rows each walk meets on a device: an ATM interface per port, a PVC, an EOA
+// interface and a bridge port per PVC (and one per uplink, which ends the bridge-port walk).
+inline constexpr int AtmLayerMaxRows = tablemax::Ports;
+inline constexpr int PvcMaxRows = tablemax::Pvcs;
+inline constexpr int EoaMaxRows = tablemax::Pvcs;
+inline constexpr int BridgePortMaxRows = tablemax::Pvcs + tablemax::Uplinks;
 
 struct AtmLayerCursor {
     int32_t AtmIfIndex = 0;

@@ -23,19 +23,22 @@ std::string TakePart(std::string& rest)
     return part;
 }
 
-bool DecimalInRange(const std::string& part, int32_t low, int32_t high)
+// The part as a decimal number from `low` to `high`, or none.
+std::optional<int64_t> DecimalInRange(const std::string& part, int32_t low, int32_t high)
 {
     if (part.empty())
-        return false;
+        return std::nullopt;
     int32_t value = 0;
     for (char c : part) {
         if (c < '0' || c > '9')
-            return false;
+            return std::nullopt;
         value = value * 10 + (c - '0');
         if (value > high)
-            return false;
+            return std::nullopt;
     }
-    return value >= low;
+    if (value < low)
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -70,17 +73,25 @@ std::string PvcLabelVci(const std::string& label)
     return rest.substr(start, rest.size() - start - 1);
 }
 
-bool IsMulticastAddress(const std::string& text)
+std::optional<platform::net::Ipv4Address> MulticastAddress(const std::string& text)
 {
     if (text.size() < 7 || text.size() > 15)
-        return false;
+        return std::nullopt;
     std::string rest = text;
     const std::string first = TakePart(rest);
     const std::string second = TakePart(rest);
     const std::string third = TakePart(rest);
     const std::string& fourth = rest;
     if (fourth.find('.') != std::string::npos)
-        return false;
-    return DecimalInRange(first, 224, 239) && DecimalInRange(second, 0, 255) && DecimalInRange(third, 0, 255) &&
-           DecimalInRange(fourth, 0, 255);
+        return std::nullopt;
+    const auto a = DecimalInRange(first, 224, 239);
+    const auto b = DecimalInRange(second, 0, 255);
+    const auto c = DecimalInRange(third, 0, 255);
+    const auto d = DecimalInRange(fourth, 0, 255);
+    if (!a || !b || !c || !d)
+        return std::nullopt;
+    const int64_t numbers[] = {*a, *b, *c, *d};
+    return platform::net::Ipv4Address::FromNumbers(numbers);
 }
+
+bool IsMulticastAddress(const std::string& text) { return MulticastAddress(text).has_value(); }

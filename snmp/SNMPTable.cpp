@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "platform/ClassLibrary.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/TableWalk.h"
 
-SNMPTable::SNMPTable(const std::string& base, const std::vector<int32_t>& columnList) : Base(base)
+SNMPTable::SNMPTable(const std::string& base, const std::vector<int32_t>& columnList, int maxRows) : Base(base)
 {
     // {n, c1, ..., cn}: never take more columns than the list holds.
     if (!columnList.empty()) {
@@ -15,27 +15,25 @@ SNMPTable::SNMPTable(const std::string& base, const std::vector<int32_t>& column
     // Base ends with a dot, so these texts hold an empty component, which the conversion skips.
     for (const int32_t column : Columns)
         OidList.push_back(Base + "." + std::to_string(column));
+    walk_ = std::make_unique<TableWalk>(Base, Columns, maxRows);
 }
+
+SNMPTable::~SNMPTable() = default;
+SNMPTable::SNMPTable(SNMPTable&&) noexcept = default;
+SNMPTable& SNMPTable::operator=(SNMPTable&&) noexcept = default;
 
 SnmpResult SNMPTable::Next()
 {
     ValueList.clear();
     FreeRawCopies(RawValues);
-
-    SnmpResult result;
-    try {
-        result = SnmpGetNextList(OidList, ValueList, RawValues);
-    } catch (const platform::ClassLibraryError&) {
-        result = SnmpResultException;
-    }
+    const SnmpResult result = walk_->Next();
     if (result != SnmpResultOk)
         return result;
-
-    // Only the first column decides whether the walk is still inside the table.
-    if (Columns.empty())
-        return SnmpResultEndOfTable;
-    const std::string prefix = Base + std::to_string(Columns[0]) + ".";
-    return Oid(0).starts_with(prefix) ? SnmpResultOk : SnmpResultEndOfTable;
+    ValueList = walk_->Values();
+    OidList = walk_->Oids();
+    for (size_t i = 0; i < RawSlotCount; ++i)
+        RawValues[i] = walk_->Raws()[i];
+    return SnmpResultOk;
 }
 
 std::string SNMPTable::Value(int position) const { return TextAt(ValueList, position); }

@@ -1,9 +1,7 @@
-#include <arpa/inet.h>
-
-#include <cstring>
 #include <optional>
 
 #include "platform/ClassLibrary.h"
+#include "platform/net/Ipv4Address.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/SnmpSession.h"
 #include "snmp/Snmpunit.h"
@@ -12,20 +10,16 @@ namespace asn = snmp::asn;
 
 namespace {
 
-constexpr size_t MaxIpAddressTextLength = 125;
-
-// The four octets of a dotted address in text order, as inet_addr reads it. inet_addr cannot
-// tell 255.255.255.255 from a text that does not convert, so both are refused.
+// The four octets of an IpAddress item. The item carries the normal dotted text of an address
+// (screen::IpAddressItem), never a typed text: anything else is refused rather than read as
+// inet_addr would ("010" as octal 8, "1.2.3" as 1.2.0.3). 255.255.255.255 stays refused, as
+// the system's conversion has always refused it.
 std::optional<std::string> IpAddressOctets(const std::string& text)
 {
-    if (text.size() > MaxIpAddressTextLength || text.find('\0') != std::string::npos)
+    const std::optional<platform::net::Ipv4Address> address = platform::net::Ipv4Address::FromDotted(text);
+    if (!address || address->Octets() == std::string(4, '\xff'))
         return std::nullopt;
-    const in_addr_t address = inet_addr(text.c_str());
-    if (address == INADDR_NONE)
-        return std::nullopt;
-    char octets[4];
-    std::memcpy(octets, &address, sizeof octets);
-    return std::string(octets, sizeof octets);
+    return address->Octets();
 }
 
 // The value an item sends, or none when the item cannot be sent. A number that does not

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,7 +111,9 @@ SnmpResult SnmpGetValueFrom(const std::string& oidText, std::string& value, cons
 // ---- SET ---------------------------------------------------------------------------------------
 
 // One item of a SET. AsnType is 2 INTEGER, 4 OCTET STRING, 0x40 IpAddress or 0x42 Gauge32.
-// An OCTET STRING with an empty ValueText sends the first RawLength bytes of RawBytes.
+// An OCTET STRING with an empty ValueText sends the first RawLength bytes of RawBytes. An
+// IpAddress carries the normal dotted text of a checked address (screen::IpAddressItem builds
+// it); any other text is refused and nothing is sent.
 struct SSnmpOidTypeValue {
     uint8_t AsnType = 0;
     std::string OidText;
@@ -161,7 +164,9 @@ private:
 
 // ---- SNMPTable ---------------------------------------------------------------------------------
 
-// A GET-NEXT walk of one table, one row per Next(), over the columns given as {n, c1, ..., cn}.
+// A GET-NEXT walk of one table, one row per Next(), over the columns given as {n, c1, ..., cn},
+// of a table that holds at most `maxRows` rows on the device (TableWalk: each cell on the row
+// its OID names, a hole left empty, 255 once the walk passes `maxRows`).
 class SNMPTable {
 public:
     std::string Base;
@@ -171,12 +176,19 @@ public:
     TextList OidList;
     RawSlots RawValues;
 
-    SNMPTable(const std::string& base, const std::vector<int32_t>& columnList);
+    SNMPTable(const std::string& base, const std::vector<int32_t>& columnList, int maxRows);
+    ~SNMPTable();
+    SNMPTable(SNMPTable&&) noexcept;
+    SNMPTable& operator=(SNMPTable&&) noexcept;
 
     // 0: a row was read; 1: the walk has left the table, or the agent's answer does not move
-    // forward (it repeats a row or goes back); otherwise a request result code.
+    // forward (it repeats a row or goes back); 255 once the walk passes the table's maximum;
+    // otherwise a request result code.
     SnmpResult Next();
     std::string Value(int position) const;
     std::string Oid(int position) const;
     const std::string* RawValue(int position) const;
+
+private:
+    std::unique_ptr<class TableWalk> walk_;
 };

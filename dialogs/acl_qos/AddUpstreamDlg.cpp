@@ -22,6 +22,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TAddUpstreamDialog* AddUpstreamDialog = nullptr;
 
@@ -47,7 +48,7 @@ RuleLookup FindRule(const std::string& description)
 {
     RuleLookup lookup;
     int64_t last = 0;
-    SNMPTable walk(FilterRuleEntryOid, {1, 3});
+    SNMPTable walk(FilterRuleEntryOid, {1, 3}, tablemax::Rules);
     const std::string prefix = FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();
@@ -136,7 +137,7 @@ void TAddUpstreamDialog::FormShow()
 {
     Profile->clear();
     screen::BeginDeviceHandler();
-    screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, [this](const screen::TableRow& row) {
+    screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, tablemax::Profiles, [this](const screen::TableRow& row) {
         try {
             Profile->addItem(screen::FromDevice(ImpliedIndexText(row.index)));
         } catch (const platform::ClassLibraryError&) {

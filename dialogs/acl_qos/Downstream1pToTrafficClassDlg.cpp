@@ -12,6 +12,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TDownstream1pToTrafficClassDialog* Downstream1pToTrafficClassDialog = nullptr;
 
@@ -85,7 +86,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
     size_t q = 0;
     // The bridge has eight priorities per port; rows beyond them fill no box.
     screen::WalkTable(
-        Dot1dTrafficClassOid, {Port->currentIndex() + 1},
+        Dot1dTrafficClassOid, {Port->currentIndex() + 1}, tablemax::TrafficClasses,
         [&](const screen::TableRow& row) {
             const int32_t value = platform::StrToIntDef(row.Value(0), -1);
             if (value >= 0 && value < TrafficClasses)

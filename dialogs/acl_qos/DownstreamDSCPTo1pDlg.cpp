@@ -13,6 +13,7 @@
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TDownstreamDSCPTo1pDialog* DownstreamDSCPTo1pDialog = nullptr;
 
@@ -52,7 +53,7 @@ struct RuleTable {
 RuleTable ReadRules()
 {
     RuleTable table;
-    SNMPTable walk(FilterRuleEntryOid, {3, 3, 5, 15});  // the count, then the columns
+    SNMPTable walk(FilterRuleEntryOid, {3, 3, 5, 15}, tablemax::Rules);  // the count, then the columns
     const std::string prefix = FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();
@@ -77,7 +78,7 @@ bool RemoveRule(int64_t rule)
 {
     bool mappingsGone = true;
     std::vector<std::string> mappings;
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4, 5}, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4, 5}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         if (row.Value(0) == std::to_string(rule))
             mappings.push_back(filter::RuleInterfaceMapRowStatusOid + row.index);
     });
@@ -173,7 +174,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
     }
     screen::BeginDeviceHandler();
     const std::string prefix = DownstreamRulePrefix;
-    screen::WalkTable(FilterRuleEntryOid, {3, 4}, [&](const screen::TableRow& row) {
+    screen::WalkTable(FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
         const std::string description = row.Value(0);
         if (!description.starts_with(prefix))
             return;

@@ -12,6 +12,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string GlobalAclEntryOid = screen::PrivateOid(".13.1.1.");
 const std::string GlobalAclRowStatusOid = screen::PrivateOid(".13.1.1.5.");
@@ -20,7 +21,7 @@ TGlobalACLConfigurationDialog* GlobalACLConfigurationDialog = nullptr;
 
 const screen::TableSpec& GlobalAclTable()
 {
-    static const screen::TableSpec table{"GlobalACLListView", GlobalAclEntryOid, {5}};
+    static const screen::TableSpec table{"GlobalACLListView", GlobalAclEntryOid, {5}, tablemax::Acls};
     return table;
 }
 
@@ -59,7 +60,7 @@ void TGlobalACLConfigurationDialog::FormShow()
 {
     screen::BeginDeviceHandler();
     GlobalACLListView->clear();
-    screen::WalkTable(GlobalAclTable().entryOid, GlobalAclTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(GlobalAclTable().entryOid, GlobalAclTable().columns, GlobalAclTable().maxRows, [this](const screen::TableRow& row) {
         // An index that is no six octets names no address and is not listed.
         if (auto text = acl::MacTextOfIndex(row.index))
             screen::AddListItem(*GlobalACLListView, *text);

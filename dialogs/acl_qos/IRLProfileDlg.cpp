@@ -14,6 +14,7 @@
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
 #include "snmp/ui/UpDown.h"
+#include "snmp/TableBounds.h"
 
 TIRLProfileDialog* IRLProfileDialog = nullptr;
 
@@ -48,7 +49,7 @@ void TIRLProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn},
+    screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn}, tablemax::Profiles,
                       [&](const screen::TableRow& row) {
                           try {
                               names.push_back(ImpliedIndexText(row.index));

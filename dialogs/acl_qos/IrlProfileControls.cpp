@@ -90,11 +90,7 @@ TUpDown* AddNumberRow(QWidget& form, QFormLayout& layout, const QString& caption
 {
     auto* upDown = new TUpDown(*edit, minimum, maximum, &form);
     upDown->setObjectName(upDownName);
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit);
-    row->addWidget(upDown);
-    row->addStretch();
-    layout.addRow(screen::BuddyLabel(&form, caption, edit), row);
+    layout.addRow(screen::BuddyLabel(&form, caption, edit), FieldWithUpDown(*edit, *upDown));
     return upDown;
 }
 

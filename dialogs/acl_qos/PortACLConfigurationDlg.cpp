@@ -20,6 +20,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string PortAclEntryOid = screen::PrivateOid(".13.2.1.");
 const std::string PortAclRowStatusOid = screen::PrivateOid(".13.2.1.3.");
@@ -45,7 +46,7 @@ std::optional<int32_t> DecimalOf(const std::string& text)
 
 const screen::TableSpec& PortAclTable()
 {
-    static const screen::TableSpec table{"ACLPortPVCListView", PortAclEntryOid, {3}};
+    static const screen::TableSpec table{"ACLPortPVCListView", PortAclEntryOid, {3}, tablemax::Acls};
     return table;
 }
 
@@ -137,7 +138,7 @@ void TPortACLConfigurationDialog::FormShow()
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
 
     ACLPortPVCListView->clear();
-    screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, [this, &pvcs](const screen::TableRow& row) {
+    screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
         const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
         const auto mac = acl::MacTextOfIndex(parts.rest);
         const auto key = DecimalOf(parts.head);

@@ -13,6 +13,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 using namespace schedule;
 
@@ -83,7 +84,7 @@ void TScheduleProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    screen::WalkTable(ProfileEntryOid, {2, 3}, [&](const screen::TableRow& row) {
+    screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
         // An index that is more than its name would address another row.
         if (auto name = NameOfOidIndex(row.index))
             names.push_back(*name);
@@ -113,7 +114,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
         for (int p = 0; p < ports; ++p)
             AtmPortCheckBoxes[p]->setEnabled(true);
         // Each port's box by its ATM interface index, whatever order the rows come in.
-        screen::WalkTable(AtmLayerEntryOid, {7}, [&](const screen::TableRow& row) {
+        screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
             const int port = PortOfAtmIfIndex(row.index);
             if (port >= 0 && port < ports && ValueBytes(row, 0) == name) {
                 AtmPortCheckBoxes[port]->setChecked(true);
@@ -186,7 +187,7 @@ void TScheduleProfileDialog::DeleteButtonClick()
     screen::BeginDeviceHandler();
     const std::string name = ShownProfile();
     std::vector<std::string> bound;
-    screen::WalkTable(AtmLayerEntryOid, {7}, [&](const screen::TableRow& row) {
+    screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
         if (ValueBytes(row, 0) == name)
             bound.push_back(AtmLayerEntryOid + "7." + row.index);
     });

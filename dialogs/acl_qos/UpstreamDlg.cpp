@@ -20,6 +20,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 #include "snmp/ui/WaitingDlg.h"
+#include "snmp/TableBounds.h"
 
 TUpstreamDialog* UpstreamDialog = nullptr;
 
@@ -60,7 +61,7 @@ std::optional<int64_t> Number(const std::string& text)
 // The private PVC table row whose AAL5 interface is `pvcIfIndex`: "A.VPI.VCI", or "".
 std::string PvcRowOf(const std::string& pvcIfIndex)
 {
-    SNMPTable walk(PvcAal5IfIndexOid.substr(0, PvcAal5IfIndexOid.size() - 3), {1, 12});
+    SNMPTable walk(PvcAal5IfIndexOid.substr(0, PvcAal5IfIndexOid.size() - 3), {1, 12}, tablemax::Pvcs);
     while (walk.Next() == SnmpResultOk)
         if (walk.Value(0) == pvcIfIndex) {
             const std::string oid = walk.Oid(0);
@@ -73,7 +74,7 @@ std::string PvcRowOf(const std::string& pvcIfIndex)
 bool RuleStillMapped(const std::string& rule)
 {
     bool used = false;
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         if (used || row.index.find('-') != std::string::npos)
             return;
         const auto parsed = filter::ParseMappingIndex(row.index);
@@ -86,7 +87,7 @@ bool RuleStillMapped(const std::string& rule)
 
 const screen::TableSpec& UpstreamBindingTable()
 {
-    static const screen::TableSpec table{"UpstreamListView", IrlInterfaceMapEntryOid, {2}};
+    static const screen::TableSpec table{"UpstreamListView", IrlInterfaceMapEntryOid, {2}, tablemax::Interfaces};
     return table;
 }
 
@@ -129,13 +130,13 @@ void TUpstreamDialog::RefreshBtnClick()
         screen::BeginDeviceHandler();
 
         const screen::TableSpec& bindings = UpstreamBindingTable();
-        const int rows = screen::WalkTable(bindings.entryOid, bindings.columns, [&](const screen::TableRow&) {
+        const int rows = screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow&) {
             if (waiting.Percent() < 10)
                 waiting.Progress(waiting.Percent() + 1);
         });
         const int step = rows > 0 ? 90 / rows : 0;
 
-        screen::WalkTable(bindings.entryOid, bindings.columns, [&](const screen::TableRow& row) {
+        screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
             const auto p = Number(row.index);
             if (!p)
                 return;
@@ -151,7 +152,7 @@ void TUpstreamDialog::RefreshBtnClick()
             if (!atm || vpiVci.rest.empty())
                 return;
             const std::string eoa = std::to_string(*p + UpstreamEoaOffset);
-            screen::WalkTable(filter::RuleInterfaceMapEntryOid + "5.", {static_cast<int32_t>(*p + UpstreamEoaOffset)},
+            screen::WalkTable(filter::RuleInterfaceMapEntryOid + "5.", {static_cast<int32_t>(*p + UpstreamEoaOffset)}, tablemax::Rules,
                               [&](const screen::TableRow& mapping) {
                                   const screen::IndexParts parts = screen::SplitIndex(mapping.index, 1);
                                   screen::ScreenRead description(
@@ -249,7 +250,7 @@ void TUpstreamDialog::DeleteBtnClick()
 void TUpstreamDialog::AddBtnClick()
 {
     screen::BeginDeviceHandler();
-    if (screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, [](const screen::TableRow&) {}, {}, 1) == 0) {
+    if (!screen::AnyRow(IrlProfileEntryOid, IrlProfileRowStatusColumn)) {
         platform::ui::ShowMessage("No IRL Profile");
         return;
     }

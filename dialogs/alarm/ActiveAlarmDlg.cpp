@@ -116,7 +116,7 @@ void TActiveAlarmDialog::RefreshButtonClick()
     ActiveAlarmListView->clear();
     const bool sensorShown = IsThreeUplinkModel(CurrentDeviceModel());
     const int32_t ports = PortCount();
-    screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, [&](const screen::TableRow& row) {
+    screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, ActiveAlarmMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         const auto module = Decimal(index.head);
         const auto item = Decimal(index.rest);

@@ -6,12 +6,13 @@
 
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TActiveAlarmLogDialog* ActiveAlarmLogDialog = nullptr;
 
 const screen::TableSpec& AlarmLogTable()
 {
-    static const screen::TableSpec table{"ActiveAlarmLogListView", AlarmLogEntryOid, {2}};
+    static const screen::TableSpec table{"ActiveAlarmLogListView", AlarmLogEntryOid, {2}, tablemax::Alarms};
     return table;
 }
 
@@ -31,6 +32,6 @@ void TActiveAlarmLogDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     ActiveAlarmLogListView->clear();
-    screen::WalkTable(AlarmLogTable().entryOid, AlarmLogTable().columns,
+    screen::WalkTable(AlarmLogTable().entryOid, AlarmLogTable().columns, AlarmLogTable().maxRows,
                       [this](const screen::TableRow& row) { screen::AddListItem(*ActiveAlarmLogListView, row.Value(0)); });
 }

@@ -1,13 +1,18 @@
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
+#include "snmp/TableBounds.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -22,6 +27,7 @@
 #include "snmp/ui/TableScreen.h"
 
 const std::string ActiveAlarmProfileEntryOid = screen::PrivateOid2(".600.1.2.1.1.");
+constexpr int ActiveAlarmProfileMaxRows = tablemax::Alarms;
 const std::string ActiveAlarmSeverityOid = screen::PrivateOid2(".600.1.2.1.1.5.");
 const std::string ActiveAlarmFilteredOid = screen::PrivateOid2(".600.1.2.1.1.6.");
 const std::string ActiveAlarmSuppressedOid = screen::PrivateOid2(".600.1.2.1.1.7.");
@@ -235,28 +241,42 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
         t.columnsAdded = true;
         t.list->setColumnCount(4);
         t.list->setHeaderLabels({" Alarm name", " Filter", " Severity", " Suppressed"});
-        const int widths[] = {125, 40, 70, 600};
+        // The given widths, widened where an alarm name or a severity would be cut.
+        const QFontMetrics metrics(t.list->font());
+        const int margin = 2 * (t.list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t.list) + 1) + 2;
+        const auto widest = [&](const QStringList& texts, int given) {
+            int width = given;
+            for (const QString& text : texts)
+                width = std::max(width, metrics.horizontalAdvance(text) + margin);
+            return width;
+        };
+        QStringList names;
+        for (const AlarmKind& alarm : t.alarms)
+            names << alarm.name;
+        const int widths[] = {widest(names, 125), widest(FilterCaptions, 40), widest(SeverityCaptions(), 70), 600};
         for (int column = 0; column < 4; ++column)
             t.list->setColumnWidth(column, widths[column]);
     }
     t.list->clear();
 
     const std::string module = std::to_string(t.module);
-    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, [&](const screen::TableRow& row) {
+    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (index.head != module)
             return;
+        // A cell the agent's table lacks is empty and counts as 0, as an alarm not read.
+        const auto number = [&row](int position) { return row.Value(position).empty() ? 0 : platform::StrToInt(row.Value(position)); };
+        const uint32_t mask = row.Value(2).empty() ? 0 : MaskOfText(row.Value(2));
         std::string caption;
         for (size_t i = 0; i < t.alarms.size(); ++i) {
             if (index.rest != std::to_string(t.alarms[i].number))
                 continue;
             caption = t.alarms[i].name;
-            t.cache[i] = {platform::StrToInt(row.Value(1)), platform::StrToInt(row.Value(0)),
-                          static_cast<int32_t>(MaskOfText(row.Value(2)))};
+            t.cache[i] = {number(1), number(0), static_cast<int32_t>(mask)};
         }
         QTreeWidgetItem* item =
             screen::AddListItem(*t.list, caption, {FilterText(row.Value(1)), SeverityText(row.Value(0))});
-        const std::vector<std::string> lines = SuppressedLines(t.alarms, MaskOfText(row.Value(2)), t.continuationRows);
+        const std::vector<std::string> lines = SuppressedLines(t.alarms, mask, t.continuationRows);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 item = screen::AddListItem(*t.list, "", {"", ""});

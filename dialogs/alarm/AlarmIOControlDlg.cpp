@@ -152,9 +152,9 @@ void TAlarmIOControlDialog::RefreshBtnClick()
         else
             input.open->setChecked(true);
     }
-    deviceMode_ = static_cast<int32_t>(*values[1]);
-    if (deviceMode_ >= 0 && deviceMode_ < OutputModeCount)
-        Outputs()[deviceMode_]->setChecked(true);
+    const int32_t mode = static_cast<int32_t>(*values[1]);
+    if (mode >= 0 && mode < OutputModeCount)
+        Outputs()[mode]->setChecked(true);
     deviceShown_ = true;
 }
 
@@ -166,7 +166,8 @@ void TAlarmIOControlDialog::ApplyBtnClick()
         platform::ui::ShowMessage(AlarmIOReadFailed);
         return;
     }
-    int32_t mode = deviceMode_;
+    // No output button checked (the device gave a mode no button shows) writes mode 0.
+    int32_t mode = 0;
     for (int32_t code = 0; code < OutputModeCount; ++code)
         if (Outputs()[code]->isChecked()) {
             mode = code;

@@ -77,8 +77,6 @@ private:
     // Whether the controls show what the device holds: false after a failed read, whose reset
     // state is no choice of the operator's and is never sent.
     bool deviceShown_ = false;
-    // The output mode the device gave; sent back as it was while no output button is checked.
-    int32_t deviceMode_ = 0;
 };
 
 extern TAlarmIOControlDialog* AlarmIOControlDialog;

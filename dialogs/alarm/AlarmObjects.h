@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "snmp/TableBounds.h"
 #include "snmp/ui/ScalarScreen.h"
 
 // The active alarm table's entry (a column, a dot, the module and the item follow).
 inline const std::string ActiveAlarmEntryOid = screen::PrivateOid2(".600.1.3.1.1.");
+inline constexpr int ActiveAlarmMaxRows = tablemax::Alarms;
 // One bit per alarm input: input 1 is 0x8, input 4 is 0x1.
 inline const std::string AlarmInputValueOid = screen::PrivateOid2(".2.1.1.0");
 inline const std::string AlarmInputStatusOid = screen::PrivateOid2(".2.1.5.0");

@@ -231,6 +231,10 @@ void TAlarmProfileDialog::ApplyTab(int tab)
     if (port < 1)
         return;
 
+    // The port goes down on every Apply that passed the checks, changed fields or not, and back
+    // up afterwards when it was up; the tab is read again when the last SET succeeded.
+    screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port - 1));
+    bool lastSetOk = down.WentDown();
     std::vector<SSnmpOidTypeValue> items;
     for (int position : PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
@@ -239,20 +243,14 @@ void TAlarmProfileDialog::ApplyTab(int tab)
         if (text != LastReadValues[position])
             items.push_back(screen::IntegerItem(SetOid(position, port), std::to_string(platform::StrToInt(text))));
     }
-    // The port goes down only for a write, and only when its state is known, so that it can be
-    // brought back up: a port whose state cannot be read is left alone and nothing is written.
     if (items.empty()) {
         platform::ui::ShowMessage("Nothing changed.");
-        return;
+    } else {
+        lastSetOk = SnmpSetList(items) == SnmpResultOk;
+        platform::ui::ShowMessage(lastSetOk ? "Set alarm profile success." : "Set alarm profile failed!");
     }
-    bool written = false;
-    {
-        screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port - 1), {},
-                                   screen::PortDownScope::LeaveUntouched);
-        if (down.Held())
-            written = SnmpSetList(items) == SnmpResultOk;
-        platform::ui::ShowMessage(written ? "Set alarm profile success." : "Set alarm profile failed!");
-    }
-    if (written)
+    if (down.WasUp())
+        lastSetOk = down.Restore();
+    if (lastSetOk)
         RefreshTab(tab);
 }

@@ -1,7 +1,10 @@
 #include "dialogs/alarm/TrapStatisticsDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -75,12 +78,17 @@ TTrapStatisticsDialog::TTrapStatisticsDialog(QWidget* parent)
     TrapStatisticsStringGrid->horizontalHeader()->hide();
     TrapStatisticsStringGrid->verticalHeader()->hide();
     TrapStatisticsStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The questions' column at its given width, or wider where a question would be cut.
+    int questionWidth = 401;
+    const QFontMetrics metrics(TrapStatisticsStringGrid->font());
+    for (const auto& question : Questions)
+        questionWidth = std::max(questionWidth, metrics.horizontalAdvance(QString::fromLatin1(question)) + 8);
     int column = 0;
-    for (const int width : {28, 401, 83, 82})
+    for (const int width : {28, questionWidth, 83, 82})
         TrapStatisticsStringGrid->setColumnWidth(column++, width);
     for (int row = 0; row < TrapStatisticsRows; ++row)
         TrapStatisticsStringGrid->setRowHeight(row, 24);
-    TrapStatisticsStringGrid->setMinimumSize(28 + 401 + 83 + 82 + 4, TrapStatisticsRows * 24 + 4);
+    TrapStatisticsStringGrid->setMinimumSize(28 + questionWidth + 83 + 82 + 4, TrapStatisticsRows * 24 + 4);
     SetCell(*TrapStatisticsStringGrid, 0, 1, QString(57, ' ') + "OPTION");
     SetCell(*TrapStatisticsStringGrid, 0, AtucColumn, QString(7, ' ') + "ATUC");
     SetCell(*TrapStatisticsStringGrid, 0, AturColumn, QString(7, ' ') + "ATUR");

@@ -237,7 +237,7 @@ void TTrapsConfigurationDialog::RefreshBtn2Click()
     TrapConfigurationProgressBar->hide();
 }
 
-std::optional<std::string> TTrapsConfigurationDialog::WriteRange(int kind, int from, int to, int value, bool keepAdmin)
+std::optional<std::string> TTrapsConfigurationDialog::WriteRange(int kind, int from, int to, int value, PortAdmin admin)
 {
     if (from < 0 || to < 0)
         return std::nullopt;  // no port chosen
@@ -249,14 +249,13 @@ std::optional<std::string> TTrapsConfigurationDialog::WriteRange(int kind, int f
     for (int p = from; p <= to; ++p) {
         const SSnmpOidTypeValue item[] = {screen::IntegerItem(KindOid(kind, p), std::to_string(value))};
         bool written = false;
-        if (keepAdmin) {
+        if (admin == PortAdmin::Keep) {
             written = SnmpSetList(item) == SnmpResultOk;
         } else {
-            // A port whose state cannot be read is not taken down (it might stay down) and not
-            // written: it counts as failed.
             screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(p), {},
-                                       screen::PortDownScope::LeaveUntouched);
-            written = down.Held() && SnmpSetList(item) == SnmpResultOk;
+                                       admin == PortAdmin::DownThenUp ? screen::PortDownScope::AlwaysBackUp
+                                                                      : screen::PortDownScope::DownAnyway);
+            written = SnmpSetList(item) == SnmpResultOk;
         }
         if (!written)
             failed += std::to_string(p + 1) + ",";
@@ -270,7 +269,8 @@ void TTrapsConfigurationDialog::ModifyBtnClick()
 {
     screen::BeginDeviceHandler();
     const auto failed = WriteRange(TrapKindComboBox->currentIndex(), FromPortComboBox->currentIndex(),
-                                   ToPortComboBox->currentIndex(), TrapStatusComboBox->currentIndex() + 1, false);
+                                   ToPortComboBox->currentIndex(), TrapStatusComboBox->currentIndex() + 1,
+                                   PortAdmin::HeldDown);
     if (!failed)
         return;
     if (failed->empty()) {
@@ -320,11 +320,11 @@ void TTrapsConfigurationDialog::RefreshBtnClick()
     }
 }
 
-void TTrapsConfigurationDialog::GroupWrite(int kind, QComboBox* from, QComboBox* to, QComboBox* value, bool keepAdmin,
+void TTrapsConfigurationDialog::GroupWrite(int kind, QComboBox* from, QComboBox* to, QComboBox* value, PortAdmin admin,
                                            const QString& success, const QString& heading)
 {
     screen::BeginDeviceHandler();
-    const auto failed = WriteRange(kind, from->currentIndex(), to->currentIndex(), value->currentIndex() + 1, keepAdmin);
+    const auto failed = WriteRange(kind, from->currentIndex(), to->currentIndex(), value->currentIndex() + 1, admin);
     if (!failed)
         return;
     if (failed->empty()) {
@@ -337,25 +337,25 @@ void TTrapsConfigurationDialog::GroupWrite(int kind, QComboBox* from, QComboBox*
 
 void TTrapsConfigurationDialog::TrapConfigurationButton1Click()
 {
-    GroupWrite(0, TrapConfigurationComboBox5, ComboBox1, TrapConfigurationComboBox1, true,
+    GroupWrite(0, TrapConfigurationComboBox5, ComboBox1, TrapConfigurationComboBox1, PortAdmin::Keep,
                "Set port's LinkUp/LinkDown Trap configuration all ok.", "Set port's LinkUp/LinkDown Trap configuration over\n");
 }
 
 void TTrapsConfigurationDialog::TrapConfigurationButton2Click()
 {
-    GroupWrite(1, TrapConfigurationComboBox6, ComboBox2, TrapConfigurationComboBox2, false,
+    GroupWrite(1, TrapConfigurationComboBox6, ComboBox2, TrapConfigurationComboBox2, PortAdmin::DownThenUp,
                "Set port's Initial Failure Trap configuration all ok.", "Set port's Initial Failure Trap configuration over\n");
 }
 
 void TTrapsConfigurationDialog::TrapConfiguration2Apply1BtnClick()
 {
-    GroupWrite(2, TrapConfiguration2ComboBox1, ComboBox3, TrapConfiguration2ComboBox2, false,
+    GroupWrite(2, TrapConfiguration2ComboBox1, ComboBox3, TrapConfiguration2ComboBox2, PortAdmin::DownThenUp,
                "Set port's Operate State Trap configuration all ok.", "Set port's Operate State Trap configuration over\n");
 }
 
 void TTrapsConfigurationDialog::TrapConfiguration2Apply2BtnClick()
 {
-    GroupWrite(3, TrapConfiguration2ComboBox3, ComboBox4, TrapConfiguration2ComboBox4, false,
+    GroupWrite(3, TrapConfiguration2ComboBox3, ComboBox4, TrapConfiguration2ComboBox4, PortAdmin::DownThenUp,
                "Set port's Power Management Trap configuration all ok.",
                "Set port's Power Management Trap configuration over\n");
 }

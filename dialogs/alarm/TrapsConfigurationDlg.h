@@ -90,12 +90,15 @@ public slots:
     void TrapConfiguration2ComboBox3Change();
 
 private:
-    // Writes `value` to the object `kind` (0 to 3) of ports `from` to `to` (from 0); each port
-    // is held down around its write unless `keepAdmin`. Answers the failed ports as "3,7", or
-    // nullopt when the range is reversed (its message shown, nothing sent).
-    std::optional<std::string> WriteRange(int kind, int from, int to, int value, bool keepAdmin);
-    void GroupWrite(int kind, QComboBox* from, QComboBox* to, QComboBox* value, bool keepAdmin, const QString& success,
-                    const QString& heading);
+    // What a range write does with each port's admin status: nothing; hold it down and bring it
+    // back when it was up; or take it down and set it up afterwards whatever it was.
+    enum class PortAdmin { Keep, HeldDown, DownThenUp };
+    // Writes `value` to the object `kind` (0 to 3) of ports `from` to `to` (from 0), each port's
+    // admin status handled as `admin` says. Answers the failed ports as "3,7", or nullopt when
+    // the range is reversed (its message shown, nothing sent).
+    std::optional<std::string> WriteRange(int kind, int from, int to, int value, PortAdmin admin);
+    void GroupWrite(int kind, QComboBox* from, QComboBox* to, QComboBox* value, PortAdmin admin,
+                    const QString& success, const QString& heading);
     void DeviceWideWrite(const std::string& oid, QComboBox* value, const QString& failure);
     void RefillPorts();
 };

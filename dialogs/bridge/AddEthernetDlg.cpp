@@ -1,5 +1,6 @@
 #include "dialogs/bridge/AddEthernetDlg.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 #include "dialogs/bridge/FieldPaint.h"
 #include "dialogs/common/DottedAddress.h"
 #include "platform/ClassLibrary.h"
-#include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortList.h"
 #include "snmp/RowStatus.h"
@@ -33,7 +33,7 @@ constexpr int MaxAddressLengthTyped = 17;
 
 // A dotted address as the dialog checks it: every way of failing shows `wrong`, but an empty
 // part, which raises the conversion error.
-bool AddressPasses(const std::string& text, const QString& wrong)
+std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text, const QString& wrong)
 {
     return CheckDottedAddress(QString::fromStdString(text), {wrong, wrong, "", wrong, wrong});
 }
@@ -125,6 +125,8 @@ void TAddEthernetDialog::AddBtnClick()
     const std::string address = screen::FieldBytes(*AddEthernetEdit1);
     const std::string mask = screen::FieldBytes(*AddEthernetEdit2);
     const bool withAddress = RadioButton1->isChecked();
+    std::optional<platform::net::Ipv4Address> checkedAddress;
+    std::optional<platform::net::Ipv4Address> checkedMask;
     if (withAddress) {
         if (address.empty() && !mask.empty()) {
             platform::ui::ShowMessage("IP Address is empty");
@@ -134,7 +136,11 @@ void TAddEthernetDialog::AddBtnClick()
             platform::ui::ShowMessage("Net Mask is empty");
             return;
         }
-        if (!AddressPasses(address, "IP Address is wrong") || !AddressPasses(mask, "Net Mask is wrong"))
+        checkedAddress = CheckedAddress(address, "IP Address is wrong");
+        if (!checkedAddress)
+            return;
+        checkedMask = CheckedAddress(mask, "Net Mask is wrong");
+        if (!checkedMask)
             return;
     }
     screen::BeginDeviceHandler();
@@ -159,8 +165,8 @@ void TAddEthernetDialog::AddBtnClick()
     } else {
         items.push_back(screen::IntegerItem(EthernetIfTypeOid + row, upLink ? "1" : "2"));
         if (withAddress) {
-            items.push_back(screen::TypedItem(snmp::asn::IpAddress, EthernetIntfEntryOid + "2." + row, address));
-            items.push_back(screen::TypedItem(snmp::asn::IpAddress, EthernetIntfEntryOid + "3." + row, mask));
+            items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "2." + row, *checkedAddress));
+            items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "3." + row, *checkedMask));
         }
     }
     if (SnmpSetList(items) != SnmpResultOk) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,8 +41,13 @@ TBridgingStatusSetupDialog::TBridgingStatusSetupDialog(QWidget* parent)
                                        BridgeComboBox);
     label->setWordWrap(true);
     caption->addWidget(label);
-    // The caption's box is disabled; its label still names the list.
+    // The caption's box is disabled; its label still names the list, and reads as plainly as
+    // any other caption.
     group->setEnabled(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    label->setPalette(palette);
     auto* content = new QVBoxLayout;
     content->addWidget(group);
     content->addWidget(BridgeComboBox);

@@ -1,6 +1,7 @@
 #include "dialogs/bridge/EthernetPortConfigurationDlg.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@
 #include "dialogs/bridge/FieldPaint.h"
 #include "dialogs/bridge/SpanningTreeTexts.h"
 #include "dialogs/common/UplinkChoice.h"
-#include "platform/snmp/Asn.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortList.h"
@@ -243,6 +244,12 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     fields->addRow(BuddyLabel(this, "Port speed :", RadioButton1), speeds);
     FitWidth(*EthernetInterfaceEdit10, 20);
     fields->addRow(BuddyLabel(this, "Line speed(Mbits/sec) :", EthernetInterfaceEdit10), EthernetInterfaceEdit10);
+    // Tab goes down the form as it reads: the duplex list and the speeds come before the line
+    // speed below them, which was made first.
+    QWidget* const down[] = {EthernetInterfaceEdit9, DuplexComboBox, RadioButton1, RadioButton2, RadioButton3,
+                                   EthernetInterfaceEdit10};
+    for (size_t i = 1; i < std::size(down); ++i)
+        setTabOrder(down[i - 1], down[i]);
     // Kept, never shown: the scheduling profile and the packet type.
     BuddyLabel(this, "Scheduling Profile Name :", EthernetInterfaceEdit7)->hide();
     EthernetInterfaceEdit7->hide();
@@ -390,15 +397,27 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     const std::string row = UplinkText(n);
     const std::string entry = EthernetIntfEntryOid;
     std::vector<SSnmpOidTypeValue> items;
-    bool follow = false;
+    // Apply checks no address text; one that names no dotted decimal address fails the SET,
+    // which then sends nothing.
+    bool writable = true;
+    std::optional<platform::net::Ipv4Address> follow;
     const std::string address = screen::FieldBytes(*EthernetInterfaceEdit1);
     if (address != read[IpPosition]) {
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, entry + "2." + row, address));
-        follow = agent.has_value() && agent->address == read[IpPosition];
+        const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(address);
+        writable = writable && typed;
+        if (typed) {
+            items.push_back(screen::IpAddressItem(entry + "2." + row, *typed));
+            if (agent.has_value() && agent->address == read[IpPosition])
+                follow = typed;
+        }
     }
     const std::string mask = screen::FieldBytes(*EthernetInterfaceEdit2);
-    if (mask != read[MaskPosition])
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, entry + "3." + row, mask));
+    if (mask != read[MaskPosition]) {
+        const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(mask);
+        writable = writable && typed;
+        if (typed)
+            items.push_back(screen::IpAddressItem(entry + "3." + row, *typed));
+    }
     const std::pair<QLineEdit*, std::pair<size_t, const char*>> numbers[] = {
         {EthernetInterfaceEdit6, {RateLimitPosition, "10."}},
         {EthernetInterfaceEdit8, {VlanPosition, "13."}},
@@ -418,15 +437,15 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
         items.push_back(screen::RawOctetsItem(entry + "4." + row, std::string{static_cast<char>(speed), 0, 0, 0}));
         items.push_back(screen::IntegerItem(entry + "8." + row, duplex));
     }
-    if (items.empty()) {
+    if (items.empty() && writable) {
         platform::ui::ShowMessage("Nothing changed");
-    } else if (SnmpSetList(items) != SnmpResultOk) {
+    } else if (!writable || SnmpSetList(items) != SnmpResultOk) {
         // The agent list keeps the address: the device did not take the new one.
         platform::ui::ShowMessage(
             "Set failed maybe because of connection lost or Specified action conflicts with the IP support on interface!");
     } else {
         if (follow)
-            screen::ReaddressListedAgent(*agent, address);
+            screen::ReaddressListedAgent(*agent, *follow);
         platform::ui::ShowMessage("Set success.");
     }
     RefreshBtnClick();
@@ -500,9 +519,13 @@ void TEthernetPortConfigurationDialog::ApplyGwBtnClick()
     screen::BeginDeviceHandler();
     if (Gateway->text().isEmpty())
         Gateway->setText("0.0.0.0");
-    const SSnmpOidTypeValue item[] = {
-        screen::TypedItem(snmp::asn::IpAddress, DefaultGatewayOid, screen::FieldBytes(*Gateway))};
-    screen::SetAndReport(item, "Set success.", "Set failed!");
+    // As Apply: a text that names no dotted decimal address fails, and nothing is sent.
+    if (const auto gateway = platform::net::DecimalIpv4(screen::FieldBytes(*Gateway))) {
+        const SSnmpOidTypeValue item[] = {screen::IpAddressItem(DefaultGatewayOid, *gateway)};
+        screen::SetAndReport(item, "Set success.", "Set failed!");
+    } else {
+        platform::ui::ShowMessage("Set failed!");
+    }
     RefreshBtnClick();
 }
 

@@ -13,6 +13,7 @@
 #include "snmp/ui/ListRoad.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string Dot1qStaticMulticastEntryOid = ".1.3.6.1.2.1.17.7.1.3.2.1.";
 const std::string MulticastForwardingEntryOid = screen::PrivateOid(".8.4.1.");
@@ -32,7 +33,7 @@ std::string StatusWord(const std::string& value) { return value == "1" ? "Static
 
 const screen::TableSpec& StaticMulticastTable()
 {
-    static const screen::TableSpec table{"MulticastForwardingTableListView", Dot1qStaticMulticastEntryOid, {3, 5}};
+    static const screen::TableSpec table{"MulticastForwardingTableListView", Dot1qStaticMulticastEntryOid, {3, 5}, tablemax::MacAddresses};
     return table;
 }
 
@@ -63,7 +64,7 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
     // The DSL ports' octets of an egress list, then the uplinks' octet; what the device's list
     // does not hold counts as not set.
     const int32_t pvcPorts = 8 * std::clamp(PortCount(), 0, UplinkOctet);
-    screen::WalkTable(StaticMulticastTable().entryOid, StaticMulticastTable().columns,
+    screen::WalkTable(StaticMulticastTable().entryOid, StaticMulticastTable().columns, StaticMulticastTable().maxRows,
                       [&fill, pvcPorts](const screen::TableRow& row) {
                           const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
                           const std::string mac = MacIndexToText(vlan.rest);
@@ -86,7 +87,7 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
                               fill.Add(mac, {"None", vlan.head, status});
                       });
 
-    screen::WalkTable(MulticastForwardingEntryOid, {9}, [&fill](const screen::TableRow& row) {
+    screen::WalkTable(MulticastForwardingEntryOid, {9}, tablemax::MacAddresses, [&fill](const screen::TableRow& row) {
         const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
         const screen::IndexParts mac = screen::SplitIndex(vlan.rest, MacParts);
         fill.Add(MacIndexToText(mac.head), {BridgePortCaption(mac.rest), vlan.head, StatusWord(row.Value(0))});

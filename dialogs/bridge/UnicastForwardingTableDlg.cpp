@@ -9,6 +9,7 @@
 #include "snmp/ui/ListRoad.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string UnicastForwardingEntryOid = screen::PrivateOid(".3.13.1.");
 
@@ -23,7 +24,7 @@ const screen::NumberCaption StatusCaptions[] = {{1, "Other"}, {3, "Learned"}, {5
 
 const screen::TableSpec& UnicastForwardingTable()
 {
-    static const screen::TableSpec table{"UnicastForwardingTableListView", UnicastForwardingEntryOid, {4}};
+    static const screen::TableSpec table{"UnicastForwardingTableListView", UnicastForwardingEntryOid, {4}, tablemax::MacAddresses};
     return table;
 }
 
@@ -51,7 +52,7 @@ void TUnicastForwardingTableDialog::RefreshButtonClick()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     screen::ListFill fill(*UnicastForwardingTableListView);
-    screen::WalkTable(UnicastForwardingTable().entryOid, UnicastForwardingTable().columns,
+    screen::WalkTable(UnicastForwardingTable().entryOid, UnicastForwardingTable().columns, UnicastForwardingTable().maxRows,
                       [&fill](const screen::TableRow& row) {
                           const screen::IndexParts port = screen::SplitIndex(row.index, 1);
                           const screen::IndexParts vlan = screen::SplitIndex(port.rest, 1);

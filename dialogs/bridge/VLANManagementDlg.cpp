@@ -13,6 +13,7 @@
 #include "snmp/SharedOids.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TVLANManagementDialog* VLANManagementDialog = nullptr;
 
@@ -51,7 +52,7 @@ void FillChoiceBoxes()
 
 const screen::TableSpec& VlanListTable()
 {
-    static const screen::TableSpec table{"VLANListView", VlanEntryOid, {2, 6, 7, 8}};
+    static const screen::TableSpec table{"VLANListView", VlanEntryOid, {2, 6, 7, 8}, tablemax::Vlans};
     return table;
 }
 
@@ -80,15 +81,14 @@ void TVLANManagementDialog::FormShow()
     VlanCount = 0;
     SelectedVlanId = -1;
     screen::WalkTable(
-        VlanListTable().entryOid, VlanListTable().columns,
+        VlanListTable().entryOid, VlanListTable().columns, VlanListTable().maxRows,
         [this](const screen::TableRow& row) {
             const std::string name = row.Value(0);
             screen::AddListItem(*VLANListView, row.index, {name});
             VlanIdTexts.push_back(row.index);
             VlanNameTexts.push_back(name);
             ++VlanCount;
-        },
-        {}, MaxVlanRows);
+        });
     SelectedVlanId = -1;
     FillChoiceBoxes();
 }

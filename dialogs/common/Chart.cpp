@@ -4,23 +4,35 @@
 #include <cmath>
 
 #include <QBarSeries>
+#include <QCategoryAxis>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace chart {
 
 namespace {
 
-// More ticks than this make an axis unreadable; they are halved until they fit.
-constexpr int MaxTicks = 17;
+// Where the plot area is not laid out yet, the share of the chart's size it will take.
+constexpr double PlotShare = 0.7;
 
-void ApplyAxis(QValueAxis& axis, const Axis& spec, double dataMin, double dataMax)
+int DecimalsOf(double interval)
+{
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        const double scaled = interval * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    }
+    return 6;
+}
+
+void ApplyRange(QCategoryAxis& axis, const Axis& spec, double dataMin, double dataMax)
 {
     axis.setTitleText(spec.title);
     double low = spec.min.value_or(dataMin);
@@ -28,19 +40,69 @@ void ApplyAxis(QValueAxis& axis, const Axis& spec, double dataMin, double dataMa
     if (!(high > low))
         high = low + 1;
     axis.setRange(low, high);
-    // Ticks at the form's step where they fit, as evenly spaced fixed ticks: Qt's dynamic ticks
-    // elide their labels.
-    int ticks = 5;
-    if (spec.step && *spec.step > 0)
-        ticks = static_cast<int>(std::lround((high - low) / *spec.step)) + 1;
-    while (ticks > MaxTicks)
-        ticks = (ticks + 1) / 2;
-    axis.setTickType(QValueAxis::TicksFixed);
-    axis.setTickCount(std::max(ticks, 2));
-    axis.setLabelFormat(!spec.step ? "%g" : *spec.step < 1 ? "%.1f" : "%.0f");
+    // Below the range, so that a tick may stand at its low end.
+    axis.setStartValue(low - (high - low));
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+}
+
+// Puts `ticks` on `axis`, labelled as the operator reads them.
+// Puts `ticks` on `axis`, labelled as the operator reads them; the same ticks again change
+// nothing, so that the new plot area they lead to settles.
+void ApplyTicks(QCategoryAxis& axis, const Ticks& ticks)
+{
+    QStringList labels;
+    std::vector<double> values;
+    const double high = axis.max();
+    for (int i = 0;; ++i) {
+        const double value = ticks.first + i * ticks.interval;
+        if (value > high + ticks.interval * 1e-9)
+            break;
+        labels << TickLabel(value, ticks.decimals);
+        values.push_back(value);
+    }
+    if (labels == axis.categoriesLabels())
+        return;
+    for (const QString& label : axis.categoriesLabels())
+        axis.remove(label);
+    for (size_t i = 0; i < values.size(); ++i)
+        axis.append(labels[static_cast<qsizetype>(i)], values[i]);
 }
 
 }  // namespace
+
+QString TickLabel(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // A tick computed a hair below zero still reads zero.
+    if (text.startsWith('-') && text.mid(1).count(QRegularExpression("[1-9]")) == 0)
+        text.remove(0, 1);
+    return text;
+}
+
+Ticks ChooseTicks(double low, double high, std::optional<double> step, int length,
+                  const std::function<int(const QString&)>& labelLength, bool whole)
+{
+    if (!(high > low))
+        high = low + 1;
+    const double span = high - low;
+    double unit = step && *step > 0 ? *step : std::pow(10.0, std::floor(std::log10(span)) - 3);
+    if (whole && unit < 1)
+        unit = 1;
+    const double factors[] = {1, 2, 5};
+    for (double power = 1;; power *= 10) {
+        for (const double factor : factors) {
+            Ticks ticks;
+            ticks.interval = unit * factor * power;
+            ticks.decimals = DecimalsOf(ticks.interval);
+            ticks.first = std::ceil(low / ticks.interval - 1e-9) * ticks.interval;
+            const double last = ticks.first + std::floor((high - ticks.first) / ticks.interval + 1e-9) * ticks.interval;
+            const int widest = std::max(labelLength(TickLabel(ticks.first, ticks.decimals)),
+                                        labelLength(TickLabel(last, ticks.decimals)));
+            if (ticks.interval * std::max(length, 1) / span >= widest || ticks.interval >= span)
+                return ticks;
+        }
+    }
+}
 
 double PositionOf(const Point& point, size_t index)
 {
@@ -63,6 +125,8 @@ TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(parent), spec_(std:
     QChart* initial = QChartView::chart();
     setChart(chart);
     delete initial;
+    // Labels of another width give the plot another size, which may take other ticks.
+    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceTicks(); });
     Redraw();
 }
 
@@ -78,13 +142,13 @@ void TChart::SetPoints(std::vector<Point> points, QColor colour)
 double TChart::LeftMin() const
 {
     const auto axes = chart()->axes(Qt::Vertical);
-    return axes.isEmpty() ? 0 : static_cast<QValueAxis*>(axes.first())->min();
+    return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->min();
 }
 
 double TChart::LeftMax() const
 {
     const auto axes = chart()->axes(Qt::Vertical);
-    return axes.isEmpty() ? 0 : static_cast<QValueAxis*>(axes.first())->max();
+    return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->max();
 }
 
 void TChart::Redraw()
@@ -106,8 +170,8 @@ void TChart::Redraw()
         yMax = i == 0 ? y : std::max(yMax, y);
     }
 
-    auto* bottom = new QValueAxis;
-    auto* left = new QValueAxis;
+    auto* bottom = new QCategoryAxis;
+    auto* left = new QCategoryAxis;
     QAbstractSeries* series = nullptr;
     if (spec_.kind == SeriesKind::Bar) {
         auto* set = new QBarSet(QString());
@@ -130,11 +194,8 @@ void TChart::Redraw()
     }
     series->setObjectName(QString::fromLatin1(spec_.seriesName));
     c->addSeries(series);
-    ApplyAxis(*bottom, spec_.bottom, xMin, xMax);
-    ApplyAxis(*left, spec_.left, yMin, yMax);
-    // Bars stand at whole bin numbers.
-    if (spec_.kind == SeriesKind::Bar && !spec_.bottom.step)
-        bottom->setLabelFormat("%d");
+    ApplyRange(*bottom, spec_.bottom, xMin, xMax);
+    ApplyRange(*left, spec_.left, yMin, yMax);
     c->addAxis(bottom, Qt::AlignBottom);
     c->addAxis(left, Qt::AlignLeft);
     series->attachAxis(bottom);
@@ -144,6 +205,37 @@ void TChart::Redraw()
         bottom->setTitleText(spec_.bottomText);
     if (spec_.left.title.isEmpty())
         left->setTitleText(spec_.unitText);
+    PlaceTicks();
+}
+
+void TChart::PlaceTicks()
+{
+    const auto horizontal = chart()->axes(Qt::Horizontal);
+    const auto vertical = chart()->axes(Qt::Vertical);
+    if (horizontal.isEmpty() || vertical.isEmpty())
+        return;
+    auto* bottom = static_cast<QCategoryAxis*>(horizontal.first());
+    auto* left = static_cast<QCategoryAxis*>(vertical.first());
+    QSizeF plot = chart()->plotArea().size();
+    if (plot.isEmpty())
+        plot = QSizeF(size().isEmpty() ? spec_.size : size()) * PlotShare;
+    // Side by side along the bottom, a label needs its width and a gap of two blanks; up the
+    // left side, its height and half of it again.
+    const QFontMetrics bottomFont(bottom->labelsFont());
+    const QFontMetrics leftFont(left->labelsFont());
+    const Ticks across = ChooseTicks(bottom->min(), bottom->max(), spec_.bottom.step, int(plot.width()),
+                                     [&](const QString& label) { return bottomFont.horizontalAdvance(label + "  "); },
+                                     spec_.kind == SeriesKind::Bar);
+    const Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
+                                 [&](const QString&) { return leftFont.height() * 3 / 2; });
+    ApplyTicks(*bottom, across);
+    ApplyTicks(*left, up);
+}
+
+void TChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    PlaceTicks();
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)

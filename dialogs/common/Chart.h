@@ -4,6 +4,7 @@
 // that shows the chart enlarged in a window of its own, and the points read back (tests read
 // what the operator sees from there).
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class QDialog;
 class QMouseEvent;
+class QResizeEvent;
 
 namespace chart {
 
@@ -48,6 +50,24 @@ struct Point {
 // Where a point stands on the bottom axis: its label when that is a number, else its position.
 double PositionOf(const Point& point, size_t index);
 
+// The ticks of an axis: the first tick at or above the axis's low end, the distance between
+// ticks, and the decimals its labels show.
+struct Ticks {
+    double first = 0;
+    double interval = 1;
+    int decimals = 0;
+};
+
+// The label of `value` with `decimals` decimals ("-0" reads "0").
+QString TickLabel(double value, int decimals);
+
+// The ticks for an axis from `low` to `high` drawn `length` pixels long: the smallest interval
+// of the form's `step` (or of 1, 2 and 5 times a power of ten, without one) times 1, 2, 5, 10,
+// 20, ... whose labels, `labelLength(label)` pixels each along the axis, stand side by side
+// without touching. `whole` keeps the interval at 1 or more (bins, which are counted).
+Ticks ChooseTicks(double low, double high, std::optional<double> step, int length,
+                  const std::function<int(const QString&)>& labelLength, bool whole = false);
+
 class TChart : public QChartView {
     Q_OBJECT
 
@@ -74,8 +94,13 @@ public slots:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Redraw();
+    // Chooses the ticks of both axes for the plot area as it stands.
+    void PlaceTicks();
 
     ChartSpec spec_;
     std::vector<Point> points_;

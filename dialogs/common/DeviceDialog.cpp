@@ -1,5 +1,6 @@
 #include "dialogs/common/DeviceDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHideEvent>
+#include <QLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -22,9 +24,23 @@ TDeviceDialog::TDeviceDialog(QWidget* parent, const char* objectName, const QStr
 
 void TDeviceDialog::showEvent(QShowEvent* event)
 {
+    KeepWrappedTextsWhole();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         platform::ui::RunHandler([this] { FormShow(); });
+}
+
+void TDeviceDialog::KeepWrappedTextsWhole()
+{
+    // The layout gives a dialog the smallest size of its controls, but gives up on a text that
+    // wraps: its height depends on the width, and the dialog could shrink until the text is
+    // cut. The height the texts take at the smallest width is the smallest height.
+    QLayout* content = layout();
+    if (content == nullptr || !content->hasHeightForWidth())
+        return;
+    content->activate();
+    const int width = std::max(minimumWidth(), content->totalMinimumSize().width());
+    setMinimumHeight(content->totalHeightForWidth(width));
 }
 
 void TDeviceDialog::hideEvent(QHideEvent* event)

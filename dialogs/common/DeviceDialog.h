@@ -50,6 +50,9 @@ protected:
     // `content` above the button row: `buttons` at the right in order, `exitButton` last.
     QVBoxLayout* LayOutAboveButtons(QLayout* content, std::initializer_list<QPushButton*> buttons,
                                     QPushButton* exitButton);
+
+private:
+    void KeepWrappedTextsWhole();
 };
 
 // Makes `edit` wide enough to show `characters` average characters.

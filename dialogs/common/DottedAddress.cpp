@@ -1,15 +1,17 @@
 #include "dialogs/common/DottedAddress.h"
 
+#include <array>
+
 #include <QStringList>
 
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 
-bool CheckDottedAddress(const QString& text, const DottedAddressTexts& texts)
+std::optional<platform::net::Ipv4Address> CheckDottedAddress(const QString& text, const DottedAddressTexts& texts)
 {
     auto refuse = [](const QString& message) {
         platform::ui::ShowMessage(message);
-        return false;
+        return std::nullopt;
     };
     if (text.isEmpty())
         return refuse(texts.empty);
@@ -24,10 +26,11 @@ bool CheckDottedAddress(const QString& text, const DottedAddressTexts& texts)
     }
     if (parts.size() > 4)
         return refuse(texts.extraDot);
-    for (const QString& part : parts) {
-        const int32_t value = platform::StrToInt(part.toStdString());
-        if (value < 0 || value > 255)
+    std::array<int64_t, 4> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = platform::StrToInt(parts[static_cast<qsizetype>(i)].toStdString());
+        if (numbers[i] < 0 || numbers[i] > 255)
             return refuse(texts.part);
     }
-    return true;
+    return platform::net::Ipv4Address::FromNumbers(numbers);
 }

@@ -225,8 +225,6 @@ void TDELTRunReportDialog::RunBtnClick()
         return;
     const int port = std::max(0, DELTComboBox->currentIndex());
     CheckAgentConnection();
-    if (AgentReachable.load() != 1)
-        return;
     const diagnostics::TestAgent agent = diagnostics::DefaultTestAgent();
     const std::string line = PortIfIndexText(port);
     const std::string key = LineConfigIndex(port);

@@ -23,6 +23,7 @@
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "mainwindow/TftpTransfer.h"
 #include "platform/ClassLibrary.h"
+#include "platform/RegularFile.h"
 #include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/AgentState.h"
@@ -115,7 +116,9 @@ TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTT
     Edit4 = ResultEdit(this, "Edit4");
     Edit5 = ResultEdit(this, "Edit5");
 
-    Chart1 = new chart::TChart(this, ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230}));
+    chart::ChartSpec inbandNoise = ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230});
+    inbandNoise.footer = "Frequency Band";
+    Chart1 = new chart::TChart(this, inbandNoise);
     Chart2 = new chart::TChart(this, ResultChart("Chart2", "LineSeries1", "Termination Response", {.title = "Distance(feet)"}, {.title = "Relative Mag.", .min = -6, .step = 0.1}, {300, 230}));
     Chart3 = new chart::TChart(this, ResultChart("Chart3", "LineSeries2", "DMT Margin vs Rate(UP)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0}, {300, 230}));
     Chart4 = new chart::TChart(this, ResultChart("Chart4", "LineSeries3", "DMT Margin vs Rate(DOWN)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0, .step = 0.1}, {300, 230}));
@@ -252,7 +255,7 @@ void TSELTTestDialog::Timer1Timer()
     const auto patience = ProgramMs(SeltFetchPatienceMs);
     fetch_ = std::async(std::launch::async, [host, patience] {
         std::string contents;
-        const TftpOutcome outcome = TftpGet(host, SeltDeviceFile, contents, patience);
+        const TftpOutcome outcome = TftpGet(host, SeltDeviceFile, contents, patience, static_cast<size_t>(SeltRawBufferSize));
         return std::make_pair(outcome.ok, std::move(contents));
     });
     FetchTimer->start(ProgramMs(SeltTickMs / 10));
@@ -376,15 +379,16 @@ void TSELTTestDialog::Button1Click()
     const std::optional<QString> chosen = platform::ui::ChooseFile(OpenDialog1);
     if (!chosen)
         return;
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A data file is never larger than the raw buffer; a pipe or a device is no data file.
+    const platform::FileContents read =
+        platform::ReadRegularFile(QFile::encodeName(*chosen).toStdString(), static_cast<size_t>(SeltRawBufferSize));
+    if (read.status != platform::FileRead::Ok) {
         ShowNoData();
         platform::ui::ShowMessage("Open file " + QFileInfo(*chosen).fileName() + " failed!");
         return;
     }
-    const QByteArray bytes = file.read(SeltRawBufferSize);
-    platform::ui::ShowMessage(QString::number(bytes.size()));
-    Analyse(bytes.toStdString());
+    platform::ui::ShowMessage(QString::number(read.bytes.size()));
+    Analyse(read.bytes);
 }
 
 void TSELTTestDialog::RadioGroup2Click() { Settings.defaultGauge = RadioGroup2Buttons->checkedId() == 1 ? 3 : 2; }

@@ -50,11 +50,11 @@ void TAddIGMPSubRuleDialog::AddBtnClick()
     const auto code = filter::ValuesInRange(code_, 0, 255, "IGMP code's value should be between 0~255");
     if (!code)
         return;
-    const auto start = filter::OpenAddress(IGMPSubRuleEdit3, "Group Address Start is wrong");
-    if (!start)
+    std::optional<platform::net::Ipv4Address> start;
+    if (!filter::OpenAddress(IGMPSubRuleEdit3, "Group Address Start is wrong", start))
         return;
-    const auto end = filter::OpenAddress(IGMPSubRuleEdit4, "Group Address End is wrong");
-    if (!end)
+    std::optional<platform::net::Ipv4Address> end;
+    if (!filter::OpenAddress(IGMPSubRuleEdit4, "Group Address End is wrong", end))
         return;
     if (IGMPSubRuleEdit3->isVisibleTo(this) && IGMPSubRuleEdit4->isVisibleTo(this) && !IGMPSubRuleEdit3->text().isEmpty() &&
         IGMPSubRuleEdit3->text() == IGMPSubRuleEdit4->text()) {
@@ -64,10 +64,10 @@ void TAddIGMPSubRuleDialog::AddBtnClick()
     std::vector<SSnmpOidTypeValue> columns;
     filter::AppendRange(columns, *type, Column(3, *ids), {});
     filter::AppendRange(columns, *code, Column(4, *ids), {});
-    if (filter::IsOpen(IGMPSubRuleEdit3))
-        columns.push_back(filter::AddressItem(Column(5, *ids), *start));
-    if (filter::IsOpen(IGMPSubRuleEdit4))
-        columns.push_back(filter::AddressItem(Column(6, *ids), *end));
+    if (start)
+        columns.push_back(screen::IpAddressItem(Column(5, *ids), *start));
+    if (end)
+        columns.push_back(screen::IpAddressItem(Column(6, *ids), *end));
     columns.push_back(screen::IntegerItem(Column(7, *ids), std::to_string(filter::OperatorCode(*type_.op))));
     columns.push_back(screen::IntegerItem(Column(8, *ids), std::to_string(filter::OperatorCode(*code_.op))));
     columns.push_back(screen::IntegerItem(Column(9, *ids), std::to_string(filter::OperatorCode(*group_.op))));

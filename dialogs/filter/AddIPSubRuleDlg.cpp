@@ -21,29 +21,25 @@ const std::string IpSubRuleProtocolOperatorOid = screen::PrivateOid(".10.3.1.11.
 const std::string IpSubRuleTransportHeaderOid = screen::PrivateOid(".10.3.1.15.");
 const std::string IpSubRuleRowStatusOid = screen::PrivateOid(".10.3.1.20.");
 
-std::optional<std::array<std::string, 4>> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits)
+std::optional<IpAddresses> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits)
 {
     const char* const wrongTexts[] = {"Source IP Address Start is wrong", "Source IP Address End is wrong",
                                       "Destination IP Address Start is wrong", "Destination IP Address End is wrong"};
-    std::array<std::string, 4> addresses;
-    for (size_t i = 0; i < addresses.size(); ++i) {
-        const auto address = OpenAddress(edits[i], wrongTexts[i]);
-        if (!address)
+    IpAddresses addresses;
+    for (size_t i = 0; i < addresses.size(); ++i)
+        if (!OpenAddress(edits[i], wrongTexts[i], addresses[i]))
             return std::nullopt;
-        addresses[i] = *address;
-    }
     return addresses;
 }
 
-void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const std::array<std::string, 4>& addresses,
-                       const std::string& index)
+void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const IpAddresses& addresses, const std::string& index)
 {
     const std::string* columns[] = {&IpSubRuleSourceStartOid, &IpSubRuleSourceEndOid, &IpSubRuleDestStartOid,
                                     &IpSubRuleDestEndOid};
-    // A closed edit's address is empty; a checked one never is.
+    // A closed edit has no address.
     for (size_t i = 0; i < addresses.size(); ++i)
-        if (!addresses[i].empty())
-            items.push_back(AddressItem(*columns[i] + index, addresses[i]));
+        if (addresses[i])
+            items.push_back(screen::IpAddressItem(*columns[i] + index, *addresses[i]));
 }
 }  // namespace filter
 
@@ -96,7 +92,7 @@ TAddIPSubRuleDialog::TAddIPSubRuleDialog(QWidget* parent)
     IPSubRuleEdit10 = protocol_.end;
 }
 
-std::optional<std::array<std::string, 4>> TAddIPSubRuleDialog::ValidateIpFields()
+std::optional<filter::IpAddresses> TAddIPSubRuleDialog::ValidateIpFields()
 {
     return filter::CheckedIpAddresses({IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6});
 }

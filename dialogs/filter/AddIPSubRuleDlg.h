@@ -20,12 +20,13 @@ extern const std::string IpSubRuleProtocolOperatorOid;
 extern const std::string IpSubRuleTransportHeaderOid;
 extern const std::string IpSubRuleRowStatusOid;
 
-// The open edits of the four addresses (source start, source end, destination start,
-// destination end) as sent, "" for a closed one; none after the first wrong one's message.
-std::optional<std::array<std::string, 4>> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits);
+// The four addresses (source start, source end, destination start, destination end) as
+// checked, none for a closed edit.
+using IpAddresses = std::array<std::optional<platform::net::Ipv4Address>, 4>;
+// The open edits' addresses; none after the first wrong one's message.
+std::optional<IpAddresses> CheckedIpAddresses(const std::array<const QLineEdit*, 4>& edits);
 // The items of the addresses that were open, in that order, for the row `index` (rule.subRule).
-void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const std::array<std::string, 4>& addresses,
-                       const std::string& index);
+void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const IpAddresses& addresses, const std::string& index);
 }  // namespace filter
 
 class TAddIPSubRuleDialog : public TSubRuleAddDialog {
@@ -54,7 +55,7 @@ public:
 
     // The open address edits (source start, source end, destination start, destination end)
     // as sent, "" for a closed one; none after the first wrong one's message.
-    std::optional<std::array<std::string, 4>> ValidateIpFields();
+    std::optional<filter::IpAddresses> ValidateIpFields();
 
 public slots:
     void IPSubRuleEdit1Change() { RuleIdChanged(); }

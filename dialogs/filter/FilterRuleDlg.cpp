@@ -20,6 +20,7 @@
 #include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TFilterRuleDialog* FilterRuleDialog = nullptr;
 
@@ -110,7 +111,7 @@ void TFilterRuleDialog::RefreshBtnClick()
     const std::string model = CurrentDeviceModel();
     // Rows come faster than the screen shows them: paint once a frame, and the whole list at the end.
     screen::RepaintPacer pacer{FilterRuleListView};
-    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
         if (filter::IsQosRule(model, row.Value(filter::PosDescription)))
             return;
         const auto texts =

@@ -32,6 +32,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TFilterSubRuleDialog* FilterSubRuleDialog = nullptr;
 int32_t SubRuleSortColumn = 0;
@@ -248,7 +249,7 @@ void TFilterSubRuleDialog::WalkKind(SubRuleKind kind, screen::RepaintPacer& pace
     const std::string model = CurrentDeviceModel();
     // Only the QoS models hide the IP sub-rules of the QoS dialogs' rules.
     const bool hideQosRules = kind == SubRuleKind::Ip && IsThreeUplinkModel(model);
-    screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (hideQosRules) {
             const auto description = RuleObject(filter::FilterRuleDescriptionOid, index.head);

@@ -12,6 +12,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TFilterViewRuleDialog* FilterViewRuleDialog = nullptr;
 
@@ -24,7 +25,7 @@ const char* const ViewIpProtocolLabel = "Protoco type";
 
 const screen::TableSpec& FilterRuleViewTable()
 {
-    static const screen::TableSpec table{"FilterRuleViewListView1", filter::FilterRuleEntryOid, filter::RuleListColumns};
+    static const screen::TableSpec table{"FilterRuleViewListView1", filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules};
     return table;
 }
 
@@ -73,7 +74,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
         return;
 
     bool found = false;
-    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, FilterRuleViewTable().maxRows, [&](const screen::TableRow& row) {
         if (row.index != *wanted)
             return;
         found = true;
@@ -88,7 +89,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
 
     for (filter::SubRuleKind kind : filter::SubRuleKinds) {
         const auto& table = filter::SubRuleTableOf(kind);
-        screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, [&](const screen::TableRow& row) {
+        screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
             const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
             if (parts.head != *wanted)
                 return;

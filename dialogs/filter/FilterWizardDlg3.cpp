@@ -110,7 +110,7 @@ void TFilterWizardDialog3::IPSubRuleEdit2Change()
     WizardSubRuleCheck(*IPSubRuleEdit1, *IPSubRuleEdit2, *IPSubRuleEdit8, filter::IpSubRuleRowStatusOid);
 }
 
-std::optional<std::array<std::string, 4>> TFilterWizardDialog3::ValidateIpFields()
+std::optional<filter::IpAddresses> TFilterWizardDialog3::ValidateIpFields()
 {
     return filter::CheckedIpAddresses({IPSubRuleEdit3, IPSubRuleEdit4, IPSubRuleEdit5, IPSubRuleEdit6});
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "platform/net/Ipv4Address.h"
 
 class QComboBox;
 class QLabel;
@@ -39,8 +40,8 @@ public:
 
     // Checks the open address edits in order (source start, source end, destination start,
     // destination end); shows the first wrong one's message and answers none. Else the
-    // addresses as they are sent, "" for a closed edit.
-    std::optional<std::array<std::string, 4>> ValidateIpFields();
+    // addresses as checked, none for a closed edit.
+    std::optional<std::array<std::optional<platform::net::Ipv4Address>, 4>> ValidateIpFields();
 
 public slots:
     void FormShow() override;

@@ -22,6 +22,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TInterfaceMappingToRuleDialog* InterfaceMappingToRuleDialog = nullptr;
 
@@ -118,7 +119,7 @@ void TInterfaceMappingToRuleDialog::FormShow()
     MappingInterfaceComboBox->clear();
     UseCurrentAgentAsDefault();
     const bool threeUplinks = IsThreeUplinkModel(CurrentDeviceModel());
-    screen::WalkTable(filter::FilterRuleEntryOid, {3}, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::FilterRuleEntryOid, {3}, tablemax::Rules, [&](const screen::TableRow& row) {
         const auto rule = filter::IndexText(row.index);
         if (!rule)
             return;
@@ -169,7 +170,7 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, [&](const screen::TableRow& row) {
+    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         const auto index = filter::ParseMappingIndex(row.index);
         if (!index || index->ruleText != ruleIdText_)
             return;

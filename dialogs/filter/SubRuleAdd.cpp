@@ -1,6 +1,7 @@
 #include "dialogs/filter/SubRuleAdd.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include <QComboBox>
@@ -59,7 +60,7 @@ int32_t DecimalValue(const std::string& text)
     return value;
 }
 
-std::optional<std::string> CheckedAddress(const std::string& text)
+std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text)
 {
     if (text.size() < MinAddressCharacters || text.size() > MaxAddressCharacters)
         return std::nullopt;
@@ -68,30 +69,26 @@ std::optional<std::string> CheckedAddress(const std::string& text)
     const auto [part3, part4] = CutAtDot(rest2);
     if (part4.find('.') != std::string::npos)
         return std::nullopt;
-    std::string address;
+    std::array<int64_t, 4> numbers{};
+    size_t at = 0;
     for (const std::string& part : {part1, part2, part3, part4}) {
-        const int32_t value = DecimalValue(part);
-        if (value < 0 || value > 255)
+        numbers[at] = DecimalValue(part);
+        if (numbers[at] < 0 || numbers[at] > 255)
             return std::nullopt;
-        // The decimal text of the number: "010" would reach the device as 8 otherwise.
-        address += (address.empty() ? "" : ".") + std::to_string(value);
+        ++at;
     }
-    return address;
+    return platform::net::Ipv4Address::FromNumbers(numbers);
 }
 
-std::optional<std::string> OpenAddress(const QLineEdit* edit, const char* wrongText)
+bool OpenAddress(const QLineEdit* edit, const char* wrongText, std::optional<platform::net::Ipv4Address>& address)
 {
+    address.reset();
     if (!IsOpen(edit))
-        return std::string();
-    const auto address = CheckedAddress(edit->text().toStdString());
+        return true;
+    address = CheckedAddress(edit->text().toStdString());
     if (!address)
         platform::ui::ShowMessage(wrongText);
-    return address;
-}
-
-SSnmpOidTypeValue AddressItem(const std::string& oid, const std::string& address)
-{
-    return screen::TypedItem(0x40, oid, address);
+    return address.has_value();
 }
 
 bool IsOpen(const QLineEdit* edit) { return edit != nullptr && !edit->isReadOnly(); }

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "platform/net/Ipv4Address.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FilterTables.h"
 
@@ -45,15 +46,13 @@ inline constexpr int32_t HighestSubRuleId = 1000000;
 int32_t DecimalValue(const std::string& text);
 
 // A dotted IPv4 text checked part by part (7 to 17 characters, four parts, each 0 to 255):
-// the address as the decimal text that is sent, or none when it is wrong. An empty or
+// the address of the numbers read ("010" is 10), or none when it is wrong. An empty or
 // non-numeric part raises the conversion error.
-std::optional<std::string> CheckedAddress(const std::string& text);
+std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text);
 
-// The open address edit's text as sent, after CheckedAddress; none after `wrongText`.
-// A closed edit gives "" and no message.
-std::optional<std::string> OpenAddress(const QLineEdit* edit, const char* wrongText);
-// An IpAddress item of a dotted text.
-SSnmpOidTypeValue AddressItem(const std::string& oid, const std::string& address);
+// The open address edit's text checked by CheckedAddress into `address`; false after
+// `wrongText`. A closed edit leaves no address and shows nothing.
+bool OpenAddress(const QLineEdit* edit, const char* wrongText, std::optional<platform::net::Ipv4Address>& address);
 
 // One field's row: its operator list, its start edit and, for a range, the "~" and end edit.
 struct ValueRow {

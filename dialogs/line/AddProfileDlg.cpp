@@ -134,11 +134,12 @@ TAddProfileDialog::TAddProfileDialog(QWidget* parent)
         PowerManagementEdit[i] = screen::NewEdit(this, ("PowerManagementEdit" + std::to_string(i)).c_str(), false);
         FitWidth(*PowerManagementEdit[i], 6);
     }
-    // The up-downs move by one; typed values are rounded up to a multiple of 32 on Add/Modify.
-    UpDown1 = new TUpDown(*LineProfileEdit[8], 32, 28000, this);
-    UpDown2 = new TUpDown(*LineProfileEdit[9], 64, 28000, this);
-    UpDown3 = new TUpDown(*LineProfileEdit[18], 32, 2784, this);
-    UpDown4 = new TUpDown(*LineProfileEdit[19], 32, 2784, this);
+    // The rate up-downs move by 32 and wrap at their limits; typed values are rounded up to a
+    // multiple of 32 on Add/Modify.
+    UpDown1 = new TUpDown(*LineProfileEdit[8], 32, 28000, this, RateStep, true);
+    UpDown2 = new TUpDown(*LineProfileEdit[9], 64, 28000, this, RateStep, true);
+    UpDown3 = new TUpDown(*LineProfileEdit[18], 32, 2784, this, RateStep, true);
+    UpDown4 = new TUpDown(*LineProfileEdit[19], 32, 2784, this, RateStep, true);
     UpDown1->setObjectName("UpDown1");
     UpDown2->setObjectName("UpDown2");
     UpDown3->setObjectName("UpDown3");

@@ -14,6 +14,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TDSLProfileMappingDialog* DSLProfileMappingDialog = nullptr;
 
@@ -44,7 +45,7 @@ void FillProfileList(QComboBox& combo, const std::vector<std::string>& names)
 
 const screen::TableSpec& DslProfileMappingTable()
 {
-    static const screen::TableSpec table{"DSLProfileMappingListView", dslprofile::DslProfileMapEntryOid, {2}};
+    static const screen::TableSpec table{"DSLProfileMappingListView", dslprofile::DslProfileMapEntryOid, {2}, tablemax::Ports};
     return table;
 }
 

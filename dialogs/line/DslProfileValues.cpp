@@ -17,6 +17,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 namespace dslprofile {
 
@@ -262,7 +263,7 @@ std::optional<std::string> ProfileNameOf(const std::string& index) { return Name
 std::vector<std::string> ListProfiles(const std::vector<int32_t>& columns)
 {
     std::vector<std::string> names;
-    screen::WalkTable(DslProfileEntryOid, columns, [&names](const screen::TableRow& row) {
+    screen::WalkTable(DslProfileEntryOid, columns, tablemax::Profiles, [&names](const screen::TableRow& row) {
         if (auto name = ProfileNameOf(row.index))
             names.push_back(*name);
     });
@@ -277,7 +278,7 @@ std::map<int32_t, std::string> ReadPortMapping()
         return mapping;
     // Rows come in port order, so PortCount rows reach every port the list shows.
     screen::WalkTable(
-        DslProfileMapEntryOid, {2},
+        DslProfileMapEntryOid, {2}, tablemax::Ports,
         [&mapping, portCount](const screen::TableRow& row) {
             const auto port = PortOfIndex(row.index);
             if (port && *port >= 1 && *port <= portCount)

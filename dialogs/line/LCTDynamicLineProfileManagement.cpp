@@ -13,6 +13,7 @@
 
 #include "dialogs/line/AddProfileDlg.h"
 #include "dialogs/line/DynamicLineProfile.h"
+#include "platform/RegularFile.h"
 #include "platform/ui/UserDialogs.h"
 
 TLCTDynamicProfileManagementDialog* LCTDynamicProfileManagementDialog = nullptr;
@@ -23,7 +24,7 @@ const QColor CellColour(210, 255, 233);
 const QColor FixedColour(182, 245, 245);
 // A file from this program holds at most 48 lines of a few hundred bytes; anything far
 // larger is no profile file and is not read into memory.
-constexpr qint64 MaxProfileFileBytes = 1 << 20;
+constexpr size_t MaxProfileFileBytes = 1 << 20;
 
 const QString NoData = "No data in database.";
 const QString SelectExceptDefault = "Please select one data except default profile.";
@@ -266,20 +267,16 @@ void TLCTDynamicProfileManagementDialog::LoadBtnClick()
     DynamicProfileList().clear();
     ProfileCount = CountProfileRows();
 
-    QFile file(ProfileFilePath());
-    if (!file.exists()) {
+    const platform::FileContents read =
+        platform::ReadRegularFile(QFile::encodeName(ProfileFilePath()).toStdString(), MaxProfileFileBytes);
+    if (read.status == platform::FileRead::Missing) {
         fileRefused_ = false;
         return;
     }
-    std::string error;
+    std::string error = platform::FileReadReason(read.status);
     std::optional<ProfileFileContent> content;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "it cannot be read";
-    } else if (file.size() > MaxProfileFileBytes) {
-        error = "it is too large";
-    } else {
-        const QByteArray bytes = file.readAll();
-        ProfileFileResult result = ParseProfileFile(bytes.toStdString());
+    if (read.status == platform::FileRead::Ok) {
+        ProfileFileResult result = ParseProfileFile(read.bytes);
         content = std::move(result.content);
         error = result.error;
     }

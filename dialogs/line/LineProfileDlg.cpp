@@ -217,17 +217,13 @@ TLineProfileDialog::TLineProfileDialog(QWidget* parent)
         g->setObjectName(QString::fromLatin1(name));
         return g;
     };
-    const auto row = [this](QFormLayout& rows, const char* caption, QWidget* field, QWidget* beside = nullptr,
+    const auto row = [this](QFormLayout& rows, const char* caption, QWidget* field, TUpDown* beside = nullptr,
                             const char* labelName = nullptr) {
         QLabel* label = screen::BuddyLabel(this, QString::fromLatin1(caption), field, labelName);
         if (beside == nullptr) {
             rows.addRow(label, field);
         } else {
-            auto* pair = new QHBoxLayout;
-            pair->addWidget(field);
-            pair->addWidget(beside);
-            pair->addStretch();
-            rows.addRow(label, pair);
+            rows.addRow(label, FieldWithUpDown(*static_cast<QLineEdit*>(field), *beside));
         }
         return label;
     };

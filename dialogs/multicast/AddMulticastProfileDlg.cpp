@@ -40,14 +40,15 @@ void TAddMulticastProfileDialog::AddButtonClick()
         platform::ui::ShowMessage("Multicast profile name is empty.");
         return;
     }
-    if (!mcprofile::CheckGroups(*this))
+    const std::optional<mcprofile::CheckedGroups> groups = mcprofile::CheckGroups(*this);
+    if (!groups)
         return;
     screen::BeginDeviceHandler();
     const std::string index = NameToOidIndex(name);
     // The row status first: the device makes the row, then takes its groups.
     std::vector<SSnmpOidTypeValue> items{
         screen::IntegerItem(mcprofile::MulticastProfileRowStatusOid + index, std::to_string(RowStatusCreateAndGo))};
-    for (SSnmpOidTypeValue& item : mcprofile::GroupItems(*this, index))
+    for (SSnmpOidTypeValue& item : mcprofile::GroupItems(*groups, index))
         items.push_back(std::move(item));
     if (SnmpSetList(items) != SnmpResultOk) {
         platform::ui::ShowMessage("Add a multicast profile failed!");

@@ -11,6 +11,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string MvrChannelRowStatusOid = MvrChannelEntryOid + "7.";
 std::string SelectedMvrGroupIp;
@@ -19,7 +20,7 @@ TMVRChannelConfigurationDialog* MVRChannelConfigurationDialog = nullptr;
 
 const screen::TableSpec& MvrChannelTable()
 {
-    static const screen::TableSpec table{"MVRChannelListView", MvrChannelEntryOid, {5}};
+    static const screen::TableSpec table{"MVRChannelListView", MvrChannelEntryOid, {5}, tablemax::MvrChannels};
     return table;
 }
 
@@ -66,7 +67,7 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
     MvrChannelCount = 0;
     // The arrays hold MaxListedMvrChannels rows: the walk stops there.
     screen::WalkTable(
-        MvrChannelTable().entryOid, MvrChannelTable().columns,
+        MvrChannelTable().entryOid, MvrChannelTable().columns, MvrChannelTable().maxRows,
         [this](const screen::TableRow& row) {
             const std::string group = screen::SplitIndex(row.index, 4).head;
             const std::string vlan = row.Value(0);

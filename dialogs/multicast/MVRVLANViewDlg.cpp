@@ -23,6 +23,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string MvrChannelMemberPortsOid = MvrChannelEntryOid + "6.";
 
@@ -116,7 +117,7 @@ void TMVRVLANViewDialog::RefreshButtonClick()
     MVRVLANViewListView->clear();
     shownVlan_.clear();
     const std::string group = screen::ToDevice(GroupIPComboBox->currentText());
-    SNMPTable table(MvrChannelEntryOid, {2, 5, 6});
+    SNMPTable table(MvrChannelEntryOid, {2, 5, 6}, tablemax::MvrChannels);
     const std::string firstColumn = MvrChannelEntryOid + "5.";
     while (table.Next() == SnmpResultOk) {
         const std::string index = table.Oid(0).substr(firstColumn.size());

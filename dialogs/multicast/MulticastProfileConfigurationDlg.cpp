@@ -65,10 +65,11 @@ void TMulticastProfileConfigurationDialog::ApplyButtonClick()
         platform::ui::ShowMessage(NoProfileText);
         return;
     }
-    if (!mcprofile::CheckGroups(*this))
+    const std::optional<mcprofile::CheckedGroups> groups = mcprofile::CheckGroups(*this);
+    if (!groups)
         return;
     screen::BeginDeviceHandler();
-    const std::vector<SSnmpOidTypeValue> items = mcprofile::GroupItems(*this, NameToOidIndex(name));
+    const std::vector<SSnmpOidTypeValue> items = mcprofile::GroupItems(*groups, NameToOidIndex(name));
     if (SnmpSetList(items) != SnmpResultOk) {
         platform::ui::ShowMessage("Apply a multicast profile failed!");
         return;

@@ -1,19 +1,19 @@
 #include "dialogs/multicast/MulticastProfileValues.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "dialogs/common/DeviceDialog.h"
-#include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 namespace mcprofile {
 
@@ -59,21 +59,12 @@ QLineEdit* NewAddressEdit(QWidget& form, const QString& name)
 
 std::string Text(const QLineEdit& edit) { return screen::FieldBytes(edit); }
 
-bool AcceptedAddress(const std::string& address) { return address == UnusedAddress || IsMulticastAddress(address); }
-
-// The four decimal parts of an address that passed its check.
-std::array<long, 4> Parts(const std::string& address)
+// The address as checked: 0.0.0.0 (a group not used) or a multicast address.
+std::optional<platform::net::Ipv4Address> AcceptedAddress(const std::string& address)
 {
-    std::array<long, 4> parts{};
-    size_t from = 0;
-    for (long& part : parts) {
-        const size_t dot = address.find('.', from);
-        part = std::strtol(address.substr(from, dot - from).c_str(), nullptr, 10);
-        if (dot == std::string::npos)
-            break;
-        from = dot + 1;
-    }
-    return parts;
+    if (address == UnusedAddress)
+        return platform::net::Ipv4Address::FromDotted(address);
+    return MulticastAddress(address);
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ const std::vector<int32_t>& ProfileColumns()
 std::vector<ProfileRow> ListMulticastProfiles()
 {
     std::vector<ProfileRow> rows;
-    screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), [&rows](const screen::TableRow& read) {
+    screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), tablemax::Profiles, [&rows](const screen::TableRow& read) {
         auto name = NameOfOidIndex(read.index);
         if (!name)
             return;
@@ -151,41 +142,42 @@ void GroupAddressControls::FollowInTabOrder(QWidget* first)
     first->setFocus();
 }
 
-bool CheckGroups(const GroupAddressControls& controls)
+std::optional<CheckedGroups> CheckGroups(const GroupAddressControls& controls)
 {
+    CheckedGroups checked;
     for (int group = 1; group <= GroupCount; ++group) {
         const std::string start = Text(*controls.StartEdit(group));
         const std::string end = Text(*controls.EndEdit(group));
         // A group beyond the first with a field left empty is not written, so not checked.
         if (group > 1 && (start.empty() || end.empty()))
             continue;
-        if (!start.empty() && !AcceptedAddress(start)) {
+        const auto startAddress = AcceptedAddress(start);
+        if (!start.empty() && !startAddress) {
             platform::ui::ShowMessage(QString("Failed! Start IP group %1 is wrong.").arg(group));
-            return false;
+            return std::nullopt;
         }
-        if (!end.empty() && !AcceptedAddress(end)) {
+        const auto endAddress = AcceptedAddress(end);
+        if (!end.empty() && !endAddress) {
             platform::ui::ShowMessage(QString("Failed! End IP group %1 is wrong.").arg(group));
-            return false;
+            return std::nullopt;
         }
-        if (!start.empty() && !end.empty() && Parts(start) > Parts(end)) {
+        if (startAddress && endAddress && *startAddress > *endAddress) {
             platform::ui::ShowMessage(
                 QString("Failed. Group%1 Start IP Address should be smaller than End IP Address").arg(group));
-            return false;
+            return std::nullopt;
         }
+        if (startAddress && endAddress)
+            checked.push_back({group, *startAddress, *endAddress});
     }
-    return true;
+    return checked;
 }
 
-std::vector<SSnmpOidTypeValue> GroupItems(const GroupAddressControls& controls, const std::string& index)
+std::vector<SSnmpOidTypeValue> GroupItems(const CheckedGroups& groups, const std::string& index)
 {
     std::vector<SSnmpOidTypeValue> items;
-    for (int group = 1; group <= GroupCount; ++group) {
-        const std::string start = Text(*controls.StartEdit(group));
-        const std::string end = Text(*controls.EndEdit(group));
-        if (start.empty() || end.empty())
-            continue;
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, StartOid(group) + index, start));
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, EndOid(group) + index, end));
+    for (const CheckedGroup& group : groups) {
+        items.push_back(screen::IpAddressItem(StartOid(group.group) + index, group.start));
+        items.push_back(screen::IpAddressItem(EndOid(group.group) + index, group.end));
     }
     return items;
 }

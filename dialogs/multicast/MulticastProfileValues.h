@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/net/Ipv4Address.h"
 #include "snmp/Snmpunit.h"
 
 class QLayout;
@@ -75,14 +77,24 @@ private:
     QLayout* layout_;
 };
 
-// The checks of the groups in the order 1 to 4, within a group the start, the end, then their
-// order; the first that fails shows its message. Group 1 is always checked, groups 2 to 4 only
-// when both their fields are filled. An address other than 0.0.0.0 must be a multicast address;
-// a start above its end fails. True when all pass.
-bool CheckGroups(const GroupAddressControls& controls);
+// A group to write, with its two addresses as checked.
+struct CheckedGroup {
+    int group;
+    platform::net::Ipv4Address start;
+    platform::net::Ipv4Address end;
+};
+using CheckedGroups = std::vector<CheckedGroup>;
 
-// The SET items of the groups whose two fields are both filled, in group order, start before
-// end, as IpAddress; `index` is the profile's name index.
-std::vector<SSnmpOidTypeValue> GroupItems(const GroupAddressControls& controls, const std::string& index);
+// The checks of the groups in the order 1 to 4, within a group the start, the end, then their
+// order; the first that fails shows its message and gives none. Group 1 is always checked,
+// groups 2 to 4 only when both their fields are filled. An address other than 0.0.0.0 must be
+// a multicast address; a start above its end fails. When all pass: the groups whose two fields
+// are both filled, in group order, with the numbers the check read ("224.1.1.010" is
+// 224.1.1.10).
+std::optional<CheckedGroups> CheckGroups(const GroupAddressControls& controls);
+
+// The SET items of the checked groups, in group order, start before end, as IpAddress; `index`
+// is the profile's name index.
+std::vector<SSnmpOidTypeValue> GroupItems(const CheckedGroups& groups, const std::string& index);
 
 }  // namespace mcprofile

@@ -6,6 +6,7 @@
 
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string IpoaRouteEntryOid = screen::PrivateOid(".6.4.1.");
 
@@ -13,7 +14,7 @@ TIPoARouteDialog* IPoARouteDialog = nullptr;
 
 const screen::TableSpec& IpoaRouteTable()
 {
-    static const screen::TableSpec table{"RouteListView", IpoaRouteEntryOid, {4}};
+    static const screen::TableSpec table{"RouteListView", IpoaRouteEntryOid, {4}, tablemax::Routes};
     return table;
 }
 
@@ -37,7 +38,7 @@ void TIPoARouteDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     RouteListView->clear();
-    screen::WalkTable(IpoaRouteTable().entryOid, IpoaRouteTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(IpoaRouteTable().entryOid, IpoaRouteTable().columns, IpoaRouteTable().maxRows, [this](const screen::TableRow& row) {
         const std::string vlan = screen::SplitIndex(row.index, 1).head;
         if (vlan != "0")
             screen::AddListItem(*RouteListView, vlan, {row.Value(0)});

@@ -22,6 +22,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/TableBounds.h"
 
 TDHCPPPPOERelayDialog* DHCPPPPOERelayDialog = nullptr;
 
@@ -207,7 +208,7 @@ void TDHCPPPPOERelayDialog::FormShow()
     screen::BeginDeviceHandler();
     ClearCircuitIdTexts();
 
-    SNMPTable walk(IaProfileEntryOid, ProfileColumns);
+    SNMPTable walk(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
     bool created = false;
     std::string mac;
     if (walk.Next() == SnmpResultOk) {
@@ -226,7 +227,7 @@ void TDHCPPPPOERelayDialog::FormShow()
             platform::ui::ShowMessage("Modified default IA profile failed.");
             return;
         }
-        walk = SNMPTable(IaProfileEntryOid, ProfileColumns);
+        walk = SNMPTable(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
         if (walk.Next() == SnmpResultOk) {
             if (!ReadMac("1", mac)) {
                 platform::ui::ShowMessage(MacReadFailed);

@@ -17,6 +17,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string DraStatusOid = screen::PrivateOid(".29.8.1.0");
 const std::string DraServerIpOid = screen::PrivateOid(".29.8.2.0");
@@ -32,7 +33,7 @@ TDHCPRelayAgentDialog* DHCPRelayAgentDialog = nullptr;
 const screen::TableSpec& DraPortTable()
 {
     // Status, option 82, remote ID, VCI, VPI; the index is the bridge port and the suffix.
-    static const screen::TableSpec table{"DRAListView", DraPortEntryOid, {4, 5, 8, 13, 14}};
+    static const screen::TableSpec table{"DRAListView", DraPortEntryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces};
     return table;
 }
 
@@ -186,11 +187,15 @@ void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
         return refuse("Failed! Agent IP Address is empty");
     if (agent.size() < 7 || agent.size() > 15)
         return refuse("Failed! Agent IP Address is wrong");
-    if (!CheckDottedAddress(server, {"", "", "Failed! Server IP Address is wrong", "Failed. Server IP Address is wrong",
-                                    "Failed. Server IP Address is wrong"}))
+    const auto serverAddress = CheckDottedAddress(server, {"", "", "Failed! Server IP Address is wrong",
+                                                           "Failed. Server IP Address is wrong",
+                                                           "Failed. Server IP Address is wrong"});
+    if (!serverAddress)
         return;
-    if (!CheckDottedAddress(agent, {"", "", "Failed! Agent IP Address is wrong",
-                                   "Failed. relay agent IP Address is wrong", "Failed. relay agent IP Address is wrong"}))
+    const auto agentAddress = CheckDottedAddress(agent, {"", "", "Failed! Agent IP Address is wrong",
+                                                         "Failed. relay agent IP Address is wrong",
+                                                         "Failed. relay agent IP Address is wrong"});
+    if (!agentAddress)
         return;
 
     const FoundRelayRules rules = FindRelayControlRules(DhcpRelayRuleDescription, 2);
@@ -202,10 +207,10 @@ void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
     const bool enable = DRAStatusComboBox->currentIndex() == 0;
     const std::vector<SSnmpOidTypeValue> scalars{
         screen::IntegerItem(DraStatusOid, enable ? 1 : 2),
-        screen::TypedItem(snmp::asn::IpAddress, DraServerIpOid, server.toStdString()),
+        screen::IpAddressItem(DraServerIpOid, *serverAddress),
         screen::IntegerItem(DraServerPortOid, EthernetPortComboBox->currentIndex() == 0 ? 1 : 2),
         screen::IntegerItem(DraServerVlanOid, vlan),
-        screen::TypedItem(snmp::asn::IpAddress, DraAgentIpOid, agent.toStdString()),
+        screen::IpAddressItem(DraAgentIpOid, *agentAddress),
         screen::IntegerItem(DraVlanTranslationOid, VlanTranslationStatusComboBox->currentIndex() == 0 ? 1 : 0)};
     if (enable) {
         if (bothRules) {

@@ -232,9 +232,11 @@ void TDHCPRelayConfigurationDialog::FormShow()
 
 void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 {
-    if (CheckBox2->isChecked() && !CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server")))
+    std::optional<platform::net::Ipv4Address> server;
+    if (CheckBox2->isChecked() && !(server = CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server"))))
         return;
-    if (CheckBox3->isChecked() && !CheckDottedAddress(AgentIPAddress->text(), AddressTexts("Agent")))
+    std::optional<platform::net::Ipv4Address> agent;
+    if (CheckBox3->isChecked() && !(agent = CheckDottedAddress(AgentIPAddress->text(), AddressTexts("Agent"))))
         return;
     if (ServerIPAddress->text().isEmpty() != AgentIPAddress->text().isEmpty()) {
         platform::ui::ShowMessage("Server IP and agent IP must be set to [0.0.0.0] both or none of them.");
@@ -265,10 +267,10 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     const std::string option82 = read.Value(1);
     if ((option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked()))
         items.push_back(screen::IntegerItem(Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
-    if (CheckBox2->isChecked())
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, Scalar("3.0"), ServerIPAddress->text().toStdString()));
-    if (CheckBox3->isChecked())
-        items.push_back(screen::TypedItem(snmp::asn::IpAddress, Scalar("4.0"), AgentIPAddress->text().toStdString()));
+    if (server)
+        items.push_back(screen::IpAddressItem(Scalar("3.0"), *server));
+    if (agent)
+        items.push_back(screen::IpAddressItem(Scalar("4.0"), *agent));
     items.push_back(screen::OctetStringItem(Scalar("5.0"), screen::FieldBytes(*CircuitIDEdit)));
     if (!screen::SetAndReport(items, "Apply success.", SetFailed))
         RemoveDhcpRelayRule();

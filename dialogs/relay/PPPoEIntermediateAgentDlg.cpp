@@ -13,6 +13,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string PiaStatusOid = screen::PrivateOid(".29.4.1.0");
 
@@ -21,7 +22,7 @@ TPPPoEIntermediateAgentDialog* PPPoEIntermediateAgentDialog = nullptr;
 const screen::TableSpec& PiaPortTable()
 {
     // Status, VSA option, remote ID, VCI, VPI; the index is the bridge port and the suffix.
-    static const screen::TableSpec table{"PIAListView", PiaPortEntryOid, {4, 5, 8, 13, 14}};
+    static const screen::TableSpec table{"PIAListView", PiaPortEntryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces};
     return table;
 }
 

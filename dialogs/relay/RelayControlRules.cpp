@@ -7,6 +7,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/TableBounds.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ FoundRelayRules FindRelayControlRules(const std::string& description, int wanted
     found.ids.assign(static_cast<size_t>(std::max(wanted, 0)), 0);
     std::vector<int64_t> seen;
     bool matched = false;
-    SNMPTable walk(FilterRuleEntryOid, {1, 3});
+    SNMPTable walk(FilterRuleEntryOid, {1, 3}, tablemax::Rules);
     const std::string prefix = FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();

@@ -18,6 +18,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ bool TRelayPortDialog::RebuildPortList()
 void TRelayPortDialog::WalkPortTable(const std::string& entryOid,
                                      const std::function<void(int64_t, const screen::TableRow&)>& row)
 {
-    screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, [&](const screen::TableRow& read) {
+    screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces, [&](const screen::TableRow& read) {
         const std::string port = read.index.substr(0, read.index.find('.'));
         const int64_t bridgePort = platform::StrToIntDef(port, -1);
         row(bridgePort, read);

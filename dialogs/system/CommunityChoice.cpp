@@ -15,7 +15,7 @@ void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEd
     combo.clear();
     access.fill(0);
     size_t k = 0;
-    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, [&](const screen::TableRow& row) {
+    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
         if (k < access.size())
             access[k] = platform::StrToIntDef(row.Value(0), 0);
         ++k;

@@ -14,6 +14,7 @@
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/SharedOids.h"
+#include "snmp/TableBounds.h"
 
 TConfigurationCollectionDialog* ConfigurationCollectionDialog = nullptr;
 
@@ -173,7 +174,7 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     };
 
     // Multicast VLAN channels, each followed by its VLAN.
-    SNMPTable channels(MvrChannelEntryOid, {3, 4, 5, 6});
+    SNMPTable channels(MvrChannelEntryOid, {3, 4, 5, 6}, tablemax::MvrChannels);
     while (channels.Next() == SnmpResultOk) {
         const MvrIndex index = SplitMvrIndex(RowIndex(channels));
         const std::string vlanId = word(channels.Value(1));
@@ -199,7 +200,7 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     ProgressBar1->setValue(25);
 
     // VLANs; the multicast VLANs were written with their channels.
-    SNMPTable vlans(VlanEntryOid, {3, 2, 3, 5});
+    SNMPTable vlans(VlanEntryOid, {3, 2, 3, 5}, tablemax::Vlans);
     while (vlans.Next() == SnmpResultOk) {
         const std::string name = vlans.Value(0);
         if (name.starts_with("mcvlan-"))
@@ -217,7 +218,7 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     ProgressBar1->setValue(50);
 
     // Port VLAN settings of each bridge port.
-    SNMPTable ports(Dot1qPortVlanEntryOid, {4, 1, 2, 3, 4});
+    SNMPTable ports(Dot1qPortVlanEntryOid, {4, 1, 2, 3, 4}, tablemax::Interfaces);
     while (ports.Next() == SnmpResultOk) {
         text += "modify gvrp port info portid " + word(RowIndex(ports)) + " portvlanid " + word(ports.Value(0)) +
                 Choice(ports.Value(1), " acceptframetypes all", " acceptframetypes tagged") +
@@ -231,7 +232,7 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     const std::string agentIP = CurrentAgentIP();
     std::string uplinkLines[2];
     std::string agentUplink = "0";
-    SNMPTable uplinks(EthernetIntfEntryOid, {10, 2, 3, 4, 5, 6, 8, 10, 13, 14, 15});
+    SNMPTable uplinks(EthernetIntfEntryOid, {10, 2, 3, 4, 5, 6, 8, 10, 13, 14, 15}, tablemax::Ports);
     while (uplinks.Next() == SnmpResultOk) {
         const std::string uplink = RowIndex(uplinks);
         const std::string address = uplinks.Value(0);

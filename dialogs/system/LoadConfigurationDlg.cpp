@@ -27,12 +27,16 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/SharedOids.h"
+#include "snmp/TableBounds.h"
 
 TLoadConfigurationDialog* LoadConfigurationDialog = nullptr;
 int32_t ConfigLoadState = WaitingForLogin;
 std::string TelnetLineBuffer;
 
 namespace {
+
+// The user table: the device keeps two accounts, but a device may list more than it should.
+constexpr int UserTableMaxRows = 8 * tablemax::Users;
 
 
 // A device that never ends a line must not make the buffer grow without bound; the prompts
@@ -169,7 +173,7 @@ void TLoadConfigurationDialog::FormShow()
     UseCurrentAgentAsDefault();
 
     UserRecords.clear();
-    SNMPTable users(UserEntryOid, {3, 2, 3, 4});
+    SNMPTable users(UserEntryOid, {3, 2, 3, 4}, UserTableMaxRows);
     const std::string namePrefix = UserEntryOid + "2.";
     while (users.Next() == SnmpResultOk)
         UserRecords.push_back({UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
@@ -190,7 +194,7 @@ void TLoadConfigurationDialog::FormShow()
     }
     // Nothing is chosen until an uplink's mask names the PC's network.
     HostIPComboBox->setCurrentIndex(-1);
-    SNMPTable uplinks(EthernetIntfEntryOid, {2, 2, 3});
+    SNMPTable uplinks(EthernetIntfEntryOid, {2, 2, 3}, tablemax::Ports);
     while (uplinks.Next() == SnmpResultOk) {
         const std::string mask = uplinks.Value(1);
         if (mask == "0.0.0.0")

@@ -30,6 +30,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/SharedOids.h"
+#include "snmp/TableBounds.h"
 
 using screen::PrivateOid;
 
@@ -309,13 +310,13 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
     }
 
     HostIPAddressEdit->setText("None");
-    screen::WalkTable(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
+    screen::FirstRow(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
         HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
-    }, {}, 1);
-    screen::WalkTable(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
+    });
+    screen::FirstRow(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
         ShownCpeCommunity = row.Value(0);
         screen::ShowValue(*CPECommunityEdit, ShownCpeCommunity);
-    }, {}, 1);
+    });
     ShownProxyHost = screen::FieldBytes(*HostIPAddressEdit);
 }
 
@@ -477,7 +478,7 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
 
     PVCListView->clear();
     std::vector<std::string> pvcs;
-    screen::WalkTable(CpePvcEntryOid(), {7}, [&](const screen::TableRow& row) {
+    screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
         pvcs.push_back(screen::SplitIndex(row.index, 1).rest);  // after the CPE's ATM interface
     }, cpe);
     for (const std::string& pvc : pvcs) {

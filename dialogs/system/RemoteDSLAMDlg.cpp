@@ -10,13 +10,14 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TRemoteDSLAMDialog* RemoteDSLAMDialog = nullptr;
 
 const screen::TableSpec& RemoteDslamTable()
 {
     // Column 2 the address, column 3 the proxy port; the index begins with the UDP port.
-    static const screen::TableSpec table{"DSLAMListView", screen::PrivateOid2(".6.2.1."), {2, 3}};
+    static const screen::TableSpec table{"DSLAMListView", screen::PrivateOid2(".6.2.1."), {2, 3}, tablemax::Ports};
     return table;
 }
 
@@ -91,7 +92,7 @@ TRemoteDSLAMDialog::~TRemoteDSLAMDialog() = default;
 void TRemoteDSLAMDialog::ListRemoteDslams()
 {
     DSLAMListView->clear();
-    screen::WalkTable(RemoteDslamTable().entryOid, RemoteDslamTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(RemoteDslamTable().entryOid, RemoteDslamTable().columns, RemoteDslamTable().maxRows, [this](const screen::TableRow& row) {
         // The port is the index before its first dot; an index of one number has none.
         const size_t dot = row.index.find('.');
         screen::AddListItem(*DSLAMListView, row.Value(0),

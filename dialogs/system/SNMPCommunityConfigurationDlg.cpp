@@ -8,6 +8,7 @@
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string SnmpCommunityEntryOid = screen::PrivateOid(".7.11.1.");
 const std::string SnmpCommunityRowStatusOid = screen::PrivateOid(".7.11.1.3.");
@@ -16,7 +17,7 @@ TSNMPCommunityConfigurationDialog* SNMPCommunityConfigurationDialog = nullptr;
 
 const screen::TableSpec& SnmpCommunityTable()
 {
-    static const screen::TableSpec table{"SNMPCommunityListView", SnmpCommunityEntryOid, {2}};
+    static const screen::TableSpec table{"SNMPCommunityListView", SnmpCommunityEntryOid, {2}, tablemax::Communities};
     return table;
 }
 
@@ -46,7 +47,7 @@ void TSNMPCommunityConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPCommunityListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
         const std::string access = row.Value(0);
         auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
         if (access == "1" || access == "2")

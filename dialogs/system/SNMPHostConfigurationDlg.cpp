@@ -14,6 +14,7 @@
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string SnmpHostEntryOid = screen::PrivateOid(".7.10.1.");
 const std::string SnmpHostRowStatusOid = screen::PrivateOid(".7.10.1.3.");
@@ -28,7 +29,7 @@ constexpr int SecondWalkDelay = 100;
 
 const screen::TableSpec& SnmpHostTable()
 {
-    static const screen::TableSpec table{"SNMPHostListView", SnmpHostEntryOid, {3}};
+    static const screen::TableSpec table{"SNMPHostListView", SnmpHostEntryOid, {3}, tablemax::Hosts};
     return table;
 }
 
@@ -50,7 +51,7 @@ void TSNMPHostConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPHostListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
         // The address, then the community as a string index.
         const auto [address, community] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});

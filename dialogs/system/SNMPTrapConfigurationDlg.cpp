@@ -7,6 +7,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string SnmpTrapHostEntryOid = screen::PrivateOid(".7.12.1.");
 const std::string SnmpTrapHostRowStatusOid = screen::PrivateOid(".7.12.1.6.");
@@ -35,7 +36,7 @@ std::string TrapSeverityText(const std::string* mask)
 
 const screen::TableSpec& SnmpTrapHostTable()
 {
-    static const screen::TableSpec table{"SNMPTrapListView", SnmpTrapHostEntryOid, {3, 5}};
+    static const screen::TableSpec table{"SNMPTrapListView", SnmpTrapHostEntryOid, {3, 5}, tablemax::TrapHosts};
     return table;
 }
 
@@ -55,7 +56,7 @@ void TSNMPTrapConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPTrapListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, SnmpTrapHostTable().maxRows, [this](const screen::TableRow& row) {
         // The address, then the port.
         const auto [address, port] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPTrapListView, address, {row.Value(0), port, TrapSeverityText(row.Raw(1))});

@@ -11,6 +11,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 const std::string SntpStatusOid = screen::PrivateOid(".11.1.1.0");
 const std::string SntpServerEntryOid = screen::PrivateOid(".11.3.1.");
@@ -23,7 +24,7 @@ TSNTPProtocolConfigurationDialog* SNTPProtocolConfigurationDialog = nullptr;
 const screen::TableSpec& SntpServerTable()
 {
     // Column 3 the server's status; the index is the server's address.
-    static const screen::TableSpec table{"SNTPProtocolConfigurationListView", SntpServerEntryOid, {3, 4}};
+    static const screen::TableSpec table{"SNTPProtocolConfigurationListView", SntpServerEntryOid, {3, 4}, tablemax::SntpServers};
     return table;
 }
 
@@ -88,7 +89,7 @@ void TSNTPProtocolConfigurationDialog::ListServers()
     RowSelected = -1;
     SNTPProtocolConfigurationListView->clear();
     SntpServerCount = 0;
-    screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, [this](const screen::TableRow& row) {
+    screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, SntpServerTable().maxRows, [this](const screen::TableRow& row) {
         ++SntpServerCount;
         auto* item = screen::AddListItem(*SNTPProtocolConfigurationListView, row.index);
         if (auto caption = screen::CaptionOf(row.Value(0), SntpStates))

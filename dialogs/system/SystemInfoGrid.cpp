@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 QTableWidget* NewInfoGrid(QWidget* parent, const char* name, int rows, std::initializer_list<int> columnWidths)
@@ -15,10 +18,20 @@ QTableWidget* NewInfoGrid(QWidget* parent, const char* name, int rows, std::init
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int column = 0;
-    for (const int width : columnWidths)
+    int widths = 0;
+    for (const int width : columnWidths) {
         grid->setColumnWidth(column++, width);
+        widths += width;
+    }
     for (int row = 0; row < rows; ++row)
         grid->setRowHeight(row, 24);
+    // Every column shows, values included, beside a vertical scroll bar; and every row, up to
+    // a screenful of them.
+    constexpr int ShownRows = 10;
+    const int frame = 2 * grid->frameWidth();
+    grid->setMinimumSize(widths + frame + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid),
+                         std::min(rows, ShownRows) * 24 + frame);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;
 }
 

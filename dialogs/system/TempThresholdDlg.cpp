@@ -72,10 +72,11 @@ TTempThresholdDialog::TTempThresholdDialog(QWidget* parent)
     int row = 0;
     for (const auto& [label, edit, upDown, degrees] : rows) {
         fields->addWidget(label, row, 0);
-        fields->addWidget(edit, row, 1);
         if (upDown != nullptr)
-            fields->addWidget(upDown, row, 2);
-        fields->addWidget(degrees, row, 3);
+            fields->addLayout(FieldWithUpDown(*edit, *upDown), row, 1);
+        else
+            fields->addWidget(edit, row, 1);
+        fields->addWidget(degrees, row, 2);
         ++row;
     }
 

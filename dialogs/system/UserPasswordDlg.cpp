@@ -13,10 +13,14 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
+#include "snmp/TableBounds.h"
 
 TUserPasswordDialog* UserPasswordDialog = nullptr;
 
 namespace {
+
+// The user table: the device keeps two accounts, but a device may list more than it should.
+constexpr int UserTableMaxRows = 8 * tablemax::Users;
 
 const std::string DefaultAccountName = "qorv";
 
@@ -65,7 +69,7 @@ void TUserPasswordDialog::FormShow()
     UserRowStatusOid = {};
 
     // A device may list more accounts than it should; there is room for two.
-    screen::WalkTable(UserEntryOid, {2, 3, 4}, [this](const screen::TableRow& row) {
+    screen::WalkTable(UserEntryOid, {2, 3, 4}, UserTableMaxRows, [this](const screen::TableRow& row) {
         TUserRecord& record = UserRecord[static_cast<size_t>(UserCount)];
         UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + row.index;
         record.Password = row.Value(0);

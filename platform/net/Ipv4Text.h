@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/Ipv4Address.h"
+
 namespace platform::net {
 
-// Four decimal numbers from 0 to 255 (at most three digits each) joined by dots, nothing else,
-// in its normal form: "01.002.3.4" gives "1.2.3.4". None for anything else.
+// Four decimal numbers from 0 to 255 (at most three digits each) joined by dots, nothing else:
+// "01.002.3.4" is 1.2.3.4. None for anything else.
+std::optional<Ipv4Address> DecimalIpv4(const std::string& text);
+
+// The same in its normal form: "01.002.3.4" gives "1.2.3.4".
 std::optional<std::string> NormalIpv4(const std::string& text);
 
 // Already in its normal form, as "10.1.2.3": leading zeros are refused, since other tools read

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,8 +12,8 @@
 #include <chrono>
 #include <mutex>
 #include <random>
+#include <unordered_set>
 
-#include "platform/Time.h"
 #include "platform/snmp/Ber.h"
 
 namespace snmp {
@@ -23,6 +24,10 @@ struct Session {
     std::string community;
     int timeoutMs = 0;
     int retries = 0;
+    // Written when a test's agent drops the awaited request; read by the waiting try.
+    int wake = -1;
+    int32_t awaitedId = 0;  // guarded by the waits' mutex
+    bool expired = false;   // likewise
 };
 
 namespace {
@@ -36,6 +41,40 @@ std::atomic<uint16_t> agentPort{161};
 
 std::mutex waitObserverMutex;
 RequestWaitObserver waitObserver;
+
+// The sessions that wait for an answer, so that a dropped request can end its wait.
+std::mutex waitsMutex;
+std::unordered_set<Session*> waiting;
+
+// Registers `session` as waiting for `requestId`, with no expiry pending.
+void BeginWait(Session& session, int32_t requestId)
+{
+    std::lock_guard lock(waitsMutex);
+    uint64_t drained = 0;
+    while (read(session.wake, &drained, sizeof drained) > 0) {
+    }
+    session.awaitedId = requestId;
+    session.expired = false;
+    waiting.insert(&session);
+}
+
+void EndWait(Session& session)
+{
+    std::lock_guard lock(waitsMutex);
+    waiting.erase(&session);
+}
+
+// True (once) when the awaited request was dropped by a test's agent.
+bool TakeExpiry(Session& session)
+{
+    std::lock_guard lock(waitsMutex);
+    uint64_t drained = 0;
+    while (read(session.wake, &drained, sizeof drained) > 0) {
+    }
+    const bool expired = session.expired;
+    session.expired = false;
+    return expired;
+}
 
 void ReportWait(std::chrono::milliseconds timeout)
 {
@@ -93,7 +132,7 @@ bool TakeAnswer(const Session& session, const sockaddr_in& agent, int32_t reques
 }
 
 // Waits until `deadline` for the answer; stray datagrams do not move the deadline.
-bool AwaitAnswer(const Session& session, const sockaddr_in& agent, int32_t requestId, Clock::time_point deadline,
+bool AwaitAnswer(Session& session, const sockaddr_in& agent, int32_t requestId, Clock::time_point deadline,
                  uint8_t* buffer, Message& answer)
 {
     for (;;) {
@@ -102,12 +141,14 @@ bool AwaitAnswer(const Session& session, const sockaddr_in& agent, int32_t reque
             return false;
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
         timespec wait{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-        pollfd ready{session.socket, POLLIN, 0};
-        const int result = ppoll(&ready, 1, &wait, nullptr);
+        pollfd ready[2]{{session.socket, POLLIN, 0}, {session.wake, POLLIN, 0}};
+        const int result = ppoll(ready, 2, &wait, nullptr);
         if (result < 0 && errno != EINTR)
             return false;
-        if (result > 0 && TakeAnswer(session, agent, requestId, buffer, answer))
+        if (result > 0 && (ready[0].revents & POLLIN) && TakeAnswer(session, agent, requestId, buffer, answer))
             return true;
+        if (result > 0 && (ready[1].revents & POLLIN) && TakeExpiry(session))
+            return false;
     }
 }
 
@@ -123,6 +164,18 @@ void SetRequestWaitObserver(RequestWaitObserver observer)
 
 uint16_t AgentPort() { return agentPort.load(); }
 
+void ExpireRequestWait(int32_t requestId)
+{
+    std::lock_guard lock(waitsMutex);
+    for (Session* session : waiting) {
+        if (session->awaitedId != requestId)
+            continue;
+        session->expired = true;
+        const uint64_t one = 1;
+        (void)write(session->wake, &one, sizeof one);
+    }
+}
+
 Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& community, int timeoutMs, int retries)
 {
     in_addr address{};
@@ -133,8 +186,14 @@ Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& communi
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return nullptr;
+    const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake < 0) {
+        ::close(fd);
+        return nullptr;
+    }
     auto* session = new Session;
     session->socket = fd;
+    session->wake = wake;
     session->agent = address;
     session->community = community;
     session->timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
@@ -167,14 +226,16 @@ bool SnmpMgrRequest(Session* session, uint8_t pduType, std::vector<VarBind>& bin
 
     uint8_t buffer[ReceiveBufferSize];
     Message answer;
-    const std::chrono::milliseconds programTimeout(session->timeoutMs);
-    const auto timeout = platform::Scaled(programTimeout);
+    const std::chrono::milliseconds timeout(session->timeoutMs);
     for (int attempt = 0; attempt <= session->retries; ++attempt) {
-        ReportWait(programTimeout);
+        ReportWait(timeout);
+        BeginWait(*session, request.pdu.requestId);
         // A failed send is treated like a lost datagram: the attempt still waits its time-out.
         (void)sendto(session->socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&agent),
                      sizeof agent);
-        if (AwaitAnswer(*session, agent, request.pdu.requestId, Clock::now() + timeout, buffer, answer)) {
+        const bool answered = AwaitAnswer(*session, agent, request.pdu.requestId, Clock::now() + timeout, buffer, answer);
+        EndWait(*session);
+        if (answered) {
             bindings = std::move(answer.pdu.bindings);
             errorStatus = answer.pdu.errorStatus;
             errorIndex = answer.pdu.errorIndex;
@@ -189,6 +250,7 @@ bool SnmpMgrClose(Session* session)
     if (session == nullptr)
         return false;
     const bool closed = ::close(session->socket) == 0;
+    ::close(session->wake);
     delete session;
     return closed;
 }

@@ -4,8 +4,12 @@
 //
 // Each session owns its own UDP socket. An answer counts only when it comes from the agent's
 // address and port, is a well-formed SNMPv1 GetResponse and carries the request's id; anything
-// else is dropped and the wait goes on until the time-out. A request waits `timeoutMs`
-// (scaled by the platform clock), then sends once more for each retry.
+// else is dropped and the wait goes on until the time-out. A request waits `timeoutMs`, then
+// sends once more for each retry.
+//
+// The wait is real time: it is how long a peer has to answer, and a busy machine answers late.
+// A test does not shorten it for a peer that answers; a peer of a test that drops a request
+// ends the wait at once (ExpireRequestWait), as the time-out would have.
 
 #include <chrono>
 #include <cstdint>
@@ -45,11 +49,15 @@ std::string SnmpMgrOidToStr(const Oid& oid);
 
 bool SnmpMgrClose(Session* session);
 
-// Called with each time-out that a request starts to wait, in the program's own milliseconds
-// (before the platform clock scales it): once for the first try and once per retry. Tests see
-// through it the time-out and retries that a session was given; none (the default) observes
-// nothing.
+// Called with each time-out that a request starts to wait, in milliseconds: once for the first
+// try and once per retry. Tests see through it the time-out and retries that a session was
+// given; none (the default) observes nothing.
 using RequestWaitObserver = std::function<void(std::chrono::milliseconds timeout)>;
 void SetRequestWaitObserver(RequestWaitObserver observer);
+
+// For a simulated agent in the test's own process that drops request `requestId`: the try that
+// waits for its answer ends now as if its time-out had passed (a retry is sent as usual). No
+// effect when no session waits for that id.
+void ExpireRequestWait(int32_t requestId);
 
 }  // namespace snmp

@@ -61,14 +61,39 @@ constexpr int WantedReceiveBuffer = 32 * 1024 * 1024;
 
 std::atomic<uint16_t> trapPort{162};
 
-// A queued trap with what it holds in memory: its datagram's length (the decoded texts and
-// values are about as long) and the record itself.
+// A queued trap with what it holds in memory.
 struct Queued {
     ReceivedTrap trap;
     uint64_t bytes = 0;
 };
 
-uint64_t QueuedBytes(unsigned datagramLength) { return datagramLength + sizeof(Queued); }
+// What the allocator keeps for each block beside the block itself.
+constexpr uint64_t AllocationOverhead = 16;
+
+// Heap bytes of a string: none while it fits in the string itself.
+uint64_t HeapBytes(const std::string& text)
+{
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 + AllocationOverhead : 0;
+}
+
+template <typename T>
+uint64_t HeapBytes(const std::vector<T>& items)
+{
+    return items.capacity() == 0 ? 0 : items.capacity() * sizeof(T) + AllocationOverhead;
+}
+
+// What a queued trap holds in memory: the record and every block its texts, OIDs and
+// bindings own. A decoded OID takes four bytes per sub-identifier where the datagram took
+// about one, so the datagram's length says too little.
+uint64_t QueuedBytes(const ReceivedTrap& trap)
+{
+    uint64_t bytes = sizeof(Queued) + AllocationOverhead;  // its node in the queue, at least
+    bytes += HeapBytes(trap.enterprise) + HeapBytes(trap.agentAddress) + HeapBytes(trap.sourceAddress) +
+             HeapBytes(trap.community) + HeapBytes(trap.bindings);
+    for (const VarBind& binding : trap.bindings)
+        bytes += HeapBytes(binding.name) + HeapBytes(binding.value.bytes) + HeapBytes(binding.value.oid);
+    return bytes;
+}
 
 class Listener {
 public:
@@ -177,7 +202,7 @@ private:
                 for (int i = 0; i < count; ++i) {
                     Queued queued;
                     if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], queued.trap)) {
-                        queued.bytes = QueuedBytes(headers[i].msg_len);
+                        queued.bytes = QueuedBytes(queued.trap);
                         batch.push_back(std::move(queued));
                     } else {
                         ++malformed;

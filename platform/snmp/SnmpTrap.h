@@ -54,7 +54,7 @@ struct TrapListenerCounters {
     uint64_t received = 0;   // traps queued
     uint64_t malformed = 0;  // datagrams that were not SNMPv1 traps, dropped
     uint64_t overflow = 0;   // traps dropped because the queue was full (by count or by bytes)
-    uint64_t queuedBytes = 0;  // what the queued traps hold now, their datagrams' lengths and more
+    uint64_t queuedBytes = 0;  // the memory the queued traps hold now, every block they own
 };
 TrapListenerCounters TrapCounters();
 

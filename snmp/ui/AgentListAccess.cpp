@@ -22,7 +22,7 @@ std::optional<ListedAgent> SelectedListedAgent()
     return Access().selected ? Access().selected() : std::nullopt;
 }
 
-bool ReaddressListedAgent(const ListedAgent& agent, const std::string& address)
+bool ReaddressListedAgent(const ListedAgent& agent, const platform::net::Ipv4Address& address)
 {
     return Access().readdress && Access().readdress(agent, address);
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/Ipv4Address.h"
+
 namespace screen {
 
 struct ListedAgent {
@@ -18,13 +20,14 @@ struct ListedAgent {
 
 struct AgentListAccess {
     std::function<std::optional<ListedAgent>()> selected;
-    // Gives the record `agent` names the address `address`; false when it is no longer listed.
-    std::function<bool(const ListedAgent& agent, const std::string& address)> readdress;
+    // Gives the record `agent` names the address `address`, in its normal dotted form; false
+    // when it is no longer listed.
+    std::function<bool(const ListedAgent& agent, const platform::net::Ipv4Address& address)> readdress;
 };
 
 void InstallAgentListAccess(AgentListAccess access);
 // The agent of the selected row, or none.
 std::optional<ListedAgent> SelectedListedAgent();
-bool ReaddressListedAgent(const ListedAgent& agent, const std::string& address);
+bool ReaddressListedAgent(const ListedAgent& agent, const platform::net::Ipv4Address& address);
 
 }  // namespace screen

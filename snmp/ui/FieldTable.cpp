@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/ClassLibrary.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortIndex.h"
 
@@ -297,7 +298,15 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
     case Codec::Gauge32:
         return TypedItem(snmp::asn::Gauge32, oid, text);
     case Codec::IpAddress:
-        return TypedItem(snmp::asn::IpAddress, oid, text);
+        if (const auto address = platform::net::DecimalIpv4(text))
+            return IpAddressItem(oid, *address);
+        // No address: an item without a value, which the SNMP layer refuses, so nothing is sent.
+        {
+            SSnmpOidTypeValue none;
+            none.AsnType = snmp::asn::IpAddress;
+            none.OidText = oid;
+            return none;
+        }
     case Codec::ItemIndex:
     case Codec::Captions: {
         const int item = SelectedItem(control);

@@ -71,7 +71,8 @@ enum class Codec {
     OctetBit,    // a check box: bit `mask` of octet `octet` of the raw value; read-only
     BitList,     // the captions of the set bits of the raw value (`bits`), joined; read-only
     Gauge32,     // Gauge32 shown and written as its decimal text
-    IpAddress,   // IpAddress shown and written as its dotted text
+    IpAddress,   // IpAddress shown as its dotted text, written from the decimal dotted address typed
+                 // (DecimalIpv4); another text gives an item that sends nothing
     RawOctets,   // the raw bytes as they came; written back as raw bytes
     Custom,      // `show` and `item` below
 };
@@ -130,6 +131,7 @@ struct TableSpec {
     const char* list = nullptr;        // the list view's objectName
     std::string entryOid;              // the entry, ending with a dot
     std::vector<int32_t> columns;      // the columns walked, in request order
+    int maxRows = 0;                   // the most rows the table holds on the device
 };
 
 class FieldScreen {

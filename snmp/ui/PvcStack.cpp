@@ -298,7 +298,10 @@ bool WriteBridgePortPriority(int32_t bridgePort, int32_t priority, bool trafficC
 {
     const std::string bridge = N(bridgePort);
     bool ok = true;
-    screen::PortDownScope disabled(screen::PortDownScope::BridgePort, bridge);
+    // Disabled for the writes and enabled again at the end, whatever it was before: a PVC's
+    // bridge port carries the PVC's traffic.
+    screen::PortDownScope disabled(screen::PortDownScope::BridgePort, bridge, {},
+                                   screen::PortDownScope::AlwaysBackUp);
     if (!disabled.WentDown()) {
         Tell("Set bridge port disable failed");
         ok = false;

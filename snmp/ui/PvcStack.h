@@ -10,7 +10,7 @@
 //
 // The DSL line is held down while a PVC is created or removed and brought up again only when
 // it was up; the bridge port is held disabled while its priority and traffic classes are
-// written and enabled again only when it was enabled. Failures are reported to the user in
+// written and enabled again at the end, whatever it was before. Failures are reported to the user in
 // message boxes, each in its own.
 
 #include <cstdint>
@@ -84,8 +84,8 @@ Removal RemovePvc(TPortPvcCache& cache, int32_t port, int32_t vpi, int32_t vci);
 
 // Writes default user priority `priority` (0 to 7) to `bridgePort` and, when `trafficClasses`,
 // traffic class priority div 2 for its eight user priorities, the bridge port disabled around
-// the writes. Each failed step is reported and the others still run. True when every step
-// succeeded.
+// the writes and enabled at the end in any case. Each failed step is reported and the others
+// still run. True when every step succeeded.
 bool WriteBridgePortPriority(int32_t bridgePort, int32_t priority, bool trafficClasses);
 
 }  // namespace pvc

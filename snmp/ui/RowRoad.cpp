@@ -61,11 +61,16 @@ void RowUndo::Undo()
 PortDownScope::PortDownScope(Kind kind, const std::string& index, DeviceTarget target, WhenUnread unread)
     : target_(std::move(target)), oid_((kind == Line ? IfAdminStatusOid : BridgePortAdminStatusOid) + index)
 {
-    TextList oids{oid_};
-    TextList values;
-    const bool read = GetFrom(target_, oids, values) == SnmpResultOk && !values.empty();
-    wasUp_ = read && values.front() == std::to_string(AdminStatusUp);
-    held_ = read || unread == DownAnyway;
+    if (unread == AlwaysBackUp) {
+        wasUp_ = true;
+        held_ = true;
+    } else {
+        TextList oids{oid_};
+        TextList values;
+        const bool read = GetFrom(target_, oids, values) == SnmpResultOk && !values.empty();
+        wasUp_ = read && values.front() == std::to_string(AdminStatusUp);
+        held_ = read || unread == DownAnyway;
+    }
     if (!held_)
         return;
     const SSnmpOidTypeValue down[] = {IntegerItem(oid_, std::to_string(AdminStatusDown))};

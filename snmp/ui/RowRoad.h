@@ -55,19 +55,20 @@ private:
 };
 
 // Holds a DSL line (ifAdminStatus) or a bridge port (the private bridge port admin status) down
-// for a write. It reads the admin status first, then sets it to down (2); on every way out
-// (success, refusal, an error raised) it sets it up (1) again, and only when the status it read
-// was up. A port that was down stays down. A port whose status read failed depends on the mode:
-// DownAnyway (the default) takes it down all the same and leaves it down; LeaveUntouched sends
-// nothing to it (Held() is false, and the caller writes nothing). Neither SET's result stops
-// the caller.
+// for a write. The one rule of the program: it reads the admin status first, then sets it to
+// down (2); on every way out (success, refusal, an error raised) it sets it up (1) again, and
+// only when the status it read was up. A port that was down stays down, and so does a port
+// whose status read failed. Two other modes serve the writes whose own rule differs:
+// AlwaysBackUp reads nothing and sets the port up at the end whatever it was; LeaveUntouched
+// sends nothing to a port whose status read failed (Held() is false, and the caller writes
+// nothing). Neither SET's result stops the caller.
 class PortDownScope {
 public:
     enum Kind { Line, BridgePort };
-    // What a scope does with a port whose status read failed: take it down all the same (and
-    // leave it down), or leave it untouched, so that a port that may have been up is never left
-    // down; the caller then asks Held() and writes nothing.
-    enum WhenUnread { DownAnyway, LeaveUntouched };
+    // DownAnyway: the one rule above. AlwaysBackUp: down without a read, up again on the way
+    // out whatever the port was before. LeaveUntouched: a port whose status cannot be read is
+    // neither taken down nor written.
+    enum WhenUnread { DownAnyway, LeaveUntouched, AlwaysBackUp };
 
     // `index`: the line's ifIndex, or the bridge port number.
     PortDownScope(Kind kind, const std::string& index, DeviceTarget target = {}, WhenUnread unread = DownAnyway);
@@ -75,14 +76,16 @@ public:
     PortDownScope(const PortDownScope&) = delete;
     PortDownScope& operator=(const PortDownScope&) = delete;
 
-    // Whether the status read before the write was up.
+    // Whether the port is set up again at the end: its status read before the write was up,
+    // or the scope always brings it back.
     bool WasUp() const { return wasUp_; }
     // Whether the port was taken down (its status read, or DownAnyway).
     bool Held() const { return held_; }
     // Whether the device took the SET to down.
     bool WentDown() const { return wentDown_; }
-    // Brings the port back now (when it was up); the end of the scope then does nothing. False
-    // when the SET to up failed (or raised); true when it succeeded or was not needed.
+    // Brings the port back now (when it was up, or always with AlwaysBackUp); the end of the
+    // scope then does nothing. False when the SET to up failed (or raised); true when it
+    // succeeded or was not needed.
     bool Restore();
 
 private:

@@ -1,5 +1,6 @@
 #include "snmp/ui/ScalarScreen.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include <QLineEdit>
@@ -115,10 +116,21 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 
 SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText)
 {
+    if (type == snmp::asn::IpAddress)
+        throw std::logic_error("an IpAddress item is built from a checked address, not from a text: " + oid);
     SSnmpOidTypeValue item;
     item.AsnType = type;
     item.OidText = oid;
     item.ValueText = valueText;
+    return item;
+}
+
+SSnmpOidTypeValue IpAddressItem(const std::string& oid, const platform::net::Ipv4Address& address)
+{
+    SSnmpOidTypeValue item;
+    item.AsnType = snmp::asn::IpAddress;
+    item.OidText = oid;
+    item.ValueText = address.Dotted();
     return item;
 }
 

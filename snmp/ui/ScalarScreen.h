@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include "platform/net/Ipv4Address.h"
 #include "snmp/Snmpunit.h"
 
 class QLineEdit;
@@ -99,8 +100,11 @@ std::string BitCaptions(const std::string* raw, std::span<const BitCaption> bits
 
 // ---- The SET of changed fields -----------------------------------------------------------------
 
-// A SET item of ASN.1 type `type` whose value is given as its value text.
+// A SET item of ASN.1 type `type` whose value is given as its value text. Not for IpAddress:
+// an address item comes only from IpAddressItem (raises std::logic_error).
 SSnmpOidTypeValue TypedItem(uint8_t type, const std::string& oid, const std::string& valueText);
+// The one way to an IpAddress item: from an address that a check accepted, as numbers.
+SSnmpOidTypeValue IpAddressItem(const std::string& oid, const platform::net::Ipv4Address& address);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, const std::string& valueText);
 SSnmpOidTypeValue IntegerItem(const std::string& oid, int64_t value);
 SSnmpOidTypeValue OctetStringItem(const std::string& oid, const std::string& bytes);

@@ -1,6 +1,10 @@
 #include "snmp/ui/TableScreen.h"
 
+#include <algorithm>
+
 #include <QColor>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QHeaderView>
 #include <QPalette>
 #include <QTreeWidget>
@@ -9,6 +13,7 @@
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"
+#include "snmp/TableWalk.h"
 #include "snmp/ui/ScalarScreen.h"
 
 namespace screen {
@@ -17,6 +22,49 @@ namespace {
 
 // Where a list item keeps the device's own bytes of a cell, which a UTF-8 text may not carry.
 constexpr int DeviceBytesRole = Qt::UserRole + 1;
+
+// A report list that keeps room for every column beside its vertical scroll bar, so that it
+// never hides a column behind a sideways scroll: a width the form gives it yields to its
+// columns, as they are when it is shown or whenever they change.
+class ReportList final : public QTreeWidget {
+public:
+    explicit ReportList(QWidget* parent) : QTreeWidget(parent)
+    {
+        connect(header(), &QHeaderView::sectionResized, this, [this] { FitColumns(); });
+        connect(header(), &QHeaderView::sectionCountChanged, this, [this] { FitColumns(); });
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        constexpr int Rows = 4;
+        const int headerHeight = header()->isHidden() ? 0 : header()->sizeHint().height();
+        const int rowHeight = fontMetrics().height() + 4;
+        return {ColumnsWidth(), headerHeight + Rows * rowHeight + 2 * frameWidth()};
+    }
+
+    QSize sizeHint() const override { return QTreeWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FitColumns();
+        QTreeWidget::showEvent(event);
+    }
+
+private:
+    int ColumnsWidth() const
+    {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return header()->length() + 2 * frameWidth() + scrollBar;
+    }
+
+    void FitColumns()
+    {
+        if (minimumWidth() < ColumnsWidth())
+            setMinimumWidth(ColumnsWidth());
+        updateGeometry();
+    }
+};
 
 }  // namespace
 
@@ -36,7 +84,7 @@ SnmpResult SetTo(const DeviceTarget& target, std::span<const SSnmpOidTypeValue> 
 
 QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_list<ListColumn> columns)
 {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new ReportList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -54,7 +102,11 @@ QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_lis
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     list->setPalette(palette);
-    list->setStyleSheet("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }");
+    // Grid lines round each cell. A style sheet that styles the items paints their background
+    // itself, so the selection's colours are named too: without them a selected row's text is
+    // drawn in the highlight text colour on the plain background, and cannot be read.
+    list->setStyleSheet("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+                        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
 
     QStringList captions;
     for (const ListColumn& column : columns)
@@ -62,9 +114,14 @@ QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_lis
     list->setColumnCount(static_cast<int>(columns.size()));
     list->setHeaderLabels(captions);
     list->header()->setStretchLastSection(false);
+    // A column is at least as wide as its title.
+    const QFontMetrics metrics(list->header()->font());
+    const int margin = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
     int position = 0;
-    for (const ListColumn& column : columns)
-        list->setColumnWidth(position++, column.width);
+    for (const ListColumn& column : columns) {
+        const int title = metrics.horizontalAdvance(QString::fromLatin1(column.caption)) + margin;
+        list->setColumnWidth(position++, std::max(column.width, title));
+    }
     return list;
 }
 
@@ -140,40 +197,41 @@ IndexParts SplitIndex(const std::string& index, int count)
     return {index.substr(0, dot), index.substr(dot + 1)};
 }
 
-int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int maxRows)
+WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
+                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int takeRows)
 {
-    if (columns.empty() || columns.size() > RawSlotCount)
-        return 0;
-    TextList oids;
-    for (int32_t column : columns)
-        oids.push_back(entryOid + std::to_string(column));
-    const std::string firstColumn = entryOid + std::to_string(columns.front()) + ".";
-
-    RawSlots raws;
-    int count = 0;
+    const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
+    TableWalk walk(entryOid, columns, maxRows, target.agentIP, community);
+    WalkResult outcome;
     for (;;) {
-        TextList values;
-        for (RawCopy& slot : raws)
-            slot.reset();
-        SnmpResult result;
-        try {
-            const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
-            result = SnmpRequest(oids, values, snmp::pdu::GetNextRequest, raws, target.agentIP, community);
-        } catch (const platform::ClassLibraryError&) {
-            result = SnmpResultException;
+        const SnmpResult result = walk.Next();
+        if (result != SnmpResultOk) {
+            outcome.result = result;
+            outcome.overran = walk.Overran();
+            return outcome;
         }
-        // The first column decides whether the walk is still inside the table; an answer that
-        // does not move forward has already ended it in the request core.
-        if (result != SnmpResultOk || !oids.front().starts_with(firstColumn) ||
-            oids.front().size() == firstColumn.size())
-            return count;
-        TableRow current{oids.front().substr(firstColumn.size()), std::move(values), &raws};
-        ++count;
+        const TableRow current{walk.Index(), walk.Values(), &walk.Raws()};
+        ++outcome.rows;
         row(current);
-        if (maxRows > 0 && count >= maxRows)
-            return count;
+        if (takeRows > 0 && outcome.rows >= takeRows)
+            return outcome;
     }
+}
+
+bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+{
+    const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
+    TableWalk walk(entryOid, columns, 1, target.agentIP, community);
+    if (walk.Next() != SnmpResultOk)
+        return false;
+    row(TableRow{walk.Index(), walk.Values(), &walk.Raws()});
+    return true;
+}
+
+bool AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target)
+{
+    return FirstRow(entryOid, {column}, [](const TableRow&) {}, target);
 }
 
 SnmpResult CreateAndGo(const std::string& rowStatusOid, std::span<const SSnmpOidTypeValue> columns,

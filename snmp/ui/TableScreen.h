@@ -9,7 +9,7 @@
 //   screen::BeginDeviceHandler();
 //   RowSelected = -1;
 //   List->clear();
-//   screen::WalkTable(EntryOid, {2}, [&](const screen::TableRow& row) {
+//   screen::WalkTable(EntryOid, {2}, EntryMaxRows, [&](const screen::TableRow& row) {
 //       screen::AddListItem(*List, OidIndexToText(row.index), {AccessText(row.Value(0))});
 //   });
 
@@ -97,12 +97,34 @@ struct IndexParts {
 };
 IndexParts SplitIndex(const std::string& index, int count);
 
+// How a walk ended: the rows handed over, and what ended it (1 at the table's end, 255 also
+// once the walk passed the table's maximum, else the failed request's result).
+struct WalkResult {
+    int rows = 0;
+    SnmpResult result = SnmpResultEndOfTable;
+    bool overran = false;  // more rows came than the table can hold
+
+    bool Failed() const { return result != SnmpResultEndOfTable; }
+    operator int() const { return rows; }
+};
+
 // Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
-// handing each row to `row`. Ends silently at the end of the table or at the first failed
-// request, or after `maxRows` rows when that is not 0; the rows handed over so far stand.
-// Answers how many rows were read.
-int WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {}, int maxRows = 0);
+// handing each row to `row` (TableWalk: each cell on the row its OID names, a hole left
+// empty). The table holds at most `maxRows` rows on the device: the walk ends there, as a
+// failure, whatever the agent answers. Ends at the end of the table or at the first failed
+// request; the rows handed over so far stand. A caller with room for fewer rows than the
+// table holds gives `takeRows`: the walk stops after that many, as at the table's end.
+WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
+                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {},
+                     int takeRows = 0);
+
+// The table's first row handed to `row`, read with one GET-NEXT; false when there is none or
+// the request failed.
+bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
+              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {});
+
+// Whether the table under `entryOid` has a row in `column`: one GET-NEXT.
+bool AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target = {});
 
 // ---- Row creation and destruction -------------------------------------------------------------
 

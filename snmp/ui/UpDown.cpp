@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,6 +21,13 @@ TUpDown::TUpDown(QLineEdit& associate, int minimum, int maximum, QWidget* parent
     layout->setSpacing(0);
     layout->addWidget(UpButton);
     layout->addWidget(DownButton);
+    // Two half-height arrows at the field's height, as one spin control.
+    for (QToolButton* button : {UpButton, DownButton}) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        button->setFixedWidth(associate.sizeHint().height() * 2 / 3);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    setFixedHeight(associate.sizeHint().height());
     connect(UpButton, &QToolButton::clicked, this, [this] { Click(+1); });
     connect(DownButton, &QToolButton::clicked, this, [this] { Click(-1); });
 }
@@ -36,4 +44,14 @@ void TUpDown::Click(int direction)
         next = maximum_;
     next = std::clamp(next, minimum_, maximum_);
     associate_.setText(QString::number(next));
+}
+
+QHBoxLayout* FieldWithUpDown(QLineEdit& field, TUpDown& upDown)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(&field);
+    row->addWidget(&upDown);
+    row->addStretch();
+    return row;
 }

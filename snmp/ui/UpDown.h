@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -28,3 +29,7 @@ private:
     int step_;
     bool wraps_;
 };
+
+// The field and its up-down buttons joined as one control, the buttons as tall as the field;
+// what follows on the row stands after a stretch.
+QHBoxLayout* FieldWithUpDown(QLineEdit& field, TUpDown& upDown);

@@ -112,6 +112,27 @@ TEST_F(ActiveAlarmProfileTest, TheFirstShowingReadsTheDslTabAlone)
     EXPECT_TRUE(Find<QCheckBox>(*dialog, "CheckBox15")->isChecked());
 }
 
+TEST_F(ActiveAlarmProfileTest, ARowThatOneColumnLacksKeepsEveryOtherValueOnItsOwnRow)
+{
+    dialog->FormShow();
+    const QTreeWidget& list = *dialog->ActiveAlarmProfileDSLListView;
+    const std::vector<std::string> names = Rows(list, 0);
+    std::vector<std::string> filters = Rows(list, 1);
+    const std::vector<std::string> severities = Rows(list, 2);
+    const auto lof = std::find(names.begin(), names.end(), "LOF") - names.begin();
+    ASSERT_LT(static_cast<size_t>(lof), names.size());
+
+    // The agent's filter column lacks LOF's row (2.2): only that cell is empty.
+    devicesim::Faults faults;
+    faults.hidden.insert(Cell(6, "2.2"));
+    agent->SetFaults(faults);
+    dialog->DSLRefreshBtnClick();
+    filters[static_cast<size_t>(lof)] = "";
+    EXPECT_EQ(Rows(list, 0), names);
+    EXPECT_EQ(Rows(list, 1), filters);
+    EXPECT_EQ(Rows(list, 2), severities);
+}
+
 TEST_F(ActiveAlarmProfileTest, OpeningAgainForTheSameAgentReadsNothingAndASwitchReadsTheTab)
 {
     dialog->FormShow();

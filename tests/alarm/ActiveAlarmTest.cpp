@@ -163,7 +163,7 @@ TEST_F(ActiveAlarmTest, AFailedSeverityReadKeepsTheEarlierRows)
     ASSERT_FALSE(before.isEmpty());
     SilenceDevice();
     dialog->RefreshButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", SystemSeverityReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Get system severity failed."}));
     EXPECT_EQ(Listed(), before);
 }
 

@@ -117,14 +117,16 @@ TEST_F(AlarmIOControlTest, ApplyUnchangedSendsEverythingAgain)
     EXPECT_EQ(user.MessageTexts().count("Nothing changed."), 0);
 }
 
-TEST_F(AlarmIOControlTest, AnUnknownOutputModeChecksNoButtonAndIsSentBackAsItWas)
+TEST_F(AlarmIOControlTest, AnUnknownOutputModeChecksNoButtonAndApplyWritesModeZero)
 {
     SetDevice(AlarmOutputModeOid, 4);
     dialog->RefreshBtnClick();
     EXPECT_EQ(CheckedOutput(), -1);
     dialog->ApplyBtnClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(SentItems(0).at(0), std::make_pair(Resolved(AlarmOutputModeOid), int64_t{4}));
+    EXPECT_EQ(SentItems(0).at(0), std::make_pair(Resolved(AlarmOutputModeOid), int64_t{0}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
+    EXPECT_EQ(Number(devicesim::ParseOid(AlarmOutputModeOid)), 0);
 }
 
 TEST_F(AlarmIOControlTest, AfterAFailedReadApplySendsNothing)
@@ -138,7 +140,7 @@ TEST_F(AlarmIOControlTest, AfterAFailedReadApplySendsNothing)
     user.Clear();
     dialog->ApplyBtnClick();
     EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList({AlarmIOReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Alarm I/O Control failed!"}));
     EXPECT_EQ(Number(devicesim::ParseOid(AlarmInputEnableOid)), devicesim::FactoryAlarmInputEnable);
 }
 

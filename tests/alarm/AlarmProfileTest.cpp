@@ -1,6 +1,7 @@
 // The ADSL alarm thresholds of a port against the simulated device: the one read of every
-// threshold, the ranges, and the SETs of an Apply: the port goes down only for a write, only
-// when its state is known, and comes back up when it was up.
+// threshold, the ranges, and the SETs of an Apply: the port goes down on every Apply that
+// passed the ranges, comes back up when it was up, and the tab is read again after it when the
+// last SET succeeded.
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,16 @@ TEST_F(AlarmProfileTest, ShowingReadsEveryThresholdOfThePortPickedOnTheMonitorIn
     EXPECT_TRUE(dialog->Edits[8]->isHidden());
 }
 
-TEST_F(AlarmProfileTest, NothingChangedTouchesNeitherThePortNorTheThresholds)
+TEST_F(AlarmProfileTest, NothingChangedStillTakesTheUpPortDownAndUp)
 {
+    SetAdmin(1, 1);
     dialog->FormShow();
     agent->ClearLog();
     user.Clear();
     dialog->ApplyBtn1Click();
     EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing changed."});
-    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{{Admin(1) + "=i:2"}, {Admin(1) + "=i:1"}}));
+    EXPECT_EQ(Number(devicesim::ParseOid(Admin(1))), 1);
 }
 
 TEST_F(AlarmProfileTest, AChangedFieldIsWrittenWithThePortDownAndTheUpPortComesBack)
@@ -87,19 +90,21 @@ TEST_F(AlarmProfileTest, APortThatWasDownStaysDown)
     EXPECT_EQ(Number(devicesim::ParseOid(Admin(2))), 2);
 }
 
-TEST_F(AlarmProfileTest, APortWhoseStateCannotBeReadIsLeftAloneAndNothingIsWritten)
+TEST_F(AlarmProfileTest, APortWhoseStateCannotBeReadIsTakenDownWrittenAndStaysDown)
 {
+    SetAdmin(1, 1);
     dialog->FormShow();
-    agent->Mib().Remove(devicesim::ParseOid(Admin(1)));
+    SilenceGetsUnder(devicesim::ParseOid(Admin(1)));
     dialog->Edits[0]->setText("1");
     agent->ClearLog();
     user.Clear();
     dialog->ApplyBtn1Click();
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile failed!"});
+    EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{{Admin(1) + "=i:2"}, {Threshold(0, 1) + "=i:1"}}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile success."});
+    EXPECT_EQ(Number(devicesim::ParseOid(Admin(1))), 2);
 }
 
-TEST_F(AlarmProfileTest, ARefusedWriteStillBringsThePortBackAndKeepsTheTypedValue)
+TEST_F(AlarmProfileTest, ARefusedWriteStillBringsThePortBackAndTheTabIsReadAgain)
 {
     SetAdmin(1, 1);
     dialog->FormShow();
@@ -110,8 +115,30 @@ TEST_F(AlarmProfileTest, ARefusedWriteStillBringsThePortBackAndKeepsTheTypedValu
     dialog->ApplyBtn3Click();
     EXPECT_EQ(SetTexts().back(), std::vector<std::string>{Admin(1) + "=i:1"});
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile failed!"});
-    EXPECT_EQ(dialog->Edits[17]->text(), "12");
-    EXPECT_EQ(Requests(snmp::pdu::GetRequest), 2u);  // the check and the state: no read-back
+    EXPECT_EQ(dialog->Edits[17]->text().toStdString(), std::to_string(devicesim::FactoryThreshold(1, 0, 12)));
+}
+
+TEST_F(AlarmProfileTest, AFailedPortUpIsTheLastSetAndTheTabIsNotReadAgain)
+{
+    SetAdmin(1, 1);
+    dialog->FormShow();
+    // The port goes down, but the device refuses to set it up again.
+    agent->Mib().OnSet(devicesim::ParseOid(Admin(1)),
+                       [](devicesim::MibStore& mib, const snmp::Oid& name, const AsnValue& value, bool apply) {
+                           if (value.number == 1)
+                               return snmp::error::GenErr;
+                           if (apply)
+                               mib.Set(name, value);
+                           return snmp::error::NoError;
+                       });
+    dialog->Edits[9]->setText("007");
+    agent->ClearLog();
+    user.Clear();
+    dialog->ApplyBtn2Click();
+    EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{
+                              {Admin(1) + "=i:2"}, {Threshold(9, 1) + "=i:7"}, {Admin(1) + "=i:1"}}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile success."});
+    EXPECT_EQ(dialog->Edits[9]->text(), "007");
 }
 
 TEST_F(AlarmProfileTest, EachTabChecksItsOwnFieldsAgainstItsRange)

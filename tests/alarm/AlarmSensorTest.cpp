@@ -101,8 +101,8 @@ TEST_F(AlarmSensorTest, ASilentDeviceGivesEachReadsMessageAndTheInitialTexts)
     ASSERT_EQ(SensorAlarms(), QStringList({"Alarm", "Alarm", "Alarm"}));
     SilenceDevice();
     dialog->RefreshBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", AlarmSensorReadFailed, SensorTemperatureReadFailed,
-                                                AlarmIOReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Get Alarm Sensor failed!", "Get Temperature Thresholds failed!",
+                                                "Get Alarm I/O Control failed!"}));
     EXPECT_EQ(SensorAlarms(), QStringList({"Normal", "Normal", "Normal"}));
     EXPECT_EQ(Temperatures(), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(Inputs(), QStringList({"Open", "Open", "Open", "Open", "Clean", "Clean", "Clean", "Clean"}));
@@ -112,7 +112,7 @@ TEST_F(AlarmSensorTest, AFailedReadDoesNotStopTheOthers)
 {
     agent->Mib().Remove(devicesim::ParseOid(RemoteTemperatureThresholdOid));
     dialog->RefreshBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({SensorTemperatureReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Temperature Thresholds failed!"}));
     EXPECT_EQ(Temperatures(), QStringList({"0", "0", "0", "0"}));
     EXPECT_EQ(Inputs()[0], "Close");  // the factory value 0x9 sets input 1
 }

@@ -22,7 +22,7 @@ const ScalarCase ScalarScreens[] = {
          return std::make_unique<ReadOnlyDialog<TActiveAlarmDialog>>(ActiveAlarmDialog,
                                                                     &TActiveAlarmDialog::RefreshButtonClick);
      },
-     SystemSeverityReadFailed, ""},
+     "Get system severity failed.", ""},
 };
 
 const TableCase TableScreens[] = {

@@ -117,7 +117,7 @@ TEST_F(TrapStatisticsTest, AFailedReadSaysSoAndKeepsTheCells)
     agent->Mib().Remove(Private(".2.17.1.11.5"));
     agent->Mib().Set(Private(".2.18.1.3.5"), AsnValue::MakeInteger(0));
     dialog->RefreshBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({TrapStatisticsReadFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Traps Statistics failed"}));
     EXPECT_EQ(Cell(2, AtucColumn), "Yes");
 }
 

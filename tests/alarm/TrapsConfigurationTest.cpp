@@ -74,22 +74,26 @@ TEST_F(TrapsConfigurationTest, ARangeIsWrittenPortByPortEachHeldDownAndBroughtBa
     EXPECT_EQ(dialog->TrapConfigurationListView->topLevelItem(0)->text(3), "disable");
 }
 
-TEST_F(TrapsConfigurationTest, FailedPortsAreNamedAndAnUnreadablePortIsNeitherTakenDownNorWritten)
+TEST_F(TrapsConfigurationTest, FailedPortsAreNamedAndAnUnreadablePortIsWrittenAndStaysDown)
 {
     for (int port = 1; port <= 4; ++port)
         SetAdmin(port, 1);
     dialog->FormShow();
     RefuseSets(devicesim::ParseOid(Canonical(PowerManagementTrapEnableOid + PortKeyOidText(2))));
-    agent->Mib().Remove(devicesim::ParseOid(Admin(4)));
     dialog->TrapKindComboBox->setCurrentIndex(3);
     dialog->ToPortComboBox->setCurrentIndex(3);
+    SilenceGetsUnder(devicesim::ParseOid(Admin(4)));
     agent->ClearLog();
     user.Clear();
     dialog->ModifyBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Set trap's configuration over.\nBut port 2,4 failed!"});
-    for (const auto& set : SetTexts())
-        EXPECT_NE(set[0].rfind(Admin(4), 0), 0u) << set[0];
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set trap's configuration over.\nBut port 2 failed!"});
+    const std::vector<std::vector<std::string>> port4{{Admin(4) + "=i:2"},
+                                                      {Canonical(PowerManagementTrapEnableOid + PortKeyOidText(4)) + "=i:1"}};
+    const auto sets = SetTexts();
+    ASSERT_GE(sets.size(), 2u);
+    EXPECT_EQ(std::vector<std::vector<std::string>>(sets.end() - 2, sets.end()), port4);
     EXPECT_EQ(Number(devicesim::ParseOid(Admin(2))), 1);
+    EXPECT_EQ(Number(devicesim::ParseOid(Admin(4))), 2);
 }
 
 TEST_F(TrapsConfigurationTest, AReversedRangeSendsNothingInEveryGroup)
@@ -108,7 +112,7 @@ TEST_F(TrapsConfigurationTest, AReversedRangeSendsNothingInEveryGroup)
     EXPECT_EQ(user.MessageTexts(), (QStringList{reversed, reversed}));
 }
 
-TEST_F(TrapsConfigurationTest, TheHiddenGroupsAddressRealPortsAndKeepADownPortDown)
+TEST_F(TrapsConfigurationTest, TheHiddenGroupsAddressRealPortsAndSetEveryPortUpAfterItsWrite)
 {
     SetAdmin(1, 2);
     dialog->RefreshBtnClick();
@@ -122,7 +126,9 @@ TEST_F(TrapsConfigurationTest, TheHiddenGroupsAddressRealPortsAndKeepADownPortDo
     dialog->TrapConfigurationButton2Click();
     EXPECT_EQ(SetTexts(), (std::vector<std::vector<std::string>>{
                               {Admin(1) + "=i:2"},
-                              {Canonical(AtucInitFailureTrapEnableOid + PortKeyOidText(1)) + "=i:1"}}));
+                              {Canonical(AtucInitFailureTrapEnableOid + PortKeyOidText(1)) + "=i:1"},
+                              {Admin(1) + "=i:1"}}));
+    EXPECT_EQ(Requests(snmp::pdu::GetRequest), 3u);  // two connection checks and the read-back: no state read
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set port's Initial Failure Trap configuration all ok."});
 }
 

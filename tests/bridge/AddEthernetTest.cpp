@@ -96,6 +96,37 @@ TEST_F(AddEthernetTest, AStaticUplinkIsMadeBroughtUpAndBridged)
     EXPECT_EQ(Number(Private(".3.1.1.1.386")), 1);
 }
 
+TEST_F(AddEthernetTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;     // the address the device receives; none when refused
+        const char* message;  // the one message shown
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10", "Add Ethernet port success!"},
+        {"010.0.0.9", "10.0.0.9", "Add Ethernet port success!"},
+        {"1.2.3.04", "1.2.3.4", "Add Ethernet port success!"},
+        {"08.1.1.1", "8.1.1.1", "Add Ethernet port success!"},
+        {" 1.2.3.4", "1.2.3.4", "Add Ethernet port success!"},
+        {"256.1.1.1", nullptr, "IP Address is wrong"},
+        {"1.2.3", nullptr, "IP Address is wrong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        user.Clear();
+        Enter(c.typed, "255.255.255.000");
+        dialog->AddBtnClick();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(SentAddresses(),
+                  (c.sent ? std::vector<std::string>{c.sent, "255.255.255.0"} : std::vector<std::string>{}));
+        if (!c.sent) {
+            EXPECT_TRUE(agent->Log().empty());
+        }
+    }
+}
+
 TEST_F(AddEthernetTest, DhcpAndNonIpRowsCarryOnlyTheirOwnColumns)
 {
     dialog->RadioButton3->click();

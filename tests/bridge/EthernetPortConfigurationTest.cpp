@@ -150,6 +150,54 @@ TEST_F(EthernetPortConfigurationTest, ApplySendsExactlyTheChangedFields)
     EXPECT_EQ(Number(Column(10, 1)), 250);
 }
 
+// Apply checks no address; the address, the mask and the gateway are written as the decimal
+// numbers typed, and a text that names no dotted decimal address fails with nothing sent. The
+// agent list follows with the address in its normal form.
+TEST_F(EthernetPortConfigurationTest, ATypedAddressIsWrittenAsItsDecimalNumbers)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;  // none when refused
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10"}, {"010.0.0.9", "10.0.0.9"}, {"1.2.3.04", "1.2.3.4"}, {"08.1.1.1", "8.1.1.1"},
+        {"256.1.1.1", nullptr},      {" 1.2.3.4", nullptr},     {"1.2.3", nullptr},
+    };
+    const auto record = std::make_shared<int>(7);
+    std::vector<std::string> readdressed;
+    screen::InstallAgentListAccess(
+        {[&]() -> std::optional<screen::ListedAgent> { return screen::ListedAgent{"192.168.1.1", "rack", record}; },
+         [&](const screen::ListedAgent&, const platform::net::Ipv4Address& address) {
+             readdressed.push_back(address.Dotted());
+             return true;
+         }});
+    using Edit = QLineEdit* TEthernetPortConfigurationDialog::*;
+    for (const Edit edit : {&TEthernetPortConfigurationDialog::EthernetInterfaceEdit1,
+                            &TEthernetPortConfigurationDialog::EthernetInterfaceEdit2,
+                            &TEthernetPortConfigurationDialog::Gateway}) {
+        const bool address = edit == &TEthernetPortConfigurationDialog::EthernetInterfaceEdit1;
+        const bool gateway = edit == &TEthernetPortConfigurationDialog::Gateway;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (address ? " address" : gateway ? " gateway" : " mask"));
+            agent->Mib().Set(Column(2, 1), AsnValue::MakeOctets(std::string("\xc0\xa8\x01\x01", 4), snmp::asn::IpAddress));
+            Choose("KWO_L_DC", 1);
+            readdressed.clear();
+            ((*dialog).*edit)->setText(c.typed);
+            gateway ? dialog->ApplyGwBtnClick() : dialog->ApplyBtnClick();
+            EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+            if (!c.sent) {
+                EXPECT_TRUE(Sets().empty());
+            }
+            const char* const failed =
+                gateway ? "Set failed!"
+                        : "Set failed maybe because of connection lost or Specified action conflicts with the IP support "
+                          "on interface!";
+            EXPECT_EQ(user.MessageTexts().value(0), c.sent ? "Set success." : failed);
+            EXPECT_EQ(readdressed, (address && c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+        }
+    }
+}
+
 TEST_F(EthernetPortConfigurationTest, ChecksStopApplyBeforeAnythingIsSent)
 {
     struct Case {
@@ -195,9 +243,9 @@ TEST_F(EthernetPortConfigurationTest, TheAgentListFollowsAnAcknowledgedChangeOfI
         std::vector<std::string> readdressed;
         screen::InstallAgentListAccess(
             {[&]() -> std::optional<screen::ListedAgent> { return screen::ListedAgent{c.listed, "rack", record}; },
-             [&](const screen::ListedAgent& listed, const std::string& address) {
+             [&](const screen::ListedAgent& listed, const platform::net::Ipv4Address& address) {
                  EXPECT_EQ(listed.record, record);
-                 readdressed.push_back(address);
+                 readdressed.push_back(address.Dotted());
                  return true;
              }});
         if (c.refused)
@@ -325,6 +373,22 @@ TEST_F(EthernetPortConfigurationTest, AddWarnsOnResidentialBridgingAndStillOpens
         return record.kind == platform::ui::UserDialogRecorder::Kind::Modal && record.dialogName == "AddEthernetDialog";
     });
     EXPECT_TRUE(shown);
+}
+
+// Tab goes down the form as it reads: from the management priority to the duplex list, the
+// three speeds, and only then the line speed below them.
+TEST_F(EthernetPortConfigurationTest, TabGoesDownTheFormAsItReads)
+{
+    std::vector<std::string> order;
+    QWidget* at = dialog->EthernetInterfaceEdit9;
+    for (int step = 0; step < 5; ++step) {
+        do
+            at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus));
+        order.push_back(at->objectName().toStdString());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"DuplexComboBox", "RadioButton1", "RadioButton2", "RadioButton3",
+                                               "EthernetInterfaceEdit10"}));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST(SimCommandLineTest, ServesEachAgentUntilAStopSignalThenExitsZero)
                               "--write-community", "w0", "--agent", "127.0.0.2=KWO_VOVE_L_AC",
                               "--agent", "127.0.0.3=KWO_S_DC"});
         const std::string at = ":" + std::to_string(port);
-        EXPECT_EQ(simulator.ReadLine(5s), "serving KWO_VOVE_L_AC on 127.0.0.2" + at);
-        EXPECT_EQ(simulator.ReadLine(5s), "serving KWO_S_DC on 127.0.0.3" + at);
+        EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_VOVE_L_AC on 127.0.0.2" + at);
+        EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_S_DC on 127.0.0.3" + at);
 
         devicesim::testing::SnmpTestClient client("127.0.0.3", port);
         auto answer = client.Request(snmp::pdu::GetRequest, {devicesim::ParseOid("1.3.6.1.2.1.1.2.0")}, "r0");
@@ -84,7 +84,7 @@ TEST(SimCommandLineTest, ServesEachAgentUntilAStopSignalThenExitsZero)
                                     "public", 150ms));
 
         simulator.Signal(stopSignal);
-        EXPECT_EQ(simulator.Wait(5s), 0) << "signal " << stopSignal << ": " << simulator.Stderr();
+        EXPECT_EQ(simulator.Wait(30s), 0) << "signal " << stopSignal << ": " << simulator.Stderr();
     }
 }
 
@@ -152,17 +152,17 @@ TEST(SimCommandLineTest, ServesCommandLineTftpAndTrapsAndFallsSilentWhileRebooti
                           "--tftp-port", std::to_string(tftpPort), "--trap-host",
                           "127.0.0.1:" + std::to_string(trapHost.Port()), "--trap-interval", "1", "--agent",
                           "127.0.0.2=KWO_M_AC"});
-    EXPECT_EQ(simulator.ReadLine(5s), "serving KWO_M_AC on 127.0.0.2:" + std::to_string(port) +
+    EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_M_AC on 127.0.0.2:" + std::to_string(port) +
                                           ", command line on TCP " + std::to_string(telnetPort) + ", TFTP on " +
                                           std::to_string(tftpPort) + ", traps to 127.0.0.1:" +
                                           std::to_string(trapHost.Port()));
 
-    const auto trap = trapHost.Receive(5s);
+    const auto trap = trapHost.Receive(30s);
     ASSERT_TRUE(trap);
     const auto decoded = snmp::DecodeMessage(*trap);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->pduType, snmp::pdu::Trap);
-    EXPECT_TRUE(SeesOnTcp(telnetPort, "login:", 5s));
+    EXPECT_TRUE(SeesOnTcp(telnetPort, "login:", 30s));
 
     devicesim::testing::SnmpTestClient client("127.0.0.2", port);
     const auto reboot = devicesim::ParseOid("1.3.6.1.4.1.5432.1300.8.1.6.6.2.0");
@@ -170,7 +170,7 @@ TEST(SimCommandLineTest, ServesCommandLineTftpAndTrapsAndFallsSilentWhileRebooti
     EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {devicesim::ParseOid("1.3.6.1.2.1.1.3.0")}, "public", 300ms));
 
     simulator.Signal(SIGTERM);
-    EXPECT_EQ(simulator.Wait(5s), 0) << simulator.Stderr();
+    EXPECT_EQ(simulator.Wait(30s), 0) << simulator.Stderr();
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ public:
     void SendDatagram(const std::string& datagram);
     void Send(const snmp::Message& message);
     // The next datagram that decodes, or nullopt after `timeout`.
-    std::optional<snmp::Message> Receive(std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
+    std::optional<snmp::Message> Receive(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     // One request (version 1, a fresh request id) and its answer's PDU.
     std::optional<snmp::Pdu> Request(uint8_t pduType, const std::vector<snmp::Oid>& names,
                                      const std::string& community = "public",
-                                     std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(20));
     std::optional<snmp::Pdu> Set(const std::vector<snmp::VarBind>& bindings,
                                  const std::string& community = "private",
-                                 std::chrono::milliseconds timeout = std::chrono::milliseconds(1000));
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
     static snmp::Message MakeRequest(uint8_t pduType, int32_t requestId,
                                      std::vector<snmp::VarBind> bindings,

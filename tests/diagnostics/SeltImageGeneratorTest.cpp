@@ -2,6 +2,9 @@
 // engine's decoder.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "dialogs/diagnostics/engine/SeltImage.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "tools/devicesim/SeltImageGenerator.h"
@@ -71,16 +74,16 @@ TEST(SeltLoopModel, SectionsAndTapsChainAsTransmissionLines) {
             EXPECT_LT(std::abs(open * shorted - z0 * z0), 1e-9 * std::abs(z0 * z0));
             // Two sections of one gauge are one section.
             seltsim::Loop split = seltsim::StraightLoop(gauge, 1200, false);
-            split.sections.push_back({gauge, 1800});
+            split.sections.push_back({gauge, 1800, {}});
             EXPECT_LT(std::abs(seltsim::InputImpedance(split, f) - shorted), 1e-9 * std::abs(shorted));
             // An open stub hanging at the open far end is the loop made longer.
             seltsim::Loop tapped = seltsim::StraightLoop(gauge, 2000, true);
-            tapped.taps.push_back({2000, gauge, 1000});
+            tapped.taps.push_back({2000, gauge, 1000, {}});
             EXPECT_LT(std::abs(seltsim::InputImpedance(tapped, f) - open), 1e-9 * std::abs(open));
         }
         // A gauge change is not the same line.
         seltsim::Loop spliced = seltsim::StraightLoop(3, 1500, true);
-        spliced.sections.push_back({2, 1500});
+        spliced.sections.push_back({2, 1500, {}});
         EXPECT_GT(std::abs(seltsim::InputImpedance(spliced, f) - seltsim::InputImpedance(seltsim::StraightLoop(3, 3000, true), f)),
                   1.0);
     }
@@ -109,4 +112,47 @@ TEST(SeltLoopModel, NoiseIsSeededAndFollowsItsPsd) {
     EXPECT_NE(seltsim::RecordedEcho(setting, loop, {-100, 7}), seltsim::RecordedEcho(setting, loop, {-100, 8}));
     // 20 dB more noise power on the pair: ten times the spread in the samples.
     EXPECT_NEAR(spread(-100, 3) / spread(-120, 3), 10.0, 0.01);
+}
+
+// Cables of the field: the spread of the primary constants moves the line's impedance and
+// speed as a transmission line must, and the other cable is a pair of its own.
+TEST(SeltLoopModel, CableVariantsChangeTheLine) {
+    const double f = 300e3;
+    const seltsim::CableSecondary nominal = seltsim::SecondaryConstants(2, f);
+    seltsim::CableVariant moreC;
+    moreC.capacitance = 1.05;
+    const seltsim::CableSecondary c = seltsim::SecondaryConstants(2, f, moreC);
+    // Mostly inductive and capacitive at 300 kHz: Z0 ~ sqrt(L/C), beta ~ sqrt(LC).
+    EXPECT_NEAR(std::abs(c.z0) / std::abs(nominal.z0), 1.0 / std::sqrt(1.05), 0.005);
+    EXPECT_NEAR(c.gammaPerFoot.imag() / nominal.gammaPerFoot.imag(), std::sqrt(1.05), 0.005);
+    seltsim::CableVariant hot;
+    hot.resistance = 1.10;
+    EXPECT_NEAR(seltsim::PrimaryConstants(2, 1000.0, hot).R / seltsim::PrimaryConstants(2, 1000.0).R, 1.10, 1e-12);
+    EXPECT_GT(seltsim::SecondaryConstants(2, f, hot).gammaPerFoot.real(), 1.04 * nominal.gammaPerFoot.real());
+
+    seltsim::CableVariant t05h;
+    t05h.t05h = true;
+    // 0.5 mm copper: about 171 ohm/km at low frequency, about 98 ohm and two thirds of the
+    // speed of light high up.
+    EXPECT_NEAR(seltsim::PrimaryConstants(3, 100.0, t05h).R, 170.8, 1.0);
+    const seltsim::CableSecondary high = seltsim::SecondaryConstants(3, 20e6, t05h);
+    EXPECT_NEAR(std::abs(high.z0), 98.4, 3.0);
+    const double metresPerSecond = 2.0 * 3.141592653589793 * 20e6 / (high.gammaPerFoot.imag() * 3.280839895);
+    EXPECT_NEAR(metresPerSecond / 299792458.0, 0.68, 0.02);
+}
+
+// The device shapes its probe to the measurement's bandwidth on the Annex B band plans too.
+TEST(SeltImageGenerator, AnnexBImagesFollowTheBandwidth) {
+    std::string images[3];
+    const std::uint8_t codes[3] = {0x01, 0x04, 0x08};
+    for (int i = 0; i < 3; ++i) {
+        seltsim::SeltImageSpec spec;
+        spec.lengthFeet = 4000;
+        spec.bandwidthCode = codes[i];
+        spec.bandPlanByte = 0x30;
+        images[i] = seltsim::MakeSeltImage(spec);
+    }
+    // The echo halves differ; the noise and trailer bytes carry the code.
+    EXPECT_NE(images[0].substr(0, 16384), images[1].substr(0, 16384));
+    EXPECT_NE(images[1].substr(0, 16384), images[2].substr(0, 16384));
 }

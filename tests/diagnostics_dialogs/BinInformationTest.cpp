@@ -78,7 +78,7 @@ TEST_F(BinInformationTest, AFailedReadEmptiesTheChartsAndSaysSoEvenAfterAnEarlie
     SilenceDevice();
     dialog->RefreshBtnClick();
 
-    EXPECT_EQ(user.MessageTexts().back(), BinInformationReadFailed);
+    EXPECT_EQ(user.MessageTexts().back(), "Get DSL Bin information failed");
     for (const chart::TChart* chart : {dialog->Chart1, dialog->Chart2, dialog->Chart3, dialog->Chart4})
         EXPECT_TRUE(chart->Points().empty()) << chart->objectName().toStdString();
 }

@@ -116,6 +116,18 @@ TEST_F(DeltTest, ALineThatIsDownIsRefusedAndNothingIsWritten)
     EXPECT_TRUE(Sets().empty());
 }
 
+TEST_F(DeltTest, AnAgentThatDoesNotAnswerGetsTheLinkDownMessage)
+{
+    Choose(2);
+    SilenceDevice();
+    user.Clear();
+    dialog->RunBtnClick();
+    EXPECT_EQ(user.MessageTexts(),
+              (QStringList{"Connection lost!", "Port-2 is link down, please make it link up first."}));
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_TRUE(Sets().empty());
+}
+
 TEST_F(DeltTest, ASecondStartDuringARunKeepsTheFirstSavedSettings)
 {
     Module()->SetDeltTrainingReads(3);
@@ -133,7 +145,7 @@ TEST_F(DeltTest, SettingsThatCannotBeReadAreNeitherForcedNorRestored)
     agent->Mib().Remove(Config(14, 2));
     Choose(2);
     dialog->RunBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), DeltSettingsReadFailed);
+    EXPECT_EQ(user.MessageTexts().back(), "Get line settings failed, the test was not started.");
     EXPECT_FALSE(dialog->Running());
     EXPECT_TRUE(Sets().empty());
 }

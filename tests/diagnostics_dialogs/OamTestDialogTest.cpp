@@ -59,7 +59,7 @@ TEST_P(OamResults, ThePvcOfPort3IsStartedAtItsIndexAndItsCodeShown)
 {
     Module()->SetOamResults(GetParam().codes);
     dialog->FormShow();
-    EXPECT_EQ(dialog->OAMTestResult->text(), OamReadyText);
+    EXPECT_EQ(dialog->OAMTestResult->text(), "Ready to start OAM Test");
     Select("Port3(0/35)");
     agent->ClearLog();
 
@@ -98,7 +98,7 @@ TEST_F(OamTest, ARefusedStartIsToldAndNothingIsRead)
     RefuseSets(Private(".1.4.1.5"));
     dialog->FormShow();
     dialog->OAMTestBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), OamStartFailed);
+    EXPECT_EQ(user.MessageTexts().back(), "Set OAM test start failed!");
     EXPECT_FALSE(dialog->WaitTimer->isActive());
     EXPECT_TRUE(dialog->OAMTestBtn->isEnabled());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,6 +78,20 @@ TEST_F(SeltTest, TheTicksAndTheFetchPatienceArePinned)
 {
     EXPECT_EQ(SeltTickMs, 1000);
     EXPECT_EQ(SeltFetchPatienceMs, 10000);
+}
+
+TEST_F(SeltTest, TheResultChartsCarryTheirTitles)
+{
+    const struct {
+        const chart::TChart* chart;
+        const char* title;
+    } charts[] = {{dialog->Chart1, "Inband Noise"},
+                  {dialog->Chart2, "Termination Response"},
+                  {dialog->Chart3, "DMT Margin vs Rate(UP)"},
+                  {dialog->Chart4, "DMT Margin vs Rate(DOWN)"}};
+    for (const auto& c : charts)
+        EXPECT_TRUE(c.chart->chart()->title().startsWith(c.title)) << c.title;
+    EXPECT_TRUE(dialog->Chart1->chart()->title().endsWith("Frequency Band"));
 }
 
 TEST_F(SeltTest, ARunOnALineThatIsDownShowsTheLoopOfTheDevicesImage)
@@ -177,7 +192,7 @@ TEST_P(SeltFetchFaults, EndTheRunOnceWithAMessageAndShowNothingStale)
     EXPECT_EQ(LineSteps(*agent),
               (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
     for (QLineEdit* edit : {dialog->Edit1, dialog->Edit2, dialog->Edit3, dialog->Edit4, dialog->Edit5})
-        EXPECT_EQ(edit->text(), SeltNoData);
+        EXPECT_EQ(edit->text(), "(No data)");
     EXPECT_TRUE(dialog->Chart1->Points().empty());
     EXPECT_TRUE(dialog->SELTTestBtn->isEnabled());
 }
@@ -185,9 +200,13 @@ TEST_P(SeltFetchFaults, EndTheRunOnceWithAMessageAndShowNothingStale)
 INSTANTIATE_TEST_SUITE_P(
     Faults, SeltFetchFaults,
     ::testing::Values(
-        FetchFault{"MissingFile", [](auto& module, auto&) { module.LeaveNoSeltImage(true); }, SeltFetchFailed},
-        FetchFault{"SilentServer", [](auto&, auto& server) { server.SetSilent(true); }, SeltFetchFailed},
-        FetchFault{"TruncatedImage", [](auto& module, auto&) { module.TruncateSeltImage(1000); }, SeltAnalysisFailed}),
+        FetchFault{"MissingFile", [](auto& module, auto&) { module.LeaveNoSeltImage(true); }, "Open file selt.dat failed!"},
+        FetchFault{"SilentServer", [](auto&, auto& server) { server.SetSilent(true); }, "Open file selt.dat failed!"},
+        // Stopped once it passes the raw file's size, not kept until the transfer's time cap.
+        FetchFault{"EndlessFile",
+                   [](auto&, auto& server) { server.PutEndlessFile(devicesim::SeltRawFileName); },
+                   "Open file selt.dat failed!"},
+        FetchFault{"TruncatedImage", [](auto& module, auto&) { module.TruncateSeltImage(1000); }, "Analyse file selt.dat failed!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeltTest, ADoubleClickOnUpstreamShowsTheLoopTypeAndOpenDatAndASecondHidesThem)
@@ -241,9 +260,9 @@ TEST_P(SeltUnusableResult, ShowsNoLengthAndNothingOfTheRunBefore)
     user.ScriptFile(file.fileName());
 
     dialog->Button1Click();
-    EXPECT_EQ(dialog->Edit1->text(), SeltNoData);
+    EXPECT_EQ(dialog->Edit1->text(), "(No data)");
     EXPECT_EQ(dialog->Edit2->text(), "UNKNOWN");
-    EXPECT_EQ(dialog->Edit3->text(), SeltNoData);
+    EXPECT_EQ(dialog->Edit3->text(), "(No data)");
     EXPECT_EQ(dialog->Edit4->text(), "0 Kbps");
     EXPECT_EQ(dialog->Edit5->text(), "0 Kbps");
 }

@@ -2,6 +2,7 @@
 // still have sub-rules or mappings, sub-rules whose activation conflicts, and the mapping
 // rows made by row status alone.
 
+#include "snmp/TableBounds.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
@@ -78,7 +79,7 @@ TEST_F(FilterModuleTest, AMappingMadeByRowStatusAloneAnswersInColumnFour)
     EXPECT_NE(Set(filter::MappingRowStatusOid(1, 77), 5), SnmpResultOk);     // no such rule
 
     std::vector<std::string> rows;
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4},
+    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings,
                       [&](const screen::TableRow& row) { rows.push_back(row.index + "=" + row.Value(0)); });
     EXPECT_EQ(rows, std::vector<std::string>{"-5.1.5=5"});
 }

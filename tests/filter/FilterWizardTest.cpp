@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "dialogs/filter/AddMappingTableDlg.h"
@@ -231,6 +232,42 @@ TEST_F(FilterWizardTest, ASubRuleTheDeviceWillNotActivateIsTakenBackAndTheWizard
     EXPECT_EQ(Number(Private(".10.3.1.20.7.4")), -1);
     EXPECT_EQ(FilterWizardStep, 1);
     EXPECT_FALSE(choice_->RadioButton3->isHidden());
+}
+
+TEST_F(FilterWizardTest, TheIpPageSendsAnAddressAsTheDecimalNumbersThatWereChecked)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;     // none when refused
+        const char* refused;  // the message of a refusal
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr},
+        {"010.0.0.9", "10.0.0.9", nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr},
+        {"256.1.1.1", nullptr, "Source IP Address Start is wrong"},
+        {" 1.2.3.4", nullptr, "' 1' is not a valid integer value"},
+        {"1.2.3", nullptr, "Source IP Address Start is wrong"},
+    };
+    devicesim::AddFilterRule(Mib(), {.id = 7, .description = "r"});
+    int subRule = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ip->IPSubRuleEdit1->setText("7");
+        ip->FormShow();
+        ip->IPSubRuleEdit2->setText(QString::number(subRule++));
+        Choose(*ip->IPSubRuleComboBox1, "equal", [&] { ip->IPSubRuleComboBox1Change(); });
+        ip->IPSubRuleEdit3->setText(c.typed);
+        agent->ClearLog();
+        user.Clear();
+        ip->NextBtn->click();
+        EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+        if (!c.sent) {
+            EXPECT_TRUE(Sets().empty());
+            EXPECT_EQ(user.MessageTexts(), QStringList({c.refused}));
+        }
+    }
 }
 
 TEST_F(FilterWizardTest, FinishStaysWhenTheRuleCannotBeEnabled)

@@ -323,14 +323,45 @@ INSTANTIATE_TEST_SUITE_P(Checks, SubRuleAddRefusal, ::testing::ValuesIn(RefusalC
 
 TEST_F(SubRuleAddTest, AnAddressIsSentAsTheDecimalNumbersThatWereChecked)
 {
-    Open("IP");
-    TypeIds("IP");
-    Do({"IPSubRuleComboBox2:equal", "IPSubRuleEdit5=010.0.0.9"});
-
-    Add();
-
-    ASSERT_GE(SetTexts().size(), 2u);
-    EXPECT_TRUE(SetTexts()[1].find("P.10.3.1.5.5.12=10.0.0.9") != std::string::npos) << SetTexts()[1];
+    struct Kind {
+        const char* name;
+        const char* open;  // the operator that opens the edit
+        const char* edit;
+        const char* wrong;
+        const char* success;
+    };
+    const Kind kinds[] = {
+        {"IP", "IPSubRuleComboBox2:equal", "IPSubRuleEdit5", "Destination IP Address Start is wrong",
+         "Add a IP Sub Rule Success"},
+        {"IGMP", "IGMPSubRuleComboBox1:equal", "IGMPSubRuleEdit3", "Group Address Start is wrong",
+         "Add a IGMP Sub Rule Success"},
+    };
+    struct Case {
+        const char* typed;
+        const char* sent;     // none when refused
+        const char* refused;  // the message of a refusal; none: the kind's own
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr}, {"010.0.0.9", "10.0.0.9", nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr},     {"08.1.1.1", "8.1.1.1", nullptr},
+        {"256.1.1.1", nullptr, nullptr},      {" 1.2.3.4", nullptr, "' 1' is not a valid integer value"},
+        {"1.2.3", nullptr, nullptr},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " " + kind.name);
+            SetUp();
+            Open(kind.name);
+            TypeIds(kind.name);
+            Do({kind.open, std::string(kind.edit) + "=" + c.typed});
+            Add();
+            EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+            if (!c.sent) {
+                EXPECT_TRUE(Sets().empty());
+            }
+            EXPECT_EQ(user.MessageTexts(), QStringList{c.sent ? kind.success : c.refused ? c.refused : kind.wrong});
+        }
+    }
 }
 
 TEST_F(SubRuleAddTest, LiveChecksShowWhetherTheRuleAndTheSubRuleExist)

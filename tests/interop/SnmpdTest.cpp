@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
 
@@ -187,7 +186,6 @@ class SnmpdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        platform::SetTimeScale(0.1);
         snmpd_ = new Snmpd;
         whyNot_ = new std::string(snmpd_->Start());
     }
@@ -198,14 +196,12 @@ protected:
         delete whyNot_;
         snmpd_ = nullptr;
         whyNot_ = nullptr;
-        platform::SetTimeScale(1.0);
     }
 
     void SetUp() override
     {
         if (!whyNot_->empty())
             GTEST_SKIP() << *whyNot_;
-        platform::SetTimeScale(0.1);
         snmp::SetAgentPort(snmpd_->Port());
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
     }
@@ -243,7 +239,7 @@ TEST_F(SnmpdTest, GetsTheSystemScalars)
 TEST_F(SnmpdTest, WalksTheSystemGroup)
 {
     // Column 1 of ".1.3.6.1.2.1." is the system group; the walk leaves it for the interfaces.
-    SNMPTable system(".1.3.6.1.2.1.", {1, 1});
+    SNMPTable system(".1.3.6.1.2.1.", {1, 1}, 100);
     std::vector<std::string> objects;
     SnmpResult result = SnmpResultOk;
     while (objects.size() < 500 && (result = system.Next()) == SnmpResultOk)
@@ -256,7 +252,7 @@ TEST_F(SnmpdTest, WalksTheSystemGroup)
 
     // sysORTable: every row gives its columns at the same index.
     const std::string entry = ".1.3.6.1.2.1.1.9.1.";
-    SNMPTable table(entry, {3, 2, 3, 4});
+    SNMPTable table(entry, {3, 2, 3, 4}, 100);
     int rows = 0;
     while (rows < 100 && (result = table.Next()) == SnmpResultOk) {
         ++rows;

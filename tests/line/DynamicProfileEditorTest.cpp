@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/HandlerGuard.h"
+#include "snmp/ui/UpDown.h"
 #include "tests/line/DynamicProfileTest.h"
 
 namespace {
@@ -115,6 +116,29 @@ TEST_F(EditorTest, AddsInNameOrderWithRatesRoundedUpAndSaves)
     AddThrough(user, *manager, Named("Z", [](TAddProfileDialog& editor) { SetField(editor, 9, "61"); }));
     EXPECT_EQ(GridNames(), (std::vector<std::string>{"Z", "a", "b", "c"}));
     EXPECT_EQ(ListNames(), GridNames());
+}
+
+TEST_F(EditorTest, TheRateUpDownsStepBy32AndWrapAtTheirLimits)
+{
+    struct Case {
+        TUpDown* upDown;
+        int field;
+        const char* from;
+        int direction;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {editor->UpDown1, 16, "32", +1, "64"},     {editor->UpDown1, 16, "28000", +1, "32"},
+        {editor->UpDown1, 16, "32", -1, "28000"},  {editor->UpDown2, 17, "64", -1, "28000"},
+        {editor->UpDown2, 17, "27968", +1, "28000"}, {editor->UpDown3, 26, "2784", +1, "32"},
+        {editor->UpDown4, 27, "2752", +1, "2784"}, {editor->UpDown4, 27, "32", -1, "2784"},
+    };
+    for (const Case& c : cases) {
+        SetField(*editor, c.field, c.from);
+        c.upDown->Click(c.direction);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(editor->FieldControl(c.field))->text(), c.shown)
+            << c.field << " from " << c.from << " by " << c.direction;
+    }
 }
 
 TEST_F(EditorTest, WithAFixedRateTheMinimumRatesTakeNoPartInTheSameSettings)

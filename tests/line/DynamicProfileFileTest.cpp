@@ -1,6 +1,10 @@
 // The profile file: read whole into the grid and the list, written from the grid, and refused
 // whole when it is not a file this program writes.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 #include <ostream>
 
 #include "tests/line/DynamicProfileTest.h"
@@ -76,13 +80,38 @@ TEST_F(FileTest, FortyEightLinesLoadAndAddIsRefused)
 TEST_F(FileTest, AMissingFileIsAnEmptyStoreAndSavesAsAnEmptyFile)
 {
     Load({NewProfileTexts("a")});
-    ASSERT_TRUE(QFile::remove(folder.filePath(ProfileFileName)));
+    ASSERT_TRUE(QFile::remove(folder.filePath("VER1.00_LineProfile.txt")));
     manager->FormShow();
     EXPECT_EQ(manager->CountProfileRows(), 0);
     EXPECT_TRUE(DynamicProfileList().empty());
     EXPECT_EQ(manager->Cell(1, 1), "");
     manager->SaveBtnClick();
     EXPECT_EQ(FileBytes(), "");
+}
+
+TEST_F(FileTest, APathThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const std::string path = QFile::encodeName(folder.filePath(ProfileFileName)).toStdString();
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a link to an endless device", [&] { return symlink("/dev/zero", path.c_str()) == 0; }},
+        {"a pipe no one writes", [&] { return mkfifo(path.c_str(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.Clear();
+        Load({NewProfileTexts("earlier")});
+        ::unlink(path.c_str());
+        ASSERT_TRUE(c.make());
+        manager->FormShow();
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{"\"VER1.00_LineProfile.txt\" is not loaded: it is not a regular file."});
+        EXPECT_EQ(manager->CountProfileRows(), 0);
+        EXPECT_TRUE(DynamicProfileList().empty());
+        ::unlink(path.c_str());
+    }
 }
 
 struct BrokenFile {

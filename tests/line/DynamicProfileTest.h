@@ -51,14 +51,14 @@ protected:
 
     std::string FileBytes() const
     {
-        QFile file(folder.filePath(ProfileFileName));
+        QFile file(folder.filePath("VER1.00_LineProfile.txt"));
         if (!file.open(QIODevice::ReadOnly))
             return "<none>";
         return file.readAll().toStdString();
     }
     void WriteFile(const std::string& bytes) const
     {
-        QFile file(folder.filePath(ProfileFileName));
+        QFile file(folder.filePath("VER1.00_LineProfile.txt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }

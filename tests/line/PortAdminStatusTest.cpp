@@ -101,7 +101,7 @@ TEST_F(PortAdminStatusTest, ASilentAgentGivesTheFailureOfTheSetAndOfTheReadBack)
     SilenceDevice();
     dialog->EnableBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Set port-1'status to enable failed! Maybe it's enable originally.",
-                                                "Connection lost!", PortStatusReadFailed}));
+                                                "Connection lost!", "Get port status failed! Maybe connection lost."}));
 }
 
 TEST_F(PortAdminStatusTest, TheFirstPortIsLineFiveOrSixByModel)

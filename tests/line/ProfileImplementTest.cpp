@@ -142,7 +142,7 @@ TEST_F(ImplementTest, TheNewerFirmwareTakesThePowerStateAsFourOctets)
     EXPECT_EQ(profile, ProfileItems(4, Item{"", snmp::asn::OctetString, 0, std::string("\xC0\0\0\0", 4)}));
     scan->ScanPortProfiles(4, 5);
     EXPECT_EQ(scan->PortResult(4), "p1");
-    EXPECT_EQ(scan->PortResult(5), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(5), "                            Undefined profile");
 }
 
 TEST_F(ImplementTest, AFixedRateWritesTheMaximumAsMinimumAndAHigherRateGoesDownAtmFirst)
@@ -188,7 +188,7 @@ TEST_F(ImplementTest, ARefusedProfileStopsTheRunWithThePortRestored)
     // was asked for is scanned again.
     EXPECT_EQ(scan->PortResult(2), "p1");
     EXPECT_EQ(scan->PortResult(3), "p1");
-    EXPECT_EQ(scan->PortResult(5), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(5), "                            Undefined profile");
     EXPECT_EQ(Number(devicesim::ParseOid(AtucFastMaxTxRateOid + line::LineConfigIndex(5))),
               devicesim::FactoryLineValues(6).atucMaxRate);
 }
@@ -228,10 +228,10 @@ TEST_F(ImplementTest, TheScanNamesMatchingPortsAndLeavesTheRestUndefined)
     user.Clear();
     scan->Timer1Timer();
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
-    EXPECT_EQ(scan->PortResult(0), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(0), "                            Undefined profile");
     EXPECT_EQ(scan->PortResult(1), "first");
     EXPECT_EQ(scan->PortResult(2), "first");
-    EXPECT_EQ(scan->PortResult(23), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(23), "                            Undefined profile");
     EXPECT_EQ(scan->PortResult(24), "");
     EXPECT_EQ(scan->PortResult(30), "kept");
     EXPECT_FALSE(scan->ProgressBar1->isVisible());
@@ -247,7 +247,7 @@ TEST_F(ImplementTest, ARateBelowOneKbitMatchesOnlyInTheImplementScan)
     agent->Mib().Set(devicesim::ParseOid(line::AdslLineConfOid(11, line::LineConfigIndex(0))),
                      snmp::AsnValue::MakeUnsigned(snmp::asn::Gauge32, 500));
     scan->ScanPortProfiles(0, 0);
-    EXPECT_EQ(scan->PortResult(0), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(0), "                            Undefined profile");
 
     user.ScriptModal([](QDialog& dialog) {
         auto& implement = static_cast<TProfileImplementDialog&>(dialog);
@@ -266,7 +266,7 @@ TEST_F(ImplementTest, AFailedPortReadStopsTheScanWithItsPort)
     scan->ShowPortResult(4, "before");
     scan->ScanPortProfiles(2, 5);
     EXPECT_EQ(user.MessageTexts(), QStringList{"Get port-4 profile failed"});
-    EXPECT_EQ(scan->PortResult(2), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(2), "                            Undefined profile");
     EXPECT_EQ(scan->PortResult(4), "before");
     EXPECT_TRUE(scan->ProgressBar1->isVisibleTo(scan.get()));
 }
@@ -279,12 +279,12 @@ TEST_F(ImplementTest, TheScanReadsOnlyProfilesThatBothTheGridAndTheListHold)
     // The grid counts no profile while the list holds two.
     manager->NumberProfileRows(0);
     scan->ScanPortProfiles(0, 0);
-    EXPECT_EQ(scan->PortResult(0), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(0), "                            Undefined profile");
     // The grid counts two while the list holds none.
     manager->NumberProfileRows(2);
     DynamicProfileList().clear();
     scan->ScanPortProfiles(0, 0);
-    EXPECT_EQ(scan->PortResult(0), UndefinedProfileText);
+    EXPECT_EQ(scan->PortResult(0), "                            Undefined profile");
 }
 
 TEST_F(ImplementTest, ADoubleClickAsksForTheViewOfItsPort)

@@ -29,20 +29,20 @@ const ScalarCase ScalarScreens[] = {
          return std::make_unique<ScalarDialog<TEnableDisablePortDialog>>(
              EnableDisablePortDialog, &TEnableDisablePortDialog::RefreshBtnClick, nullptr);
      },
-     PortStatusReadFailed, FirstLine},
+     "Get port status failed! Maybe connection lost.", FirstLine},
     {"PowerManagement",
      [] {
          return std::make_unique<ScalarDialog<TPowerManagementDialog>>(
              PowerManagementDialog, &TPowerManagementDialog::RefreshBtnClick, &TPowerManagementDialog::ApplyBtnClick);
      },
-     PowerManagementReadFailed, screen::RowIndex(FirstProfileName, FirstLine), nullptr, FirstLine, "Nothing Changed",
+     "Get Power Management Information failed", screen::RowIndex(FirstProfileName, FirstLine), nullptr, FirstLine, "Nothing Changed",
      OneMore},
     {"PortProfile",
      [] {
          return std::make_unique<ScalarDialog<TPortPorfileDialog>>(PortPorfileDialog, &TPortPorfileDialog::RefreshBtnClick,
                                                                    nullptr);
      },
-     PortProfileReadFailed, FirstProfileName + ".0"},
+     "Get port profile failed", FirstProfileName + ".0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalarScreenContract, ::testing::ValuesIn(ScalarScreens),

@@ -153,13 +153,14 @@ TEST_F(AgentFileTest, WhatAddAcceptsTheFileGivesBackUnchanged)
 
 TEST_F(AgentFileTest, AddressesAreCheckedAsAddChecksThem)
 {
-    WriteFile(Path(), "[AgentList]\nAgentCount=7\nIPAddress1=-V\nIPAddress2= 10.0.0.2 \nIPAddress3=\n"
-                      "IPAddress4=10..0.1\nIPAddress5=1.2.3.4.5\nIPAddress6=10.0.0.256\n");
+    WriteFile(Path(), "[AgentList]\nAgentCount=8\nIPAddress1=-V\nIPAddress2= 10.0.0.2 \nIPAddress3=\n"
+                      "IPAddress4=10..0.1\nIPAddress5=1.2.3.4.5\nIPAddress6=10.0.0.256\nIPAddress8=010.0.0.09\n");
     std::vector<int> leftOut;
     const auto agents = ReadAgentFile(Path(), &leftOut);
-    ASSERT_EQ(agents.size(), 2u);
+    ASSERT_EQ(agents.size(), 3u);
     EXPECT_EQ(agents[0]->IPAddress, "10.0.0.2");  // the file's blanks around a value are not part of it
     EXPECT_EQ(agents[1]->IPAddress, DefaultAgentIPAddress);  // key 7 is missing
+    EXPECT_EQ(agents[2]->IPAddress, "10.0.0.9");  // the numbers the check read, in normal form
     EXPECT_EQ(leftOut, (std::vector<int>{1, 3, 4, 5, 6}));
 }
 

@@ -37,7 +37,7 @@ TEST_F(AgentReaddressTest, TheSelectedAgentTakesTheNewAddressInItsPlace)
     EXPECT_EQ(selected->address, "127.0.0.3");
     const std::string current = CurrentAgentIP();
 
-    ASSERT_TRUE(screen::ReaddressListedAgent(*selected, "10.0.0.3"));
+    ASSERT_TRUE(screen::ReaddressListedAgent(*selected, *platform::net::Ipv4Address::FromDotted("10.0.0.3")));
     ASSERT_EQ(AgentInfoList.Count(), 3);
     EXPECT_EQ(AgentInfoList.At(0)->IPAddress, "127.0.0.2");
     EXPECT_EQ(AgentInfoList.At(1)->IPAddress, "10.0.0.3");
@@ -48,7 +48,7 @@ TEST_F(AgentReaddressTest, TheSelectedAgentTakesTheNewAddressInItsPlace)
     EXPECT_EQ(ReadFile(agentFile), file);
 
     // The record it named is gone from the list: nothing more is changed.
-    EXPECT_FALSE(screen::ReaddressListedAgent(*selected, "10.0.0.4"));
+    EXPECT_FALSE(screen::ReaddressListedAgent(*selected, *platform::net::Ipv4Address::FromDotted("10.0.0.4")));
     EXPECT_EQ(form->AgentList->item(1)->text(), "10.0.0.3(rack 2)");
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "platform/snmp/SnmpTrap.h"
+#include "snmp/AgentModels.h"
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
 
@@ -65,8 +66,8 @@ void MainWindowTest::SetUp()
     QDir::setCurrent(KWO_BINARY_DIR "/resources");
     ASSERT_TRUE(folder.isValid());
     agentFile = folder.filePath("kwo.INI").toStdString();
-    // 2000 ms time-out and one retry become 300 ms each: short, yet long enough that an
-    // answering device is never taken for a silent one on a loaded machine.
+    // The workers' own waits shortened (the SNMP time-out keeps its 2000 ms: a silent simulated
+    // device ends each try at once).
     platform::SetTimeScale(0.15);
     SetSnmpDefaultAgent({});
     SetCurrentAgent({});
@@ -80,6 +81,7 @@ void MainWindowTest::TearDown()
 {
     CloseWindow();
     devices.clear();
+    ForgetAgentModels();
     platform::SetTimeScale(1.0);
 }
 

@@ -1,6 +1,11 @@
 // The main window end to end: start-up state, the agent commands, selection, the reachability
 // poller and the model detector against simulated devices, and the way out.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +23,7 @@
 #include "mainwindow/LoginDlg.h"
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PollingThreadUnit.h"
+#include "mainwindow/TrapDecoder.h"
 #include "platform/snmp/Enterprise.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
@@ -150,6 +156,22 @@ void ScriptAddAgent(UserDialogRecorder& recorder, const QString& address, const 
     });
 }
 
+TEST_F(MainWindowTest, AddAgentLabelsReadAsTheirCaptions)
+{
+    TAddAgentDlg add(nullptr);
+    const std::pair<QLineEdit*, QString> fields[] = {{add.AgentIPAddress, "IP Address : "},
+                                                     {add.AgentIPAddressDescription, "Description :"},
+                                                     {add.ReadCommunity, "Read Community : "},
+                                                     {add.WriteCommunity, "Write Community : "}};
+    for (const auto& [field, caption] : fields) {
+        QString shown;
+        for (const QLabel* label : add.findChildren<QLabel*>())
+            if (label->buddy() == field)
+                shown = label->text();
+        EXPECT_EQ(shown, caption);
+    }
+}
+
 TEST_F(MainWindowTest, AddAgent)
 {
     OpenWindow();
@@ -196,6 +218,43 @@ TEST_F(MainWindowTest, AddAgentRefusesWrongAddresses)
     for (const auto& record : recorder.Records()) {
         if (record.kind == UserDialogRecorder::Kind::Modal) {
             EXPECT_EQ(record.modalResult, QDialog::Accepted);
+        }
+    }
+}
+
+// The list keeps the numbers the check read, in normal form: a session could not reach
+// "010.0.0.9" (and another tool would read it as 8.0.0.9).
+TEST_F(MainWindowTest, AddAgentKeepsTheAddressInItsNormalForm)
+{
+    OpenWindow();
+    const struct {
+        const char* typed;
+        const char* kept;     // none when refused
+        const char* refused;  // its message
+    } cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr},
+        {"010.0.0.9", "10.0.0.9", nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr},
+        {"256.1.1.1", nullptr, "Failed. IP Address is wrong"},
+        {" 1.2.3.4", nullptr, "Failed! IP Address cannot begin or end with a blank or hold a line break or control character"},
+        {"1.2.3", nullptr, "Failed! IP Address is wrong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        recorder.Clear();
+        const int before = AgentInfoList.Count();
+        ScriptAddAgent(recorder, c.typed, "rack");
+        form->MainMenuAddanAgentClick();
+        if (c.kept) {
+            EXPECT_TRUE(recorder.MessageTexts().isEmpty());
+            ASSERT_EQ(AgentInfoList.Count(), before + 1);
+            EXPECT_EQ(AgentInfoList.At(before)->IPAddress, c.kept);
+            EXPECT_EQ(form->AgentList->item(before)->text(), QString(c.kept) + "(rack)");
+            EXPECT_EQ(SnmpAgentIP(), c.kept);
+        } else {
+            EXPECT_EQ(recorder.MessageTexts(), QStringList{c.refused});
+            EXPECT_EQ(AgentInfoList.Count(), before);
         }
     }
 }
@@ -254,6 +313,36 @@ TEST_F(MainWindowTest, AgentsWithAWrongAddressInTheFileAreLeftOutAndNamed)
     EXPECT_EQ(recorder.MessageTexts(),
               QStringList{"These agents of " + QString::fromStdString(agentFile) +
                           " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4"});
+}
+
+TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeGivesAMessageAndNoAgents)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const std::string& path)> make;
+        const char* reason;
+    } cases[] = {
+        {"a link to an endless device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; },
+         "it is not a regular file"},
+        {"a pipe no one writes", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         "it is not a regular file"},
+        {"a file far larger than any agent list",
+         [](const std::string& path) { return truncate((WriteFile(path, "[AgentList]\n"), path.c_str()), 64 << 20) == 0; },
+         "it is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.Clear();
+        ::unlink(agentFile.c_str());
+        ASSERT_TRUE(c.make(agentFile));
+        OpenWindow();
+        EXPECT_EQ(AgentInfoList.Count(), 0);
+        EXPECT_EQ(form->AgentList->count(), 0);
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{"\"" + QString::fromStdString(agentFile) + "\" is not loaded: " + c.reason + "."});
+        CloseWindow();
+    }
+    ::unlink(agentFile.c_str());
 }
 
 TEST_F(MainWindowTest, DeleteAgent)
@@ -386,7 +475,8 @@ TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
     ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 1; }));
     EXPECT_EQ(CurrentDeviceModel(), "KWO_VOVE_L_DC");
     EXPECT_EQ(PortCount(), 48);
-    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    // The UI thread enables them once it has the model (the detection's step or the LED check).
+    EXPECT_TRUE(WaitFor([this] { return DeviceMenusEnabled(*form); }));
     for (QAction* item : form->ThreeUplinkItems())
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 
@@ -395,9 +485,17 @@ TEST_F(MainWindowTest, LeftClickMakesTheAgentCurrentAndDetectsItsModel)
     ASSERT_TRUE(WaitFor([this] { return form->DslamThread()->Detections() == 2; }));
     EXPECT_EQ(CurrentDeviceModel(), "KWO_M_AC");
     EXPECT_EQ(PortCount(), 24);
-    EXPECT_TRUE(DeviceMenusEnabled(*form));
+    EXPECT_TRUE(WaitFor([this] { return DeviceMenusEnabled(*form); }));
     for (QAction* item : form->ThreeUplinkItems())
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+
+    // A trap of the three-uplink device, no longer current, names its ports by its own model:
+    // its first line (interface 6) is port-1, not the current model's port-2.
+    const snmp::VarBind linkDown = {snmp::Oid{1, 3, 6, 1, 2, 1, 2, 2, 1, 8, 6}, snmp::AsnValue::MakeInteger(2)};
+    EXPECT_EQ(TrapAlarmTexts(std::string("\x7f\x00\x00\x03", 4), 2, {linkDown}),
+              std::vector<std::string>{"IP:127.0.0.3    port-1 Link Down"});
+    EXPECT_EQ(TrapAlarmTexts(std::string("\x7f\x00\x00\x02", 4), 2, {linkDown}),
+              std::vector<std::string>{"IP:127.0.0.2    port-2 Link Down"});
 }
 
 TEST_F(MainWindowTest, KeysAndRightClickOnlyMoveTheSelection)

@@ -282,6 +282,57 @@ TEST_F(MulticastProfileTest, AddChecksTheGroupsAsApplyDoes)
     }
 }
 
+// A typed start address through Apply and through the add dialog: written as the numbers the
+// check read, or refused with nothing sent.
+TEST_F(MulticastProfileTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;  // none when refused with "Failed! Start IP group 1 is wrong."
+    };
+    const Case cases[] = {
+        {"224.2.2.010", "224.2.2.10"}, {"0225.1.1.1", "225.1.1.1"}, {"224.1.1.04", "224.1.1.4"},
+        {"239.08.1.1", "239.8.1.1"},   {"10.2.2.010", nullptr},     {"010.0.0.9", nullptr},
+        {"1.2.3.04", nullptr},         {"08.1.1.1", nullptr},       {"256.1.1.1", nullptr},
+        {" 1.2.3.4", nullptr},         {" 224.1.1.1", nullptr},     {"1.2.3", nullptr},
+    };
+    for (const bool adding : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (adding ? " add" : " apply"));
+            const QStringList fields{c.typed, "239.255.255.255", "", "", "", "", "", ""};
+            if (adding) {
+                Forget();
+                Add().ProfileNameEdit->setText("new");
+                Type(Add(), fields);
+                Add().AddButtonClick();
+            } else {
+                Open();
+                Type(Profiles(), fields);
+                Profiles().ApplyButtonClick();
+            }
+            EXPECT_EQ(SentAddresses(),
+                      (c.sent ? std::vector<std::string>{c.sent, "239.255.255.255"} : std::vector<std::string>{}));
+            if (!c.sent) {
+                EXPECT_TRUE(Sets().empty());
+                EXPECT_EQ(user.MessageTexts(), QStringList({"Failed! Start IP group 1 is wrong."}));
+            } else {
+                EXPECT_EQ(user.MessageTexts(), adding ? QStringList() : QStringList({"Apply ok."}));
+            }
+            if (adding && c.sent) {
+                screen::BeginDeviceHandler();
+                screen::Destroy(ProfileOid(10, "new"));
+            }
+        }
+    }
+    // Numbers are compared: 10 is above 9.
+    Open();
+    Type(Profiles(), {"224.1.1.010", "224.1.1.9", "", "", "", "", "", ""});
+    Profiles().ApplyButtonClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList({"Failed. Group1 Start IP Address should be smaller than End IP Address"}));
+}
+
 TEST_F(MulticastProfileTest, AddCreatesTheRowWithItsStatusFirstAndTheProfileDialogListsIt)
 {
     Open();

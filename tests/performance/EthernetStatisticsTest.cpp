@@ -102,7 +102,7 @@ TEST_F(EthernetStatisticsTest, AResetClearsTheSelectedUplinksCountersAndReadsThe
     OpenEthernetStatistics("KWO_L_DC", 49);
     agent->ClearLog();
     dialog->ResetBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({EthernetResetSucceeded}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Reset success!"}));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].bindings.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(EthernetStatisticsTest, ARefusedResetSaysSoAndReadsNothing)
     RefuseSets(Private(".6.5.1.2"));
     agent->ClearLog();
     dialog->ResetBtnClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({EthernetResetFailed}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Reset failed!"}));
     EXPECT_TRUE(Gets().empty());
     EXPECT_EQ(Value(2), QString::number(devicesim::UplinkCounter(10, 1)));
 }

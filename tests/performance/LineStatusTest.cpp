@@ -150,8 +150,8 @@ TEST_F(LineStatusTest, AFailedRequestShowsItsMessageAndChangesNothing)
         std::string missing;
         const char* message;
     };
-    const FailureCase cases[] = {{PrivateText(".2.9.1.3.5"), LineStatusReadFailed},
-                                 {AturRate + "101", CurrentRateReadFailed}};
+    const FailureCase cases[] = {{PrivateText(".2.9.1.3.5"), "Get Line Status failed"},
+                                 {AturRate + "101", "Get current rate failed"}};
     for (const FailureCase& c : cases) {
         UseDevice("KWO_L_DC");
         Open();

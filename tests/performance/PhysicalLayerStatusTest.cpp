@@ -99,7 +99,7 @@ TEST_F(PhysicalLayerStatusTest, OnlyAnObjectTheAgentLacksBringsTheShorterRequest
         c.fault(*this, *agent);
         dialog->TabSheet4Show();
         EXPECT_EQ(AGetOf(10), c.retried) << c.name;
-        EXPECT_EQ(user.MessageTexts().contains(PhysicalReadFailed), c.failed) << c.name;
+        EXPECT_EQ(user.MessageTexts().contains("Get physical information failed!"), c.failed) << c.name;
         if (!c.failed) {
             EXPECT_TRUE(user.MessageTexts().isEmpty()) << c.name;
         }

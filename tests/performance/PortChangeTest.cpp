@@ -48,19 +48,19 @@ std::function<void(QWidget&)> Handler(void (Dialog::*handler)())
 
 const PortCase Cases[] = {
     {"LineStatus", [] { return Shown(LineStatusDialog); }, "LineStatusComboBox",
-     Handler(&TLineStatusDialog::LineStatusComboBoxChange), "LineStatusStringGrid", 2, 1, LineStatusReadFailed},
+     Handler(&TLineStatusDialog::LineStatusComboBoxChange), "LineStatusStringGrid", 2, 1, "Get Line Status failed"},
     {"LayerInformation", [] { return Shown(PhysicalLayerStatusDialog); }, "SelectPortComboBox",
-     Handler(&TPhysicalLayerStatusDialog::SelectPortComboBoxChange), "StringGrid1", 0, 2, PhysicalReadFailed},
+     Handler(&TPhysicalLayerStatusDialog::SelectPortComboBoxChange), "StringGrid1", 0, 2, "Get physical information failed!"},
     {"LinePerformanceNearEnd", [] { return Shown(LinePerformanceDialog); }, "SelectPortComboBox",
-     Handler(&TLinePerformanceDialog::SelectPortComboBoxChange), "StringGrid1", 6, 3, AtucPerformanceReadFailed},
+     Handler(&TLinePerformanceDialog::SelectPortComboBoxChange), "StringGrid1", 6, 3, "Get ATUC performance information failed"},
     {"LinePerformanceFarEnd", [] { return Shown(LinePerformanceDialog); }, "SelectPortComboBox2",
-     Handler(&TLinePerformanceDialog::SelectPortComboBox2Change), "StringGrid2", 6, 3, AturPerformanceReadFailed},
+     Handler(&TLinePerformanceDialog::SelectPortComboBox2Change), "StringGrid2", 6, 3, "Get ATUR performance information failed"},
     {"ChannelPerformanceNearEnd", [] { return Shown(ChannelPerformanceDialog); }, "SelectPortComboBox",
-     Handler(&TChannelPerformanceDialog::SelectPortComboBoxChange), "StringGrid1", 5, 2, ChannelLineTypeReadFailed},
+     Handler(&TChannelPerformanceDialog::SelectPortComboBoxChange), "StringGrid1", 5, 2, "Get line type failed!"},
     {"ChannelPerformanceFarEnd", [] { return Shown(ChannelPerformanceDialog); }, "SelectPortComboBox2",
-     Handler(&TChannelPerformanceDialog::SelectPortComboBox2Change), "StringGrid2", 5, 2, ChannelLineTypeReadFailed},
+     Handler(&TChannelPerformanceDialog::SelectPortComboBox2Change), "StringGrid2", 5, 2, "Get line type failed!"},
     {"ChannelInformation", [] { return Shown(ChannelInformationDialog); }, "SelectPortComboBox",
-     Handler(&TChannelInformationDialog::SelectPortComboBoxChange), "StringGrid1", 2, 2, ChannelInfoLineTypeReadFailed},
+     Handler(&TChannelInformationDialog::SelectPortComboBoxChange), "StringGrid1", 2, 2, "Get line type failed!"},
 };
 
 class PortChangeTest : public PerformanceTest, public ::testing::WithParamInterface<PortCase> {};

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Time.h"
 #include "platform/snmp/Ber.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "tests/platform/UdpResponder.h"
@@ -18,19 +17,13 @@ using test::UdpResponder;
 const Oid SysDescr0{1, 3, 6, 1, 2, 1, 1, 1, 0};
 const std::vector<VarBind> Hello{{SysDescr0, AsnValue::MakeOctets("hello")}};
 
-// Waits are scaled by 0.01: a "short" time-out of 2000 gives up after 20 ms per attempt, a
-// "long" one leaves the answer 500 ms, plenty on a loaded machine.
-constexpr int ShortTimeout = 2000;
-constexpr int LongTimeout = 50000;
+// The program's time-out. A try that the responder leaves unanswered ends at once (the responder
+// says so), so a silent peer costs no time and an answering one has the whole time-out.
+constexpr int Timeout = 2000;
 
 class SnmpMgrSession : public ::testing::Test {
 protected:
-    void SetUp() override { platform::SetTimeScale(0.01); }
-    void TearDown() override
-    {
-        platform::SetTimeScale(1.0);
-        SetAgentPort(161);
-    }
+    void TearDown() override { SetAgentPort(161); }
 
     // One request to `responder` on a fresh session.
     bool Request(UdpResponder& responder, int timeoutMs, std::vector<VarBind>& bindings, int32_t& status,
@@ -52,7 +45,7 @@ TEST_F(SnmpMgrSession, ValidAnswerReplacesTheBindings)
     });
     std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
     int32_t status = -1, index = -1;
-    ASSERT_TRUE(Request(responder, LongTimeout, bindings, status, index, pdu::GetNextRequest));
+    ASSERT_TRUE(Request(responder, Timeout, bindings, status, index, pdu::GetNextRequest));
     // The answer's bindings, all of them, even when the agent sends more than were asked.
     EXPECT_EQ(bindings, (std::vector<VarBind>{Hello[0], Hello[0]}));
     EXPECT_EQ(status, error::NoSuchName);
@@ -115,7 +108,7 @@ TEST_F(SnmpMgrSession, StrayDatagramsAloneGiveNoAnswer)
         std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
         const auto before = bindings;
         int32_t status = -1, index = -1;
-        EXPECT_FALSE(Request(responder, ShortTimeout, bindings, status, index)) << stray.name;
+        EXPECT_FALSE(Request(responder, Timeout, bindings, status, index)) << stray.name;
         EXPECT_EQ(bindings, before) << stray.name;
     }
 }
@@ -131,7 +124,7 @@ TEST_F(SnmpMgrSession, StrayDatagramsAreDroppedAndTheLaterAnswerCounts)
     });
     std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
     int32_t status = -1, index = -1;
-    ASSERT_TRUE(Request(responder, LongTimeout, bindings, status, index));
+    ASSERT_TRUE(Request(responder, Timeout, bindings, status, index));
     EXPECT_EQ(bindings, Hello);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(responder.Requests().size(), 1u);
@@ -143,7 +136,7 @@ TEST_F(SnmpMgrSession, SilentAgentGetsTheRequestOncePerAttempt)
     std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
     const auto before = bindings;
     int32_t status = -1, index = -1;
-    EXPECT_FALSE(Request(responder, ShortTimeout, bindings, status, index));
+    EXPECT_FALSE(Request(responder, Timeout, bindings, status, index));
     EXPECT_EQ(bindings, before);
     EXPECT_EQ(status, -1);
 
@@ -165,9 +158,8 @@ TEST_F(SnmpMgrSession, AnswerToTheRetryCounts)
     });
     std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
     int32_t status = -1, index = -1;
-    // The first attempt runs out unanswered; the retry is answered at once and must still be
-    // waited for long enough on a loaded machine, hence the long time-out.
-    ASSERT_TRUE(Request(responder, LongTimeout, bindings, status, index));
+    // The first attempt runs out unanswered; the retry is answered at once.
+    ASSERT_TRUE(Request(responder, Timeout, bindings, status, index));
     EXPECT_EQ(bindings, Hello);
 }
 
@@ -179,7 +171,7 @@ TEST_F(SnmpMgrSession, RequestsGetDistinctIds)
     for (int i = 0; i < 3; ++i) {
         std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeNull()}};
         int32_t status = -1, index = -1;
-        ASSERT_TRUE(Request(responder, LongTimeout, bindings, status, index));
+        ASSERT_TRUE(Request(responder, Timeout, bindings, status, index));
     }
     const auto requests = responder.Requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -193,7 +185,7 @@ TEST_F(SnmpMgrSession, OneSessionCarriesSeveralRequests)
         r.Send(EncodeMessage(AnswerTo(request, Hello)));
     });
     SetAgentPort(responder.Port());
-    Session* session = SnmpMgrOpen("127.0.0.1", "private", LongTimeout, 0);
+    Session* session = SnmpMgrOpen("127.0.0.1", "private", Timeout, 0);
     ASSERT_NE(session, nullptr);
     for (uint8_t type : {pdu::GetRequest, pdu::GetNextRequest, pdu::SetRequest}) {
         std::vector<VarBind> bindings{{SysDescr0, AsnValue::MakeOctets("x")}};
@@ -211,7 +203,7 @@ TEST_F(SnmpMgrSession, RefusesWhatIsNoRequest)
         r.Send(EncodeMessage(AnswerTo(request, Hello)));
     });
     SetAgentPort(responder.Port());
-    Session* session = SnmpMgrOpen("127.0.0.1", "public", ShortTimeout, 0);
+    Session* session = SnmpMgrOpen("127.0.0.1", "public", Timeout, 0);
     ASSERT_NE(session, nullptr);
     int32_t status = -1, index = -1;
     for (uint8_t type : {pdu::GetResponse, pdu::Trap, uint8_t{0xA5}}) {

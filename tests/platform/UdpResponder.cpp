@@ -8,10 +8,18 @@
 #include <stdexcept>
 
 #include "platform/snmp/Ber.h"
+#include "platform/snmp/SnmpMgr.h"
 
 namespace snmp::test {
 
 namespace {
+
+bool IsAnswerTo(const std::string& bytes, const Message& request)
+{
+    const auto answer = DecodeMessage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return answer && answer->version == 0 && answer->pduType == pdu::GetResponse &&
+           answer->pdu.requestId == request.pdu.requestId;
+}
 
 int LoopbackSocket(uint16_t& port)
 {
@@ -49,6 +57,7 @@ UdpResponder::~UdpResponder()
 
 void UdpResponder::Send(const std::string& bytes)
 {
+    answered_ = answered_ || IsAnswerTo(bytes, current_);
     sendto(socket_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&peer_), sizeof peer_);
 }
 
@@ -83,7 +92,12 @@ void UdpResponder::Run()
             std::lock_guard lock(mutex_);
             requests_.push_back(*request);
         }
+        current_ = *request;
+        answered_ = false;
         script_(*this, *request, ++attempt);
+        // A try that got no answer ends now instead of waiting out its time-out.
+        if (!answered_)
+            ExpireRequestWait(request->pdu.requestId);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted SNMP agent on loopback for the session tests: for each request it receives it
 // runs the test's script, which answers with whatever bytes the test wants, from the agent's
-// own port or from another one.
+// own port or from another one. A request that the script sent no answer to ends the manager's
+// try at once, as its time-out would.
 
 #include <netinet/in.h>
 
@@ -42,6 +43,8 @@ private:
     int otherSocket_ = -1;
     uint16_t port_ = 0;
     sockaddr_in peer_{};
+    Message current_;        // the request the script is running for (the responder's thread)
+    bool answered_ = false;  // the script sent its answer from the agent's port
     Script script_;
     std::mutex mutex_;
     std::vector<Message> requests_;

@@ -1,7 +1,8 @@
 #pragma once
 // What every dialog test stands on: a Qt application on the offscreen platform, the recorder
-// in place of the user, and the platform clock shortened: one-second steps take 100 ms, and a
-// test of a silent agent shortens the 2000 ms SNMP time-out to 20 ms.
+// in place of the user, and the program's own waits shortened: one-second steps take 100 ms.
+// The SNMP time-out keeps its 2000 ms, so that a device that answers is never taken for a silent
+// one on a busy machine; the simulated device ends the wait for a request it drops at once.
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,16 @@ inline QApplication& TestApplication()
 
 class DialogTest : public ::testing::Test {
 protected:
-    // A tenth of the program's waits, which still leaves an answering agent on a busy machine
-    // 200 ms per try.
+    // A tenth of the program's waits (its sleeps and timers).
     static constexpr double TimeScale = 0.1;
-    // For an agent that never answers: the 2000 ms time-out becomes 20 ms.
+    // For a peer that never answers: a hundredth, so that the waits around it pass quickly.
     static constexpr double SilentAgentTimeScale = 0.01;
 
     DialogTest() { TestApplication(); }
     void SetUp() override { platform::SetTimeScale(TimeScale); }
     void TearDown() override { platform::SetTimeScale(1.0); }
 
-    // Call before talking to an agent that will not answer.
+    // Call before talking to a peer that will not answer.
     void ExpectSilentAgent() { platform::SetTimeScale(SilentAgentTimeScale); }
 
     // The control of `form` named `name`; fails the test when there is none of that type.

@@ -328,6 +328,17 @@ TEST_F(PvcCreationTest, RefusedPortsAreNamedInOneMessage)
     EXPECT_NE(FindPvcEntry(PortPvcCache, 1, 0, 40), nullptr);
 }
 
+TEST_F(PvcCreationTest, ABridgePortWhoseStatusCannotBeReadIsStillEnabledAfterItsPriority)
+{
+    SilenceGetsUnder(Private(".3.7.1.4"));
+
+    Add(5, 5, "0", "40");
+
+    EXPECT_EQ(SetTexts(), FirstPvcOfPort5);
+    EXPECT_EQ(Number(Private(".3.7.1.4.7")), 1);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Are you sure you want to add select ports?"});
+}
+
 TEST_F(PvcCreationTest, LineThatWasDownStaysDown)
 {
     devicesim::SetInterfaceStatus(agent->Mib(), 9, 2, 2);

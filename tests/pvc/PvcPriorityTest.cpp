@@ -58,6 +58,28 @@ TEST_F(PvcPriorityTest, WritesPriorityAndTrafficClassesWithTheBridgePortDisabled
     EXPECT_EQ(Number(Private(".3.7.1.4.2")), 1);
 }
 
+// The bridge port is enabled at the end whatever it was: disabled before, or its status not
+// readable (the device does not answer for it).
+TEST_F(PvcPriorityTest, TheBridgePortIsEnabledAtTheEndWhateverItWasBefore)
+{
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "status not readable" : "disabled before");
+        agent->SetFaults({});
+        Open(1, 8, 35);
+        user.Clear();
+        agent->Mib().Set(Private(".3.7.1.4.2"), snmp::AsnValue::MakeInteger(2));
+        if (unreadable)
+            SilenceGetsUnder(Private(".3.7.1.4"));
+        dialog->PriorityComboBox->setCurrentIndex(5);
+
+        dialog->ModifyBtnClick();
+
+        EXPECT_EQ(SetTexts(), PriorityFiveOnBridgePort2);
+        EXPECT_EQ(Number(Private(".3.7.1.4.2")), 1);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+    }
+}
+
 TEST_F(PvcPriorityTest, ThreeUplinkModelKeepsTheTrafficClasses)
 {
     UseDevice("KWO_VOVE_M_AC");

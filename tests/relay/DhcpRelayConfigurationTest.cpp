@@ -101,6 +101,39 @@ TEST_F(DhcpRelayConfigurationTest, SwitchOffRemovesTheRuleOnlyWhenTheRelayWentOf
     EXPECT_EQ(user.MessageTexts(), QStringList({"Apply success."}));
 }
 
+TEST_F(DhcpRelayConfigurationTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;     // none when refused
+        const char* refused;  // the message after "Failed" and before the field's name
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr}, {"010.0.0.9", "10.0.0.9", nullptr}, {"1.2.3.04", "1.2.3.4", nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr},     {" 1.2.3.4", "1.2.3.4", nullptr},   {"256.1.1.1", nullptr, "Failed. "},
+        {"1.2.3", nullptr, "Failed! "},
+    };
+    for (const bool server : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (server ? " server" : " agent"));
+            SetUp();
+            dialog->RadioButton1->setChecked(true);
+            dialog->ServerIPAddress->setText(server ? c.typed : "10.0.0.9");
+            dialog->AgentIPAddress->setText(server ? "10.0.0.8" : c.typed);
+            dialog->ApplyBtn->click();
+            if (c.sent) {
+                EXPECT_EQ(SentAddresses(), (server ? std::vector<std::string>{c.sent, "10.0.0.8"}
+                                                   : std::vector<std::string>{"10.0.0.9", c.sent}));
+                EXPECT_EQ(user.MessageTexts(), QStringList({"Apply success."}));
+            } else {
+                EXPECT_TRUE(Sets().empty());
+                EXPECT_EQ(user.MessageTexts(),
+                          QStringList({QString(c.refused) + (server ? "Server" : "Agent") + " IP Address is wrong"}));
+            }
+        }
+    }
+}
+
 struct AddressCase {
     const char* server;
     bool serverBox;

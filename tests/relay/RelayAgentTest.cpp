@@ -157,6 +157,45 @@ TEST_F(RelayAgentTest, ABrokenRuleWalkIsReportedAndNoRuleIsTouched)
     EXPECT_EQ(dialog->ServerRuleId, 0);
 }
 
+TEST_F(RelayAgentTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
+{
+    struct Case {
+        const char* typed;
+        const char* sent;           // none when refused
+        const char* serverRefused;  // the messages of a refusal
+        const char* agentRefused;
+    };
+    const Case cases[] = {
+        {"10.2.2.010", "10.2.2.10", nullptr, nullptr},
+        {"010.0.0.9", "10.0.0.9", nullptr, nullptr},
+        {"1.2.3.04", "1.2.3.4", nullptr, nullptr},
+        {"08.1.1.1", "8.1.1.1", nullptr, nullptr},
+        {" 1.2.3.4", "1.2.3.4", nullptr, nullptr},
+        {"256.1.1.1", nullptr, "Failed. Server IP Address is wrong", "Failed. relay agent IP Address is wrong"},
+        {"1.2.3", nullptr, "Failed! Server IP Address is wrong", "Failed! Agent IP Address is wrong"},
+    };
+    GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
+    for (const bool server : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (server ? " server" : " agent"));
+            Shown(*dialog);
+            dialog->DRAStatusComboBox->setCurrentIndex(1);
+            dialog->ServerIPAddress->setText(server ? c.typed : "10.0.0.9");
+            dialog->VLANIDEdit1->setText("10");
+            dialog->AgentIpAddress->setText(server ? "10.0.0.8" : c.typed);
+            dialog->ApplyDRAStatusButton->click();
+            if (c.sent) {
+                EXPECT_EQ(SentAddresses(), (server ? std::vector<std::string>{c.sent, "10.0.0.8"}
+                                                   : std::vector<std::string>{"10.0.0.9", c.sent}));
+                EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSLAM DRA status success."}));
+            } else {
+                EXPECT_TRUE(Sets().empty());
+                EXPECT_EQ(user.MessageTexts(), QStringList({server ? c.serverRefused : c.agentRefused}));
+            }
+        }
+    }
+}
+
 struct InputCase {
     const char* server;
     const char* vlan;

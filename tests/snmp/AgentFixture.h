@@ -1,13 +1,12 @@
 #pragma once
-// A simulated device on loopback that the request core talks to as its default agent, with
-// short time-outs so that silent-agent cases finish quickly.
+// A simulated device on loopback that the request core talks to as its default agent. A silent
+// device ends each try of the manager at once, so silent-agent cases finish quickly.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
 #include "tests/devicesim/AgentLog.h"
@@ -18,7 +17,6 @@ class AgentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::SetTimeScale(0.1);
         snmp::SetAgentPort(agent.Port());
         SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
     }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/ClassLibrary.h"
-#include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
@@ -70,10 +69,7 @@ public:
 
 class PortPvcRefreshTest : public ::testing::Test {
 protected:
-    // Answering agents keep the full time-out, so that a busy machine does not fail them; a
-    // silent one shortens it to 20 ms.
     void TearDown() override { ResetSnmpSharedState(); }
-    static void ExpectSilentAgent() { platform::SetTimeScale(0.01); }
 
     SnmpResult Refresh()
     {
@@ -258,7 +254,6 @@ TEST_F(PortPvcRefreshTest, ASilentAgentFailsWith255AfterTheConnectionCheck)
     devicesim::Faults silent;
     silent.noAnswer = true;
     device.agent.SetFaults(silent);
-    ExpectSilentAgent();
     cache.Slots[0].Entries[0] = {0, 35, 0, 7, 197, 582, 1};
 
     EXPECT_EQ(Refresh(), SnmpResultFailed);
@@ -279,12 +274,12 @@ TEST_F(PortPvcRefreshTest, AnAgentErrorInAWalkIsReturnedWithWhatWasFilled)
     EXPECT_EQ(view.closed, 1);
 }
 
-TEST_F(PortPvcRefreshTest, AConversionErrorReachesTheCallerAfterTheViewIsClosed)
+TEST_F(PortPvcRefreshTest, ADeviceValueThatDoesNotConvertFailsTheRefreshAfterTheViewIsClosed)
 {
     Device device("KWO_L_DC");
     device.Serve(".1.3.6.1.4.1.5432.1300.8.1.1.4.1.12.150.0.35", snmp::AsnValue::MakeOctets("abc"));
 
-    EXPECT_THROW(Refresh(), platform::EConvertError);
+    EXPECT_EQ(Refresh(), SnmpResultFailed);
     EXPECT_EQ(view.opened, 1);
     EXPECT_EQ(view.closed, 1);
 }

@@ -53,7 +53,7 @@ TEST_F(TableTest, WalksEveryRowThenLeavesTheTable)
         ServeTable(Entry, c.rows);
         Serve(PrivateOid(".96.2.0"), AsnValue::MakeInteger(9));  // what follows the table
 
-        SNMPTable table(Entry, {2, 4, 5});
+        SNMPTable table(Entry, {2, 4, 5}, 100);
         std::vector<std::string> values;
         EXPECT_EQ(Walk(table, &values), c.results);
         EXPECT_EQ(values, c.values);
@@ -77,7 +77,7 @@ TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsTheTableEnd)
         ServeTable(Entry, 4);
         BreakWalk(agent, c.asked, c.answer);
 
-        SNMPTable table(Entry, {2, 4, 5});
+        SNMPTable table(Entry, {2, 4, 5}, 100);
         std::vector<std::string> rows;
         std::vector<int> results = Walk(table, &rows);
         EXPECT_EQ(results.back(), SnmpResultEndOfTable);
@@ -88,7 +88,7 @@ TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsTheTableEnd)
 TEST_F(TableTest, RowIndexIsTheRestOfTheReturnedOid)
 {
     ServeTable(Entry, 2);
-    SNMPTable table(Entry, {1, 5});
+    SNMPTable table(Entry, {1, 5}, 100);
     ASSERT_EQ(table.Next(), SnmpResultOk);
     ASSERT_EQ(table.Next(), SnmpResultOk);
     EXPECT_EQ(table.Oid(0), Entry + "5.2");
@@ -101,7 +101,7 @@ TEST_F(TableTest, RowIndexIsTheRestOfTheReturnedOid)
 TEST_F(TableTest, BaseWithoutTheTrailingDotGivesNoRows)
 {
     ServeTable(Entry, 3);
-    SNMPTable table(Entry.substr(0, Entry.size() - 1), {2, 4, 5});
+    SNMPTable table(Entry.substr(0, Entry.size() - 1), {2, 4, 5}, 100);
     EXPECT_EQ(table.Next(), SnmpResultEndOfTable);
 }
 
@@ -110,7 +110,7 @@ TEST_F(TableTest, TableAtTheEndOfTheViewEndsWithNoSuchName)
     const std::string last = ".1.3.6.1.9.99.1.";  // nothing of the device follows it
     ServeTable(last, 2);
     SnmpLastErrorStatus = 0;
-    SNMPTable table(last, {2, 4, 5});
+    SNMPTable table(last, {2, 4, 5}, 100);
     EXPECT_EQ(Walk(table), (std::vector<int>{0, 0, SnmpResultAgentError}));
     EXPECT_EQ(SnmpLastErrorStatus.load(), snmp::error::NoSuchName);
     EXPECT_TRUE(table.ValueList.empty());
@@ -119,7 +119,7 @@ TEST_F(TableTest, TableAtTheEndOfTheViewEndsWithNoSuchName)
 TEST_F(TableTest, StepThatTimesOutCanBeRepeated)
 {
     ServeTable(Entry, 3);
-    SNMPTable table(Entry, {2, 4, 5});
+    SNMPTable table(Entry, {2, 4, 5}, 100);
     ASSERT_EQ(table.Next(), SnmpResultOk);
     const TextList afterFirstRow = table.OidList;
 
@@ -139,7 +139,7 @@ TEST_F(TableTest, MoreColumnsThanRawSlotsAreRefusedUnsent)
     std::vector<int32_t> columns{static_cast<int32_t>(RawSlotCount + 1)};
     for (size_t i = 0; i <= RawSlotCount; ++i)
         columns.push_back(4);
-    SNMPTable table(Entry, columns);
+    SNMPTable table(Entry, columns, 100);
     EXPECT_EQ(table.Next(), SnmpResultFailed);
     EXPECT_TRUE(Received().empty());
 }
@@ -157,9 +157,26 @@ TEST_F(TableTest, ColumnListIsReadNoFurtherThanItGoes)
         {{}, {}},
     };
     for (const auto& c : cases) {
-        SNMPTable table(Entry, c.list);
+        SNMPTable table(Entry, c.list, 100);
         EXPECT_EQ(table.Columns, c.columns);
         EXPECT_EQ(table.ColumnCount, static_cast<int32_t>(c.columns.size()));
         EXPECT_EQ(table.OidList.size(), c.columns.size());
     }
+}
+
+TEST_F(TableTest, AHoleLeavesItsCellEmptyAndTheRowsAfterItWhole)
+{
+    ServeTable(Entry, 3);
+    agent.Mib().RemoveSubtree(devicesim::ParseOid(Entry + "4.2"));
+    SNMPTable table(Entry, {2, 4, 5}, 100);
+    std::vector<std::string> rows;
+    EXPECT_EQ(Walk(table, &rows), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"401/501", "/502", "403/503"}));
+}
+
+TEST_F(TableTest, AWalkPastTheTablesMaximumFails)
+{
+    ServeTable(Entry, 4);
+    SNMPTable table(Entry, {2, 4, 5}, 3);
+    EXPECT_EQ(Walk(table), (std::vector<int>{0, 0, 0, SnmpResultFailed}));
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/snmp/Ber.h"
+#include "platform/snmp/SnmpMgr.h"
 
 ScriptedResponder::ScriptedResponder(Script script) : script_(std::move(script))
 {
@@ -64,7 +65,14 @@ void ScriptedResponder::Serve()
         if (!request)
             continue;
         ++requests_;
-        if (const auto answer = script_(*request))
+        const auto answer = script_(*request);
+        if (answer)
             ::sendto(socket_, answer->data(), answer->size(), 0, reinterpret_cast<sockaddr*>(&from), fromLength);
+        // Bytes that answer nothing end the manager's try at once, as its time-out would.
+        const auto decoded =
+            answer ? snmp::DecodeMessage(reinterpret_cast<const uint8_t*>(answer->data()), answer->size()) : std::nullopt;
+        if (!decoded || decoded->version != 0 || decoded->pduType != snmp::pdu::GetResponse ||
+            decoded->pdu.requestId != request->pdu.requestId)
+            snmp::ExpireRequestWait(request->pdu.requestId);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in agent on loopback whose answer to each request is written by the test, to show
 // how the core takes answers that the simulated device never gives (wrong binding counts,
-// odd error statuses, bytes that are no SNMP message).
+// odd error statuses, bytes that are no SNMP message). A request left without an answer ends the
+// manager's try at once, as its time-out would.
 
 #include <atomic>
 #include <cstdint>

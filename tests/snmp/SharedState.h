@@ -5,6 +5,7 @@
 
 #include "platform/Time.h"
 #include "platform/snmp/SnmpMgr.h"
+#include "snmp/AgentModels.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
@@ -15,6 +16,7 @@ inline void ResetSnmpSharedState()
     SetCurrentAgent({});
     SetSnmpDefaultAgent({});
     SetCurrentDevice("UNKNOWN", 0);
+    ForgetAgentModels();
     IfIndexBaseTable.Clear();
     PortPvcCache = TPortPvcCache{};
     AgentReachable = 0;

@@ -140,7 +140,6 @@ TEST_F(RequestTest, EveryRequestWaits2000MsAndTriesOnceMore)
         waits->seen.push_back(timeout);
     });
     Silence(true);
-    platform::SetTimeScale(0.005);
 
     const std::function<SnmpResult()> requests[] = {
         [] { TextList oids{SysName}, values; return SnmpGetList(oids, values); },
@@ -226,11 +225,7 @@ TEST_F(RequestTest, DefaultAgentIsHandedOutWhole)
 // Answers that the simulated device never gives.
 class OddAnswerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::SetTimeScale(0.1);
-        SetSnmpDefaultAgent({"127.0.0.1", "public", "private"});
-    }
+    void SetUp() override { SetSnmpDefaultAgent({"127.0.0.1", "public", "private"}); }
     void TearDown() override { ResetSnmpSharedState(); }
 
     SnmpResult GetTwo(ScriptedResponder& responder, TextList& oids, TextList& values)

@@ -96,6 +96,13 @@ TEST_F(SetTest, ItemThatCannotBeSentRefusesTheWholeSet)
         Item(asn::IpAddress, Address, "255.255.255.255"),
         Item(asn::IpAddress, Address, "1." + std::string(124, '0')),  // 126 characters
         Item(asn::IpAddress, Address, std::string("10.0.0.1\0x", 10)),
+        // Only the normal dotted form: a typed text is never read here (inet_addr would send
+        // 10.2.2.8, 1.2.0.3 and 10.0.0.1).
+        Item(asn::IpAddress, Address, "10.2.2.010"),
+        Item(asn::IpAddress, Address, "1.2.3"),
+        Item(asn::IpAddress, Address, "0x0a.0.0.1"),
+        Item(asn::IpAddress, Address, " 1.2.3.4"),
+        Item(asn::IpAddress, Address, ""),
         Item(asn::OctetString, ".1.3.x", "abc"),
         RawItem(Octets, Six, 7),   // more than the item holds
         RawItem(Octets, Six, -1),

@@ -53,6 +53,15 @@ protected:
         ExpectSilentAgent();
     }
 
+    // GETs of objects at or under `oid` get no answer; the SNMP time-out is shortened for them.
+    void SilenceGetsUnder(const snmp::Oid& oid)
+    {
+        devicesim::Faults faults;
+        faults.silentGetsUnder = oid;
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+    }
+
     static snmp::Oid Private(const std::string& suffix) { return devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + suffix); }
     static snmp::Oid Private2(const std::string& suffix) { return devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot2 + suffix); }
 
@@ -93,6 +102,22 @@ protected:
             sets.push_back(set);
         }
         return sets;
+    }
+
+    // The IpAddress values of every SET the device received, oldest first, each as its octets
+    // in decimal joined by dots ("10.2.2.10"), whatever their number.
+    std::vector<std::string> SentAddresses() const
+    {
+        std::vector<std::string> addresses;
+        for (const auto& request : Sets())
+            for (const auto& binding : request.bindings)
+                if (binding.value.type == snmp::asn::IpAddress) {
+                    std::string text;
+                    for (unsigned char octet : binding.value.bytes)
+                        text += (text.empty() ? "" : ".") + std::to_string(octet);
+                    addresses.push_back(text);
+                }
+        return addresses;
     }
 
     // The device's log and the user's messages cleared: what follows is what a step did.

@@ -114,7 +114,7 @@ TEST_F(FieldTableTest, ChangedFieldsBecomeItemsOfTheirTypeInWriteOrder)
     At<QComboBox>("Force").setCurrentIndex(0);
     At<QComboBox>("Mode").setCurrentIndex(3);
     At<QLineEdit>("Limit").setText("12");
-    At<QLineEdit>("Server").setText("10.0.0.9");
+    At<QLineEdit>("Server").setText("10.0.0.09");  // sent as the number typed, 9, not octal
 
     const auto items = fields.ChangedItems();
     struct Expected {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QProgressBar>
 
 #include "snmp/PortPvcCache.h"
@@ -76,12 +78,49 @@ TEST_F(PortPvcCacheReaderTest, ACacheThatFailsItsValidityCheckStaysDirty)
     EXPECT_EQ(cache.Dirty, 1);
 }
 
-TEST_F(PortPvcCacheReaderTest, AConversionErrorStillClosesTheWaitingDialog)
+TEST_F(PortPvcCacheReaderTest, ADeviceNumberThatDoesNotConvertFailsTheRefreshWithItsMessage)
 {
-    agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.4.1.5432.1300.8.1.1.2.1.1.160"), snmp::AsnValue::MakeOctets("x"));
-    EXPECT_THROW(PreparePortPvcCacheForReading(cache), std::exception);
-    EXPECT_FALSE(waiting.isVisible());
+    // The ATM layer's lower interface of the first port's ATM interface.
+    const snmp::Oid lower = devicesim::ParseOid(".1.3.6.1.4.1.5432.1300.8.1.1.2.1.1.160");
+    const struct {
+        const char* name;
+        snmp::AsnValue value;
+    } cases[] = {
+        {"a Gauge32 beyond the 32-bit integers", snmp::AsnValue::MakeUnsigned(snmp::asn::Gauge32, 4294967295u)},
+        {"a text", snmp::AsnValue::MakeOctets("x")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.Clear();
+        devicesim::Faults faults;
+        faults.values[lower] = c.value;
+        agent->SetFaults(faults);
+        EXPECT_FALSE(PreparePortPvcCacheForReading(cache));
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+        EXPECT_FALSE(waiting.isVisible());
+        EXPECT_EQ(cache.Dirty, 1);
+    }
+}
+
+TEST_F(PortPvcCacheReaderTest, AWalkThatNeverEndsFailsOncePastTheRowsItsTableCanHold)
+{
+    // The EOA table answers one more row for ever; a device has at most 8 PVCs on each of 48
+    // ports, so the walk ends after 384 rows and one more request.
+    devicesim::Faults faults;
+    faults.endlessEntry = devicesim::ParseOid(".1.3.6.1.4.1.5432.1300.8.1.4.1.1");
+    agent->SetFaults(faults);
+    agent->ClearLog();
+    EXPECT_FALSE(PreparePortPvcCacheForReading(cache));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
     EXPECT_EQ(cache.Dirty, 1);
+    const snmp::Oid eoa = devicesim::ParseOid(".1.3.6.1.4.1.5432.1300.8.1.4.1.1.2");
+    int eoaSteps = 0;
+    for (const devicesim::ReceivedRequest& request : agent->Log())
+        if (request.pduType == snmp::pdu::GetNextRequest && !request.bindings.empty() &&
+            request.bindings[0].name.size() >= eoa.size() &&
+            std::equal(eoa.begin(), eoa.end(), request.bindings[0].name.begin()))
+            ++eoaSteps;
+    EXPECT_LE(eoaSteps, 385);
 }
 
 TEST_F(PortPvcCacheReaderTest, TheWaitingDialogIsShownWhileTheWalksRun)

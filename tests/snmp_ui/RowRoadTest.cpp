@@ -81,6 +81,24 @@ TEST_F(RowRoadTest, ALineWhoseStateCannotBeReadCanBeLeftUntouched)
     EXPECT_TRUE(Sets().empty());
 }
 
+TEST_F(RowRoadTest, APortThatAlwaysComesBackIsNotReadAndIsSetUpWhateverItWas)
+{
+    const snmp::Oid admin = devicesim::ParseOid(BridgePortAdminStatusOid + "7");
+    const std::string adminText = OidToText(admin);
+    for (const bool unreadable : {false, true}) {
+        if (unreadable)
+            agent->Mib().Remove(admin);
+        else
+            agent->Mib().Set(admin, AsnValue::MakeInteger(2));
+        agent->ClearLog();
+        {
+            screen::PortDownScope down(screen::PortDownScope::BridgePort, "7", {}, screen::PortDownScope::AlwaysBackUp);
+        }
+        EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{{adminText + "=2"}, {adminText + "=1"}}));
+        EXPECT_EQ(Requests(snmp::pdu::GetRequest), 0u);
+    }
+}
+
 TEST_F(RowRoadTest, ABridgePortIsHeldDownThroughThePrivateAdminStatus)
 {
     const snmp::Oid admin = devicesim::ParseOid(BridgePortAdminStatusOid + "7");

@@ -46,11 +46,77 @@ TEST_F(TableScreenWalkTest, AnAgentThatRepeatsOrGoesBackEndsTheWalk)
         if (!c.asked.empty())
             BreakWalk(*agent, c.asked, c.answer);
         std::vector<std::string> rows;
-        const int count = screen::WalkTable(Entry, {2, 3}, [&](const screen::TableRow& row) {
+        const int count = screen::WalkTable(Entry, {2, 3}, 100, [&](const screen::TableRow& row) {
             rows.push_back(row.index + ":" + row.Value(0) + "/" + row.Value(1));
         });
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(count, static_cast<int>(c.rows.size()));
+    }
+}
+
+TEST_F(TableScreenWalkTest, ATableThatNeverEndsIsWalkedNoFurtherThanItsMaximumAndFails)
+{
+    UseDevice("KWO_L_DC");
+    UseCurrentAgentAsDefault();
+    ServeTable();
+    devicesim::Faults faults;
+    faults.endlessEntry = devicesim::ParseOid(Entry.substr(0, Entry.size() - 1));
+    agent->SetFaults(faults);
+    agent->ClearLog();
+    int handed = 0;
+    const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, 8, [&](const screen::TableRow&) { ++handed; });
+    EXPECT_EQ(handed, 8);
+    EXPECT_TRUE(walk.overran);
+    EXPECT_TRUE(walk.Failed());
+    EXPECT_EQ(walk.result, SnmpResultFailed);
+    // Eight rows and the one that passed the maximum: nine requests, then no more.
+    EXPECT_EQ(agent->Log().size(), 9u);
+}
+
+TEST_F(TableScreenWalkTest, EachCellStaysOnTheRowItsOidNames)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> hidden;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a hole in the second column", {"3.2"}, {"1:201/301", "2:202/", "3:203/303", "4:204/304"}},
+        {"a hole in the first column", {"2.1", "2.3"}, {"1:/301", "2:202/302", "3:/303", "4:204/304"}},
+        {"the first column runs out early", {"2.3", "2.4"}, {"1:201/301", "2:202/302", "3:/303", "4:/304"}},
+        {"the second column runs out early", {"3.2", "3.3", "3.4"}, {"1:201/301", "2:202/", "3:203/", "4:204/"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        UseCurrentAgentAsDefault();
+        ServeTable();
+        devicesim::Faults faults;
+        for (const std::string& object : c.hidden)
+            faults.hidden.insert(devicesim::ParseOid(Entry + object));
+        agent->SetFaults(faults);
+        agent->ClearLog();
+        std::vector<std::string> rows;
+        const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, 100, [&](const screen::TableRow& row) {
+            rows.push_back(row.index + ":" + row.Value(0) + "/" + row.Value(1));
+            EXPECT_EQ(row.Raw(0) == nullptr, row.Value(0).empty());
+        });
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_FALSE(walk.Failed());
+    }
+}
+
+TEST_F(TableScreenWalkTest, AWholeTableIsReadWithOneRequestPerRowAskingEveryColumn)
+{
+    UseDevice("KWO_L_DC");
+    UseCurrentAgentAsDefault();
+    ServeTable();
+    agent->ClearLog();
+    screen::WalkTable(Entry, {2, 3}, 100, [](const screen::TableRow&) {});
+    const std::vector<devicesim::ReceivedRequest> log = agent->Log();
+    ASSERT_EQ(log.size(), 5u);  // four rows, then the table's end
+    for (const devicesim::ReceivedRequest& request : log) {
+        EXPECT_EQ(request.pduType, snmp::pdu::GetNextRequest);
+        EXPECT_EQ(request.bindings.size(), 2u);
     }
 }
 

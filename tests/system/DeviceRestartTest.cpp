@@ -64,7 +64,7 @@ protected:
                            [](devicesim::MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool) { return 0; });
     }
 
-    // For the long waits of a device that answers: a step takes 50 ms, a try 100 ms.
+    // For the long waits of a device that answers: a one-second step takes 50 ms.
     void ShortenWaits() { platform::SetTimeScale(0.05); }
 
     QStringList panel;
@@ -205,8 +205,9 @@ TEST_F(RebootTest, ASilenceThenAnAnswerIsARestart)
 
 TEST_F(RebootTest, ADeviceThatNeverWentDownIsNotReportedRebooted)
 {
-    // Tries of 400 ms: a device that answers must not look silent on a loaded machine.
-    platform::SetTimeScale(0.2);
+    // The whole wait of 75 polls runs: one-second steps of 10 ms. The device's answers are awaited
+    // with the whole SNMP time-out, so an answering device never looks silent on a busy machine.
+    platform::SetTimeScale(0.01);
     AcceptRebootButStayUp();
     user.ScriptAnswer(Answer::Yes);
     dialog.RebootBtnClick();

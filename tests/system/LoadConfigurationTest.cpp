@@ -36,6 +36,9 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
+        // The program ends an apply after a silence of the device's output; at a tenth of its
+        // length a busy machine could stall the device that long. The program's waits stay whole.
+        platform::SetTimeScale(1.0);
         ConfigLoadState = WaitingForLogin;
         TelnetLineBuffer.clear();
         StartDevice();
@@ -52,8 +55,9 @@ protected:
         SystemDialogTest::TearDown();
     }
 
-    // The device's command line and a TFTP server on the PC's side holding "device.cfg".
-    void StartDevice()
+    // The device's command line and a TFTP server on the PC's side holding "device.cfg". The
+    // device waits `answerWait` for each answer of that server: long, unless it is to be silent.
+    void StartDevice(std::chrono::milliseconds answerWait = std::chrono::seconds(10))
     {
         telnet.reset();
         telnet = std::make_unique<devicesim::TelnetServer>(agent->Mib());
@@ -61,7 +65,7 @@ protected:
         pcTftp->PutFile("device.cfg", configuration_test::JoinedLines(configuration_test::ExampleLines("127.0.0.1")));
         devicesim::TelnetServerSettings settings;
         settings.tftpPort = pcTftp->Port();
-        settings.tftpAnswerWait = std::chrono::milliseconds(100);
+        settings.tftpAnswerWait = answerWait;
         settings.tftpTries = 2;
         telnet->SetSettings(settings);
         platform::telnet::SetTelnetPort(telnet->Port());
@@ -87,8 +91,8 @@ protected:
         const int ended = telnet->EndedSessions();
         dialog->ConnectButtonClick();
         ASSERT_TRUE(dialog->TelnetConnected);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->LoadConfigurationIdTelnet->Connected(); }, 10000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->LoadConfigurationIdTelnet->Connected(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
     }
 
     std::unique_ptr<devicesim::TelnetServer> telnet;
@@ -163,16 +167,17 @@ TEST_F(LoadConfigurationTest, AFailedDownloadEndsTheLoad)
         const char* name;
         std::function<void(devicesim::TftpServer&)> fault;
         QString message;
+        std::chrono::milliseconds answerWait;
     };
     const Case cases[] = {
         {"silent server", [](devicesim::TftpServer& server) { server.SetSilent(true); },
-         "TFTP server or network isn't in service"},
+         "TFTP server or network isn't in service", std::chrono::milliseconds(100)},
         {"missing file", [](devicesim::TftpServer& server) { server.RemoveFile("device.cfg"); },
-         "Download file not found on TFTP server."},
+         "Download file not found on TFTP server.", std::chrono::seconds(10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartDevice();
+        StartDevice(c.answerWait);
         c.fault(*pcTftp);
         user.Clear();
         Prepare();
@@ -198,6 +203,12 @@ TEST_F(LoadConfigurationTest, PromptsSplitAcrossBlocksAreStillAnswered)
 // The receive handler driven block by block, without a connection.
 class ReceiveHandlerTest : public LoadConfigurationTest {
 protected:
+    // No device talks here: the program's waits may be short.
+    void SetUp() override
+    {
+        LoadConfigurationTest::SetUp();
+        platform::SetTimeScale(TimeScale);
+    }
     void Receive(const std::string& block) { dialog->LoadConfigurationIdTelnetDataAvailable(QByteArray::fromStdString(block)); }
     int IntervalOf(int programMs) const
     {
@@ -256,7 +267,7 @@ TEST_F(ReceiveHandlerTest, OutputAfterTheApplyPostponesTheLogout)
     EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(30000));
     Receive("Applying configuration...\r\n");
     EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->logoutTimer->isActive(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->logoutTimer->isActive(); }, 30000));
     EXPECT_TRUE(dialog->LoadButton->isEnabled());
 }
 
@@ -393,7 +404,7 @@ TEST_F(LoadConfigurationTest, ThePasswordIsForgottenWhenTheDialogCloses)
     dialog->CancelBtn->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->PasswordEdit->text().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
     EXPECT_EQ(telnet->Commands(),
               (std::vector<std::string>{DownloadOfDeviceCfg, "apply fname /sdram/user/config.cfg", "logout"}));
 }

@@ -24,10 +24,10 @@ const ScalarCase ScalarScreens[] = {
                                                                       &TSystemGeneralInfoDlg::RefreshBtnClick,
                                                                       &TSystemGeneralInfoDlg::ApplyBtnClick);
      },
-     SystemGeneralInfoReadFailed, ""},
-    {"VlanMode", [] { return std::make_unique<ScalarDialog<TVLANModeConfigurationDialog>>(VLANModeConfigurationDialog, &TVLANModeConfigurationDialog::RefreshButtonClick, &TVLANModeConfigurationDialog::ApplyButtonClick); }, VlanModeReadFailed, ""},
-    {"TempThreshold", [] { return std::make_unique<ScalarDialog<TTempThresholdDialog>>(TempThresholdDialog, &TTempThresholdDialog::RefreshBtnClick, &TTempThresholdDialog::ApplyBtnClick); }, TemperatureReadFailed, "", "KWO_VOVE_L_DC"},
-    {"RemoteDslamStatus", [] { return std::make_unique<ScalarDialog<TRemoteDSLAMDialog>>(RemoteDSLAMDialog, &TRemoteDSLAMDialog::RefreshButtonClick, &TRemoteDSLAMDialog::btnApplyClick); }, RemoteDslamStatusReadFailed, "", "KWO_VOVE_M_AC"},
+     "Get System General Information failed!", ""},
+    {"VlanMode", [] { return std::make_unique<ScalarDialog<TVLANModeConfigurationDialog>>(VLANModeConfigurationDialog, &TVLANModeConfigurationDialog::RefreshButtonClick, &TVLANModeConfigurationDialog::ApplyButtonClick); }, "Get VLAN mode failed! Maybe connection lost.", ""},
+    {"TempThreshold", [] { return std::make_unique<ScalarDialog<TTempThresholdDialog>>(TempThresholdDialog, &TTempThresholdDialog::RefreshBtnClick, &TTempThresholdDialog::ApplyBtnClick); }, "Get Temperature Thresholds failed!", "", "KWO_VOVE_L_DC"},
+    {"RemoteDslamStatus", [] { return std::make_unique<ScalarDialog<TRemoteDSLAMDialog>>(RemoteDSLAMDialog, &TRemoteDSLAMDialog::RefreshButtonClick, &TRemoteDSLAMDialog::btnApplyClick); }, "Get Status failed!", "", "KWO_VOVE_M_AC"},
     {"SntpStatus",
      [] {
          auto screen = std::make_unique<ScalarDialog<TSNTPProtocolConfigurationDialog>>(
@@ -36,7 +36,7 @@ const ScalarCase ScalarScreens[] = {
          screen->Opens(AddSNTPServerIPDialog);
          return screen;
      },
-     SntpStatusReadFailed, ""},
+     "Get SNTP protocol status failed.", ""},
 };
 
 const TableCase TableScreens[] = {

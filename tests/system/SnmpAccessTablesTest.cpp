@@ -88,6 +88,21 @@ TEST_F(SnmpAccessTablesTest, CommunityWalkDecodesTheLengthPrefixedIndexAndTheAcc
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+TEST_F(SnmpAccessTablesTest, ACommunityTableThatNeverEndsIsListedNoFurtherThanTheDevicesEightRows)
+{
+    devicesim::Faults faults;
+    faults.endlessEntry = devicesim::PrivateOid(Communities);
+    agent->SetFaults(faults);
+    agent->ClearLog();
+    communities->FormShow();  // returns: the window answers again
+    EXPECT_EQ(communities->SNMPCommunityListView->topLevelItemCount(), 8);
+    int steps = 0;
+    for (const devicesim::ReceivedRequest& request : agent->Log())
+        steps += request.pduType == snmp::pdu::GetNextRequest ? 1 : 0;
+    EXPECT_EQ(steps, 9);  // eight rows and the one beyond them
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
 TEST_F(SnmpAccessTablesTest, AddCommunitySendsAccessThenCreateAndGoUnderTheNameIndex)
 {
     communities->FormShow();

@@ -11,7 +11,6 @@
 #include "snmp/AgentState.h"
 #include "snmp/Snmpunit.h"
 #include "tests/platform_ui/DialogTestHarness.h"
-#include "tests/traps/QtPrinters.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace {

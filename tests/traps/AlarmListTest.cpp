@@ -9,7 +9,6 @@
 
 #include "mainwindow/AlarmList.h"
 #include "tests/platform_ui/DialogTestHarness.h"
-#include "tests/traps/QtPrinters.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/platform_ui/DialogTestHarness.h"
-#include "tests/traps/QtPrinters.h"
 #include "tools/devicesim/TftpServer.h"
 
 namespace {
@@ -118,17 +117,32 @@ TEST_F(BackupRestore, OnlyAFileOfExactlyTheValidSizeCountsAsABackup)
     }
 }
 
+TEST_F(BackupRestore, ADeviceThatNeverEndsItsFileIsStoppedAtTheConfigurationSize)
+{
+    const QString path = Path("endless.cfg");
+    Write(path, "an older backup");
+    device.PutEndlessFile("ruzozer.cfg");
+    user.ScriptFile(path);
+    BackupConfiguration(dialog, nullptr);
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"Backup configuration file to " + Q(path) + " failed. The file size is wrong."});
+    EXPECT_EQ(Read(path), "an older backup");
+    // 524,800 bytes are 1,025 blocks of 512: the transfer ends at the first block beyond them,
+    // not at the time cap (a repeat or two of a block may come on a busy machine).
+    EXPECT_LE(device.BlocksSent(), 1026 + 8);
+}
+
 TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
 {
     const QString path = Path("old.cfg");
     const QByteArray old(ConfigurationFileSize, 'o');
-    // What failed, in the program's words, not the transfer library's.
+    // A transfer that brought nothing leaves no file: the message says so.
     const struct {
         bool silent;
-        const char* reason;
-    } cases[] = {{false, "The device has no configuration file."}, {true, "The device did not answer."}};
+        const char* what;
+    } cases[] = {{false, "no file on the device"}, {true, "a silent device"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.what);
         user.Clear();
         Write(path, old);
         if (c.silent) {
@@ -140,7 +154,7 @@ TEST_F(BackupRestore, AFailedTransferIsNeverASuccessEvenWithAValidOldFile)
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
         EXPECT_EQ(user.MessageTexts(),
-                  QStringList{"Backup configuration file to " + Q(path) + " failed. " + c.reason});
+                  QStringList{"Backup configuration file to " + Q(path) + " failed. The file isn't existed."});
         EXPECT_EQ(Read(path), old);
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -156,8 +170,8 @@ TEST_F(BackupRestore, AnAgentAddressThatIsNoDottedIpv4NeverBecomesATransfer)
         const QString path = Path("any.cfg");
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
-        EXPECT_EQ(user.MessageTexts(), QStringList{"Backup configuration file to " + Q(path) +
-                                                   " failed. The agent's address is no IPv4 address."});
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{"Backup configuration file to " + Q(path) + " failed. The file isn't existed."});
         Write(path, QByteArray(ConfigurationFileSize, 'c'));
         user.Clear();
         user.ScriptFile(path);

@@ -12,7 +12,6 @@
 #include "mainwindow/TrapThreadUnit.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "tests/platform_ui/DialogTestHarness.h"
-#include "tests/traps/QtPrinters.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
 

@@ -7,6 +7,7 @@
 #include "mainwindow/TrapDecoder.h"
 #include "mainwindow/TrapDefinitionTable.h"
 #include "platform/snmp/SecondEnterprise.h"
+#include "snmp/AgentModels.h"
 #include "snmp/PortIndex.h"
 #include "tests/traps/TrapTestSupport.h"
 
@@ -39,7 +40,11 @@ void UseBaseOf(const std::string& model)
 
 class TrapDecoder : public ::testing::Test {
 protected:
-    void TearDown() override { IfIndexBaseTable.Clear(); }
+    void TearDown() override
+    {
+        IfIndexBaseTable.Clear();
+        ForgetAgentModels();
+    }
 };
 
 TEST(TrapDefinitionTable, HoldsNinetySevenRowsNoneThePrefixOfAnother)
@@ -170,6 +175,19 @@ TEST_F(TrapDecoder, AlarmTextsOfWholeTraps)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TrapAlarmTexts(c.source, c.generic, c.bindings), c.texts) << c.what;
+}
+
+TEST_F(TrapDecoder, ASenderWhoseModelWasDetectedNamesItsPortsByItsOwnModel)
+{
+    UseBaseOf("KWO_VOVE_L_DC");  // a three-uplink device is current
+    RememberAgentModel("10.0.0.9", "KWO_L_DC");
+    const snmp::VarBind linkDown = {O({1, 3, 6, 1, 2, 1, 2, 2, 1, 8, 5}), Int(2)};
+    EXPECT_EQ(TrapAlarmTexts(Octets({10, 0, 0, 9}), 2, {linkDown}),
+              std::vector<std::string>{"IP:10.0.0.9    port-1 Link Down"});
+    // A sender never detected is numbered with the current model's base.
+    EXPECT_EQ(TrapAlarmTexts(Octets({10, 0, 0, 8}), 2, {linkDown}),
+              std::vector<std::string>{"IP:10.0.0.8    port-0 Link Down"});
+    ForgetAgentModels();
 }
 
 TEST(TrapLoopbackFilter, HidesExactlyTheLocalHostsOwnAddress)

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "platform/snmp/Ber.h"
+#include "platform/snmp/SnmpMgr.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/FaultInjection.h"
 #include "tools/devicesim/Models.h"
@@ -31,6 +33,26 @@ bool IsRequest(uint8_t pduType)
 {
     return pduType == snmp::pdu::GetRequest || pduType == snmp::pdu::GetNextRequest ||
            pduType == snmp::pdu::SetRequest;
+}
+
+// The endless table's answer to a GET-NEXT of `asked` whose true answer `answered` has left
+// the asked column of `entry`: the asked row's index with its last sub-identifier one more
+// (row 1 of an empty column), so that an index of any form stays of that form; none when
+// `asked` lies in no column of `entry` or the column still has rows.
+std::optional<snmp::Oid> EndlessNext(const snmp::Oid& entry, const snmp::Oid& asked, const snmp::Oid& answered)
+{
+    const size_t column = entry.size() + 1;
+    if (asked.size() < column || !std::equal(entry.begin(), entry.end(), asked.begin()))
+        return std::nullopt;
+    if (answered.size() > column && std::equal(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(column),
+                                               answered.begin()))
+        return std::nullopt;
+    snmp::Oid next = asked;
+    if (next.size() == column)
+        next.push_back(1);
+    else
+        ++next.back();
+    return next;
 }
 
 }  // namespace
@@ -57,7 +79,9 @@ struct Agent::Impl {
 
     void Serve();
     void Receive(const uint8_t* data, size_t size, const sockaddr_in& from);
-    void Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to);
+    // Answers a request; false when the device drops it.
+    bool Answer(const snmp::Message& message, const sockaddr_in& from);
+    bool Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to);
 };
 
 void Agent::Impl::Serve()
@@ -81,7 +105,15 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     auto message = snmp::DecodeMessage(data, size);
     if (!message || message->version != 0 || !IsRequest(message->pduType))
         return;
-    const snmp::Pdu& request = message->pdu;
+    // A manager of a test in this process waits for no answer that will not come: its try ends
+    // now, as the time-out would end it, however busy the machine is.
+    if (!Answer(*message, from) && !stopping.load())
+        snmp::ExpireRequestWait(message->pdu.requestId);
+}
+
+bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
+{
+    const snmp::Pdu& request = message.pdu;
 
     Faults current;
     bool firstSighting = false;
@@ -90,23 +122,29 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
         std::lock_guard lock(mutex);
         if (log.size() >= MaxLogEntries)
             log.pop_front();
-        log.push_back({message->community, message->pduType, request.requestId, request.bindings});
+        log.push_back({message.community, message.pduType, request.requestId, request.bindings});
         current = faults;
         if (current.answerRetryOnly)
             firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
-        if (message->pduType == snmp::pdu::SetRequest && !firstSighting)
+        if (message.pduType == snmp::pdu::SetRequest && !firstSighting)
             refused = ++setsSinceFaults == current.refusedSet;
     }
     if (current.noAnswer || firstSighting)
-        return;
+        return false;
+    if (current.silentGetsUnder && message.pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
+        const snmp::Oid& first = request.bindings.front().name;
+        const snmp::Oid& under = *current.silentGetsUnder;
+        if (first.size() >= under.size() && std::equal(under.begin(), under.end(), first.begin()))
+            return false;
+    }
 
-    Permission permission = PermissionOf(message->community, readCommunity, writeCommunity);
+    Permission permission = PermissionOf(message.community, readCommunity, writeCommunity);
     MibStore* store = &mib;
     if (permission == Permission::None) {
         // Another community may reach something behind the device; otherwise no answer.
-        store = mib.RoutedStore(message->community);
+        store = mib.RoutedStore(message.community);
         if (store == nullptr)
-            return;
+            return false;
         permission = Permission::Write;
     }
 
@@ -116,12 +154,31 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     else if (refused)
         answer = ErrorAnswer(request, snmp::error::GenErr, 1);
     else
-        answer = HandleRequest(*store, request, message->pduType, permission);
-    if (current.nextObject && message->pduType == snmp::pdu::GetNextRequest)
+        answer = HandleRequest(*store, request, message.pduType, permission);
+    if (current.nextObject && message.pduType == snmp::pdu::GetNextRequest)
         for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
             if (auto name = current.nextObject(request.bindings[i].name))
                 if (auto value = store->Get(*name))
                     answer.bindings[i] = {*name, std::move(*value)};
+    if (message->pduType == snmp::pdu::GetNextRequest && !current.hidden.empty())
+        for (snmp::VarBind& binding : answer.bindings)
+            while (current.hidden.contains(binding.name)) {
+                const auto next = store->Next(binding.name);
+                if (!next)
+                    break;
+                binding = *next;
+            }
+    if (current.endlessEntry && message->pduType == snmp::pdu::GetNextRequest)
+        for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
+            if (auto name = EndlessNext(*current.endlessEntry, request.bindings[i].name, answer.bindings[i].name)) {
+                // The value of the row it follows, so that the column keeps its type.
+                std::optional<snmp::AsnValue> value = store->Get(request.bindings[i].name);
+                answer.bindings[i] = {std::move(*name), value ? std::move(*value) : snmp::AsnValue::MakeInteger(1)};
+            }
+    if (!current.values.empty())
+        for (snmp::VarBind& binding : answer.bindings)
+            if (auto found = current.values.find(binding.name); found != current.values.end())
+                binding.value = found->second;
     if (current.wrongType)
         for (snmp::VarBind& binding : answer.bindings)
             binding.value = Retype(binding.value, *current.wrongType);
@@ -129,12 +186,12 @@ void Agent::Impl::Receive(const uint8_t* data, size_t size, const sockaddr_in& f
     if (current.delay.count() > 0) {
         std::unique_lock lock(mutex);
         if (stopped.wait_for(lock, current.delay, [this] { return stopping.load(); }))
-            return;
+            return false;
     }
-    Send(*message, std::move(answer), from);
+    return Send(message, std::move(answer), from);
 }
 
-void Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to)
+bool Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const sockaddr_in& to)
 {
     snmp::Message response;
     response.version = 0;
@@ -150,12 +207,13 @@ void Agent::Impl::Send(const snmp::Message& request, snmp::Pdu answer, const soc
             datagram = snmp::EncodeMessage(response);
         }
     } catch (const std::exception&) {
-        return;  // a value the codec cannot encode (an injected fault): no answer
+        return false;  // a value the codec cannot encode (an injected fault): no answer
     }
     if (datagram.size() > MaxDatagram)
-        return;
+        return false;
     sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
            sizeof to);
+    return true;
 }
 
 Agent::Agent(const std::string& model, const std::string& address, uint16_t port,

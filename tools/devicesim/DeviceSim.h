@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,18 @@ struct Faults {
     // at its first binding and changes nothing; the SETs before and after it are answered as
     // usual. Lets a test fail each step of a sequence of SETs in turn.
     int refusedSet = 0;
+    // Set: GET requests whose first object lies at or under this OID get no answer (a device
+    // that cannot read that object in time); every other request is answered as usual.
+    std::optional<snmp::Oid> silentGetsUnder;
+    // A table that never ends: once a column of this entry has no more rows, a GET-NEXT of its
+    // last row answers a row after it (the index's last sub-identifier one more), for ever; the
+    // walk keeps moving forward.
+    std::optional<snmp::Oid> endlessEntry;
+    // Holes: objects a GET-NEXT passes over as if the store lacked them (a sparse column).
+    std::set<snmp::Oid> hidden;
+    // Objects answered with this value in place of the store's (a Gauge32 beyond the 32-bit
+    // integers, a text where a number belongs), in GET and GET-NEXT answers.
+    std::map<snmp::Oid, snmp::AsnValue> values;
 };
 
 struct ReceivedRequest {

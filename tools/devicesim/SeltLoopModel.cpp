@@ -33,6 +33,24 @@ constexpr Parametric k26Awg{286.17578, 0.14769620, 675.36888e-6, 488.95186e-6, 8
 constexpr Parametric k24Awg{174.55888, 0.053073481, 617.29593e-6, 478.97099e-6, 553760.63, 1.1529766,
                             50e-9,     0.0,         0.0,          234.87476e-15, 1.38};
 
+// The ITU-T G.9701 Annex I model (series impedance and shunt admittance per metre) with
+// the published parameters of cable "T05h" (Table I.6), converted to R, L, G, C per km.
+CablePrimary t05hPrimary(double f) {
+    constexpr double z0Inf = 98.369783, etaVf = 0.681182, rs0 = 170.8e-3, qL = 1.7, qH = 0.65, qx = 0.777307,
+                     qy = 1.5, qc = 0.0, phi = 3.023930e-3, fd = 1.0e6;
+    constexpr double c0 = 299792458.0, mu0 = 4e-7 * std::numbers::pi;
+    const double w = 2.0 * std::numbers::pi * std::max(f, 1.0);
+    const double lsInf = z0Inf / (etaVf * c0), cp0 = 1.0 / (z0Inf * etaVf * c0);
+    const double qs = 1.0 / (qH * qH * qL), ws = qH * qH * 4.0 * std::numbers::pi * rs0 / mu0;
+    const std::complex<double> jw(0.0, w), x = jw / ws;
+    const std::complex<double> zs =
+        jw * lsInf + rs0 * (1.0 - qs * qx + std::sqrt(qs * qs * qx * qx + 2.0 * x * (qs * qs + x * qy) / (qs * qs / qx + x * qy)));
+    const std::complex<double> yp =
+        jw * cp0 * (1.0 - qc) * std::pow(1.0 + jw / (2.0 * std::numbers::pi * fd), -2.0 * phi / std::numbers::pi) +
+        jw * cp0 * qc;
+    return {zs.real() * 1000.0, zs.imag() / w * 1000.0, yp.real() * 1000.0, yp.imag() / w * 1000.0};
+}
+
 // --- The device's analog front end ---------------------------------------------------------
 
 constexpr double kSourceOhms = 100.0;    // line driver's output impedance (the design impedance)
@@ -223,15 +241,23 @@ Complex lineInput(Complex z0, Complex gl, Complex load, bool loadOpen) {
 
 }  // namespace
 
-CablePrimary PrimaryConstants(int gauge, double f) {
-    const Parametric& p = gauge == 3 ? k24Awg : k26Awg;
-    const double x = std::pow(f / p.fm, p.b);
-    return {std::pow(std::pow(p.roc, 4.0) + p.ac * f * f, 0.25), (p.L0 + p.Linf * x) / (1.0 + x),
-            p.g0 * std::pow(f, p.ge), p.Cinf + (p.C0 > 0.0 ? p.C0 * std::pow(f, -p.ce) : 0.0)};
+CablePrimary PrimaryConstants(int gauge, double f, const CableVariant& variant) {
+    CablePrimary c;
+    if (variant.t05h) {
+        c = t05hPrimary(f);
+    } else {
+        const Parametric& p = gauge == 3 ? k24Awg : k26Awg;
+        const double x = std::pow(f / p.fm, p.b);
+        c = {std::pow(std::pow(p.roc, 4.0) + p.ac * f * f, 0.25), (p.L0 + p.Linf * x) / (1.0 + x),
+             p.g0 * std::pow(f, p.ge), p.Cinf + (p.C0 > 0.0 ? p.C0 * std::pow(f, -p.ce) : 0.0)};
+    }
+    c.R *= variant.resistance;
+    c.C *= variant.capacitance;
+    return c;
 }
 
-CableSecondary SecondaryConstants(int gauge, double f) {
-    const CablePrimary c = PrimaryConstants(gauge, f);
+CableSecondary SecondaryConstants(int gauge, double f, const CableVariant& variant) {
+    const CablePrimary c = PrimaryConstants(gauge, f, variant);
     const double w = 2.0 * kPi * f;
     const Complex Z(c.R, w * c.L), Y(c.G, w * c.C);
     return {std::sqrt(Z / Y), std::sqrt(Z * Y) / kFeetPerKm};
@@ -243,9 +269,9 @@ double Loop::LengthFeet() const {
     return total;
 }
 
-Loop StraightLoop(int gauge, double feet, bool open) {
+Loop StraightLoop(int gauge, double feet, bool open, const CableVariant& cable) {
     Loop loop;
-    loop.sections.push_back({gauge, feet});
+    loop.sections.push_back({gauge, feet, cable});
     loop.open = open;
     return loop;
 }
@@ -264,7 +290,7 @@ Complex InputImpedance(const Loop& loop, double f) {
             if (t.atFeet > start && t.atFeet <= end) taps.push_back(&t);
         std::sort(taps.begin(), taps.end(), [](auto* a, auto* b) { return a->atFeet > b->atFeet; });
         double position = end;
-        const CableSecondary c = SecondaryConstants(s.gauge, f);
+        const CableSecondary c = SecondaryConstants(s.gauge, f, s.cable);
         auto walk = [&](double to) {
             if (position - to > 0.0) {
                 z = lineInput(c.z0, c.gammaPerFoot * (position - to), z, open);
@@ -274,7 +300,7 @@ Complex InputImpedance(const Loop& loop, double f) {
         };
         for (const BridgedTap* t : taps) {
             walk(t->atFeet);
-            const CableSecondary tc = SecondaryConstants(t->gauge, f);
+            const CableSecondary tc = SecondaryConstants(t->gauge, f, t->cable);
             const Complex stub = lineInput(tc.z0, tc.gammaPerFoot * t->feet, 0.0, true);
             z = open ? stub : z * stub / (z + stub);
             open = false;
@@ -306,8 +332,7 @@ std::complex<double> EchoTransfer(const ProbeSetting& s, const Loop* loop, int g
     // Line voltage less the balance network's replica of the drive.
     const Complex balance = 0.5 * (SecondaryConstants(2, f).z0 + SecondaryConstants(3, f).z0);
     const Complex hybrid = zin / (zin + kSourceOhms) - balance / (balance + kSourceOhms);
-    const int bandwidth = s.annexB ? 2048 : s.bandwidth;
-    return transmitPath(f, bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
+    return transmitPath(f, s.bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
 }
 
 std::vector<double> EchoPathImpulse(const ProbeSetting& s, const Loop* loop, int gaugeIfEndless) {

@@ -25,26 +25,41 @@ constexpr double kSampleRateHz = 1.472e6;
 struct CablePrimary {
     double R, L, G, C;
 };
+
+// How a pair in the field differs from the published cable of its gauge: its capacitance
+// spreads by some per cent from batch to batch, its resistance follows the temperature
+// (-3 % in a cold duct to +10 % on a hot aerial span), and some plant is another cable
+// altogether. The nominal cable is all ones.
+struct CableVariant {
+    double resistance = 1.0;   // factor on R
+    double capacitance = 1.0;  // factor on C
+    // The ITU-T G.9701 Annex I reference model of the 0.5 mm cable "T05h" instead of the
+    // ANSI cable of the gauge (a 24 AWG-like pair of another maker and insulation).
+    bool t05h = false;
+};
+
 // gauge 3 = 24 AWG, anything else 26 AWG.
-CablePrimary PrimaryConstants(int gauge, double frequencyHz);
+CablePrimary PrimaryConstants(int gauge, double frequencyHz, const CableVariant& variant = {});
 
 struct CableSecondary {
     std::complex<double> z0;            // characteristic impedance, ohms
     std::complex<double> gammaPerFoot;  // propagation constant alpha + i beta, per foot
 };
-CableSecondary SecondaryConstants(int gauge, double frequencyHz);
+CableSecondary SecondaryConstants(int gauge, double frequencyHz, const CableVariant& variant = {});
 
 // --- The loop ----------------------------------------------------------------------------
 
 struct LoopSection {
     int gauge = 2;
     double feet = 0.0;
+    CableVariant cable;
 };
 // An open-ended stub hanging off the loop `atFeet` from the device.
 struct BridgedTap {
     double atFeet = 0.0;
     int gauge = 2;
     double feet = 0.0;
+    CableVariant cable;
 };
 struct Loop {
     std::vector<LoopSection> sections;  // from the device outward
@@ -52,7 +67,7 @@ struct Loop {
     bool open = true;                   // far end open, or shorted
     double LengthFeet() const;
 };
-Loop StraightLoop(int gauge, double feet, bool open);
+Loop StraightLoop(int gauge, double feet, bool open, const CableVariant& cable = {});
 
 // Impedance the device sees looking into the loop.
 std::complex<double> InputImpedance(const Loop& loop, double frequencyHz);
@@ -62,7 +77,8 @@ std::complex<double> InputImpedance(const Loop& loop, double frequencyHz);
 // What the device runs with: the probe's band, the receive path of the hardware mode, and
 // the hybrid of the band plan.
 struct ProbeSetting {
-    int bandwidth = 256;  // 256, 1024, 2048: the probe shaping filter's corner in kHz
+    int bandwidth = 256;  // 256, 1024, 2048: the probe shaping filter's corner in kHz (on
+                          // every band plan: the Annex B hybrid shares the probe's path)
     int mode = 1;         // hardware mode: 1, 3 or 16 (other values take mode 16's path)
     bool annexB = false;  // Annex B band plans: the hybrid with the upstream band above 138 kHz
 };

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <set>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -87,6 +88,8 @@ struct TftpServer::Impl {
     std::atomic<int> requests{0};
     mutable std::mutex mutex;
     std::map<std::string, std::string> files;
+    std::set<std::string> endless;
+    std::atomic<int> blocksSent{0};
     std::thread thread;
     struct Recent {
         sockaddr_in client;
@@ -200,19 +203,24 @@ struct TftpServer::Impl {
     void SendFile(int fd, const sockaddr_in& client, const std::string& name)
     {
         std::optional<std::string> contents;
+        bool neverEnds = false;
         {
             std::lock_guard lock(mutex);
             if (auto found = files.find(name); found != files.end())
                 contents = found->second;
+            neverEnds = endless.contains(name);
         }
+        if (neverEnds)
+            contents = std::string(BlockSize, 'E');
         if (!contents) {
             Send(fd, client, ErrorPacket(1, "File not found"));
             return;
         }
         // The last block is shorter than 512 octets, empty when the size is a multiple of it.
         for (size_t block = 1;; ++block) {
-            const size_t offset = (block - 1) * BlockSize;
+            const size_t offset = neverEnds ? 0 : (block - 1) * BlockSize;
             const std::string chunk = offset < contents->size() ? contents->substr(offset, BlockSize) : std::string();
+            ++blocksSent;
             const auto number = static_cast<uint16_t>(block);
             const bool acknowledged = Exchange(fd, client, Packet(Data, number, chunk), [&](const std::string& a) {
                 return a.size() >= 4 && Word(a, 0) == Ack && Word(a, 2) == number;
@@ -296,6 +304,14 @@ std::optional<std::string> TftpServer::File(const std::string& name) const
     auto found = impl_->files.find(name);
     return found == impl_->files.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
+
+void TftpServer::PutEndlessFile(const std::string& name)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->endless.insert(name);
+}
+
+int TftpServer::BlocksSent() const { return impl_->blocksSent; }
 
 void TftpServer::SetSilent(bool silent) { impl_->silent = silent; }
 

@@ -33,6 +33,11 @@ public:
 
     void PutFile(const std::string& name, std::string contents);
     void RemoveFile(const std::string& name);
+    // A broken device: a read of `name` never ends, every block full, until the client stops
+    // acknowledging. Other files are served as before.
+    void PutEndlessFile(const std::string& name);
+    // Data blocks sent so far, over all transfers.
+    int BlocksSent() const;
     std::optional<std::string> File(const std::string& name) const;
 
     // A silent server takes requests and answers none of them.

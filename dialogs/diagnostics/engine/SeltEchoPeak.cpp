@@ -1,5 +1,6 @@
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,30 @@ constexpr int kMedianSpan = 21;
 constexpr int kMedianPad = 10;
 
 int signOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+
+// Lags from here on hold nothing of any loop's echo (the equalised path's delay and the
+// longest loop's round trip are far shorter), only the measurement's noise.
+constexpr std::size_t kNoiseFirst = 1024;
+constexpr std::size_t kNoiseEnd = 4000;
+
+void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
+    const SeltCalibration& cal = work.calibration;
+    const int s = cal.windowStart;
+    const int n = cal.windowEnd - cal.windowStart - 1;
+    auto gain = [&](int k) { return std::pow(10.0, (-filter.axisOrigin + (s + k) * kAxisStep) / cal.gainScale); };
+    SeltEvidence& e = work.evidence;
+    e.method = SeltEvidence::EchoPeak;
+    e.farEnd = std::fabs(v[p]);
+    double sum = 0.0;
+    for (std::size_t i = kNoiseFirst; i < kNoiseEnd; ++i) sum += filtered[i] * filtered[i];
+    e.noise = std::sqrt(sum / static_cast<double>(kNoiseEnd - kNoiseFirst)) * gain(p);
+    // The next run: past the lobe's own run (same sign or zero), up to the next change of sign.
+    const int sign = signOf(v[p]);
+    int k = p + 1;
+    while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;
+    e.follower = 0.0;
+    for (; k < n && signOf(v[k]) != sign; ++k) e.follower = std::max(e.follower, std::fabs(v[k]));
+}
 
 }  // namespace
 
@@ -102,6 +127,7 @@ void EstimateLoopByEchoPeak(SeltWork& work) {
     for (int k = 0; k + 1 < windowLength; ++k) v[k] -= median(padded.data() + k, kMedianSpan);
 
     const int p = FindFirstStrongLobe(v.data(), static_cast<std::size_t>(windowLength - 1), cal.peakThreshold);
+    if (p >= 0) gatherEvidence(work, filter, filtered, v, p);
     if (p < 0) {
         // No reflection stands out: no length and an unknown termination.
         work.lengthFeet = 0.0;

@@ -1,5 +1,6 @@
 #include "dialogs/diagnostics/engine/SeltReferenceMatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -79,6 +80,7 @@ struct PairBest {
                 result.tableIndex = t;
             }
         }
+        if (result.tableIndex == 0 || result.tableIndex == 1) result.rivalScore = score[1 - result.tableIndex];
         if (result.tableIndex != kNoMatch && result.lengthFeet > kClipAboveFeet) {
             result.lengthFeet = kClippedLengthFeet;
             result.tableIndex = kClippedMatch;
@@ -241,6 +243,24 @@ MatchResult MatchPolynomialResidual(const Complex* response, ReferencePair pair)
     return best.winner();
 }
 
+namespace {
+
+// Energy over the far-end window 36 .. 114.
+double windowEnergy(const Complex* response) {
+    double energy = 0.0;
+    for (int i = kFarEndFirst; i <= kFarEndLast; ++i) energy += response[i].real() * response[i].real();
+    return energy;
+}
+
+// The noise past half the probe period, scaled to as many samples as the far-end window.
+double tailEnergy(const Complex* response) {
+    double noise = 0.0;
+    for (int i = kNoiseFirst; i < kEchoSamples; ++i) noise += response[i].real() * response[i].real();
+    return noise * static_cast<double>(kFarEndLast - kFarEndFirst + 1) / (kEchoSamples - kNoiseFirst);
+}
+
+}  // namespace
+
 bool IsShortLoopResponse(const Complex* response) {
     double energy = 0.0;
     for (int i = 36; i <= 114; ++i) energy += response[i].real() * response[i].real();
@@ -248,12 +268,7 @@ bool IsShortLoopResponse(const Complex* response) {
 }
 
 bool HoldsFarEndReflection(const Complex* response) {
-    double energy = 0.0;
-    for (int i = kFarEndFirst; i <= kFarEndLast; ++i) energy += response[i].real() * response[i].real();
-    double noise = 0.0;
-    for (int i = kNoiseFirst; i < kEchoSamples; ++i) noise += response[i].real() * response[i].real();
-    noise *= static_cast<double>(kFarEndLast - kFarEndFirst + 1) / (kEchoSamples - kNoiseFirst);
-    return energy - noise >= kFarEndEnergyFloor * kFarEndEnergyFloor;
+    return windowEnergy(response) - tailEnergy(response) >= kFarEndEnergyFloor * kFarEndEnergyFloor;
 }
 
 bool NeedsSecondStage(const MatchResult& firstStage) {
@@ -294,6 +309,14 @@ void FitLoopModel(SeltWork& work) {
 
     work.echoCurve.assign(kEchoCurveLength, 0.0);
     for (int k = 0; k <= 88; ++k) work.echoCurve[k] = 65000.0 * B[k].real();
+
+    SeltEvidence& e = work.evidence;
+    e.method = SeltEvidence::ReferenceMatch;
+    e.bandwidth = work.params.bandwidth;
+    e.noise = std::sqrt(tailEnergy(A.data()));
+    e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
+    e.score = result.score;
+    e.rivalScore = result.rivalScore;
 
     ComputeMarginCurves(work);
 }

@@ -16,6 +16,7 @@ struct MatchResult {
     std::uint32_t lengthFeet = 0;
     int tableIndex = kNoMatch;  // 0 open, 1 shorted, 4 clipped, -1 no record scored
     double score = 10000.0;
+    double rivalScore = 10000.0;  // the other table's best
 };
 
 using ReferencePair = const tables::ReferenceEchoRecord (*)[tables::kReferenceRecords];

@@ -67,6 +67,26 @@ struct SeltKernels {
 };
 const SeltKernels& DefaultKernels();
 
+// What the echo offers in support of a loop estimate, gathered by the estimate that made
+// it; SeltEvidence.h decides from it whether the result may stand.
+struct SeltEvidence {
+    enum Method { None, EchoPeak, ReferenceMatch };
+    Method method = None;
+    // The far-end feature the estimate rests on (echo peak: the lobe; reference match: the
+    // energy over the far-end window), and the image's own noise on the same scale.
+    double farEnd = 0.0;
+    double noise = 0.0;
+    std::uint16_t bandwidth = 0;  // the probe's
+    // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
+    // forerunner of a larger one of the other sign says nothing of the termination).
+    double follower = 0.0;
+    // Reference match: the winner's score and the best score of the other termination
+    // (for the record; the guard does not weigh them: open and shorted records of one length
+    // score alike on right results as often as on wrong ones).
+    double score = 0.0;
+    double rivalScore = 0.0;
+};
+
 struct SeltWork {
     std::int32_t status = 0;
     SeltParameters params;
@@ -85,6 +105,7 @@ struct SeltWork {
     Vector farEndNoise;   // per tone of the band plan
     Vector upstreamMargin;    // 300
     Vector downstreamMargin;  // 300
+    SeltEvidence evidence;
     const SeltKernels* kernels = nullptr;
 };
 
@@ -94,6 +115,8 @@ struct SeltWorkSummary {
     SeltParameters params;
     double lengthFeet = 0.0;
     double terminationValue = 0.0;
+    double estimatedTermination = 0.0;  // as the estimate gave it, before the evidence was weighed
+    SeltEvidence evidence;
     Vector echoCurve;
     Vector upstreamMargin;
     Vector downstreamMargin;

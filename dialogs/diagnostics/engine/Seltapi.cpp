@@ -8,6 +8,7 @@
 #include "dialogs/diagnostics/engine/SeltCalibration.h"
 #include "dialogs/diagnostics/engine/SeltCapacity.h"
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
+#include "dialogs/diagnostics/engine/SeltEvidence.h"
 #include "dialogs/diagnostics/engine/SeltImage.h"
 #include "dialogs/diagnostics/engine/SeltReferenceMatch.h"
 
@@ -66,6 +67,8 @@ SeltWorkSummary summarise(const SeltWork& work) {
     s.params = work.params;
     s.lengthFeet = work.lengthFeet;
     s.terminationValue = work.terminationValue;
+    s.estimatedTermination = work.terminationValue;
+    s.evidence = work.evidence;
     s.echoCurve = work.echoCurve;
     s.upstreamMargin = work.upstreamMargin;
     s.downstreamMargin = work.downstreamMargin;
@@ -95,12 +98,15 @@ SeltAnalysis analyse(const std::uint8_t* image, std::uint16_t length, const Selt
         FitLoopModel(work);
     else
         EstimateLoopByEchoPeak(work);
+    const double estimated = work.terminationValue;
+    WeighEvidence(work);
     work.status = kStatusCompleted;
     SeltResultRecord packed;
     PackSeltResult(work, packed);
     result = packed;
     analysis.rc = 0;
     analysis.work = summarise(work);
+    analysis.work.estimatedTermination = estimated;
     return analysis;
 }
 

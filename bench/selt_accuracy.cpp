@@ -1,0 +1,150 @@
+// SELT accuracy on the field's loops: the analysis run on the simulated device's images of
+// loops from 300 to 25,000 ft in small steps, over every mode and bandwidth it accepts and
+// both Annex B plans, both gauges and both terminations, on the published cables, on cables
+// whose primary constants spread as real plant does, on another published cable, with
+// bridged taps, with gauge changes and at noise levels up to -50 dBm/Hz. Printed per setting
+// and row: right, usable with the length off by more than max(5 %, 200 ft), usable with the
+// wrong termination, usable beyond the method's range, unusable in range.
+//
+//   selt_accuracy [--step FEET] [--setting TEXT] [--rows variants|noise|all] [--threads N]
+//                 [--list KIND]   (KIND: wrong, beyond, off, unusable: print each such loop)
+//                 [--dump FILE]   (every loop with its verdict before and after the evidence
+//                                  was weighed, and the evidence, as CSV)
+//
+// It measures; it does not judge. The accuracy test holds the goals.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialogs/diagnostics/engine/Seltapi.h"
+#include "tools/devicesim/SeltFieldLoops.h"
+
+namespace {
+
+using seltsim::Verdict;
+
+struct Row {
+    std::string name;
+    seltsim::FieldKind kind;
+    double noise;
+};
+
+std::vector<Row> rowsOf(const std::string& which) {
+    std::vector<Row> rows;
+    if (which != "noise")
+        for (const seltsim::FieldVariant& v : seltsim::FieldVariants()) rows.push_back({v.name, v.kind, -140.0});
+    if (which != "variants")
+        for (const double n : {-120.0, -100.0, -90.0, -80.0, -70.0, -60.0, -50.0})
+            rows.push_back({"nominal at " + std::to_string(static_cast<int>(n)) + " dBm/Hz", seltsim::FieldKind::Nominal, n});
+    return rows;
+}
+
+// The margin curves play no part in length and termination; the sweep leaves them out.
+void noMargins(const double*, const double*, const double*, int, int, double, double* margins) {
+    std::fill(margins, margins + 300, 0.0);
+}
+
+struct Counts {
+    int loops = 0;
+    int verdicts[5] = {};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double step = 100.0;
+    std::string only, rowsWhich = "all", list;
+    FILE* dump = nullptr;
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--step") step = std::max(10.0, std::atof(argv[i + 1]));
+        else if (a == "--setting") only = argv[i + 1];
+        else if (a == "--rows") rowsWhich = argv[i + 1];
+        else if (a == "--threads") threads = static_cast<unsigned>(std::max(1, std::atoi(argv[i + 1])));
+        else if (a == "--list") list = argv[i + 1];
+        else if (a == "--dump") dump = std::fopen(argv[i + 1], "w");
+    }
+    const selt::SeltKernels kernels{selt::DefaultKernels().dftReal, selt::DefaultKernels().idftRealPart, &noMargins};
+    const std::vector<Row> rows = rowsOf(rowsWhich);
+    std::vector<double> lengths;
+    for (double L = 300.0; L <= 25000.0; L += step) lengths.push_back(L);
+
+    std::printf("%-22s %-26s %6s %6s %6s %6s %6s %6s\n", "setting", "loops", "count", "right", "off", "wrong",
+                "beyond", "unus.");
+    std::mutex printing;
+    for (const seltsim::FieldSetting& setting : seltsim::FieldSettings()) {
+        if (!only.empty() && std::string(setting.name).find(only) == std::string::npos) continue;
+        for (const Row& row : rows) {
+            struct Job {
+                int gauge;
+                bool open;
+                double feet;
+            };
+            std::vector<Job> jobs;
+            for (const int gauge : {2, 3})
+                if (seltsim::VariantHasGauge(row.kind, gauge))
+                    for (const bool open : {true, false})
+                        for (const double L : lengths) jobs.push_back({gauge, open, L});
+            Counts counts;
+            std::atomic<std::size_t> next{0};
+            std::vector<std::thread> pool;
+            for (unsigned t = 0; t < threads; ++t) {
+                pool.emplace_back([&] {
+                    Counts mine;
+                    for (std::size_t j; (j = next++) < jobs.size();) {
+                        const Job& job = jobs[j];
+                        // Each loop's draws come from its own place in the sweep.
+                        std::mt19937 random(static_cast<std::uint32_t>(j * 7919 + job.gauge * 13 + job.open));
+                        const seltsim::Loop loop = seltsim::FieldLoop(row.kind, job.gauge, job.feet, job.open, random);
+                        const std::string image =
+                            seltsim::FieldImage(setting, job.gauge, loop, row.noise, static_cast<std::uint32_t>(random()));
+                        selt::SeltResultRecord out;
+                        // Into a result block of its own: the analysis keeps no other state.
+                        const selt::SeltAnalysis a = selt::AnalyzeSeltImageInto(
+                            reinterpret_cast<const std::uint8_t*>(image.data()), static_cast<std::uint16_t>(image.size()),
+                            {}, out, kernels);
+                        const Verdict v = seltsim::Judge(setting, job.feet, job.open, out.Termination, out.LengthFeet);
+                        if (dump) {
+                            const double t = a.work.estimatedTermination;
+                            const int before = t == 1.0 ? 0 : (t == -1.0 ? 1 : 2);
+                            const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
+                            const selt::SeltEvidence& e = a.work.evidence;
+                            std::lock_guard<std::mutex> lock(printing);
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g\n", setting.name,
+                                         row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
+                                         static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
+                                         e.noise, e.follower, e.score, e.rivalScore);
+                        }
+                        ++mine.loops;
+                        ++mine.verdicts[static_cast<int>(v)];
+                        const bool listed = (list == "wrong" && v == Verdict::WrongEnd) ||
+                                            (list == "beyond" && v == Verdict::BeyondRange) ||
+                                            (list == "off" && v == Verdict::LengthOff) ||
+                                            (list == "unusable" && v == Verdict::UnusableInRange);
+                        if (listed) {
+                            std::lock_guard<std::mutex> lock(printing);
+                            std::printf("    %s, %s, %d AWG, %.0f ft %s -> %d ft %s\n", setting.name, row.name.c_str(),
+                                        job.gauge == 2 ? 26 : 24, job.feet, job.open ? "open" : "short",
+                                        out.LengthFeet, out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable");
+                        }
+                    }
+                    std::lock_guard<std::mutex> lock(printing);
+                    counts.loops += mine.loops;
+                    for (int k = 0; k < 5; ++k) counts.verdicts[k] += mine.verdicts[k];
+                });
+            }
+            for (std::thread& t : pool) t.join();
+            std::printf("%-22s %-26s %6d %6d %6d %6d %6d %6d\n", setting.name, row.name.c_str(), counts.loops,
+                        counts.verdicts[0], counts.verdicts[1], counts.verdicts[2], counts.verdicts[3], counts.verdicts[4]);
+            std::fflush(stdout);
+        }
+    }
+    if (dump) std::fclose(dump);
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The most rows each kind of device table can hold. A walk that passes its table's number has
+// met an agent that does not stop (snmp/TableWalk.h). Each table names its number beside its
+// OIDs, from these.
+
+namespace tablemax {
+
+inline constexpr int Ports = 48;                 // DSL ports of the largest model (48, 24, 16)
+inline constexpr int Uplinks = 2;                // Ethernet uplinks
+inline constexpr int Pvcs = 8 * Ports;           // 8 PVCs on each port: 384
+inline constexpr int Interfaces = Ports + Pvcs + Uplinks;  // one row per port, PVC or uplink
+inline constexpr int Vlans = 4094;               // VLAN IDs 1..4094
+inline constexpr int Rules = 300;                // rule IDs 1..300
+inline constexpr int RuleMappings = Rules * Interfaces;     // a rule on each interface
+inline constexpr int SubRules = 1000000;         // sub-rule IDs 1..1000000
+inline constexpr int Acls = 256;                 // ACL rows
+inline constexpr int Communities = 8;
+inline constexpr int Hosts = 8;
+inline constexpr int TrapHosts = 8;
+inline constexpr int SntpServers = 5;
+inline constexpr int Users = 2;
+inline constexpr int Profiles = 256;             // named profiles of one kind
+inline constexpr int MvrChannels = 1024;
+inline constexpr int Routes = 256;               // IPoA routes
+inline constexpr int Alarms = 1024;              // alarm rows (module, alarm), log entries
+inline constexpr int MacAddresses = 16384;       // forwarding database entries
+inline constexpr int TrafficClasses = 8;         // 802.1p priorities of a port
+
+}  // namespace tablemax

@@ -1,0 +1,108 @@
+#include "tools/devicesim/SeltFieldLoops.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace seltsim {
+
+const std::vector<FieldVariant>& FieldVariants() {
+    static const std::vector<FieldVariant> variants = {
+        {"nominal", FieldKind::Nominal},
+        {"C +5 %", FieldKind::CapacitanceUp},
+        {"C -5 %", FieldKind::CapacitanceDown},
+        {"R +10 % (hot)", FieldKind::ResistanceHot},
+        {"R -3 % (cold)", FieldKind::ResistanceCold},
+        {"C, R spread", FieldKind::Spread},
+        {"T05h cable", FieldKind::OtherCable},
+        {"bridged tap", FieldKind::BridgedTap},
+        {"gauge change", FieldKind::GaugeChange},
+    };
+    return variants;
+}
+
+bool VariantHasGauge(FieldKind kind, int gauge) { return kind != FieldKind::OtherCable || gauge == 3; }
+
+const std::vector<FieldSetting>& FieldSettings() {
+    static const std::vector<FieldSetting> settings = {
+        {"mode 1, 256", 0x81, 1, 0x80},          {"mode 1, 1024", 0x84, 1, 0x80},
+        {"mode 1, 2048", 0x88, 1, 0x80},         {"mode 3, 256", 0x81, 3, 0x80},
+        {"mode 3, 1024", 0x84, 3, 0x80},         {"mode 3, 2048", 0x88, 3, 0x80},
+        {"mode 16, 256", 0x41, 16, 0x40},        {"mode 16, 1024", 0x44, 16, 0x40},
+        {"mode 16, 2048", 0x48, 16, 0x40},       {"Annex B 0x3000, 256", 0x01, 1, 0x30},
+        {"Annex B 0x3000, 1024", 0x04, 1, 0x30}, {"Annex B 0x3000, 2048", 0x08, 1, 0x30},
+        {"Annex B 0x2000, 256", 0x01, 1, 0x20},  {"Annex B 0x2000, 1024", 0x04, 1, 0x20},
+        {"Annex B 0x2000, 2048", 0x08, 1, 0x20},
+    };
+    return settings;
+}
+
+double MethodRangeFeet(const FieldSetting& setting) { return setting.annexB() ? 9000.0 : 10000.0; }
+
+Loop FieldLoop(FieldKind kind, int gauge, double feet, bool open, std::mt19937& random) {
+    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    CableVariant cable;
+    switch (kind) {
+    case FieldKind::CapacitanceUp: cable.capacitance = 1.05; break;
+    case FieldKind::CapacitanceDown: cable.capacitance = 0.95; break;
+    case FieldKind::ResistanceHot: cable.resistance = 1.10; break;
+    case FieldKind::ResistanceCold: cable.resistance = 0.97; break;
+    case FieldKind::Spread:
+        cable.capacitance = uniform(0.95, 1.05);
+        cable.resistance = uniform(0.97, 1.10);
+        break;
+    case FieldKind::OtherCable: cable.t05h = true; break;
+    default: break;
+    }
+    Loop loop = StraightLoop(gauge, feet, open, cable);
+    if (kind == FieldKind::BridgedTap) {
+        // A stub somewhere between the device and the far end, on the loop's own gauge.
+        const double at = std::round(uniform(0.1, 0.9) * feet);
+        loop.taps.push_back({at, gauge, std::round(uniform(100.0, 1500.0)), cable});
+    } else if (kind == FieldKind::GaugeChange) {
+        const double split = std::round(uniform(0.2, 0.8) * feet);
+        loop.sections = {{gauge, split, cable}, {gauge == 3 ? 2 : 3, feet - split, cable}};
+    }
+    return loop;
+}
+
+std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop, double noiseDbmPerHz,
+                       std::uint32_t seed) {
+    SeltImageSpec spec;
+    spec.gauge = gauge;
+    spec.lengthFeet = loop.LengthFeet();
+    spec.open = loop.open;
+    spec.bandwidthCode = setting.bandwidthCode;
+    spec.mode = setting.mode;
+    spec.bandPlanByte = setting.bandPlanByte;
+    spec.noiseDbmPerHz = noiseDbmPerHz;
+    spec.seed = seed;
+    spec.loop = loop;
+    return MakeSeltImage(spec);
+}
+
+Verdict Judge(const FieldSetting& setting, double trueFeet, bool trueOpen, int termination, int lengthFeet) {
+    const bool usable = termination == 0 || termination == 1;
+    const double range = MethodRangeFeet(setting);
+    const double tolerance = std::max(0.05 * trueFeet, 200.0);
+    // Loops within the tolerance past the range may come back either way: a usable length
+    // there is judged as any other.
+    const bool beyond = trueFeet > range + std::max(0.05 * range, 200.0);
+    if (!usable) return trueFeet > range ? Verdict::Right : Verdict::UnusableInRange;
+    if (beyond) return Verdict::BeyondRange;
+    if (termination != (trueOpen ? 0 : 1)) return Verdict::WrongEnd;
+    if (std::fabs(lengthFeet - trueFeet) > tolerance) return Verdict::LengthOff;
+    return Verdict::Right;
+}
+
+const char* VerdictName(Verdict v) {
+    switch (v) {
+    case Verdict::Right: return "right";
+    case Verdict::LengthOff: return "length off";
+    case Verdict::WrongEnd: return "wrong termination";
+    case Verdict::BeyondRange: return "beyond range";
+    case Verdict::UnusableInRange: return "unusable in range";
+    }
+    return "?";
+}
+
+}  // namespace seltsim
