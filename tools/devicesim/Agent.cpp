@@ -160,7 +160,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
             if (auto name = current.nextObject(request.bindings[i].name))
                 if (auto value = store->Get(*name))
                     answer.bindings[i] = {*name, std::move(*value)};
-    if (message->pduType == snmp::pdu::GetNextRequest && !current.hidden.empty())
+    if (message.pduType == snmp::pdu::GetNextRequest && !current.hidden.empty())
         for (snmp::VarBind& binding : answer.bindings)
             while (current.hidden.contains(binding.name)) {
                 const auto next = store->Next(binding.name);
@@ -168,7 +168,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
                     break;
                 binding = *next;
             }
-    if (current.endlessEntry && message->pduType == snmp::pdu::GetNextRequest)
+    if (current.endlessEntry && message.pduType == snmp::pdu::GetNextRequest)
         for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
             if (auto name = EndlessNext(*current.endlessEntry, request.bindings[i].name, answer.bindings[i].name)) {
                 // The value of the row it follows, so that the column keeps its type.
