@@ -17,4 +17,10 @@ std::chrono::microseconds Scaled(std::chrono::milliseconds programTime);
 // Sleeps for the scaled duration of `milliseconds`.
 void Sleep(int milliseconds);
 
+// The program's monotonic clock: the steady clock, unless a test has put a clock of its own
+// in its place (nullptr puts the steady clock back).
+using ClockSource = std::chrono::steady_clock::time_point (*)();
+std::chrono::steady_clock::time_point Now();
+void SetClockSource(ClockSource source);
+
 }  // namespace platform

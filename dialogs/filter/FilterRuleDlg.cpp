@@ -17,6 +17,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
+#include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 #include "snmp/TableBounds.h"
@@ -108,6 +109,8 @@ void TFilterRuleDialog::RefreshBtnClick()
         return;
     FilterRuleListView->clear();
     const std::string model = CurrentDeviceModel();
+    // Rows come faster than the screen shows them: paint once a frame, and the whole list at the end.
+    screen::RepaintPacer pacer{FilterRuleListView};
     screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
         if (filter::IsQosRule(model, row.Value(filter::PosDescription)))
             return;
@@ -116,8 +119,9 @@ void TFilterRuleDialog::RefreshBtnClick()
         auto* item = screen::AddListItem(*FilterRuleListView, texts[0]);
         for (size_t column = 1; column < texts.size(); ++column)
             screen::SetDeviceText(*item, static_cast<int>(column), texts[column]);
-        FilterRuleListView->repaint();
+        pacer.Request();
     });
+    pacer.Paint();
 }
 
 void TFilterRuleDialog::AddBtnClick()

@@ -28,6 +28,7 @@
 #include "snmp/PortIndex.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/ListRoad.h"
+#include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -232,11 +233,16 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     if (AgentReachable != 1)
         return;
     FilterSubRuleListView->clear();
+    // Rows come faster than the screen shows them: the list is sorted and painted once a
+    // frame, and once more at the end.
+    screen::RepaintPacer pacer{FilterSubRuleListView};
     for (SubRuleKind kind : ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
-        WalkKind(kind);
+        WalkKind(kind, pacer);
+    SortRows();
+    pacer.Paint();
 }
 
-void TFilterSubRuleDialog::WalkKind(SubRuleKind kind)
+void TFilterSubRuleDialog::WalkKind(SubRuleKind kind, screen::RepaintPacer& pacer)
 {
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
     const auto& table = filter::SubRuleTableOf(kind);
@@ -262,8 +268,10 @@ void TFilterSubRuleDialog::WalkKind(SubRuleKind kind)
             for (const std::string& cell : filter::SubRuleFieldText(kind, values, directionOut))
                 screen::SetDeviceText(*item, column++, cell);
         }
-        SortRows();
-        FilterSubRuleListView->repaint();
+        if (pacer.Due()) {
+            SortRows();
+            pacer.Paint();
+        }
     });
 }
 

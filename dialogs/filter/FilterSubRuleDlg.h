@@ -18,6 +18,9 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace screen {
+class RepaintPacer;
+}
 
 // The list's row order: the shorter text first, texts of one length case-insensitively; so
 // numbers come by value (9 before 10) and words by length ("IP" before "TCP"). Negative, 0 or
@@ -77,7 +80,7 @@ public slots:
 
 private:
     void MakeColumns();
-    void WalkKind(filter::SubRuleKind kind);
+    void WalkKind(filter::SubRuleKind kind, screen::RepaintPacer& pacer);
     // Shows `dialog` modally, its Add button on (`adding`) or off (the hidden modify buttons), and
     // rebuilds the view whatever was done there.
     void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);

@@ -1,28 +1,43 @@
 #include "snmp/ui/PortPvcCacheRefresh.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcRefresh.h"
+#include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/WaitingDlg.h"
 
 namespace {
 
-// The refresh processes no input while it works; it only paints, so that the operator sees
-// the progress and the windows behind the waiting dialog stay drawn.
+QWidget* MainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("VEQ410EMSForm"))
+            return window;
+    return nullptr;
+}
+
+// The refresh processes no input while it works; it only paints the waiting dialog and the
+// main window behind it, so that the operator sees the progress and the window stays drawn.
+// A row takes far less than a frame, so the paints are paced to the screen's rate.
 class WaitingDialogView final : public PortPvcRefreshView {
 public:
+    WaitingDialogView() : pacer_{WaitingDialog, MainWindow()} {}
+
     void ConnectionLost() override { platform::ui::ShowMessage("Connection lost!"); }
     void Open() override { OpenWaitingDialog(); }
     void Progress(int percent) override
     {
-        SetWaitingProgress(percent);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != WaitingDialog && window->isVisible())
-                window->repaint();
+        if (WaitingDialog != nullptr)
+            WaitingDialog->ProgressBar->setValue(percent);
+        pacer_.Request();
     }
     void Close() override { CloseWaitingDialog(); }
+
+private:
+    screen::RepaintPacer pacer_;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "snmp/Snmpunit.h"
 
 // Refills the cache (snmp/PortPvcRefresh.h) showing its progress in the waiting dialog and
-// repainting the other windows between rows; "Connection lost!" when the agent is silent. The
+// repainting it and the main window between rows, at most once a frame; "Connection lost!" when the agent is silent. The
 // waiting dialog is closed however the refresh ends, an error raised inside it included.
 SnmpResult RefreshPortPvcCache(TPortPvcCache& cache);
 

@@ -1,0 +1,31 @@
+#include "snmp/ui/RepaintPacer.h"
+
+#include "platform/Time.h"
+
+namespace screen {
+
+RepaintPacer::RepaintPacer(std::initializer_list<QWidget*> windows)
+{
+    for (QWidget* window : windows)
+        if (window != nullptr)
+            windows_.emplace_back(window);
+}
+
+bool RepaintPacer::Due() const { return !painted_ || platform::Now() - last_ >= FrameInterval; }
+
+void RepaintPacer::Request()
+{
+    if (Due())
+        Paint();
+}
+
+void RepaintPacer::Paint()
+{
+    for (const QPointer<QWidget>& window : windows_)
+        if (window != nullptr && window->isVisible())
+            window->repaint();
+    last_ = platform::Now();
+    painted_ = true;
+}
+
+}  // namespace screen
