@@ -98,6 +98,13 @@ function(kwo_automoc target)
   endif()
 endfunction()
 
+# Compiles `target`'s files in batches: a dialog's compile is mostly Qt's headers, read once per
+# batch instead of once per file. Each file keeps its file-local names in a namespace of its own,
+# so that files of one batch do not clash.
+function(kwo_batch target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # One area's dialogs: a library kwo_dialogs_<area> of the folder's sources, once it has any.
 function(kwo_add_dialog_area area)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -106,6 +113,7 @@ function(kwo_add_dialog_area area)
   endif()
   add_library(kwo_dialogs_${area} STATIC ${sources})
   kwo_automoc(kwo_dialogs_${area})
+  kwo_batch(kwo_dialogs_${area})
   target_link_libraries(kwo_dialogs_${area} PUBLIC kwo_dialogs_common kwo_snmp_ui kwo_snmp kwo_platform_ui kwo_platform
                                                    Qt6::Widgets ${ARGN})
   kwo_use_pch(kwo_dialogs_${area} kwo_pch_qt)

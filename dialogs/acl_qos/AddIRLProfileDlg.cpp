@@ -15,11 +15,11 @@
 
 TAddIRLProfileDialog* AddIRLProfileDialog = nullptr;
 
-namespace {
+namespace add_irl_profile {
 
 constexpr int NameWidth = 12;
 
-}  // namespace
+}  // namespace add_irl_profile
 
 TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddIRLProfileDialog", "Add IRL Profile")
@@ -27,7 +27,7 @@ TAddIRLProfileDialog::TAddIRLProfileDialog(QWidget* parent)
     auto* fields = new QFormLayout;
     IRLProfileName = screen::NewEdit(this, "IRLProfileName", false);
     screen::LimitTyping(*IRLProfileName, MaxIrlProfileNameLength);
-    FitWidth(*IRLProfileName, NameWidth);
+    FitWidth(*IRLProfileName, add_irl_profile::NameWidth);
     fields->addRow(screen::BuddyLabel(this, "IRL profile name: ", IRLProfileName), IRLProfileName);
     IrlProfileControls::operator=(MakeIrlProfileControls(*this, *fields, [this](const char* name, const QStringList& items) {
         return AddCombo(name, items, std::string(name) == "IRLType" ? std::function<void()>([this] { IRLTypeChange(); })

@@ -26,7 +26,7 @@
 
 TAddUpstreamDialog* AddUpstreamDialog = nullptr;
 
-namespace {
+namespace add_upstream {
 
 using filter::FilterRuleEntryOid;
 
@@ -95,7 +95,7 @@ bool CreateRule(int64_t rule, const std::string& description, int32_t tos)
     return true;
 }
 
-}  // namespace
+}  // namespace add_upstream
 
 TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, "AddUpstreamDialog", "Add Upstream Qos")
 {
@@ -107,7 +107,7 @@ TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, 
         DSCPName->setItemData(i, DscpCodeTable[static_cast<size_t>(i)].tos);
     DSCPName->setCurrentIndex(0);
     QStringList priorities;
-    for (int p = 0; p < Priorities; ++p)
+    for (int p = 0; p < add_upstream::Priorities; ++p)
         priorities << QString::number(p);
     Priority = AddCombo("Priority", priorities);
     Priority->setCurrentIndex(0);
@@ -169,7 +169,7 @@ void TAddUpstreamDialog::FormShow()
                                              PVC);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
-            item->setData(EntryRole, slot * PvcEntriesPerSlot + e);
+            item->setData(add_upstream::EntryRole, slot * PvcEntriesPerSlot + e);
         }
     }
 }
@@ -185,9 +185,9 @@ void TAddUpstreamDialog::AddButtonClick()
     }
     const std::string dscp = screen::ToDevice(DSCPName->currentText());
     const std::string description = UpstreamRulePrefix + dscp;
-    const RuleLookup rule = FindRule(description);
+    const add_upstream::RuleLookup rule = add_upstream::FindRule(description);
     // Without the whole table the next ID is a guess that may name another rule.
-    if (!rule.found && (!rule.whole || !CreateRule(rule.id, description, TosByteOfDscp(dscp)))) {
+    if (!rule.found && (!rule.whole || !add_upstream::CreateRule(rule.id, description, TosByteOfDscp(dscp)))) {
         platform::ui::ShowMessage("Add failed!");
         return;
     }
@@ -197,7 +197,7 @@ void TAddUpstreamDialog::AddButtonClick()
         QListWidgetItem* item = PVC->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        const int position = item->data(EntryRole).toInt();
+        const int position = item->data(add_upstream::EntryRole).toInt();
         const PvcCacheEntry entry = PortPvcSlotAt(PortPvcCache, position / PvcEntriesPerSlot)
                                         ->Entries[static_cast<size_t>(position % PvcEntriesPerSlot)];
         const std::string label = screen::ToDevice(item->text());

@@ -16,7 +16,7 @@
 
 TDownstream1pToTrafficClassDialog* Downstream1pToTrafficClassDialog = nullptr;
 
-namespace {
+namespace downstream1p_to_traffic_class {
 
 constexpr int PortItems = 48;
 constexpr int TrafficClasses = 8;
@@ -33,24 +33,24 @@ SnmpResult SetGroup(const std::string& bridgePort, const std::array<QComboBox*, 
     return SnmpSetList(items);
 }
 
-}  // namespace
+}  // namespace downstream1p_to_traffic_class
 
 TDownstream1pToTrafficClassDialog::TDownstream1pToTrafficClassDialog(QWidget* parent)
     : TDeviceDialog(parent, "Downstream1pToTrafficClassDialog", "Downstream 802.1p to Traffic Class")
 {
     QStringList ports;
-    for (int port = 1; port <= PortItems; ++port)
+    for (int port = 1; port <= downstream1p_to_traffic_class::PortItems; ++port)
         ports << QString("DSL port-%1").arg(port);
     Port = AddCombo("Port", ports, [this] { PortChange(); });
-    Port->setMaxVisibleItems(DroppedDownRows);
+    Port->setMaxVisibleItems(downstream1p_to_traffic_class::DroppedDownRows);
     Port->setCurrentIndex(0);
 
     QStringList classes;
-    for (int c = 0; c < TrafficClasses; ++c)
+    for (int c = 0; c < downstream1p_to_traffic_class::TrafficClasses; ++c)
         classes << QString("Traffic Class %1").arg(c);
     auto* fields = new QFormLayout;
     fields->addRow(screen::BuddyLabel(this, "Port:", Port), Port);
-    for (int q = 0; q < TrafficClasses; ++q) {
+    for (int q = 0; q < downstream1p_to_traffic_class::TrafficClasses; ++q) {
         const QByteArray name = QString("Priority%1").arg(q).toLatin1();
         QComboBox* box = AddCombo(name.constData(), classes);
         box->setCurrentIndex(-1);
@@ -89,11 +89,11 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
         Dot1dTrafficClassOid, {Port->currentIndex() + 1}, tablemax::TrafficClasses,
         [&](const screen::TableRow& row) {
             const int32_t value = platform::StrToIntDef(row.Value(0), -1);
-            if (value >= 0 && value < TrafficClasses)
+            if (value >= 0 && value < downstream1p_to_traffic_class::TrafficClasses)
                 PriorityComboBoxes[q]->setCurrentIndex(static_cast<int>(value));
             ++q;
         },
-        {}, TrafficClasses);
+        {}, downstream1p_to_traffic_class::TrafficClasses);
 }
 
 void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
@@ -122,7 +122,7 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
             RefreshButtonClick();
             return;
         }
-        if (SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
+        if (downstream1p_to_traffic_class::SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             // The port comes back up before the read.
             if (!down.Restore())
@@ -130,7 +130,7 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
             RefreshButtonClick();
             return;
         }
-        classesSet = SetGroup(bridgePort, PriorityComboBoxes, GroupSize) == SnmpResultOk;
+        classesSet = downstream1p_to_traffic_class::SetGroup(bridgePort, PriorityComboBoxes, downstream1p_to_traffic_class::GroupSize) == SnmpResultOk;
         if (!classesSet)
             platform::ui::ShowMessage("Set failed!");
         if (!down.Restore()) {

@@ -17,7 +17,7 @@
 
 TDownstreamDSCPTo1pDialog* DownstreamDSCPTo1pDialog = nullptr;
 
-namespace {
+namespace downstream_dscp_to1p {
 
 using filter::FilterRuleEntryOid;
 
@@ -121,13 +121,13 @@ bool CreateRule(int64_t rule, const std::string& name, int priority)
     return true;
 }
 
-}  // namespace
+}  // namespace downstream_dscp_to1p
 
 TDownstreamDSCPTo1pDialog::TDownstreamDSCPTo1pDialog(QWidget* parent)
     : TDeviceDialog(parent, "DownstreamDSCPTo1pDialog", "Downstream DSCP To 802.1p")
 {
     QStringList priorities;
-    for (int p = 0; p < Priorities; ++p)
+    for (int p = 0; p < downstream_dscp_to1p::Priorities; ++p)
         priorities << QString::number(p);
     auto* grid = new QGridLayout;
     for (size_t i = 0; i < DscpCodeTable.size(); ++i) {
@@ -174,7 +174,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
     }
     screen::BeginDeviceHandler();
     const std::string prefix = DownstreamRulePrefix;
-    screen::WalkTable(FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
+    screen::WalkTable(downstream_dscp_to1p::FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
         const std::string description = row.Value(0);
         if (!description.starts_with(prefix))
             return;
@@ -184,7 +184,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
             return;
         box->setChecked(true);
         const int32_t priority = platform::StrToIntDef(row.Value(1), -1);
-        PriorityBoxOfDscp(name)->setCurrentIndex(priority >= 0 && priority < Priorities ? priority : -1);
+        PriorityBoxOfDscp(name)->setCurrentIndex(priority >= 0 && priority < downstream_dscp_to1p::Priorities ? priority : -1);
     });
 }
 
@@ -208,14 +208,14 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
     screen::BeginDeviceHandler();
 
     // Removal: every rule of the dialog, whatever DSCP it names.
-    const RuleTable before = ReadRules();
+    const downstream_dscp_to1p::RuleTable before = downstream_dscp_to1p::ReadRules();
     bool removed = before.whole;
-    for (const RuleRead& rule : before.rules)
+    for (const downstream_dscp_to1p::RuleRead& rule : before.rules)
         if (rule.description.starts_with(DownstreamRulePrefix))
-            removed = RemoveRule(rule.id) && removed;
+            removed = downstream_dscp_to1p::RemoveRule(rule.id) && removed;
     // New rules only over a table read whole and cleared of the old ones: a rule left behind
     // would stand beside its new copy, and a highest ID not read could be taken.
-    const RuleTable after = removed ? ReadRules() : RuleTable{};
+    const downstream_dscp_to1p::RuleTable after = removed ? downstream_dscp_to1p::ReadRules() : downstream_dscp_to1p::RuleTable{};
     if (!removed || !after.whole) {
         platform::ui::ShowMessage(DownstreamRemovalFailed);
         RefreshButtonClick();
@@ -227,7 +227,7 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
         if (!DscpCheckBoxes[i]->isChecked())
             continue;
         ++highest;
-        allMade = CreateRule(highest, DscpCodeTable[i].name, DscpPriorityBoxes[i]->currentIndex()) && allMade;
+        allMade = downstream_dscp_to1p::CreateRule(highest, DscpCodeTable[i].name, DscpPriorityBoxes[i]->currentIndex()) && allMade;
     }
     platform::ui::ShowMessage(allMade ? "Set success." : "Set failed!");
     RefreshButtonClick();

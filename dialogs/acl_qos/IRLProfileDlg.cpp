@@ -18,12 +18,12 @@
 
 TIRLProfileDialog* IRLProfileDialog = nullptr;
 
-namespace {
+namespace irl_profile {
 
 // The name the combo shows as the bytes of the device's index.
 std::string ChosenName(const QComboBox& combo) { return screen::ToDevice(combo.currentText()); }
 
-}  // namespace
+}  // namespace irl_profile
 
 TIRLProfileDialog::TIRLProfileDialog(QWidget* parent) : TProfileListDialog(parent, "IRLProfileDialog", "IRL Profile")
 {
@@ -63,7 +63,7 @@ void TIRLProfileDialog::RefreshButtonClick()
 
 void TIRLProfileDialog::ProfileNameComboBoxChange()
 {
-    const std::string name = ChosenName(*ProfileNameComboBox);
+    const std::string name = irl_profile::ChosenName(*ProfileNameComboBox);
     if (name.empty())
         return;
     screen::BeginDeviceHandler();
@@ -80,7 +80,7 @@ void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TIRLProfileDialog::ApplyButtonClick()
 {
-    screen::ApplyScreen(*screen_, {}, TextToImpliedIndex(ChosenName(*ProfileNameComboBox)));
+    screen::ApplyScreen(*screen_, {}, TextToImpliedIndex(irl_profile::ChosenName(*ProfileNameComboBox)));
 }
 
 void TIRLProfileDialog::DeleteButtonClick()
@@ -88,7 +88,7 @@ void TIRLProfileDialog::DeleteButtonClick()
     screen::BeginDeviceHandler();
     const SSnmpOidTypeValue destroy[] = {
         screen::IntegerItem(IrlProfileEntryOid + std::to_string(IrlProfileRowStatusColumn) +
-                                TextToImpliedIndex(ChosenName(*ProfileNameComboBox)),
+                                TextToImpliedIndex(irl_profile::ChosenName(*ProfileNameComboBox)),
                             std::to_string(RowStatusDestroy))};
     screen::SetAndReport(destroy, "Delete success.", "Delete failed!");
     RefreshButtonClick();

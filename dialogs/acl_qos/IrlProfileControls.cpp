@@ -13,7 +13,7 @@
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/UpDown.h"
 
-namespace {
+namespace irl_profile_controls {
 
 using screen::Codec;
 using screen::IndexKind;
@@ -94,25 +94,25 @@ TUpDown* AddNumberRow(QWidget& form, QFormLayout& layout, const QString& caption
     return upDown;
 }
 
-}  // namespace
+}  // namespace irl_profile_controls
 
 IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, const ComboMaker& combo)
 {
     IrlProfileControls c;
     c.IRLType = combo("IRLType", {"Single Rate Two Color Marker", "Two Rate Three Color Marker"});
     layout.addRow(screen::BuddyLabel(&form, "IRL Type", c.IRLType), c.IRLType);
-    c.CIR = NumberEdit(form, "CIR", "0");
-    c.UpDownCIR = AddNumberRow(form, layout, "CIR ((Committed Information Rate)", c.CIR, "UpDownCIR", IrlRateMinimum,
+    c.CIR = irl_profile_controls::NumberEdit(form, "CIR", "0");
+    c.UpDownCIR = irl_profile_controls::AddNumberRow(form, layout, "CIR ((Committed Information Rate)", c.CIR, "UpDownCIR", IrlRateMinimum,
                                IrlRateMaximum);
-    c.CBS = NumberEdit(form, "CBS", "96");
-    c.UpDownCBS = AddNumberRow(form, layout, "CBS (Committed Burst Size)", c.CBS, "UpDownCBS", IrlBurstMinimum,
+    c.CBS = irl_profile_controls::NumberEdit(form, "CBS", "96");
+    c.UpDownCBS = irl_profile_controls::AddNumberRow(form, layout, "CBS (Committed Burst Size)", c.CBS, "UpDownCBS", IrlBurstMinimum,
                                IrlBurstMaximum);
-    c.PIR = NumberEdit(form, "PIR", "0");
-    c.UpDownPIR = AddNumberRow(form, layout, "PIR (Peak Information Rate)", c.PIR, "UpDownPIR", IrlRateMinimum,
+    c.PIR = irl_profile_controls::NumberEdit(form, "PIR", "0");
+    c.UpDownPIR = irl_profile_controls::AddNumberRow(form, layout, "PIR (Peak Information Rate)", c.PIR, "UpDownPIR", IrlRateMinimum,
                                IrlRateMaximum);
-    c.PBS = NumberEdit(form, "PBS", "96");
+    c.PBS = irl_profile_controls::NumberEdit(form, "PBS", "96");
     c.UpDownPBS =
-        AddNumberRow(form, layout, "PBS (Peak Burst Size)", c.PBS, "UpDownPBS", IrlBurstMinimum, IrlBurstMaximum);
+        irl_profile_controls::AddNumberRow(form, layout, "PBS (Peak Burst Size)", c.PBS, "UpDownPBS", IrlBurstMinimum, IrlBurstMaximum);
     c.ConformAction = combo("ConformAction", {"Color Green"});
     layout.addRow(screen::BuddyLabel(&form, "Conform Action", c.ConformAction), c.ConformAction);
     c.ExceedAction = combo("ExceedAction", {"Drop", "Color Yellow"});
@@ -120,13 +120,13 @@ IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, co
     c.ViolateAction = combo("ViolateAction", {"Drop", "Color Yellow"});
     layout.addRow(screen::BuddyLabel(&form, "Violate Action", c.ViolateAction), c.ViolateAction);
     for (QComboBox* box : {c.IRLType, c.ConformAction, c.ExceedAction, c.ViolateAction}) {
-        box->setMaxVisibleItems(DroppedDownRows);
+        box->setMaxVisibleItems(irl_profile_controls::DroppedDownRows);
         box->setCurrentIndex(-1);
     }
     return c;
 }
 
-std::span<const screen::Field> IrlProfileFields() { return Fields(); }
+std::span<const screen::Field> IrlProfileFields() { return irl_profile_controls::Fields(); }
 
 void ShowGrey(QWidget& control, bool grey)
 {

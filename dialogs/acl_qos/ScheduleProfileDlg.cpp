@@ -19,7 +19,7 @@ using namespace schedule;
 
 TScheduleProfileDialog* ScheduleProfileDialog = nullptr;
 
-namespace {
+namespace schedule_profile {
 
 // The bytes of a walked value: the raw value with its length when there is one.
 std::string ValueBytes(const screen::TableRow& row, int position)
@@ -39,7 +39,7 @@ void SetGrey(QLineEdit& edit, bool grey)
 
 SnmpResult SetOne(const SSnmpOidTypeValue& item) { return screen::SetTo({}, {&item, 1}); }
 
-}  // namespace
+}  // namespace schedule_profile
 
 TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent)
     : TProfileListDialog(parent, "ScheduleProfileDialog", "Schedule Profile")
@@ -47,7 +47,7 @@ TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent)
     MakeProfileNameCombo(MaxProfileNameLength / 2);
     Algo_Iftype = screen::NewEdit(this, "Algo_Iftype", true);
     FitWidth(*Algo_Iftype, 36);
-    SetGrey(*Algo_Iftype, true);
+    schedule_profile::SetGrey(*Algo_Iftype, true);
     QGridLayout* params = NewParamGrid(*this, Params);
     ATMMap = NewPortPanel(*this, AtmPortCheckBoxes);
     MakeProfileButtons(ButtonOrder::AddDeleteApplyRefresh);
@@ -72,9 +72,9 @@ void TScheduleProfileDialog::ClearScreen()
 void TScheduleProfileDialog::SetParamsEditable(bool secondAndThird)
 {
     for (const auto& row : Params) {
-        SetGrey(*row[0], false);
+        schedule_profile::SetGrey(*row[0], false);
         for (int j = 1; j < ParamCount; ++j)
-            SetGrey(*row[j], !secondAndThird);
+            schedule_profile::SetGrey(*row[j], !secondAndThird);
     }
 }
 
@@ -116,7 +116,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
         // Each port's box by its ATM interface index, whatever order the rows come in.
         screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
             const int port = PortOfAtmIfIndex(row.index);
-            if (port >= 0 && port < ports && ValueBytes(row, 0) == name) {
+            if (port >= 0 && port < ports && schedule_profile::ValueBytes(row, 0) == name) {
                 AtmPortCheckBoxes[port]->setChecked(true);
                 shownTicks_[port] = true;
             }
@@ -162,7 +162,7 @@ void TScheduleProfileDialog::ApplyButtonClick()
         if (ticked == shownTicks_[p])
             continue;
         const auto item = screen::OctetStringItem(PortProfileOid(p), ticked ? name : DefaultScheduleProfile);
-        if (SetOne(item) != SnmpResultOk) {
+        if (schedule_profile::SetOne(item) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             RefreshButtonClick();
             return;
@@ -188,11 +188,11 @@ void TScheduleProfileDialog::DeleteButtonClick()
     const std::string name = ShownProfile();
     std::vector<std::string> bound;
     screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
-        if (ValueBytes(row, 0) == name)
+        if (schedule_profile::ValueBytes(row, 0) == name)
             bound.push_back(AtmLayerEntryOid + "7." + row.index);
     });
     for (const std::string& oid : bound) {
-        if (SetOne(screen::OctetStringItem(oid, DefaultScheduleProfile)) != SnmpResultOk) {
+        if (schedule_profile::SetOne(screen::OctetStringItem(oid, DefaultScheduleProfile)) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             RefreshButtonClick();
             return;

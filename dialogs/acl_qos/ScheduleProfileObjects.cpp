@@ -23,11 +23,11 @@ const std::string ProfileEntryOid = screen::PrivateOid(".17.1.1.");
 const std::string ClassEntryOid = screen::PrivateOid(".17.2.1.");
 const std::string AtmLayerEntryOid = screen::PrivateOid(".1.2.1.");
 
-namespace {
+namespace schedule_profile_objects {
 
 constexpr int BoxesPerRow = 5;
 
-}  // namespace
+}  // namespace schedule_profile_objects
 
 std::string ProfileIndex(const std::string& name) { return NameToOidIndex(name); }
 
@@ -70,7 +70,7 @@ QWidget* NewPortPanel(QWidget& parent, std::vector<QCheckBox*>& boxes)
         auto* box = new QCheckBox(QString("ATM%1").arg(p + 1), panel);
         box->setObjectName(QString("ATM%1").arg(p + 1));
         box->setEnabled(false);
-        grid->addWidget(box, p / BoxesPerRow, p % BoxesPerRow);
+        grid->addWidget(box, p / schedule_profile_objects::BoxesPerRow, p % schedule_profile_objects::BoxesPerRow);
         boxes.push_back(box);
     }
     return panel;

@@ -24,7 +24,7 @@
 
 TUpstreamDialog* UpstreamDialog = nullptr;
 
-namespace {
+namespace upstream {
 
 constexpr int StandardColumns = 4;
 constexpr int LabelColumnWidth = 80;
@@ -83,7 +83,7 @@ bool RuleStillMapped(const std::string& rule)
     return used;
 }
 
-}  // namespace
+}  // namespace upstream
 
 const screen::TableSpec& UpstreamBindingTable()
 {
@@ -102,7 +102,7 @@ TUpstreamDialog::TUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, "Upstr
 {
     UpstreamListView = screen::NewListView(
         this, UpstreamBindingTable().list,
-        {{"DSCP", 60}, {"Default 802.1p", 100}, {"IRL Profile", 80}, {"Port-Vpi/Vci", LabelColumnWidth}});
+        {{"DSCP", 60}, {"Default 802.1p", 100}, {"IRL Profile", 80}, {"Port-Vpi/Vci", upstream::LabelColumnWidth}});
     UpstreamListView->header()->setSectionsClickable(false);
     UpstreamListView->setMinimumSize(480, 240);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
@@ -119,13 +119,13 @@ void TUpstreamDialog::FormShow() { RefreshBtnClick(); }
 void TUpstreamDialog::RefreshBtnClick()
 {
     {
-        WaitingScope waiting;
+        upstream::WaitingScope waiting;
         Tree.Clear();
         waiting.Progress(3);
         UpstreamListView->clear();
         RowItems.clear();
-        if (UpstreamListView->columnCount() > StandardColumns)
-            UpstreamListView->setColumnCount(StandardColumns);
+        if (UpstreamListView->columnCount() > upstream::StandardColumns)
+            UpstreamListView->setColumnCount(upstream::StandardColumns);
         waiting.Progress(4);
         screen::BeginDeviceHandler();
 
@@ -137,7 +137,7 @@ void TUpstreamDialog::RefreshBtnClick()
         const int step = rows > 0 ? 90 / rows : 0;
 
         screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
-            const auto p = Number(row.index);
+            const auto p = upstream::Number(row.index);
             if (!p)
                 return;
             const std::string profile = row.Value(0);
@@ -146,8 +146,8 @@ void TUpstreamDialog::RefreshBtnClick()
             if (!priorityRead.Run())
                 return;
             const std::string priority = priorityRead.Value(0);
-            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index), 1);
-            const auto atm = Number(pvc.head);
+            const screen::IndexParts pvc = screen::SplitIndex(upstream::PvcRowOf(row.index), 1);
+            const auto atm = upstream::Number(pvc.head);
             const screen::IndexParts vpiVci = screen::SplitIndex(pvc.rest, 1);
             if (!atm || vpiVci.rest.empty())
                 return;
@@ -157,7 +157,7 @@ void TUpstreamDialog::RefreshBtnClick()
                                   const screen::IndexParts parts = screen::SplitIndex(mapping.index, 1);
                                   screen::ScreenRead description(
                                       {filter::FilterRuleDescriptionOid + parts.rest});
-                                  if (!Number(parts.rest) || !description.Run())
+                                  if (!upstream::Number(parts.rest) || !description.Run())
                                       return;
                                   const std::string text = description.Value(0);
                                   if (!text.starts_with(UpstreamRulePrefix))
@@ -190,16 +190,16 @@ void TUpstreamDialog::RefreshBtnClick()
             for (const UpstreamProfileGroup& group : Tree.groups[d][q]) {
                 if (group.labels.empty())
                     continue;
-                while (UpstreamListView->columnCount() - (StandardColumns - 1) < static_cast<int>(group.labels.size())) {
+                while (UpstreamListView->columnCount() - (upstream::StandardColumns - 1) < static_cast<int>(group.labels.size())) {
                     const int column = UpstreamListView->columnCount();
                     UpstreamListView->setColumnCount(column + 1);
                     UpstreamListView->headerItem()->setText(column, "");
-                    UpstreamListView->setColumnWidth(column, LabelColumnWidth);
+                    UpstreamListView->setColumnWidth(column, upstream::LabelColumnWidth);
                 }
                 auto* item = screen::AddListItem(*UpstreamListView, DscpCodeTable[d].name, {std::to_string(q)});
                 screen::SetDeviceText(*item, 2, group.profile);
                 for (size_t l = 0; l < group.labels.size(); ++l)
-                    screen::SetDeviceText(*item, StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
+                    screen::SetDeviceText(*item, upstream::StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
                 RowItems.push_back(group.items);
             }
 }
@@ -235,8 +235,8 @@ void TUpstreamDialog::DeleteBtnClick()
         allDone = screen::Destroy(filter::RuleInterfaceMapRowStatusOid + binding.EoaIfIndex + "." +
                                   binding.MapMiddleIndex + "." + binding.RuleId) == SnmpResultOk &&
                   allDone;
-        if (!RuleStillMapped(binding.RuleId)) {
-            const SSnmpOidTypeValue disable[] = {screen::IntegerItem(filter::FilterRuleAdminStatusOid + binding.RuleId, Disabled)};
+        if (!upstream::RuleStillMapped(binding.RuleId)) {
+            const SSnmpOidTypeValue disable[] = {screen::IntegerItem(filter::FilterRuleAdminStatusOid + binding.RuleId, upstream::Disabled)};
             (void)SnmpSetList(disable);
             (void)screen::Destroy(filter::IpSubRuleEntryOid + "20." + binding.RuleId + ".1");
             allDone = screen::Destroy(filter::FilterRuleRowStatusOid + binding.RuleId) == SnmpResultOk && allDone;

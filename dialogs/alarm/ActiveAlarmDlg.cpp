@@ -20,7 +20,7 @@
 
 TActiveAlarmDialog* ActiveAlarmDialog = nullptr;
 
-namespace {
+namespace active_alarm {
 
 struct ModuleNames {
     const char* caption;  // the Interface cell, the item appended but for the sensor
@@ -49,11 +49,11 @@ std::optional<int64_t> Decimal(const std::string& text)
     return number;
 }
 
-}  // namespace
+}  // namespace active_alarm
 
 std::vector<std::string> AlarmTypeLines(int32_t module, uint32_t mask)
 {
-    const ModuleNames* names = NamesOf(module);
+    const active_alarm::ModuleNames* names = active_alarm::NamesOf(module);
     if (names == nullptr)
         return {};
     if (mask == 0)
@@ -118,17 +118,17 @@ void TActiveAlarmDialog::RefreshButtonClick()
     const int32_t ports = PortCount();
     screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, ActiveAlarmMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
-        const auto module = Decimal(index.head);
-        const auto item = Decimal(index.rest);
-        if (!module || !item || NamesOf(static_cast<int32_t>(*module)) == nullptr || *item > ports)
+        const auto module = active_alarm::Decimal(index.head);
+        const auto item = active_alarm::Decimal(index.rest);
+        if (!module || !item || active_alarm::NamesOf(static_cast<int32_t>(*module)) == nullptr || *item > ports)
             return;
         if (*module == AlarmSensorModule && !sensorShown)
             return;
-        const ModuleNames& names = *NamesOf(static_cast<int32_t>(*module));
+        const active_alarm::ModuleNames& names = *active_alarm::NamesOf(static_cast<int32_t>(*module));
         const std::string caption =
             *module == AlarmSensorModule ? std::string(names.caption) : names.caption + index.rest;
 
-        const auto seconds = Decimal(row.Value(1));
+        const auto seconds = active_alarm::Decimal(row.Value(1));
         const std::string time = seconds ? AlarmTimeText(*seconds) : std::string();
         const auto severity = screen::CaptionOf(row.Value(2), AlarmSeverities);
         const auto mask = AlarmBits(row.Value(0));

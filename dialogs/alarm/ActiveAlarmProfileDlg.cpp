@@ -34,7 +34,7 @@ const std::string ActiveAlarmSuppressedOid = screen::PrivateOid2(".600.1.2.1.1.7
 
 TActiveAlarmProfileDialog* ActiveAlarmProfileDialog = nullptr;
 
-namespace {
+namespace active_alarm_profile {
 
 const QStringList FilterCaptions{"True", "False"};
 const std::string NameSeparator = ",   ";
@@ -63,18 +63,18 @@ QStringList SeverityCaptions()
     return captions;
 }
 
-}  // namespace
+}  // namespace active_alarm_profile
 
 std::vector<std::string> SuppressedLines(std::span<const AlarmKind> alarms, uint32_t mask, bool continuationRows)
 {
     std::vector<std::string> pieces;
     for (const AlarmKind& alarm : alarms)
         if (mask & BitOf(alarm))
-            pieces.push_back(alarm.name + NameSeparator);
+            pieces.push_back(alarm.name + active_alarm_profile::NameSeparator);
     std::vector<std::string> lines = ContinuationRows(pieces, continuationRows ? AlarmLineLength : SIZE_MAX);
     // A line that continues below ends with ", "; the last one ends with its last name.
     for (size_t i = 0; i < lines.size(); ++i)
-        lines[i].resize(lines[i].size() - (i + 1 < lines.size() ? 2 : NameSeparator.size()));
+        lines[i].resize(lines[i].size() - (i + 1 < lines.size() ? 2 : active_alarm_profile::NameSeparator.size()));
     return lines;
 }
 
@@ -157,8 +157,8 @@ void TActiveAlarmProfileDialog::BuildTab(Tab tab, const char* sheetName, const Q
     for (const AlarmKind& alarm : t.alarms)
         names << alarm.name;
     t.nameCombo = AddCombo(name("AlarmNameComboBox").c_str(), names, [this, tab] { ShowChosen(tab); });
-    t.filterCombo = AddCombo(name("FilterComboBox").c_str(), FilterCaptions);
-    t.severityCombo = AddCombo(name("SeverityComboBox").c_str(), SeverityCaptions());
+    t.filterCombo = AddCombo(name("FilterComboBox").c_str(), active_alarm_profile::FilterCaptions);
+    t.severityCombo = AddCombo(name("SeverityComboBox").c_str(), active_alarm_profile::SeverityCaptions());
     for (QComboBox* combo : {t.nameCombo, t.filterCombo, t.severityCombo}) {
         combo->setParent(t.sheet);
         combo->setMinimumWidth(145);
@@ -222,7 +222,7 @@ void TActiveAlarmProfileDialog::FormShow()
     // agent than the one now selected.
     const auto active = static_cast<Tab>(ActiveAlarmProfilePageControl->currentIndex());
     const AlarmProfileTab& t = tabs_[active];
-    if (!t.readFrom || !SameAgent(*t.readFrom, CurrentAgent()))
+    if (!t.readFrom || !active_alarm_profile::SameAgent(*t.readFrom, CurrentAgent()))
         Refresh(active);
 }
 
@@ -231,7 +231,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
     screen::BeginDeviceHandler();
     AlarmProfileTab& t = tabs_[tab];
     const SnmpAgentTexts agent = CurrentAgent();
-    if (!t.readFrom || !SameAgent(*t.readFrom, agent))
+    if (!t.readFrom || !active_alarm_profile::SameAgent(*t.readFrom, agent))
         t.cache.assign(t.alarms.size(), {});  // another device's settings are no guide to this one's
     t.readFrom = agent;
 
@@ -253,7 +253,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
         QStringList names;
         for (const AlarmKind& alarm : t.alarms)
             names << alarm.name;
-        const int widths[] = {widest(names, 125), widest(FilterCaptions, 40), widest(SeverityCaptions(), 70), 600};
+        const int widths[] = {widest(names, 125), widest(active_alarm_profile::FilterCaptions, 40), widest(active_alarm_profile::SeverityCaptions(), 70), 600};
         for (int column = 0; column < 4; ++column)
             t.list->setColumnWidth(column, widths[column]);
     }
@@ -275,7 +275,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
             t.cache[i] = {number(1), number(0), static_cast<int32_t>(mask)};
         }
         QTreeWidgetItem* item =
-            screen::AddListItem(*t.list, caption, {FilterText(row.Value(1)), SeverityText(row.Value(0))});
+            screen::AddListItem(*t.list, caption, {active_alarm_profile::FilterText(row.Value(1)), active_alarm_profile::SeverityText(row.Value(0))});
         const std::vector<std::string> lines = SuppressedLines(t.alarms, mask, t.continuationRows);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)

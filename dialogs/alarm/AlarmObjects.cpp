@@ -14,7 +14,7 @@ std::optional<uint32_t> AlarmBits(const std::string& valueText)
     return static_cast<uint32_t>(number);
 }
 
-namespace {
+namespace alarm_objects {
 
 const AlarmKind SensorAlarms[] = {{1, "FAN"}, {2, "TEMP"}, {3, "INPUT_ALARM"}};
 const AlarmKind DslAlarms[] = {
@@ -34,15 +34,15 @@ const AlarmKind DslPmAlarms[] = {
 };
 const AlarmKind GeAlarms[] = {{4, "SFP_LOS"}, {27, "COPPER_LINKDOWN"}, {31, "DISABLED"}};
 
-}  // namespace
+}  // namespace alarm_objects
 
 std::span<const AlarmKind> AlarmsOf(int32_t module)
 {
     switch (module) {
-    case AlarmSensorModule: return SensorAlarms;
-    case DslPortModule: return DslAlarms;
-    case DslPmModule: return DslPmAlarms;
-    case GePortModule: return GeAlarms;
+    case AlarmSensorModule: return alarm_objects::SensorAlarms;
+    case DslPortModule: return alarm_objects::DslAlarms;
+    case DslPmModule: return alarm_objects::DslPmAlarms;
+    case GePortModule: return alarm_objects::GeAlarms;
     default: return {};
     }
 }

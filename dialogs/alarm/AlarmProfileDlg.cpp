@@ -25,7 +25,7 @@ const std::string PrivateAlarmThresholdOid = screen::PrivateOid(".2.16.1.");
 
 TAlarmProfileDialog* AlarmProfileDialog = nullptr;
 
-namespace {
+namespace alarm_profile {
 
 const QString FormShowReadFailed = "Get Alarm Profile information failed";
 const QString TabReadFailed = "Get alarm profile information failed!";
@@ -49,7 +49,7 @@ std::vector<int> PositionsOf(int tab)
     return positions;
 }
 
-}  // namespace
+}  // namespace alarm_profile
 
 const std::vector<ThresholdField>& ThresholdFields()
 {
@@ -112,12 +112,12 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
         auto* sheet = new QWidget;
         sheet->setObjectName(QString("TabSheet%1").arg(tab));
         auto* form = new QFormLayout;
-        const QString period = FifteenMinutes(tab) ? "15 minutes period(0~900 seconds)" : "1 day period(0~86400 seconds)";
-        for (int position : PositionsOf(tab)) {
+        const QString period = alarm_profile::FifteenMinutes(tab) ? "15 minutes period(0~900 seconds)" : "1 day period(0~86400 seconds)";
+        for (int position : alarm_profile::PositionsOf(tab)) {
             const ThresholdField& field = ThresholdFields()[position];
             auto* edit = new QLineEdit(sheet);
             edit->setObjectName(field.edit);
-            edit->setMaxLength(FifteenMinutes(tab) ? 3 : 5);
+            edit->setMaxLength(alarm_profile::FifteenMinutes(tab) ? 3 : 5);
             edit->setToolTip(QString("The threshold number of %1 encountered within %2, set value to '0' disable this trap")
                                  .arg(field.measure, period));
             FitWidth(*edit, 8);
@@ -144,7 +144,7 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
         layout->addLayout(form);
         layout->addStretch(1);
         layout->addLayout(buttons);
-        PageControl1->addTab(sheet, Tabs[tab - 1].caption);
+        PageControl1->addTab(sheet, alarm_profile::Tabs[tab - 1].caption);
     }
 
     CancelBtn = AddExitButton();
@@ -191,7 +191,7 @@ void TAlarmProfileDialog::FormShow()
     for (int position = 0; position < FieldCount; ++position)
         all.push_back(position);
     if (!Read(all))
-        platform::ui::ShowMessage(FormShowReadFailed);
+        platform::ui::ShowMessage(alarm_profile::FormShowReadFailed);
 }
 
 void TAlarmProfileDialog::AlarmProfileComboBoxChange()
@@ -203,14 +203,14 @@ void TAlarmProfileDialog::AlarmProfileComboBoxChange()
 void TAlarmProfileDialog::RefreshTab(int tab)
 {
     screen::BeginDeviceHandler();
-    if (!Read(PositionsOf(tab)))
-        platform::ui::ShowMessage(TabReadFailed);
+    if (!Read(alarm_profile::PositionsOf(tab)))
+        platform::ui::ShowMessage(alarm_profile::TabReadFailed);
 }
 
 bool TAlarmProfileDialog::CheckThresholdRanges(int tab)
 {
-    const int max = FifteenMinutes(tab) ? FifteenMinuteMax : OneDayMax;
-    for (int position : PositionsOf(tab)) {
+    const int max = alarm_profile::FifteenMinutes(tab) ? alarm_profile::FifteenMinuteMax : alarm_profile::OneDayMax;
+    for (int position : alarm_profile::PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
         const int32_t value = platform::StrToInt(screen::FieldBytes(*Edits[position]));
@@ -236,7 +236,7 @@ void TAlarmProfileDialog::ApplyTab(int tab)
     screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port - 1));
     bool lastSetOk = down.WentDown();
     std::vector<SSnmpOidTypeValue> items;
-    for (int position : PositionsOf(tab)) {
+    for (int position : alarm_profile::PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
         const std::string text = screen::FieldBytes(*Edits[position]);

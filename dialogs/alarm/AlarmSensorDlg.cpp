@@ -16,7 +16,7 @@
 
 TAlarmSensorDialog* AlarmSensorDialog = nullptr;
 
-namespace {
+namespace alarm_sensor {
 
 constexpr uint32_t FanBit = 0x2;
 constexpr uint32_t TemperatureBit = 0x4;
@@ -24,7 +24,7 @@ constexpr uint32_t InputBit = 0x8;
 
 QLabel* UnitLabel(QWidget* parent) { return new QLabel("C", parent); }
 
-}  // namespace
+}  // namespace alarm_sensor
 
 TAlarmSensorDialog::TAlarmSensorDialog(QWidget* parent) : TDeviceDialog(parent, "AlarmSensorDialog", "Alarm Sensor")
 {
@@ -64,10 +64,10 @@ TAlarmSensorDialog::TAlarmSensorDialog(QWidget* parent) : TDeviceDialog(parent, 
           {RemoteTempCurr, "Remote Tempertature", RemoteTempThreshold}}) {
         grid->addWidget(screen::BuddyLabel(this, currentCaption, current), row, 0);
         grid->addWidget(current, row, 1);
-        grid->addWidget(UnitLabel(this), row, 2);
+        grid->addWidget(alarm_sensor::UnitLabel(this), row, 2);
         grid->addWidget(screen::BuddyLabel(this, "Threshold", threshold), row, 3);
         grid->addWidget(threshold, row, 4);
-        grid->addWidget(UnitLabel(this), row, 5);
+        grid->addWidget(alarm_sensor::UnitLabel(this), row, 5);
         ++row;
     }
     const QLineEdit* const currents[] = {Input1Curr, Input2Curr, Input3Curr, Input4Curr};
@@ -118,9 +118,9 @@ void TAlarmSensorDialog::ReadSensorAlarms()
     const auto mask = AlarmBits(get.Value(0));
     if (!mask)
         return;
-    FanAlarm->setText((*mask & FanBit) != 0 ? "Alarm" : "Normal");
-    TempAlarm->setText((*mask & TemperatureBit) != 0 ? "Alarm" : "Normal");
-    InputAlarm->setText((*mask & InputBit) != 0 ? "Alarm" : "Normal");
+    FanAlarm->setText((*mask & alarm_sensor::FanBit) != 0 ? "Alarm" : "Normal");
+    TempAlarm->setText((*mask & alarm_sensor::TemperatureBit) != 0 ? "Alarm" : "Normal");
+    InputAlarm->setText((*mask & alarm_sensor::InputBit) != 0 ? "Alarm" : "Normal");
 }
 
 void TAlarmSensorDialog::ReadTemperatures()

@@ -33,7 +33,7 @@ const std::string SnmpEnableAuthenTrapsOid = ".1.3.6.1.2.1.11.30.0";
 
 TTrapsConfigurationDialog* TrapsConfigurationDialog = nullptr;
 
-namespace {
+namespace traps_configuration {
 
 constexpr int KindCount = 4;
 constexpr int DefaultPortCount = 48;
@@ -61,7 +61,7 @@ std::string EnableText(const std::string& value)
     return value == "1" ? "enable" : value == "2" ? "disable" : "";
 }
 
-}  // namespace
+}  // namespace traps_configuration
 
 TrapBlockLayout TrapBlocksOf(const std::string& model)
 {
@@ -75,10 +75,10 @@ TrapBlockLayout TrapBlocksOf(const std::string& model)
 TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "TrapsConfigurationDialog", "Traps Configuration Dialog")
 {
-    TrapKindComboBox = AddCombo("TrapKindComboBox", KindCaptions);
+    TrapKindComboBox = AddCombo("TrapKindComboBox", traps_configuration::KindCaptions);
     FromPortComboBox = AddCombo("FromPortComboBox", {}, [this] { FromPortComboBoxChange(); });
     ToPortComboBox = AddCombo("ToPortComboBox", {});
-    TrapStatusComboBox = AddCombo("TrapStatusComboBox", StatusCaptions);
+    TrapStatusComboBox = AddCombo("TrapStatusComboBox", traps_configuration::StatusCaptions);
     ModifyBtn = AddButton("ModifyBtn", "&Modify", [this] { ModifyBtnClick(); });
     TrapConfigurationListView = screen::NewListView(
         this, "TrapConfigurationListView",
@@ -120,7 +120,7 @@ TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
                                QComboBox*& valueCombo, QLineEdit*& status) {
         fromCombo = AddCombo(from, {}, std::move(fromChange));
         toCombo = AddCombo(to, {});
-        valueCombo = AddCombo(value, StatusCaptions);
+        valueCombo = AddCombo(value, traps_configuration::StatusCaptions);
         status = screen::NewEdit(HiddenGroups, edit, true);
         QPushButton* applyBtn = AddButton(button, buttonCaption, std::move(apply));
         grid->addWidget(new QLabel(caption, HiddenGroups), line, 0);
@@ -153,7 +153,7 @@ TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
     const auto deviceGroup = [&](const char* caption, const char* value, const char* edit, const char* button,
                                  const QString& buttonCaption, std::function<void()> apply, QComboBox*& valueCombo,
                                  QLineEdit*& status) {
-        valueCombo = AddCombo(value, StatusCaptions);
+        valueCombo = AddCombo(value, traps_configuration::StatusCaptions);
         status = screen::NewEdit(HiddenGroups, edit, true);
         QPushButton* applyBtn = AddButton(button, buttonCaption, std::move(apply));
         auto* label = new QLabel(caption, HiddenGroups);
@@ -187,7 +187,7 @@ TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
 
 void TTrapsConfigurationDialog::RefillPorts()
 {
-    const int ports = PortCount() > 0 ? PortCount() : DefaultPortCount;
+    const int ports = PortCount() > 0 ? PortCount() : traps_configuration::DefaultPortCount;
     for (QComboBox* combo : {FromPortComboBox, ToPortComboBox, TrapConfigurationComboBox5, ComboBox1,
                              TrapConfigurationComboBox6, ComboBox2, TrapConfiguration2ComboBox1, ComboBox3,
                              TrapConfiguration2ComboBox3, ComboBox4})
@@ -212,16 +212,16 @@ void TTrapsConfigurationDialog::RefreshBtn2Click()
     for (int block = 0; block < layout.blocks; ++block) {
         const int first = block * layout.size;
         std::vector<screen::ScreenRead> reads;
-        std::array<bool, KindCount> ok{};
-        for (int kind = 0; kind < KindCount; ++kind) {
+        std::array<bool, traps_configuration::KindCount> ok{};
+        for (int kind = 0; kind < traps_configuration::KindCount; ++kind) {
             std::vector<std::string> oids;
             for (int p = first; p < first + layout.size; ++p) {
                 TrapConfigurationProgressBar->setValue(2 * (p + 1));
-                oids.push_back(KindOid(kind, p));
+                oids.push_back(traps_configuration::KindOid(kind, p));
             }
             reads.emplace_back(oids);
         }
-        for (int kind = 0; kind < KindCount; ++kind)
+        for (int kind = 0; kind < traps_configuration::KindCount; ++kind)
             ok[kind] = reads[kind].Run();
         if (!ok[0] && !ok[1] && !ok[2] && !ok[3]) {
             platform::ui::ShowMessage("Get trap status failed!");
@@ -230,9 +230,9 @@ void TTrapsConfigurationDialog::RefreshBtn2Click()
         }
         for (int i = 0; i < layout.size; ++i) {
             auto* item = screen::AddListItem(*TrapConfigurationListView, "port-" + std::to_string(first + i + 1));
-            for (int kind = 0; kind < KindCount; ++kind)
+            for (int kind = 0; kind < traps_configuration::KindCount; ++kind)
                 if (ok[kind])
-                    item->setText(kind + 1, QString::fromLatin1(EnableText(reads[kind].Value(i)).c_str()));
+                    item->setText(kind + 1, QString::fromLatin1(traps_configuration::EnableText(reads[kind].Value(i)).c_str()));
         }
     }
     TrapConfigurationProgressBar->hide();
@@ -243,12 +243,12 @@ std::optional<std::string> TTrapsConfigurationDialog::WriteRange(int kind, int f
     if (from < 0 || to < 0)
         return std::nullopt;  // no port chosen
     if (to < from) {
-        platform::ui::ShowMessage(ReversedRange);
+        platform::ui::ShowMessage(traps_configuration::ReversedRange);
         return std::nullopt;
     }
     std::string failed;
     for (int p = from; p <= to; ++p) {
-        const SSnmpOidTypeValue item[] = {screen::IntegerItem(KindOid(kind, p), std::to_string(value))};
+        const SSnmpOidTypeValue item[] = {screen::IntegerItem(traps_configuration::KindOid(kind, p), std::to_string(value))};
         bool written = false;
         if (admin == PortAdmin::Keep) {
             written = SnmpSetList(item) == SnmpResultOk;
@@ -288,9 +288,9 @@ void TTrapsConfigurationDialog::RefreshBtnClick()
 {
     const auto port = [](QComboBox* combo) { return std::max(0, combo->currentIndex()); };
     const std::vector<std::string> oids{
-        KindOid(0, port(TrapConfigurationComboBox5)), KindOid(1, port(TrapConfigurationComboBox6)),
+        traps_configuration::KindOid(0, port(TrapConfigurationComboBox5)), traps_configuration::KindOid(1, port(TrapConfigurationComboBox6)),
         SnmpEnableAuthenTrapsOid, BridgeBindingTrapEnableOid,
-        KindOid(2, port(TrapConfiguration2ComboBox1)), KindOid(3, port(TrapConfiguration2ComboBox3))};
+        traps_configuration::KindOid(2, port(TrapConfiguration2ComboBox1)), traps_configuration::KindOid(3, port(TrapConfiguration2ComboBox3))};
     screen::BeginDeviceHandler();
     screen::ScreenRead read(oids);
     if (!read.Run()) {

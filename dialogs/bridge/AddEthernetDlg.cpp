@@ -25,7 +25,7 @@
 
 TAddEthernetDialog* AddEthernetDialog = nullptr;
 
-namespace {
+namespace add_ethernet {
 
 // The interface type column of the Ethernet interface table.
 const std::string EthernetIfTypeOid = EthernetIntfEntryOid + "6.";
@@ -38,7 +38,7 @@ std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text
     return CheckDottedAddress(QString::fromStdString(text), {wrong, wrong, "", wrong, wrong});
 }
 
-}  // namespace
+}  // namespace add_ethernet
 
 TAddEthernetDialog::TAddEthernetDialog(QWidget* parent) : TDeviceDialog(parent, "AddEthernetDialog", "Add ethernet dialog")
 {
@@ -59,10 +59,10 @@ TAddEthernetDialog::TAddEthernetDialog(QWidget* parent) : TDeviceDialog(parent, 
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
     AddEthernetEdit1 = screen::NewEdit(this, "AddEthernetEdit1", false);
     AddEthernetEdit2 = screen::NewEdit(this, "AddEthernetEdit2", false);
-    AddEthernetEdit1->setMaxLength(MaxAddressLengthTyped);
-    AddEthernetEdit2->setMaxLength(MaxAddressLengthTyped);
-    FitWidth(*AddEthernetEdit1, MaxAddressLengthTyped);
-    FitWidth(*AddEthernetEdit2, MaxAddressLengthTyped);
+    AddEthernetEdit1->setMaxLength(add_ethernet::MaxAddressLengthTyped);
+    AddEthernetEdit2->setMaxLength(add_ethernet::MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit1, add_ethernet::MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit2, add_ethernet::MaxAddressLengthTyped);
 
     auto* fields = new QFormLayout;
     fields->addRow(BuddyLabel(this, "Add : ", AddEthernetComboBox), AddEthernetComboBox);
@@ -136,10 +136,10 @@ void TAddEthernetDialog::AddBtnClick()
             platform::ui::ShowMessage("Net Mask is empty");
             return;
         }
-        checkedAddress = CheckedAddress(address, "IP Address is wrong");
+        checkedAddress = add_ethernet::CheckedAddress(address, "IP Address is wrong");
         if (!checkedAddress)
             return;
-        checkedMask = CheckedAddress(mask, "Net Mask is wrong");
+        checkedMask = add_ethernet::CheckedAddress(mask, "Net Mask is wrong");
         if (!checkedMask)
             return;
     }
@@ -163,7 +163,7 @@ void TAddEthernetDialog::AddBtnClick()
     if (dhcp) {
         items.push_back(screen::IntegerItem(EthernetIntfEntryOid + "5." + row, "1"));
     } else {
-        items.push_back(screen::IntegerItem(EthernetIfTypeOid + row, upLink ? "1" : "2"));
+        items.push_back(screen::IntegerItem(add_ethernet::EthernetIfTypeOid + row, upLink ? "1" : "2"));
         if (withAddress) {
             items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "2." + row, *checkedAddress));
             items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "3." + row, *checkedMask));

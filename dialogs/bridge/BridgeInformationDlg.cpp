@@ -13,7 +13,7 @@
 
 TBridgeInformationDialog* BridgeInformationDialog = nullptr;
 
-namespace {
+namespace bridge_information {
 
 using screen::Codec;
 
@@ -56,7 +56,7 @@ const screen::Check Checks[] = {
      .message = "Dnlink Aging Time's value is out of range"},
 };
 
-}  // namespace
+}  // namespace bridge_information
 
 TBridgeInformationDialog::TBridgeInformationDialog(QWidget* parent)
     : TDeviceDialog(parent, "BridgeInformationDialog", "Bridge Information Dialog")
@@ -66,7 +66,7 @@ TBridgeInformationDialog::TBridgeInformationDialog(QWidget* parent)
     BridgeInfoEdit2 = screen::NewEdit(this, "BridgeInfoEdit2", false);
     BridgeInfoEdit3 = screen::NewEdit(this, "BridgeInfoEdit3", false);
     for (QLineEdit* aging : {BridgeInfoEdit1, BridgeInfoEdit2, BridgeInfoEdit3}) {
-        aging->setMaxLength(AgingCharacters);
+        aging->setMaxLength(bridge_information::AgingCharacters);
         aging->setToolTip("10~1000000");
         FitWidth(*aging, 12);
     }
@@ -101,7 +101,7 @@ TBridgeInformationDialog::TBridgeInformationDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {ApplyBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks,
+    screen_ = std::make_unique<screen::FieldScreen>(*this, bridge_information::Fields, bridge_information::Checks,
                                                     std::vector<const char*>{"BridgeInfoEdit1", "BridgeInfoEdit2",
                                                                              "BridgeInfoEdit3", "BridgeInfoComboBox1",
                                                                              "BridgeInfoComboBox2", "BridgeInfoComboBox3",

@@ -15,7 +15,7 @@
 
 TBridgingStatusSetupDialog* BridgingStatusSetupDialog = nullptr;
 
-namespace {
+namespace bridge_status {
 
 constexpr screen::NumberCaption BridgingStatuses[] = {{1, "restricted"}, {2, "unrestricted"}, {3, "residential"}};
 const QString AfterCommitAndReboot = "This option will work \"after commit and reboot\"";
@@ -25,7 +25,7 @@ const screen::Field Fields[] = {
      .values = BridgingStatuses},
 };
 
-}  // namespace
+}  // namespace bridge_status
 
 TBridgingStatusSetupDialog::TBridgingStatusSetupDialog(QWidget* parent)
     : TDeviceDialog(parent, "BridgingStatusSetupDialog", "Bridging Status Setup Dialog")
@@ -37,7 +37,7 @@ TBridgingStatusSetupDialog::TBridgingStatusSetupDialog(QWidget* parent)
     StatusBridgeEdit->hide();
     auto* group = new QGroupBox(this);
     auto* caption = new QVBoxLayout(group);
-    QLabel* label = screen::BuddyLabel(this, "Status of full bridging on the bridge (" + AfterCommitAndReboot + ") : ",
+    QLabel* label = screen::BuddyLabel(this, "Status of full bridging on the bridge (" + bridge_status::AfterCommitAndReboot + ") : ",
                                        BridgeComboBox);
     label->setWordWrap(true);
     caption->addWidget(label);
@@ -56,7 +56,7 @@ TBridgingStatusSetupDialog::TBridgingStatusSetupDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {ApplyBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, bridge_status::Fields);
     // Apply writes the chosen status whether or not it differs from the device's.
     screen_->SendEveryField();
 }
@@ -70,7 +70,7 @@ bool TBridgingStatusSetupDialog::ReadStatus()
         platform::ui::ShowMessage(BridgingStatusReadFailed);
         return false;
     }
-    if (const auto status = screen::CaptionOf(screen_->DeviceBytes("BridgeComboBox"), BridgingStatuses))
+    if (const auto status = screen::CaptionOf(screen_->DeviceBytes("BridgeComboBox"), bridge_status::BridgingStatuses))
         StatusBridgeEdit->setText("Status of full bridging is " + *status + ".");
     return true;
 }
@@ -95,5 +95,5 @@ void TBridgingStatusSetupDialog::ApplyBtnClick()
 
 void TBridgingStatusSetupDialog::BridgeComboBoxChange()
 {
-    platform::ui::ShowMessage("Attention! " + AfterCommitAndReboot + " IP-DSLAM.");
+    platform::ui::ShowMessage("Attention! " + bridge_status::AfterCommitAndReboot + " IP-DSLAM.");
 }

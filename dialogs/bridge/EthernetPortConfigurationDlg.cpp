@@ -34,7 +34,7 @@ TEthernetPortConfigurationDialog* EthernetPortConfigurationDialog = nullptr;
 
 const std::string DefaultGatewayOid = screen::PrivateOid(".6.4.1.4.0.0.0.0.0.0.0.0.0.");
 
-namespace {
+namespace ethernet_port_configuration {
 
 using screen::Codec;
 using screen::IndexKind;
@@ -170,7 +170,7 @@ const std::vector<screen::Check>& EthernetChecks()
     return checks;
 }
 
-}  // namespace
+}  // namespace ethernet_port_configuration
 
 TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "EthernetPortConfigurationDialog", "Ethernet Port Configuration Dialog")
@@ -284,7 +284,7 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {AddBtn, ApplyBtn, DeleteBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, EthernetFields(), EthernetChecks());
+    screen_ = std::make_unique<screen::FieldScreen>(*this, ethernet_port_configuration::EthernetFields(), ethernet_port_configuration::EthernetChecks());
 }
 
 TEthernetPortConfigurationDialog::~TEthernetPortConfigurationDialog() = default;
@@ -301,21 +301,21 @@ void TEthernetPortConfigurationDialog::FormShow()
     DuplexComboBox->clear();
     DuplexComboBox->addItems({"Auto", "Half", "Full"});
     const int n = Uplink();
-    const std::string duplex = n == 0 ? "" : ReadValues[static_cast<size_t>(n - 1)][DuplexPosition];
+    const std::string duplex = n == 0 ? "" : ReadValues[static_cast<size_t>(n - 1)][ethernet_port_configuration::DuplexPosition];
     DuplexComboBox->setCurrentIndex(duplex == "2" ? 1 : duplex == "3" ? 2 : 0);
 }
 
 void TEthernetPortConfigurationDialog::SetUplinkWritable(bool writable)
 {
     for (QLineEdit* edit : {EthernetInterfaceEdit6, EthernetInterfaceEdit8, EthernetInterfaceEdit9})
-        SetEditWritable(*edit, writable);
-    SetEnabledPainted(*DuplexComboBox, writable);
+        ethernet_port_configuration::SetEditWritable(*edit, writable);
+    ethernet_port_configuration::SetEnabledPainted(*DuplexComboBox, writable);
 }
 
 void TEthernetPortConfigurationDialog::ShowFailedRead()
 {
     for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-        SetEditWritable(*edit, false);
+        ethernet_port_configuration::SetEditWritable(*edit, false);
     for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2, EthernetInterfaceEdit3, EthernetInterfaceEdit4,
                             EthernetInterfaceEdit5, EthernetInterfaceEdit6, EthernetInterfaceEdit7, EthernetInterfaceEdit8,
                             EthernetInterfaceEdit9, EthernetInterfaceEdit10})
@@ -323,14 +323,14 @@ void TEthernetPortConfigurationDialog::ShowFailedRead()
     SetUplinkWritable(false);
     for (QCheckBox* box : {EthernetInterfaceCheckBox1, EthernetInterfaceCheckBox2, EthernetInterfaceCheckBox3}) {
         box->setChecked(false);
-        SetEnabledPainted(*box, false);
+        ethernet_port_configuration::SetEnabledPainted(*box, false);
     }
     // Exclusive buttons cannot all be cleared while they are exclusive.
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
         button->setAutoExclusive(false);
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) {
         button->setChecked(false);
-        SetEnabledPainted(*button, false);
+        ethernet_port_configuration::SetEnabledPainted(*button, false);
         button->setAutoExclusive(true);
     }
 }
@@ -349,14 +349,14 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
             SetUplinkWritable(false);
         } else if (threeUplinks) {
             for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-                SetEditWritable(*edit, true);
+                ethernet_port_configuration::SetEditWritable(*edit, true);
             SetUplinkWritable(true);
         }
     }
     // The current agent, not whichever agent the last handler left as the default: the menu
     // runs this before anything else of the dialog.
     screen::BeginDeviceHandler();
-    if (n == 0 || !screen_->Read(UplinkText(n))) {
+    if (n == 0 || !screen_->Read(ethernet_port_configuration::UplinkText(n))) {
         ShowFailedRead();
         return;
     }
@@ -364,14 +364,14 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
         SetUplinkWritable(false);
     } else {
         for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-            SetEditWritable(*edit, true);
+            ethernet_port_configuration::SetEditWritable(*edit, true);
         SetUplinkWritable(true);
     }
     const bool controlsEnabled = n != 3;
     for (QWidget* control : std::initializer_list<QWidget*>{EthernetInterfaceCheckBox1, EthernetInterfaceCheckBox2,
                                                             EthernetInterfaceCheckBox3, RadioButton1, RadioButton2,
                                                             RadioButton3})
-        SetEnabledPainted(*control, controlsEnabled);
+        ethernet_port_configuration::SetEnabledPainted(*control, controlsEnabled);
 
     auto bytes = [this](const char* control) { return screen_->DeviceBytes(control); };
     std::array<std::string, 12>& values = ReadValues[static_cast<size_t>(n - 1)];
@@ -394,7 +394,7 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     }
     const std::array<std::string, 12>& read = ReadValues[static_cast<size_t>(n - 1)];
     const std::optional<screen::ListedAgent> agent = screen::SelectedListedAgent();
-    const std::string row = UplinkText(n);
+    const std::string row = ethernet_port_configuration::UplinkText(n);
     const std::string entry = EthernetIntfEntryOid;
     std::vector<SSnmpOidTypeValue> items;
     // Apply checks no address text; one that names no dotted decimal address fails the SET,
@@ -402,38 +402,38 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     bool writable = true;
     std::optional<platform::net::Ipv4Address> follow;
     const std::string address = screen::FieldBytes(*EthernetInterfaceEdit1);
-    if (address != read[IpPosition]) {
+    if (address != read[ethernet_port_configuration::IpPosition]) {
         const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(address);
         writable = writable && typed;
         if (typed) {
             items.push_back(screen::IpAddressItem(entry + "2." + row, *typed));
-            if (agent.has_value() && agent->address == read[IpPosition])
+            if (agent.has_value() && agent->address == read[ethernet_port_configuration::IpPosition])
                 follow = typed;
         }
     }
     const std::string mask = screen::FieldBytes(*EthernetInterfaceEdit2);
-    if (mask != read[MaskPosition]) {
+    if (mask != read[ethernet_port_configuration::MaskPosition]) {
         const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(mask);
         writable = writable && typed;
         if (typed)
             items.push_back(screen::IpAddressItem(entry + "3." + row, *typed));
     }
     const std::pair<QLineEdit*, std::pair<size_t, const char*>> numbers[] = {
-        {EthernetInterfaceEdit6, {RateLimitPosition, "10."}},
-        {EthernetInterfaceEdit8, {VlanPosition, "13."}},
-        {EthernetInterfaceEdit9, {PriorityPosition, "15."}},
+        {EthernetInterfaceEdit6, {ethernet_port_configuration::RateLimitPosition, "10."}},
+        {EthernetInterfaceEdit8, {ethernet_port_configuration::VlanPosition, "13."}},
+        {EthernetInterfaceEdit9, {ethernet_port_configuration::PriorityPosition, "15."}},
     };
     for (const auto& [edit, where] : numbers) {
         const std::string text = screen::FieldBytes(*edit);
         if (text != read[where.first])
             items.push_back(screen::IntegerItem(entry + where.second + row, text));
     }
-    const uint8_t speed = RadioButton2->isChecked()   ? Speed100
-                          : RadioButton3->isChecked() ? Speed1000
-                          : RadioButton1->isChecked() ? SpeedAuto
+    const uint8_t speed = RadioButton2->isChecked()   ? ethernet_port_configuration::Speed100
+                          : RadioButton3->isChecked() ? ethernet_port_configuration::Speed1000
+                          : RadioButton1->isChecked() ? ethernet_port_configuration::SpeedAuto
                                                       : 0;
     const std::string duplex = std::to_string(DuplexComboBox->currentIndex() + 1);
-    if (Hex4(speed, 0, 0, 0) != read[SpeedPosition] || duplex != read[DuplexPosition]) {
+    if (ethernet_port_configuration::Hex4(speed, 0, 0, 0) != read[ethernet_port_configuration::SpeedPosition] || duplex != read[ethernet_port_configuration::DuplexPosition]) {
         items.push_back(screen::RawOctetsItem(entry + "4." + row, std::string{static_cast<char>(speed), 0, 0, 0}));
         items.push_back(screen::IntegerItem(entry + "8." + row, duplex));
     }
@@ -464,7 +464,7 @@ void TEthernetPortConfigurationDialog::DeleteBtnClick()
         RefreshBtnClick();
         return;
     }
-    const std::string row = UplinkText(n);
+    const std::string row = ethernet_port_configuration::UplinkText(n);
     std::string status;
     if (SnmpGetValue(EthernetIntfEntryOid + "20." + row, status) != SnmpResultOk) {
         platform::ui::ShowMessage("Ethernet " + port + " isn't existed");

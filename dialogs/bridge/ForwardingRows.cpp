@@ -6,7 +6,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/PvcLabel.h"
 
-namespace {
+namespace forwarding_rows {
 
 constexpr int MacOctets = 6;
 constexpr char HexDigits[] = "0123456789ABCDEF";
@@ -22,14 +22,14 @@ bool IsOctetText(const std::string& part)
     return std::stoi(part) <= 255;
 }
 
-}  // namespace
+}  // namespace forwarding_rows
 
 std::string MacIndexToText(const std::string& index)
 {
     std::string text;
     std::string rest = index;
     bool more = !index.empty();
-    for (int octet = 0; octet < MacOctets; ++octet) {
+    for (int octet = 0; octet < forwarding_rows::MacOctets; ++octet) {
         std::string part;
         if (more) {
             const size_t dot = rest.find('.');
@@ -37,14 +37,14 @@ std::string MacIndexToText(const std::string& index)
             more = dot != std::string::npos;
             rest = more ? rest.substr(dot + 1) : std::string();
         }
-        if (IsOctetText(part)) {
+        if (forwarding_rows::IsOctetText(part)) {
             const int value = std::stoi(part);
-            text += HexDigits[value / 16];
-            text += HexDigits[value % 16];
+            text += forwarding_rows::HexDigits[value / 16];
+            text += forwarding_rows::HexDigits[value % 16];
         } else {
             text += "??";
         }
-        if (octet + 1 < MacOctets)
+        if (octet + 1 < forwarding_rows::MacOctets)
             text += ':';
     }
     return text;

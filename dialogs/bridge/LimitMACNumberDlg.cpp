@@ -22,7 +22,7 @@
 
 TLimitMACNumberDialog* LimitMACNumberDialog = nullptr;
 
-namespace {
+namespace limit_mac_number {
 
 constexpr int Uplinks = 2;
 constexpr int64_t MaxUplinkLimit = 2048;
@@ -30,16 +30,16 @@ constexpr int64_t MaxPvcLimit = 256;
 constexpr int LimitCharacters = 4;
 constexpr int ItemsShown = 25;
 
-}  // namespace
+}  // namespace limit_mac_number
 
 TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
     : TDeviceDialog(parent, "LimitMACNumberDialog", "Limit MAC Number Dialog")
 {
     LimitMACNumberComboBox = AddCombo("LimitMACNumberComboBox", {}, [this] { LimitMACNumberComboBoxChange(); });
-    LimitMACNumberComboBox->setMaxVisibleItems(ItemsShown);
+    LimitMACNumberComboBox->setMaxVisibleItems(limit_mac_number::ItemsShown);
     LimitMACNumberComboBox->setMinimumContentsLength(16);
     LimitMACNumber = screen::NewEdit(this, "LimitMACNumber", false);
-    LimitMACNumber->setMaxLength(LimitCharacters);
+    LimitMACNumber->setMaxLength(limit_mac_number::LimitCharacters);
     LimitMACNumber->setToolTip("PVC : 1~256 , ethernet port : 1~2048");
     ReactionMessage = screen::NewEdit(this, "ReactionMessage", true);
     ReactionMessage->hide();
@@ -60,7 +60,7 @@ TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
 
 int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
 {
-    if (item < Uplinks)
+    if (item < limit_mac_number::Uplinks)
         return Uplink1BridgePort + item;
     const std::string label = screen::ToDevice(LimitMACNumberComboBox->itemText(item));
     return PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0);
@@ -83,7 +83,7 @@ void TLimitMACNumberDialog::FormShow()
     int item = 0;
     if (opener.fromPopup)
         // A third uplink has no item here: none is chosen.
-        item = opener.selectedPort >= PortCount() ? PickedUplinkItem(opener.selectedPort, PortCount(), Uplinks)
+        item = opener.selectedPort >= PortCount() ? PickedUplinkItem(opener.selectedPort, PortCount(), limit_mac_number::Uplinks)
                                                   : portItem;
     LimitMACNumberComboBox->setCurrentIndex(item);
     if (item < 0)
@@ -102,7 +102,7 @@ void TLimitMACNumberDialog::RefreshBtnClick()
         LimitMACNumber->setText(screen::FromDevice(value));
         return;
     }
-    if (item >= Uplinks)
+    if (item >= limit_mac_number::Uplinks)
         platform::ui::ShowMessage("Get " + LimitMACNumberComboBox->itemText(item) + "'s limit MAC number failed!");
     LimitMACNumber->clear();
 }
@@ -118,11 +118,11 @@ void TLimitMACNumberDialog::ApplyBtnClick()
     screen::BeginDeviceHandler();
     const int64_t limit = platform::StrToInt64(screen::ToDevice(LimitMACNumber->text()));
     const QString itemText = LimitMACNumberComboBox->itemText(item);
-    if (item < Uplinks && (limit < 1 || limit > MaxUplinkLimit)) {
+    if (item < limit_mac_number::Uplinks && (limit < 1 || limit > limit_mac_number::MaxUplinkLimit)) {
         platform::ui::ShowMessage("Ethernet port's limit MAC number should be between 1~2048.");
         return;
     }
-    if (item >= Uplinks && (limit < 1 || limit > MaxPvcLimit)) {
+    if (item >= limit_mac_number::Uplinks && (limit < 1 || limit > limit_mac_number::MaxPvcLimit)) {
         platform::ui::ShowMessage("Port's limit MAC number should be between 1~256.");
         return;
     }

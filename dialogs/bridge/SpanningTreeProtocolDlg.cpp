@@ -19,7 +19,7 @@
 
 TSpanningTreeProtocolDialog* SpanningTreeProtocolDialog = nullptr;
 
-namespace {
+namespace spanning_tree_protocol {
 
 using screen::Codec;
 
@@ -106,7 +106,7 @@ std::string UplinkStatusOid(int item)
     return UplinkStpEntryOid + "1." + std::to_string(Uplink1BridgePort + item);
 }
 
-}  // namespace
+}  // namespace spanning_tree_protocol
 
 TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     : TDeviceDialog(parent, "SpanningTreeProtocolDialog", "Spanning Tree Protocol Dialog")
@@ -140,10 +140,10 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
 
     auto* infoBox = new QGroupBox("Spanning Tree Protocol Information", this);
     QStringList priorities;
-    for (int item = 0; item < PriorityItems; ++item)
-        priorities << QString::number(item * PriorityStep);
+    for (int item = 0; item < spanning_tree_protocol::PriorityItems; ++item)
+        priorities << QString::number(item * spanning_tree_protocol::PriorityStep);
     PriorityComboBox = AddCombo("PriorityComboBox", priorities);
-    PriorityComboBox->setMaxVisibleItems(PriorityItems);
+    PriorityComboBox->setMaxVisibleItems(spanning_tree_protocol::PriorityItems);
     const auto edit = [this](const char* name, bool readOnly) { return NewEdit(this, name, readOnly); };
     STPStatusEdit1 = edit("STPStatusEdit1", true);
     STPStatusEdit2 = edit("STPStatusEdit2", false);
@@ -160,7 +160,7 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     STPStatusEdit13 = edit("STPStatusEdit13", true);
     STPStatusEdit14 = edit("STPStatusEdit14", true);
     for (QLineEdit* timer : {STPStatusEdit2, STPStatusEdit3, STPStatusEdit4}) {
-        timer->setMaxLength(TimerCharacters);
+        timer->setMaxLength(spanning_tree_protocol::TimerCharacters);
         FitWidth(*timer, 6);
     }
     FitWidth(*STPStatusEdit7, 24);
@@ -208,7 +208,7 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, spanning_tree_protocol::Fields);
 }
 
 TSpanningTreeProtocolDialog::~TSpanningTreeProtocolDialog() = default;
@@ -225,7 +225,7 @@ void TSpanningTreeProtocolDialog::RefreshBtnClick()
     if (uplink < 0)
         return;
     std::string value;
-    if (SnmpGetValue(UplinkStatusOid(uplink), value) == SnmpResultOk) {
+    if (SnmpGetValue(spanning_tree_protocol::UplinkStatusOid(uplink), value) == SnmpResultOk) {
         if (value == "1")
             STPStatusComboBox->setCurrentIndex(0);
         else if (value == "2")
@@ -238,9 +238,9 @@ void TSpanningTreeProtocolDialog::STPPortComboBoxChange() { RefreshBtnClick(); }
 void TSpanningTreeProtocolDialog::ApplyBtnClick()
 {
     screen::BeginDeviceHandler();
-    const int64_t maxAge = Number(*STPStatusEdit2);
-    const int64_t hello = Number(*STPStatusEdit3);
-    const int64_t forwardDelay = Number(*STPStatusEdit4);
+    const int64_t maxAge = spanning_tree_protocol::Number(*STPStatusEdit2);
+    const int64_t hello = spanning_tree_protocol::Number(*STPStatusEdit3);
+    const int64_t forwardDelay = spanning_tree_protocol::Number(*STPStatusEdit4);
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(message);
         return;
@@ -269,8 +269,8 @@ void TSpanningTreeProtocolDialog::ApplyBtn1Click()
 {
     screen::BeginDeviceHandler();
     const int requested = StatusSTPComboBox->currentIndex() + 1;
-    const SSnmpOidTypeValue items[] = {screen::IntegerItem(DslamStpStatusOid, std::to_string(requested)),
-                                       screen::IntegerItem(DslamStpResetOid, "1")};
+    const SSnmpOidTypeValue items[] = {screen::IntegerItem(spanning_tree_protocol::DslamStpStatusOid, std::to_string(requested)),
+                                       screen::IntegerItem(spanning_tree_protocol::DslamStpResetOid, "1")};
     if (SnmpSetList(items) == SnmpResultOk) {
         platform::ui::ShowMessage("Set STP Status success");
         (SpanningTreeProtocolDialog != nullptr ? SpanningTreeProtocolDialog : this)->RefreshBtnClick();
@@ -288,8 +288,8 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
     screen::BeginDeviceHandler();
     if (uplink < 0 || uplink > 1)
         return;
-    const QString name = UplinkName(uplink);
-    const std::string statusOid = UplinkStatusOid(uplink);
+    const QString name = spanning_tree_protocol::UplinkName(uplink);
+    const std::string statusOid = spanning_tree_protocol::UplinkStatusOid(uplink);
     const SSnmpOidTypeValue status[] = {screen::IntegerItem(statusOid, std::to_string(requested))};
     if (SnmpSetList(status) != SnmpResultOk) {
         // A refusal of a row that exists is taken as the state it already had.
@@ -305,7 +305,7 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
         STPStatusEdit->setText(name + "'s STP status is " + word + "d");
         return;
     }
-    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(UplinkStpEntryOid + "2." +
+    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(spanning_tree_protocol::UplinkStpEntryOid + "2." +
                                                            std::to_string(Uplink1BridgePort + uplink), "1")};
     if (SnmpSetList(reset) != SnmpResultOk)
         platform::ui::ShowMessage(uplink == 0 ? "Set STP reset status failed!" : "Set STP reset status failed");

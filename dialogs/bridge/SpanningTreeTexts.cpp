@@ -12,7 +12,7 @@
 
 namespace bridge {
 
-namespace {
+namespace spanning_tree_texts {
 
 constexpr size_t BridgeIdOctets = 8;
 
@@ -25,14 +25,14 @@ QString ControlText(const QWidget& control)
     return {};
 }
 
-}  // namespace
+}  // namespace spanning_tree_texts
 
 QString BridgeIdText(const std::string* raw)
 {
     if (raw == nullptr)
         return {};
     QStringList octets;
-    for (size_t i = 0; i < std::min(raw->size(), BridgeIdOctets); ++i)
+    for (size_t i = 0; i < std::min(raw->size(), spanning_tree_texts::BridgeIdOctets); ++i)
         octets << QString::asprintf("%02x", static_cast<unsigned>(static_cast<uint8_t>((*raw)[i])));
     return octets.join(' ');
 }
@@ -53,7 +53,7 @@ QString CaptionOrValue(const std::string& valueText, std::span<const screen::Num
 
 SSnmpOidTypeValue TypedNumberItem(const std::string& oid, const QWidget& control, int64_t scale)
 {
-    const int64_t number = platform::StrToInt64(screen::ToDevice(ControlText(control)));
+    const int64_t number = platform::StrToInt64(screen::ToDevice(spanning_tree_texts::ControlText(control)));
     return screen::IntegerItem(oid, std::to_string(number * scale));
 }
 

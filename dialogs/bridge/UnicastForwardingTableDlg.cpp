@@ -15,12 +15,12 @@ const std::string UnicastForwardingEntryOid = screen::PrivateOid(".3.13.1.");
 
 TUnicastForwardingTableDialog* UnicastForwardingTableDialog = nullptr;
 
-namespace {
+namespace unicast_forwarding_table {
 
 constexpr int StatusColumn = 3;
 const screen::NumberCaption StatusCaptions[] = {{1, "Other"}, {3, "Learned"}, {5, "Management"}};
 
-}  // namespace
+}  // namespace unicast_forwarding_table
 
 const screen::TableSpec& UnicastForwardingTable()
 {
@@ -58,7 +58,7 @@ void TUnicastForwardingTableDialog::RefreshButtonClick()
                           const screen::IndexParts vlan = screen::SplitIndex(port.rest, 1);
                           QTreeWidgetItem& item =
                               fill.Add(MacIndexToText(vlan.rest), {BridgePortCaption(port.head), vlan.head});
-                          if (const auto status = screen::CaptionOf(row.Value(0), StatusCaptions))
-                              item.setText(StatusColumn, *status);
+                          if (const auto status = screen::CaptionOf(row.Value(0), unicast_forwarding_table::StatusCaptions))
+                              item.setText(unicast_forwarding_table::StatusColumn, *status);
                       });
 }

@@ -17,7 +17,7 @@
 
 TVLANManagementDialog* VLANManagementDialog = nullptr;
 
-namespace {
+namespace vlan_management {
 
 // The VLAN whose row is highlighted, -1 when none.
 int32_t HighlightedVlan(const QTreeWidget& list)
@@ -48,7 +48,7 @@ void FillChoiceBoxes()
             box->setCurrentIndex(box->count() > 0 ? 0 : -1);
 }
 
-}  // namespace
+}  // namespace vlan_management
 
 const screen::TableSpec& VlanListTable()
 {
@@ -90,7 +90,7 @@ void TVLANManagementDialog::FormShow()
             ++VlanCount;
         });
     SelectedVlanId = -1;
-    FillChoiceBoxes();
+    vlan_management::FillChoiceBoxes();
 }
 
 void TVLANManagementDialog::RefreshBtnClick() { FormShow(); }
@@ -152,5 +152,5 @@ void TVLANManagementDialog::ViewBtnClick()
         platform::ui::ShowModal(*VLANViewConfigurationDialog);
     // The view's choice box moves the chosen VLAN; Delete goes on addressing the highlighted row,
     // the one its question speaks of.
-    SelectedVlanId = HighlightedVlan(*VLANListView);
+    SelectedVlanId = vlan_management::HighlightedVlan(*VLANListView);
 }

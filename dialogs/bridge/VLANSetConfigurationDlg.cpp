@@ -26,7 +26,7 @@
 
 TVLANSetConfigurationDialog* VLANSetConfigurationDialog = nullptr;
 
-namespace {
+namespace vlan_set_configuration {
 
 constexpr int FlagColumn = 1;
 constexpr size_t MaxNameBytes = 20;
@@ -67,7 +67,7 @@ void SelectByCaption(QComboBox& box, const std::vector<std::string>& captions, c
             box.setCurrentIndex(static_cast<int>(i));
 }
 
-}  // namespace
+}  // namespace vlan_set_configuration
 
 TVLANSetConfigurationDialog::TVLANSetConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "VLANSetConfigurationDialog", "VLAN Set Configuration Dialog")
@@ -80,7 +80,7 @@ TVLANSetConfigurationDialog::TVLANSetConfigurationDialog(QWidget* parent)
     Label9 = BuddyLabel(this, "VLAN ID : ", VLANSetEdit1, "Label9");
     VLANSetEdit2 = new QLineEdit(this);
     VLANSetEdit2->setObjectName("VLANSetEdit2");
-    screen::LimitTyping(*VLANSetEdit2, MaxNameBytes);
+    screen::LimitTyping(*VLANSetEdit2, vlan_set_configuration::MaxNameBytes);
     VLANSetEdit2->setToolTip("VLAN name's length limited to 20");
     Label2 = BuddyLabel(this, "VLAN Name :  ", VLANSetEdit2, "Label2");
     VLANSetComboBox1 = AddCombo("VLANSetComboBox1", {}, [this] { VLANSetComboBox1Change(); });
@@ -208,20 +208,20 @@ void TVLANSetConfigurationDialog::FormShow()
     VLANSetListView2->clear();
     for (const std::string& caption : OfferedMemberCaptions()) {
         const int32_t position = MemberPosition(caption);
-        QTreeWidgetItem* row = AddRow(*VLANSetListView1, caption, PortListHas(read.forbidden, position) ? "V" : "X");
+        QTreeWidgetItem* row = vlan_set_configuration::AddRow(*VLANSetListView1, caption, PortListHas(read.forbidden, position) ? "V" : "X");
         row->setSelected(modify && PortListHas(read.egress, position));
     }
     if (modify) {
-        SelectByCaption(*VLANSetComboBox2, {"1", "2", "3"}, full);
-        SelectByCaption(*VLANSetComboBox3, {"1", "2"}, flood);
-        SelectByCaption(*VLANSetComboBox4, {"1", "2"}, broadcast);
+        vlan_set_configuration::SelectByCaption(*VLANSetComboBox2, {"1", "2", "3"}, full);
+        vlan_set_configuration::SelectByCaption(*VLANSetComboBox3, {"1", "2"}, flood);
+        vlan_set_configuration::SelectByCaption(*VLANSetComboBox4, {"1", "2"}, broadcast);
         // The current members move over with their tagging from the list just read.
         std::vector<QTreeWidgetItem*> members;
         for (QTreeWidgetItem* item : VLANSetListView1->selectedItems())
             members.push_back(item);
         for (QTreeWidgetItem* item : members) {
             const int32_t position = MemberPosition(screen::ToDevice(item->text(0)));
-            AddRow(*VLANSetListView2, screen::ToDevice(item->text(0)), PortListHas(read.untagged, position) ? "U" : "T");
+            vlan_set_configuration::AddRow(*VLANSetListView2, screen::ToDevice(item->text(0)), PortListHas(read.untagged, position) ? "U" : "T");
             delete item;
         }
         SortMemberList(*VLANSetListView2);
@@ -254,7 +254,7 @@ void TVLANSetConfigurationDialog::JoinBtnClick()
         if (!item->isSelected())
             continue;
         const std::string caption = screen::ToDevice(item->text(0));
-        AddRow(*VLANSetListView2, caption, PortListHas(list, MemberPosition(caption)) ? "U" : "T");
+        vlan_set_configuration::AddRow(*VLANSetListView2, caption, PortListHas(list, MemberPosition(caption)) ? "U" : "T");
     }
     for (QTreeWidgetItem* item : selected)
         delete item;
@@ -271,7 +271,7 @@ void TVLANSetConfigurationDialog::LeaveBtnClick()
     for (int i = 0; i < VLANSetListView2->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = VLANSetListView2->topLevelItem(i);
         if (item->isSelected())
-            AddRow(*VLANSetListView1, screen::ToDevice(item->text(0)), "X");
+            vlan_set_configuration::AddRow(*VLANSetListView1, screen::ToDevice(item->text(0)), "X");
     }
     for (QTreeWidgetItem* item : selected)
         delete item;
@@ -280,19 +280,19 @@ void TVLANSetConfigurationDialog::LeaveBtnClick()
 
 void TVLANSetConfigurationDialog::VLANSetListView1Click(int column)
 {
-    if (column == FlagColumn)
-        ToggleSelectedFlags(*VLANSetListView1, "X", "V");
+    if (column == vlan_set_configuration::FlagColumn)
+        vlan_set_configuration::ToggleSelectedFlags(*VLANSetListView1, "X", "V");
 }
 
 void TVLANSetConfigurationDialog::VLANSetListView2Click(int column)
 {
-    if (column == FlagColumn)
-        ToggleSelectedFlags(*VLANSetListView2, "U", "T");
+    if (column == vlan_set_configuration::FlagColumn)
+        vlan_set_configuration::ToggleSelectedFlags(*VLANSetListView2, "U", "T");
 }
 
 VlanPortLists TVLANSetConfigurationDialog::ListsToWrite() const
 {
-    return EncodeVlanMembers(Rows(*VLANSetListView2, "U"), Rows(*VLANSetListView1, "V"), read_);
+    return EncodeVlanMembers(vlan_set_configuration::Rows(*VLANSetListView2, "U"), vlan_set_configuration::Rows(*VLANSetListView1, "V"), read_);
 }
 
 void TVLANSetConfigurationDialog::AddBtnClick()
@@ -302,7 +302,7 @@ void TVLANSetConfigurationDialog::AddBtnClick()
         return;
     const int32_t id = platform::StrToInt(screen::ToDevice(VLANSetEdit1->text()));
     const std::string name = screen::FieldBytes(*VLANSetEdit2);
-    if (name.size() > MaxNameBytes) {
+    if (name.size() > vlan_set_configuration::MaxNameBytes) {
         platform::ui::ShowMessage("VLAN name's length limited to 20.");
         return;
     }
@@ -327,7 +327,7 @@ void TVLANSetConfigurationDialog::AddBtnClick()
             return;
         }
     }
-    const VlanPortLists lists = EncodeVlanMembers(Rows(*VLANSetListView2, "U"), Rows(*VLANSetListView1, "V"), {});
+    const VlanPortLists lists = EncodeVlanMembers(vlan_set_configuration::Rows(*VLANSetListView2, "U"), vlan_set_configuration::Rows(*VLANSetListView1, "V"), {});
     const std::vector<SSnmpOidTypeValue> create = {screen::IntegerItem(VlanRowStatusOid + vlan, "4"),
                                                    screen::OctetStringItem(VlanEntryOid + "2." + vlan, name)};
     if (SnmpSetList(create) != SnmpResultOk) {
@@ -338,8 +338,8 @@ void TVLANSetConfigurationDialog::AddBtnClick()
     }
     screen::RowUndo undo;
     undo.Created(VlanRowStatusOid + vlan);
-    if (SnmpSetList(PortListItems(vlan, lists)) != SnmpResultOk) {
-        platform::ui::ShowMessage(QString(PortListsFailed) +
+    if (SnmpSetList(vlan_set_configuration::PortListItems(vlan, lists)) != SnmpResultOk) {
+        platform::ui::ShowMessage(QString(vlan_set_configuration::PortListsFailed) +
                                   "\n\nMaybe you assigned status on a not existed port.\n\n"
                                   "Or maximum number of ethernet ports for the residential vlan exceeded.");
         undo.Undo();
@@ -360,10 +360,10 @@ void TVLANSetConfigurationDialog::ApplyBtnClick()
     if (vlan == "1" && !platform::ui::AskYesNo("Are you sure you want to modify the default VLAN?"))
         return;
     screen::BeginDeviceHandler();
-    if (!vlan.empty() && SnmpSetList(PortListItems(vlan, ListsToWrite())) == SnmpResultOk)
+    if (!vlan.empty() && SnmpSetList(vlan_set_configuration::PortListItems(vlan, ListsToWrite())) == SnmpResultOk)
         platform::ui::ShowMessage("Modify success");
     else
-        platform::ui::ShowMessage(QString(PortListsFailed) +
+        platform::ui::ShowMessage(QString(vlan_set_configuration::PortListsFailed) +
                                   "\nMaybe you assigned status on a not existed Port_PVC.\n\n"
                                   "Or maximum number of ethernet ports for the residential vlan exceeded.");
     accept();

@@ -29,7 +29,7 @@
 
 TVLANViewConfigurationDialog* VLANViewConfigurationDialog = nullptr;
 
-namespace {
+namespace vlan_view_configuration {
 
 const char* const ViewFailed = "get VLAN View Configuration failed!";
 
@@ -46,18 +46,18 @@ void SetStatus(QLineEdit& edit, const std::string& value, std::initializer_list<
         edit.setText(captions.begin()[number - 1]);
 }
 
-}  // namespace
+}  // namespace vlan_view_configuration
 
 int CompareVlanViewRows(int column, const std::string& captionA, const std::string& vlanA, const std::string& captionB,
                         const std::string& vlanB)
 {
     if (column == 1)
-        return CompareTexts(vlanA, vlanB);
+        return vlan_view_configuration::CompareTexts(vlanA, vlanB);
     const bool pvcA = captionA != "eth-1" && captionA != "eth-2";
     const bool pvcB = captionB != "eth-1" && captionB != "eth-2";
     if (pvcA || pvcB || captionA != captionB)
         return CompareMemberCaptions(captionA, captionB);
-    return CompareTexts(vlanA, vlanB);
+    return vlan_view_configuration::CompareTexts(vlanA, vlanB);
 }
 
 TVLANViewConfigurationDialog::TVLANViewConfigurationDialog(QWidget* parent)
@@ -159,7 +159,7 @@ void TVLANViewConfigurationDialog::FormShow()
             for (const int column : {3, 4, 5})
                 get.AddOid(VlanEntryOid + std::to_string(column) + "." + vlan);
             if (get.Get() != SnmpResultOk) {
-                platform::ui::ShowMessage(ViewFailed);
+                platform::ui::ShowMessage(vlan_view_configuration::ViewFailed);
                 return;
             }
             AddVlanRows(vlan, raw(get, 0), raw(get, 1), raw(get, 2));
@@ -172,12 +172,12 @@ void TVLANViewConfigurationDialog::FormShow()
     for (const int column : {3, 4, 5, 6, 7, 8})
         get.AddOid(VlanEntryOid + std::to_string(column) + "." + vlan);
     if (get.Get() != SnmpResultOk) {
-        platform::ui::ShowMessage(ViewFailed);
+        platform::ui::ShowMessage(vlan_view_configuration::ViewFailed);
         return;
     }
-    SetStatus(*VLANViewEdit1, get.Value(3), {"restricted", "unrestricted", "residential"});
-    SetStatus(*VLANViewEdit2, get.Value(4), {"enable", "disable"});
-    SetStatus(*VLANViewEdit3, get.Value(5), {"enable", "disable"});
+    vlan_view_configuration::SetStatus(*VLANViewEdit1, get.Value(3), {"restricted", "unrestricted", "residential"});
+    vlan_view_configuration::SetStatus(*VLANViewEdit2, get.Value(4), {"enable", "disable"});
+    vlan_view_configuration::SetStatus(*VLANViewEdit3, get.Value(5), {"enable", "disable"});
     AddVlanRows(vlan, raw(get, 0), raw(get, 1), raw(get, 2));
 }
 

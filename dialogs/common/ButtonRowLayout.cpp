@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace button_row_layout {
 
 // The dialog's layout holding the button row alone; the content goes in above it.
 QVBoxLayout* FrameWithButtonRow(QDialog& dialog, std::initializer_list<QPushButton*> buttons, QPushButton* exitButton)
@@ -21,12 +21,12 @@ QVBoxLayout* FrameWithButtonRow(QDialog& dialog, std::initializer_list<QPushButt
     return layout;
 }
 
-}  // namespace
+}  // namespace button_row_layout
 
 QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QLayout* content, std::initializer_list<QPushButton*> buttons,
                                 QPushButton* exitButton)
 {
-    QVBoxLayout* layout = FrameWithButtonRow(dialog, buttons, exitButton);
+    QVBoxLayout* layout = button_row_layout::FrameWithButtonRow(dialog, buttons, exitButton);
     layout->insertLayout(0, content);
     return layout;
 }
@@ -34,7 +34,7 @@ QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QLayout* content, std::initiali
 QVBoxLayout* LayOutAboveButtons(QDialog& dialog, QWidget* content, std::initializer_list<QPushButton*> buttons,
                                 QPushButton* exitButton)
 {
-    QVBoxLayout* layout = FrameWithButtonRow(dialog, buttons, exitButton);
+    QVBoxLayout* layout = button_row_layout::FrameWithButtonRow(dialog, buttons, exitButton);
     layout->insertWidget(0, content);
     return layout;
 }

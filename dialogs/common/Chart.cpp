@@ -17,7 +17,7 @@
 
 namespace chart {
 
-namespace {
+namespace chart {
 
 // Where the plot area is not laid out yet, the share of the chart's size it will take.
 constexpr double PlotShare = 0.7;
@@ -68,7 +68,7 @@ void ApplyTicks(QCategoryAxis& axis, const Ticks& ticks)
         axis.append(labels[static_cast<qsizetype>(i)], values[i]);
 }
 
-}  // namespace
+}  // namespace chart
 
 QString TickLabel(double value, int decimals)
 {
@@ -93,7 +93,7 @@ Ticks ChooseTicks(double low, double high, std::optional<double> step, int lengt
         for (const double factor : factors) {
             Ticks ticks;
             ticks.interval = unit * factor * power;
-            ticks.decimals = DecimalsOf(ticks.interval);
+            ticks.decimals = chart::DecimalsOf(ticks.interval);
             ticks.first = std::ceil(low / ticks.interval - 1e-9) * ticks.interval;
             const double last = ticks.first + std::floor((high - ticks.first) / ticks.interval + 1e-9) * ticks.interval;
             const int widest = std::max(labelLength(TickLabel(ticks.first, ticks.decimals)),
@@ -194,8 +194,8 @@ void TChart::Redraw()
     }
     series->setObjectName(QString::fromLatin1(spec_.seriesName));
     c->addSeries(series);
-    ApplyRange(*bottom, spec_.bottom, xMin, xMax);
-    ApplyRange(*left, spec_.left, yMin, yMax);
+    chart::ApplyRange(*bottom, spec_.bottom, xMin, xMax);
+    chart::ApplyRange(*left, spec_.left, yMin, yMax);
     c->addAxis(bottom, Qt::AlignBottom);
     c->addAxis(left, Qt::AlignLeft);
     series->attachAxis(bottom);
@@ -218,7 +218,7 @@ void TChart::PlaceTicks()
     auto* left = static_cast<QCategoryAxis*>(vertical.first());
     QSizeF plot = chart()->plotArea().size();
     if (plot.isEmpty())
-        plot = QSizeF(size().isEmpty() ? spec_.size : size()) * PlotShare;
+        plot = QSizeF(size().isEmpty() ? spec_.size : size()) * chart::PlotShare;
     // Side by side along the bottom, a label needs its width and a gap of two blanks; up the
     // left side, its height and half of it again.
     const QFontMetrics bottomFont(bottom->labelsFont());
@@ -228,8 +228,8 @@ void TChart::PlaceTicks()
                                      spec_.kind == SeriesKind::Bar);
     const Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
                                  [&](const QString&) { return leftFont.height() * 3 / 2; });
-    ApplyTicks(*bottom, across);
-    ApplyTicks(*left, up);
+    chart::ApplyTicks(*bottom, across);
+    chart::ApplyTicks(*left, up);
 }
 
 void TChart::resizeEvent(QResizeEvent* event)

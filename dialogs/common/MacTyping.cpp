@@ -3,14 +3,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
+namespace mac_typing {
 
 // Lengths at which a pair is complete and its colon is due.
 bool EndsPair(qsizetype length) { return length == 2 || length == 5 || length == 8 || length == 11 || length == 14; }
 // Lengths at which the text ends in a pair's colon.
 bool EndsColon(qsizetype length) { return length == 3 || length == 6 || length == 9 || length == 12 || length == 15; }
 
-}  // namespace
+}  // namespace mac_typing
 
 int MacHexDigit(char c)
 {
@@ -42,7 +42,7 @@ void MacTyping::KeyDown(int key)
         backspace_ = true;
         return;
     }
-    if (EndsPair(edit_.text().size()))
+    if (mac_typing::EndsPair(edit_.text().size()))
         Write(edit_.text() + ":");
 }
 
@@ -66,11 +66,11 @@ void MacTyping::Change()
         Write(text);
     }
     if (backspace_) {
-        if (EndsColon(length))
+        if (mac_typing::EndsColon(length))
             text.chop(1);
         Write(text);
         backspace_ = false;
-    } else if (EndsPair(length)) {
+    } else if (mac_typing::EndsPair(length)) {
         Write(text + ":");
     }
     if (afterChange_)

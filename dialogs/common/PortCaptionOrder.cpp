@@ -3,7 +3,7 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/PvcLabel.h"
 
-namespace {
+namespace port_caption_order {
 
 int Compare(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -16,23 +16,23 @@ int UplinkRank(const std::string& caption)
     return 2;
 }
 
-}  // namespace
+}  // namespace port_caption_order
 
 int ComparePortCaptions(const std::string& a, const std::string& b)
 {
     using platform::StrToIntDef;
-    if (const int port = Compare(StrToIntDef(PvcLabelPort(a), 0), StrToIntDef(PvcLabelPort(b), 0)))
+    if (const int port = port_caption_order::Compare(StrToIntDef(PvcLabelPort(a), 0), StrToIntDef(PvcLabelPort(b), 0)))
         return port;
-    if (const int vpi = Compare(StrToIntDef(PvcLabelVpi(a), 0), StrToIntDef(PvcLabelVpi(b), 0)))
+    if (const int vpi = port_caption_order::Compare(StrToIntDef(PvcLabelVpi(a), 0), StrToIntDef(PvcLabelVpi(b), 0)))
         return vpi;
-    return Compare(StrToIntDef(PvcLabelVci(a), 0), StrToIntDef(PvcLabelVci(b), 0));
+    return port_caption_order::Compare(StrToIntDef(PvcLabelVci(a), 0), StrToIntDef(PvcLabelVci(b), 0));
 }
 
 int CompareMemberCaptions(const std::string& a, const std::string& b)
 {
-    const int rankA = UplinkRank(a);
-    const int rankB = UplinkRank(b);
+    const int rankA = port_caption_order::UplinkRank(a);
+    const int rankB = port_caption_order::UplinkRank(b);
     if (rankA != rankB)
-        return Compare(rankA, rankB);
+        return port_caption_order::Compare(rankA, rankB);
     return rankA < 2 ? 0 : ComparePortCaptions(a, b);
 }

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-namespace {
+namespace port_choice {
 
 std::function<PortOpener()>& Source()
 {
@@ -13,11 +13,11 @@ std::function<PortOpener()>& Source()
     return source;
 }
 
-}  // namespace
+}  // namespace port_choice
 
-void InstallPortOpener(std::function<PortOpener()> source) { Source() = std::move(source); }
+void InstallPortOpener(std::function<PortOpener()> source) { port_choice::Source() = std::move(source); }
 
-PortOpener CurrentPortOpener() { return Source() ? Source()() : PortOpener{}; }
+PortOpener CurrentPortOpener() { return port_choice::Source() ? port_choice::Source()() : PortOpener{}; }
 
 void RefillPortList(QComboBox& combo, int portCount, PortSelection selection)
 {

@@ -9,11 +9,11 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 
-namespace {
+namespace profile_list {
 
 constexpr int ProfileListLines = 10;
 
-}  // namespace
+}  // namespace profile_list
 
 std::string TProfileListDialog::ShownProfile() const
 {
@@ -26,7 +26,7 @@ void TProfileListDialog::FormShow() { RefreshButtonClick(); }
 void TProfileListDialog::MakeProfileNameCombo(int characters)
 {
     ProfileNameComboBox = AddCombo("ProfileNameComboBox", {}, [this] { ProfileNameComboBoxChange(); });
-    ProfileNameComboBox->setMaxVisibleItems(ProfileListLines);
+    ProfileNameComboBox->setMaxVisibleItems(profile_list::ProfileListLines);
     if (characters > 0)
         ProfileNameComboBox->setMinimumContentsLength(characters);
 }

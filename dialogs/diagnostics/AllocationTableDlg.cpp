@@ -17,7 +17,7 @@
 
 TAllocationTableDialog* AllocationTableDialog = nullptr;
 
-namespace {
+namespace allocation_table {
 
 const std::string UpBinBitsOid = ".1.3.6.1.2.1.10.94.1.1.16.1.1.2.1.2.";
 const std::string UpBinSnrOid = ".1.3.6.1.2.1.10.94.1.1.16.1.1.2.1.3.";
@@ -49,7 +49,7 @@ double Bits(uint8_t octet) { return octet; }
 // Half-dB steps from -32 dB; the remainder is dropped.
 double Snr(uint8_t octet) { return octet / 2 - 32; }
 
-}  // namespace
+}  // namespace allocation_table
 
 TAllocationTableDialog::TAllocationTableDialog(QWidget* parent)
     : TDeviceDialog(parent, "AllocationTableDialog", "DSL Bin Information Dialog")
@@ -59,10 +59,10 @@ TAllocationTableDialog::TAllocationTableDialog(QWidget* parent)
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();
 
-    Chart1 = new chart::TChart(this, BitsChart("Chart1", "Series1", "The Upstream Bin Bits displays upstream bin loading."));
-    Chart2 = new chart::TChart(this, SnrChart("Chart2", "LineSeries1", 31, 1));
-    Chart3 = new chart::TChart(this, BitsChart("Chart3", "Series2", "The Downstream Bin Bits displays downstream bin loading."));
-    Chart4 = new chart::TChart(this, SnrChart("Chart4", "LineSeries3", 256, 8));
+    Chart1 = new chart::TChart(this, allocation_table::BitsChart("Chart1", "Series1", "The Upstream Bin Bits displays upstream bin loading."));
+    Chart2 = new chart::TChart(this, allocation_table::SnrChart("Chart2", "LineSeries1", 31, 1));
+    Chart3 = new chart::TChart(this, allocation_table::BitsChart("Chart3", "Series2", "The Downstream Bin Bits displays downstream bin loading."));
+    Chart4 = new chart::TChart(this, allocation_table::SnrChart("Chart4", "LineSeries3", 256, 8));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     diagnostics::AddChartPage(*PageControl1, "Upstream Bin Bits", Chart1);
@@ -93,25 +93,25 @@ void TAllocationTableDialog::RefreshBtnClick()
     CheckAgentConnection();
     const std::string line = PortIfIndexText(std::max(0, AllocationTableComboBox->currentIndex()));
     SNMPGet get;
-    for (const std::string* oid : {&UpBinBitsOid, &UpBinSnrOid, &DownBinBitsOid, &DownBinSnrOid})
+    for (const std::string* oid : {&allocation_table::UpBinBitsOid, &allocation_table::UpBinSnrOid, &allocation_table::DownBinBitsOid, &allocation_table::DownBinSnrOid})
         get.AddOid(*oid + line);
     const SnmpResult result = get.Get();
     if (result == SnmpResultOk) {
-        Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), UpBins, Bits));
-        Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), UpBins, Snr));
-        Chart3->SetPoints(diagnostics::OctetPoints(get.RawValue(2), DownBitBins, Bits));
-        Chart4->SetPoints(diagnostics::OctetPoints(get.RawValue(3), DownSnrBins, Snr));
+        Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), allocation_table::UpBins, allocation_table::Bits));
+        Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), allocation_table::UpBins, allocation_table::Snr));
+        Chart3->SetPoints(diagnostics::OctetPoints(get.RawValue(2), allocation_table::DownBitBins, allocation_table::Bits));
+        Chart4->SetPoints(diagnostics::OctetPoints(get.RawValue(3), allocation_table::DownSnrBins, allocation_table::Snr));
         return;
     }
     // A device without the downstream objects still shows the upstream pair. The error status
     // counts only when this request was answered with it, not when an earlier one was.
-    if (result == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
+    if (result == SnmpResultAgentError && SnmpLastErrorStatus.load() == allocation_table::NoSuchName) {
         get.Clear();
-        get.AddOid(UpBinBitsOid + line);
-        get.AddOid(UpBinSnrOid + line);
+        get.AddOid(allocation_table::UpBinBitsOid + line);
+        get.AddOid(allocation_table::UpBinSnrOid + line);
         if (get.Get() == SnmpResultOk) {
-            Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), UpBins, Bits));
-            Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), UpBins, Snr));
+            Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), allocation_table::UpBins, allocation_table::Bits));
+            Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), allocation_table::UpBins, allocation_table::Snr));
             Chart3->Clear();
             Chart4->Clear();
         }

@@ -28,7 +28,7 @@
 
 TDELTRunReportDialog* DELTRunReportDialog = nullptr;
 
-namespace {
+namespace delt_run_report {
 
 const std::string DslLineOperStateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.9.1.1.";
 const std::string DeltControlOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.10.";
@@ -63,7 +63,7 @@ double Qln(uint8_t n) { return -23 - n / 2; }
 
 std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
 
-}  // namespace
+}  // namespace delt_run_report
 
 std::optional<std::string> StandardsMaskFor(int32_t lineStandard)
 {
@@ -112,10 +112,10 @@ TDELTRunReportDialog::TDELTRunReportDialog(QWidget* parent)
     Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
 
-    Chart2 = new chart::TChart(this, ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, HlogHint));
-    Chart3 = new chart::TChart(this, ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, QlnHint));
-    Chart5 = new chart::TChart(this, ReportChart("Chart5", "LineSeries4", 255, 8, -200, 20, HlogHint));
-    Chart6 = new chart::TChart(this, ReportChart("Chart6", "LineSeries5", 255, 8, -250, -20, QlnHint));
+    Chart2 = new chart::TChart(this, delt_run_report::ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, delt_run_report::HlogHint));
+    Chart3 = new chart::TChart(this, delt_run_report::ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, delt_run_report::QlnHint));
+    Chart5 = new chart::TChart(this, delt_run_report::ReportChart("Chart5", "LineSeries4", 255, 8, -200, 20, delt_run_report::HlogHint));
+    Chart6 = new chart::TChart(this, delt_run_report::ReportChart("Chart6", "LineSeries5", 255, 8, -250, -20, delt_run_report::QlnHint));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     diagnostics::AddChartPage(*PageControl1, "Upstream Hlog  ", Chart2);
@@ -160,20 +160,20 @@ void TDELTRunReportDialog::DELTComboBoxChange()
     CheckAgentConnection();
     const std::string line = PortIfIndexText(std::max(0, DELTComboBox->currentIndex()));
     SNMPGet get;
-    get.AddOid(AtucAttainableRateOid + line);
-    get.AddOid(AturAttainableRateOid + line);
+    get.AddOid(delt_run_report::AtucAttainableRateOid + line);
+    get.AddOid(delt_run_report::AturAttainableRateOid + line);
     const SnmpResult rates = get.Get();
     if (rates == SnmpResultOk) {
         DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
         DELTEdit3->setText(QString::number(platform::StrToInt64(get.Value(1)) / 1000));
-    } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
+    } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == delt_run_report::NoSuchName) {
         get.Clear();
-        get.AddOid(AtucAttainableRateOid + line);
+        get.AddOid(delt_run_report::AtucAttainableRateOid + line);
         if (get.Get() == SnmpResultOk)
             DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
     }
     std::string state;
-    if (SnmpGetValue(DslLineOperStateOid + line, state) != SnmpResultOk)
+    if (SnmpGetValue(delt_run_report::DslLineOperStateOid + line, state) != SnmpResultOk)
         DELTEdit->setText(DeltStateFailed);
     else if (auto text = OperationStateText(state))
         DELTEdit->setText(*text);
@@ -188,7 +188,7 @@ void TDELTRunReportDialog::ReportBtnClick()
 
 void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std::string& line)
 {
-    if (DELTEdit->text() != DeltStateText) {
+    if (DELTEdit->text() != delt_run_report::DeltStateText) {
         for (chart::TChart* chart : {Chart2, Chart3, Chart5, Chart6})
             chart->Clear();
         DELTEdit2->setText("0");
@@ -202,12 +202,12 @@ void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std
     RawSlots raw;
     if (SnmpGetListFrom(oids, values, raw, agent.address, agent.readCommunity) != SnmpResultOk)
         return;
-    Chart2->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 0), UpCarriers, Hlog));
-    Chart3->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 1), UpCarriers, Qln));
-    Chart5->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 2), DownCarriers, Hlog));
-    Chart6->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 3), DownCarriers, Qln));
+    Chart2->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 0), delt_run_report::UpCarriers, delt_run_report::Hlog));
+    Chart3->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 1), delt_run_report::UpCarriers, delt_run_report::Qln));
+    Chart5->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 2), delt_run_report::DownCarriers, delt_run_report::Hlog));
+    Chart6->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 3), delt_run_report::DownCarriers, delt_run_report::Qln));
 
-    TextList rateOids{AtucAttainableRateOid + line, AturAttainableRateOid + line};
+    TextList rateOids{delt_run_report::AtucAttainableRateOid + line, delt_run_report::AturAttainableRateOid + line};
     TextList rates;
     if (SnmpGetListFrom(rateOids, rates, {}, agent.address, agent.readCommunity) != SnmpResultOk) {
         platform::ui::ShowMessage(DeltRatesFailed);
@@ -226,12 +226,12 @@ void TDELTRunReportDialog::RunBtnClick()
     CheckAgentConnection();
     const diagnostics::TestAgent agent = diagnostics::DefaultTestAgent();
     const std::string line = PortIfIndexText(port);
-    const std::string key = LineConfigIndex(port);
+    const std::string key = delt_run_report::LineConfigIndex(port);
     TextList status{IfAdminStatusOid + line, IfOperStatusOid + line};
     TextList statusValues;
     const bool statusRead =
         SnmpGetListFrom(status, statusValues, {}, agent.address, agent.readCommunity) == SnmpResultOk;
-    if (!statusRead || TextAt(statusValues, 1) != std::to_string(LinkUp)) {
+    if (!statusRead || TextAt(statusValues, 1) != std::to_string(delt_run_report::LinkUp)) {
         platform::ui::ShowMessage("Port-" + QString::number(port + 1) + " is link down, please make it link up first.");
         return;
     }
@@ -265,16 +265,16 @@ void TDELTRunReportDialog::RunBtnClick()
     ProgressBar1->show();
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const SSnmpOidTypeValue forced[] = {
-        screen::IntegerItem(DslLineStandardOid + key, ForcedStandard),
-        screen::IntegerItem(DslLineTxStartBinOid + key, ForcedTxStartBin),
-        screen::IntegerItem(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
-        screen::IntegerItem(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
-        screen::RawOctetsItem(DslStandardsMaskOid + line, *StandardsMaskFor(ForcedStandard)),
+        screen::IntegerItem(DslLineStandardOid + key, delt_run_report::ForcedStandard),
+        screen::IntegerItem(DslLineTxStartBinOid + key, delt_run_report::ForcedTxStartBin),
+        screen::IntegerItem(AtucMaxInterleaveDelayOid + key, delt_run_report::ForcedAtucMaxDelay),
+        screen::IntegerItem(AturMaxInterleaveDelayOid + key, delt_run_report::ForcedAturMaxDelay),
+        screen::RawOctetsItem(DslStandardsMaskOid + line, *StandardsMaskFor(delt_run_report::ForcedStandard)),
     };
     SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
     running_ = true;
     polls_ = 0;
-    if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 1))
+    if (!diagnostics::SetInteger(agent_, delt_run_report::DeltControlOid + line, 1))
         platform::ui::ShowMessage(DeltStartFailed);
     if (!diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
         platform::ui::ShowMessage(DeltEnableFailed);
@@ -289,12 +289,12 @@ void TDELTRunReportDialog::Timer1Timer()
         return;
     const std::string line = PortIfIndexText(port_);
     std::string state;
-    SnmpGetValueFrom(DslLineOperStateOid + line, state, agent_.address, agent_.readCommunity);
+    SnmpGetValueFrom(delt_run_report::DslLineOperStateOid + line, state, agent_.address, agent_.readCommunity);
     ProgressBar1->setValue(std::min(100, ProgressBar1->value() + 2));
     ++polls_;
-    if (state == DeltDoneCode) {
+    if (state == delt_run_report::DeltDoneCode) {
         Timer1->stop();
-        DELTEdit->setText(DeltStateText);
+        DELTEdit->setText(delt_run_report::DeltStateText);
         ProgressBar1->setValue(100);
         ProgressBar1->hide();
         const diagnostics::TestAgent agent = agent_;
@@ -324,7 +324,7 @@ void TDELTRunReportDialog::Restore()
     if (!Saved)
         return;
     const std::string line = PortIfIndexText(port_);
-    const std::string key = LineConfigIndex(port_);
+    const std::string key = delt_run_report::LineConfigIndex(port_);
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const std::string mask = StandardsMaskFor(Saved->lineStandard).value_or(Saved->standardsMask);
     std::vector<SSnmpOidTypeValue> items{
@@ -339,7 +339,7 @@ void TDELTRunReportDialog::Restore()
     items.push_back(screen::IntegerItem(AtucMaxInterleaveDelayOid + key, Saved->atucMaxDelay));
     items.push_back(screen::IntegerItem(AturMaxInterleaveDelayOid + key, Saved->aturMaxDelay));
     SnmpSetListFrom(items, agent_.address, agent_.writeCommunity);
-    if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 0))
+    if (!diagnostics::SetInteger(agent_, delt_run_report::DeltControlOid + line, 0))
         platform::ui::ShowMessage(DeltStartFailed);
     if (SavedPortStatus == AdminStatusUp && !diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
         platform::ui::ShowMessage(DeltEnableFailed);

@@ -28,7 +28,7 @@
 
 TOAMTestDialog* OAMTestDialog = nullptr;
 
-namespace {
+namespace oam_test {
 
 const std::string AtmVclOperStatusOid = AtmVclEntryOid + "4.";
 const std::string PvcOamStartOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.5.";
@@ -36,7 +36,7 @@ const std::string PvcOamResultOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.4
 
 const std::string InProgressCode = "5";
 
-}  // namespace
+}  // namespace oam_test
 
 QString TOAMTestDialog::FirstReadText(const std::string& value)
 {
@@ -125,16 +125,16 @@ void TOAMTestDialog::OAMTestBtnClick()
                               std::to_string(vpi) + "." + std::to_string(vci) + ".";
 
     std::string status;
-    SnmpGetValueFrom(AtmVclOperStatusOid + index, status, agent_.address, agent_.readCommunity);
+    SnmpGetValueFrom(oam_test::AtmVclOperStatusOid + index, status, agent_.address, agent_.readCommunity);
     if (status != "1") {
         OAMTestResult->setText("Port-" + QString::number(port) + " isn't link up");
         return;
     }
-    if (!diagnostics::SetInteger(agent_, PvcOamStartOid + index, 1)) {
+    if (!diagnostics::SetInteger(agent_, oam_test::PvcOamStartOid + index, 1)) {
         platform::ui::ShowMessage(OamStartFailed);
         return;
     }
-    resultOid_ = PvcOamResultOid + index;
+    resultOid_ = oam_test::PvcOamResultOid + index;
     secondRead_ = false;
     OAMTestBtn->setEnabled(false);
     Wait(OamFirstWaitMs);
@@ -152,7 +152,7 @@ void TOAMTestDialog::WaitTimerTimer()
     SnmpGetValueFrom(resultOid_, value, agent_.address, agent_.readCommunity);
     if (secondRead_) {
         Finish(SecondReadText(value));
-    } else if (value == InProgressCode) {
+    } else if (value == oam_test::InProgressCode) {
         OAMTestResult->setText(OamInProgressText);
         secondRead_ = true;
         Wait(OamSecondWaitMs);

@@ -17,7 +17,7 @@
 
 TAddRuleDialog* AddRuleDialog = nullptr;
 
-namespace {
+namespace add_filter_rule {
 
 constexpr size_t MaxDescriptionBytes = 100;
 constexpr int MaxRuleIdCharacters = 3;
@@ -37,7 +37,7 @@ QStringList Texts(std::span<const filter::CodeText> table)
 
 std::string ActiveFailed(int32_t rule) { return "Set Rule " + std::to_string(rule) + " active failed"; }
 
-}  // namespace
+}  // namespace add_filter_rule
 
 std::optional<int32_t> ParseTosText(const std::string& text, const char* field)
 {
@@ -49,7 +49,7 @@ std::optional<int32_t> ParseTosText(const std::string& text, const char* field)
     if (text.empty())
         return refuse(name + " is empty.");
     if (text.size() == 4) {
-        if ((text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) || !IsHexDigit(text[2]) || !IsHexDigit(text[3]))
+        if ((text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) || !add_filter_rule::IsHexDigit(text[2]) || !add_filter_rule::IsHexDigit(text[3]))
             return refuse("Format error in " + name + ".");
         return std::stoi(text.substr(2), nullptr, 16);
     }
@@ -64,12 +64,12 @@ std::optional<int32_t> ParseTosText(const std::string& text, const char* field)
 TAddRuleDialog::TAddRuleDialog(QWidget* parent) : TDeviceDialog(parent, "AddRuleDialog", "Add Rule Dialog")
 {
     RuleIDEdit = screen::NewEdit(this, "RuleIDEdit", false);
-    RuleIDEdit->setMaxLength(MaxRuleIdCharacters);
+    RuleIDEdit->setMaxLength(add_filter_rule::MaxRuleIdCharacters);
     RuleIDEdit->setToolTip("3~300");
     RuleDescriptionEdit = screen::NewEdit(this, "RuleDescriptionEdit", false);
-    screen::LimitTyping(*RuleDescriptionEdit, MaxDescriptionBytes);
+    screen::LimitTyping(*RuleDescriptionEdit, add_filter_rule::MaxDescriptionBytes);
     FitWidth(*RuleDescriptionEdit, 40);
-    RuleActionComboBox = AddCombo("RuleActionComboBox", Texts(filter::RuleActions), [this] { RuleActionComboBoxChange(); });
+    RuleActionComboBox = AddCombo("RuleActionComboBox", add_filter_rule::Texts(filter::RuleActions), [this] { RuleActionComboBoxChange(); });
     RuleActionComboBox->setMaxVisibleItems(9);
     RuleSetPriorityEdit = screen::NewEdit(this, "RuleSetPriorityEdit", true);
     RuleSetPriorityEdit->setMaxLength(1);
@@ -77,12 +77,12 @@ TAddRuleDialog::TAddRuleDialog(QWidget* parent) : TDeviceDialog(parent, "AddRule
     RuleStatisticsStatusComboBox = AddCombo("RuleStatisticsStatusComboBox", {"enable", "disable"});
     RuleDirectionComboBox = AddCombo("RuleDirectionComboBox", {"In", "Out"}, [this] { RuleDirectionComboBoxChange(); });
     RuleDirectionComboBox->setToolTip("Rule Direction can't be modify");
-    RulePacketTypeComboBox = AddCombo("RulePacketTypeComboBox", Texts(filter::PacketTypes));
+    RulePacketTypeComboBox = AddCombo("RulePacketTypeComboBox", add_filter_rule::Texts(filter::PacketTypes));
     TosValueEdit = screen::NewEdit(this, "TosValueEdit", true);
     TosMaskEdit = screen::NewEdit(this, "TosMaskEdit", true);
     for (QLineEdit* edit : {TosValueEdit, TosMaskEdit}) {
-        edit->setMaxLength(MaxTosCharacters);
-        edit->setToolTip(TosHint);
+        edit->setMaxLength(add_filter_rule::MaxTosCharacters);
+        edit->setToolTip(add_filter_rule::TosHint);
     }
 
     auto* grid = new QGridLayout;
@@ -155,7 +155,7 @@ void TAddRuleDialog::FillActions(bool out)
 {
     const QSignalBlocker quiet(RuleActionComboBox);
     RuleActionComboBox->clear();
-    RuleActionComboBox->addItems(out ? Texts(filter::OutActions) : Texts(filter::RuleActions));
+    RuleActionComboBox->addItems(out ? add_filter_rule::Texts(filter::OutActions) : add_filter_rule::Texts(filter::RuleActions));
     RuleActionComboBox->setCurrentIndex(0);
 }
 
@@ -241,12 +241,12 @@ void TAddRuleDialog::AddBtnClick()
     // A refused create (a taken ID) sends no activation: it would switch on the rule that
     // holds the ID.
     case filter::RowCreation::CreateRefused:
-        platform::ui::ShowMessage(CreateFailed);
+        platform::ui::ShowMessage(add_filter_rule::CreateFailed);
         return;
     // A rule that cannot be activated is taken back, so that the ID is free for a correction.
     case filter::RowCreation::NotActivated:
     case filter::RowCreation::NotActivatedKept:
-        platform::ui::ShowMessage(QString::fromStdString(ActiveFailed(*rule)));
+        platform::ui::ShowMessage(QString::fromStdString(add_filter_rule::ActiveFailed(*rule)));
         return;
     }
     platform::ui::ShowMessage("Add a Rule Success");
@@ -302,7 +302,7 @@ void TAddRuleDialog::ApplyBtnClick()
     else if (!changed)
         platform::ui::ShowMessage("Modify a Rule failed.Maybe value is wrong");
     if (!active)
-        platform::ui::ShowMessage(QString::fromStdString(ActiveFailed(*rule)));
+        platform::ui::ShowMessage(QString::fromStdString(add_filter_rule::ActiveFailed(*rule)));
     if (changed && active) {
         platform::ui::ShowMessage("Modify a Rule Success!");
         accept();

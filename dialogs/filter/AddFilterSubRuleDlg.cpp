@@ -10,7 +10,7 @@
 
 TAddSubRuleDialog* AddSubRuleDialog = nullptr;
 
-namespace {
+namespace add_filter_sub_rule {
 
 constexpr int32_t HighestVlanId = 4095;
 constexpr int32_t HighestPriority = 7;
@@ -22,7 +22,7 @@ void SelectAny(QComboBox& combo)
     combo.setCurrentIndex(filter::AnyOperatorIndex);
 }
 
-}  // namespace
+}  // namespace add_filter_sub_rule
 
 TAddSubRuleDialog::TAddSubRuleDialog(QWidget* parent)
     : TSubRuleAddDialog(parent, "AddSubRuleDialog", "Add Ethernet Sub Rule Dialog", filter::SubRuleKind::Ethernet,
@@ -33,10 +33,10 @@ TAddSubRuleDialog::TAddSubRuleDialog(QWidget* parent)
                 "Ethernet Sub Rule ID : ", "1~1000000"},
                [this] { EthernetSubRuleEdit1Change(); }, [this] { EthernetSubRuleEdit2Change(); });
     source_ = MakeValueRow("SA Range : ", "Label3", "EthernetSubRuleComboBox1", filter::RangeOperatorWords,
-                           "EthernetSubRuleEdit3", "Label1", "EthernetSubRuleEdit4", MacHint, MacTextLength,
+                           "EthernetSubRuleEdit3", "Label1", "EthernetSubRuleEdit4", add_filter_sub_rule::MacHint, MacTextLength,
                            [this] { EthernetSubRuleComboBox1Change(); });
     destination_ = MakeValueRow("DA Range : ", "Label6", "EthernetSubRuleComboBox2", filter::RangeOperatorWords,
-                                "EthernetSubRuleEdit5", "Label2", "EthernetSubRuleEdit6", MacHint,
+                                "EthernetSubRuleEdit5", "Label2", "EthernetSubRuleEdit6", add_filter_sub_rule::MacHint,
                                 MacTextLength, [this] { EthernetSubRuleComboBox2Change(); });
     vlan_ = MakeValueRow("VID Range : ", "Label7", "EthernetSubRuleComboBox3", filter::RangeOperatorWords,
                          "EthernetSubRuleEdit7", "Label4", "EthernetSubRuleEdit8", "0~4095", 4,
@@ -92,12 +92,12 @@ void TAddSubRuleDialog::TagOperatorChanged(const filter::ValueRow& row, const fi
     const bool any = row.op->currentIndex() == filter::AnyOperatorIndex;
     if (!any && RuleDirectionOut == 1) {
         platform::ui::ShowMessage(outText);
-        SelectAny(*row.op);
+        add_filter_sub_rule::SelectAny(*row.op);
         return;
     }
     if (!any && other.op->currentIndex() != filter::AnyOperatorIndex) {
         platform::ui::ShowMessage(otherText);
-        SelectAny(*row.op);
+        add_filter_sub_rule::SelectAny(*row.op);
         return;
     }
     filter::ApplyOperator(row);
@@ -147,7 +147,7 @@ void TAddSubRuleDialog::EthernetSubRuleEdit1Change()
         RuleDirectionOut = 1;
         EthernetSubRuleEdit11->setText("Rule " + text + "'s Direction is out");
         for (const filter::ValueRow* row : {&vlan_, &priority_}) {
-            SelectAny(*row->op);
+            add_filter_sub_rule::SelectAny(*row->op);
             for (QLineEdit* edit : {row->start, row->end}) {
                 edit->clear();
                 edit->setReadOnly(true);
@@ -166,10 +166,10 @@ bool TAddSubRuleDialog::ValidateMacFields()
 
 void TAddSubRuleDialog::AddBtnClick()
 {
-    const auto vlan = filter::ValuesInRange(vlan_, 0, HighestVlanId, "VID Range's value is error.");
+    const auto vlan = filter::ValuesInRange(vlan_, 0, add_filter_sub_rule::HighestVlanId, "VID Range's value is error.");
     if (!vlan)
         return;
-    const auto priority = filter::ValuesInRange(priority_, 0, HighestPriority, "Priority Tag Range's value is error.");
+    const auto priority = filter::ValuesInRange(priority_, 0, add_filter_sub_rule::HighestPriority, "Priority Tag Range's value is error.");
     if (!priority)
         return;
     if (!filter::InOrder(*vlan, "VID Range should be from smaller number to bigger number.",

@@ -43,7 +43,7 @@ void AppendIpAddresses(std::vector<SSnmpOidTypeValue>& items, const IpAddresses&
 }
 }  // namespace filter
 
-namespace {
+namespace add_ip_sub_rule {
 
 constexpr int MaxAddressCharacters = 15;
 const char* const AddressHint = "xxx.xxx.xxx.xxx";
@@ -54,7 +54,7 @@ bool SameTexts(const filter::ValueRow& row)
     return !row.start->isHidden() && !row.end->isHidden() && row.start->text() == row.end->text();
 }
 
-}  // namespace
+}  // namespace add_ip_sub_rule
 
 TAddIPSubRuleDialog::TAddIPSubRuleDialog(QWidget* parent)
     : TSubRuleAddDialog(parent, "AddIPSubRuleDialog", "Add IP Sub Rule Dialog", filter::SubRuleKind::Ip,
@@ -64,10 +64,10 @@ TAddIPSubRuleDialog::TAddIPSubRuleDialog(QWidget* parent)
                 "1~1000000 "},
                [this] { IPSubRuleEdit1Change(); }, [this] { IPSubRuleEdit2Change(); });
     source_ = MakeValueRow("SA Range : ", "Label3", "IPSubRuleComboBox1", filter::RangeOperatorWords, "IPSubRuleEdit3",
-                           "Label1", "IPSubRuleEdit4", AddressHint, MaxAddressCharacters,
+                           "Label1", "IPSubRuleEdit4", add_ip_sub_rule::AddressHint, add_ip_sub_rule::MaxAddressCharacters,
                            [this] { IPSubRuleComboBox1Change(); });
     destination_ = MakeValueRow("DA Range : ", "Label6", "IPSubRuleComboBox2", filter::RangeOperatorWords,
-                                "IPSubRuleEdit5", "Label2", "IPSubRuleEdit6", AddressHint, MaxAddressCharacters,
+                                "IPSubRuleEdit5", "Label2", "IPSubRuleEdit6", add_ip_sub_rule::AddressHint, add_ip_sub_rule::MaxAddressCharacters,
                                 [this] { IPSubRuleComboBox2Change(); });
     protocol_ = MakeValueRow("Protocol type Range : ", "Label7", "IPSubRuleComboBox4", filter::RangeOperatorWords,
                              "IPSubRuleEdit9", "Label4", "IPSubRuleEdit10", "0~255", 3,
@@ -112,11 +112,11 @@ void TAddIPSubRuleDialog::AddBtnClick()
                                                 "value."});
     if (!protocol)
         return;
-    if (SameTexts(source_)) {
+    if (add_ip_sub_rule::SameTexts(source_)) {
         platform::ui::ShowMessage("SA Range from's value can't be equal to SA Range to's value.");
         return;
     }
-    if (SameTexts(destination_)) {
+    if (add_ip_sub_rule::SameTexts(destination_)) {
         platform::ui::ShowMessage("DA Range from's value can't be equal to DA Range to's value.");
         return;
     }

@@ -15,7 +15,7 @@
 
 TAddMappingTableDialog* AddMappingTableDialog = nullptr;
 
-namespace {
+namespace add_mapping_table {
 
 const char* const RulePrefix = "Rule-";
 
@@ -31,7 +31,7 @@ constexpr Group Groups[] = {{filter::AllInterfaces, "The Rule already mapping to
                             {filter::AllPppoeInterfaces, "The Rule already mapping to All PPPoE Interface"},
                             {filter::AllCpeInterfaces, "The Rule already mapping to All CPE Interface"}};
 
-}  // namespace
+}  // namespace add_mapping_table
 
 TAddMappingTableDialog::TAddMappingTableDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddMappingTableDialog", "Add Mapping Table Dialog")
@@ -89,7 +89,7 @@ void TAddMappingTableDialog::AddBtnClick()
     }
     if (!chosen)
         return;
-    for (const Group& group : Groups) {
+    for (const add_mapping_table::Group& group : add_mapping_table::Groups) {
         std::string status;
         const std::string oid = filter::RuleInterfaceMapRowStatusOid + std::to_string(group.interfaceIndex) + ".1." + *rule;
         if (SnmpGetValue(oid, status) == SnmpResultOk) {

@@ -24,11 +24,11 @@
 
 TFilterRuleDialog* FilterRuleDialog = nullptr;
 
-namespace {
+namespace filter_rule {
 
 constexpr int RefreshDelayMs = 100;
 
-}  // namespace
+}  // namespace filter_rule
 
 void FitColumnCaptions(QTreeWidget& list)
 {
@@ -85,7 +85,7 @@ TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
 
     FilterRuleTimer = new QTimer(this);
     FilterRuleTimer->setObjectName("FilterRuleTimer");
-    FilterRuleTimer->setInterval(RefreshDelayMs);
+    FilterRuleTimer->setInterval(filter_rule::RefreshDelayMs);
     connect(FilterRuleTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { FilterRuleTimerTimer(); }));
 
     screen::OnSelectItem(*FilterRuleListView, this, [this](QTreeWidgetItem* item, bool selected) {

@@ -37,7 +37,7 @@
 TFilterSubRuleDialog* FilterSubRuleDialog = nullptr;
 int32_t SubRuleSortColumn = 0;
 
-namespace {
+namespace filter_sub_rule {
 
 using filter::SubRuleKind;
 
@@ -131,7 +131,7 @@ std::optional<std::string> RuleObject(const std::string& columnOid, const std::s
     return read.Value(0);
 }
 
-}  // namespace
+}  // namespace filter_sub_rule
 
 int CompareSubRuleTexts(const QString& a, const QString& b)
 {
@@ -146,7 +146,7 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
     FilterSubRuleListView = screen::NewListView(this, "FilterSubRuleListView", {});
     FilterSubRuleListView->setMinimumSize(985, 440);
     QStringList items;
-    for (const View& view : Views())
+    for (const filter_sub_rule::View& view : filter_sub_rule::Views())
         items << view.item;
     FilterSubRuleComboBox = AddCombo("FilterSubRuleComboBox", items, [this] { FilterSubRuleComboBoxChange(); });
     FilterSubRuleComboBox->setCurrentIndex(0);
@@ -195,7 +195,7 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
 
     FilterSubRuleTimer = new QTimer(this);
     FilterSubRuleTimer->setObjectName("FilterSubRuleTimer");
-    FilterSubRuleTimer->setInterval(RefreshDelayMs);
+    FilterSubRuleTimer->setInterval(filter_sub_rule::RefreshDelayMs);
     connect(FilterSubRuleTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { FilterSubRuleTimerTimer(); }));
 
     screen::OnSelectItem(*FilterSubRuleListView, this,
@@ -206,9 +206,9 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
 
 void TFilterSubRuleDialog::MakeColumns()
 {
-    const View& view = ViewAt(FilterSubRuleComboBox->currentIndex());
+    const filter_sub_rule::View& view = filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex());
     QStringList captions;
-    for (const Column& column : view.columns)
+    for (const filter_sub_rule::Column& column : view.columns)
         captions << column.caption;
     FilterSubRuleListView->setColumnCount(static_cast<int>(captions.size()));
     FilterSubRuleListView->setHeaderLabels(captions);
@@ -236,23 +236,23 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     // Rows come faster than the screen shows them: the list is sorted and painted once a
     // frame, and once more at the end.
     screen::RepaintPacer pacer{FilterSubRuleListView};
-    for (SubRuleKind kind : ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
+    for (filter_sub_rule::SubRuleKind kind : filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
         WalkKind(kind, pacer);
     SortRows();
     pacer.Paint();
 }
 
-void TFilterSubRuleDialog::WalkKind(SubRuleKind kind, screen::RepaintPacer& pacer)
+void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::RepaintPacer& pacer)
 {
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
     const auto& table = filter::SubRuleTableOf(kind);
     const std::string model = CurrentDeviceModel();
     // Only the QoS models hide the IP sub-rules of the QoS dialogs' rules.
-    const bool hideQosRules = kind == SubRuleKind::Ip && IsThreeUplinkModel(model);
+    const bool hideQosRules = kind == filter_sub_rule::SubRuleKind::Ip && IsThreeUplinkModel(model);
     screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (hideQosRules) {
-            const auto description = RuleObject(filter::FilterRuleDescriptionOid, index.head);
+            const auto description = filter_sub_rule::RuleObject(filter::FilterRuleDescriptionOid, index.head);
             if (description && filter::IsQosRule(model, *description))
                 return;
         }
@@ -262,7 +262,7 @@ void TFilterSubRuleDialog::WalkKind(SubRuleKind kind, screen::RepaintPacer& pace
                                 {index.rest, filter::SubRuleKindText(kind), filter::SubRuleDescription(kind, values)});
         } else {
             const bool directionOut =
-                kind == SubRuleKind::Ethernet && RuleObject(filter::FilterRuleDirectionOid, index.head) == "2";
+                kind == filter_sub_rule::SubRuleKind::Ethernet && filter_sub_rule::RuleObject(filter::FilterRuleDirectionOid, index.head) == "2";
             QTreeWidgetItem* item = screen::AddListItem(*FilterSubRuleListView, index.head, {index.rest});
             int column = 2;
             for (const std::string& cell : filter::SubRuleFieldText(kind, values, directionOut))
@@ -309,7 +309,7 @@ void TFilterSubRuleDialog::FilterSubRuleListViewSelectItem(QTreeWidgetItem* item
     SelectedRuleId = platform::StrToIntDef(item->text(0).toStdString(), 0);
     SelectedSubRuleId = platform::StrToIntDef(item->text(1).toStdString(), 0);
     const int view = FilterSubRuleComboBox->currentIndex();
-    SelectedSubRuleKind = view <= 0 ? item->text(2).toStdString() : filter::SubRuleKindText(ViewAt(view).kinds.front());
+    SelectedSubRuleKind = view <= 0 ? item->text(2).toStdString() : filter::SubRuleKindText(filter_sub_rule::ViewAt(view).kinds.front());
 }
 
 void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
@@ -326,7 +326,7 @@ void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
     const std::string rule = filter::RuleIndex(SelectedRuleId);
     // The rule stays disabled afterwards: without the sub-rule it may match more than meant.
     SnmpSetList(std::vector{screen::IntegerItem(filter::FilterRuleAdminStatusOid + rule, "2")});
-    const auto kind = KindOfText(SelectedSubRuleKind);
+    const auto kind = filter_sub_rule::KindOfText(SelectedSubRuleKind);
     if (!kind)
         return;
     const std::string row = filter::SubRuleRowStatusOid(*kind) + rule + "." + std::to_string(SelectedSubRuleId);

@@ -16,12 +16,12 @@
 
 TFilterViewRuleDialog* FilterViewRuleDialog = nullptr;
 
-namespace {
+namespace filter_view_rule {
 
 // The rule view names the IP protocol field its own way.
 const char* const ViewIpProtocolLabel = "Protoco type";
 
-}  // namespace
+}  // namespace filter_view_rule
 
 const screen::TableSpec& FilterRuleViewTable()
 {
@@ -94,7 +94,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
             if (parts.head != *wanted)
                 return;
             const std::string description =
-                filter::SubRuleDescription(kind, filter::SubRuleRowOf(row, table.columns.size()), ViewIpProtocolLabel);
+                filter::SubRuleDescription(kind, filter::SubRuleRowOf(row, table.columns.size()), filter_view_rule::ViewIpProtocolLabel);
             screen::AddListItem(*FilterRuleViewListView2, parts.head,
                                 {parts.rest, filter::SubRuleKindText(kind), description});
         });

@@ -20,7 +20,7 @@
 TFilterWizardDialog1* FilterWizardDialog1 = nullptr;
 int32_t FilterWizardStep = 0;
 
-namespace {
+namespace filter_wizard {
 
 constexpr size_t MaxDescriptionBytes = 100;
 constexpr size_t InActionCount = 8;  // every action but "modify tos"
@@ -38,7 +38,7 @@ QStringList ActionTexts(bool out)
     return texts;
 }
 
-}  // namespace
+}  // namespace filter_wizard
 
 const QStringList WizardOperators{"equal", "unequal", "any", "in range", "out range"};
 
@@ -107,13 +107,13 @@ TFilterWizardDialog1::TFilterWizardDialog1(QWidget* parent)
     RuleIDEdit->setMaxLength(3);
     RuleIDEdit->setToolTip("3~300");
     RuleDescriptionEdit = screen::NewEdit(this, "RuleDescriptionEdit", false);
-    screen::LimitTyping(*RuleDescriptionEdit, MaxDescriptionBytes);
+    screen::LimitTyping(*RuleDescriptionEdit, filter_wizard::MaxDescriptionBytes);
     RuleDescriptionEdit->setToolTip("Description of the application that receives packets matching this rule.");
     FitWidth(*RuleDescriptionEdit, 36);
     RuleSetPriorityEdit = screen::NewEdit(this, "RuleSetPriorityEdit", true);
     RuleSetPriorityEdit->setMaxLength(1);
     RuleSetPriorityEdit->setToolTip("0~7 (Prority to be set for packets matching this rule.)");
-    RuleActionComboBox = AddCombo("RuleActionComboBox", ActionTexts(false), [this] { RuleActionComboBoxChange(); });
+    RuleActionComboBox = AddCombo("RuleActionComboBox", filter_wizard::ActionTexts(false), [this] { RuleActionComboBoxChange(); });
     RuleActionComboBox->setToolTip("Action to be applied for the packets matching this filter rule.");
     RuleStatisticsStatusComboBox = AddCombo("RuleStatisticsStatusComboBox", {"enable", "disable"});
     RuleStatisticsStatusComboBox->setToolTip("Admin status of rule statistics. Statitics of a rule are collected only "
@@ -156,7 +156,7 @@ void TFilterWizardDialog1::FillActions(bool out)
 {
     const QSignalBlocker quiet(RuleActionComboBox);
     RuleActionComboBox->clear();
-    RuleActionComboBox->addItems(ActionTexts(out));
+    RuleActionComboBox->addItems(filter_wizard::ActionTexts(out));
     RuleActionComboBox->setCurrentIndex(0);
 }
 

@@ -22,11 +22,11 @@
 
 TFilterWizardDialog3* FilterWizardDialog3 = nullptr;
 
-namespace {
+namespace filter_wizard_dlg3 {
 
 constexpr int MaxAddressCharacters = 15;
 
-}  // namespace
+}  // namespace filter_wizard_dlg3
 
 TFilterWizardDialog3::TFilterWizardDialog3(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardDialog3", "Filter Wizard Add IP Sub Rule Dialog")
@@ -42,7 +42,7 @@ TFilterWizardDialog3::TFilterWizardDialog3(QWidget* parent)
     IPSubRuleComboBox2 = AddCombo("IPSubRuleComboBox2", WizardOperators, [this] { IPSubRuleComboBox2Change(); });
     const auto address = [this](const char* name) {
         QLineEdit* edit = screen::NewEdit(this, name, true);
-        edit->setMaxLength(MaxAddressCharacters);
+        edit->setMaxLength(filter_wizard_dlg3::MaxAddressCharacters);
         edit->setToolTip("xxx.xxx.xxx.xxx");
         FitWidth(*edit, 15);
         return edit;

@@ -26,7 +26,7 @@
 
 TInterfaceMappingToRuleDialog* InterfaceMappingToRuleDialog = nullptr;
 
-namespace {
+namespace interface_mapping_to_rule {
 
 constexpr int MarkColumn = 1;
 // Beyond this x the pointer is over the "Mapping" column.
@@ -49,7 +49,7 @@ QTreeWidgetItem* AddRow(QTreeWidget& list, const std::string& caption, uint32_t 
     return row;
 }
 
-}  // namespace
+}  // namespace interface_mapping_to_rule
 
 TInterfaceMappingToRuleDialog::TInterfaceMappingToRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "InterfaceMappingToRuleDialog", "Interface Mapping to Rule Dialog")
@@ -79,7 +79,7 @@ TInterfaceMappingToRuleDialog::TInterfaceMappingToRuleDialog(QWidget* parent)
     connect(MappingSetListView, &QTreeWidget::itemClicked, this,
             platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
                 MappingSetListViewSelectItem(item != nullptr && item->isSelected());
-                MappingSetListViewMouseMove(column == MarkColumn ? MappingColumnX + 1 : 0);
+                MappingSetListViewMouseMove(column == interface_mapping_to_rule::MarkColumn ? interface_mapping_to_rule::MappingColumnX + 1 : 0);
                 MappingSetListViewClick();
             }));
 
@@ -163,11 +163,11 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
 
     std::string value;
     if (SnmpGetValue(Dot1dBasePortIfIndexOid + "385", value) == SnmpResultOk && value == "1")
-        AddRow(*MappingSetListView, "eth-1", 1);
+        interface_mapping_to_rule::AddRow(*MappingSetListView, "eth-1", 1);
     if (SnmpGetValue(Dot1dBasePortIfIndexOid + "386", value) == SnmpResultOk && value == "2")
-        AddRow(*MappingSetListView, "eth-2", 2);
+        interface_mapping_to_rule::AddRow(*MappingSetListView, "eth-2", 2);
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
-        AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
+        interface_mapping_to_rule::AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
     screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
@@ -184,9 +184,9 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         } else if (filter::IndexText(interface)) {
             for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* item = MappingSetListView->topLevelItem(i);
-                if (std::to_string(item->data(0, InterfaceRole).toUInt()) == interface) {
-                    item->setData(0, DeviceMappedRole, true);
-                    item->setText(MarkColumn, Mapped);
+                if (std::to_string(item->data(0, interface_mapping_to_rule::InterfaceRole).toUInt()) == interface) {
+                    item->setData(0, interface_mapping_to_rule::DeviceMappedRole, true);
+                    item->setText(interface_mapping_to_rule::MarkColumn, interface_mapping_to_rule::Mapped);
                     break;
                 }
             }
@@ -208,7 +208,7 @@ void TInterfaceMappingToRuleDialog::MarkRows(bool uplinks, bool pvcs, const QStr
     for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
         if (IsUplinkRow(*row) ? uplinks : pvcs)
-            row->setText(MarkColumn, mark);
+            row->setText(interface_mapping_to_rule::MarkColumn, mark);
     }
 }
 
@@ -219,9 +219,9 @@ void TInterfaceMappingToRuleDialog::AllCheckBoxClick()
     if (AllCheckBox->isChecked()) {
         AllEthernetCheckBox->setChecked(false);
         AllEoaCheckBox->setChecked(false);
-        MarkRows(true, true, Covered);
+        MarkRows(true, true, interface_mapping_to_rule::Covered);
     } else {
-        MarkRows(true, true, NotMapped);
+        MarkRows(true, true, interface_mapping_to_rule::NotMapped);
     }
 }
 
@@ -231,9 +231,9 @@ void TInterfaceMappingToRuleDialog::AllEthernetCheckBoxClick()
         return;
     if (AllEthernetCheckBox->isChecked()) {
         AllCheckBox->setChecked(false);
-        MarkRows(true, false, Covered);
+        MarkRows(true, false, interface_mapping_to_rule::Covered);
     } else {
-        MarkRows(true, false, NotMapped);
+        MarkRows(true, false, interface_mapping_to_rule::NotMapped);
     }
 }
 
@@ -243,22 +243,22 @@ void TInterfaceMappingToRuleDialog::AllEoaCheckBoxClick()
         return;
     if (AllEoaCheckBox->isChecked()) {
         AllCheckBox->setChecked(false);
-        MarkRows(false, true, Covered);
+        MarkRows(false, true, interface_mapping_to_rule::Covered);
     } else {
-        MarkRows(false, true, NotMapped);
+        MarkRows(false, true, interface_mapping_to_rule::NotMapped);
     }
 }
 
 void TInterfaceMappingToRuleDialog::MappingSetListViewSelectItem(bool selected) { lastSelected_ = selected; }
 
-void TInterfaceMappingToRuleDialog::MappingSetListViewMouseMove(int x) { overMappingColumn_ = x > MappingColumnX; }
+void TInterfaceMappingToRuleDialog::MappingSetListViewMouseMove(int x) { overMappingColumn_ = x > interface_mapping_to_rule::MappingColumnX; }
 
 void TInterfaceMappingToRuleDialog::MappingSetListViewClick()
 {
     if (!lastSelected_)
         return;
     if (IsQosChoice()) {
-        platform::ui::ShowMessage(QosReadOnly);
+        platform::ui::ShowMessage(interface_mapping_to_rule::QosReadOnly);
         return;
     }
     if (!overMappingColumn_)
@@ -267,16 +267,16 @@ void TInterfaceMappingToRuleDialog::MappingSetListViewClick()
         QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
         if (!row->isSelected())
             continue;
-        if (row->text(MarkColumn) == Covered)
+        if (row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Covered)
             break;
-        row->setText(MarkColumn, row->text(MarkColumn) == Mapped ? NotMapped : Mapped);
+        row->setText(interface_mapping_to_rule::MarkColumn, row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Mapped ? interface_mapping_to_rule::NotMapped : interface_mapping_to_rule::Mapped);
     }
 }
 
 void TInterfaceMappingToRuleDialog::ApplyBtnClick()
 {
     if (IsQosChoice()) {
-        platform::ui::ShowMessage(QosReadOnly);
+        platform::ui::ShowMessage(interface_mapping_to_rule::QosReadOnly);
         return;
     }
     if (MappingInterfaceComboBox->currentIndex() < 0)
@@ -319,9 +319,9 @@ void TInterfaceMappingToRuleDialog::ApplyBtnClick()
     };
     for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
-        bool held = row->data(0, DeviceMappedRole).toBool();
-        write(row->text(0), row->data(0, InterfaceRole).toUInt(), row->text(MarkColumn) == Mapped, held);
-        row->setData(0, DeviceMappedRole, held);
+        bool held = row->data(0, interface_mapping_to_rule::DeviceMappedRole).toBool();
+        write(row->text(0), row->data(0, interface_mapping_to_rule::InterfaceRole).toUInt(), row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Mapped, held);
+        row->setData(0, interface_mapping_to_rule::DeviceMappedRole, held);
     }
     if (AllCheckBox->isChecked()) {
         write(AllEoaCheckBox->text(), filter::AllEoaInterfaces, false, deviceAllEoa_);

@@ -5,14 +5,14 @@
 
 #include "snmp/ui/ScalarScreen.h"
 
-namespace {
+namespace port_sub_rule_add {
 
 constexpr int32_t HighestPort = 65535;
 constexpr int MaxPortCharacters = 5;
 
 std::string Name(const char* word, const char* rest) { return std::string(word) + rest; }
 
-}  // namespace
+}  // namespace port_sub_rule_add
 
 TPortSubRuleAddDialog::TPortSubRuleAddDialog(QWidget* parent, const char* objectName, filter::SubRuleKind kind,
                                              const char* word)
@@ -20,18 +20,18 @@ TPortSubRuleAddDialog::TPortSubRuleAddDialog(QWidget* parent, const char* object
                         "Add a " + std::string(word) +
                             " Sub Rule failed. Maybe you add a existed sub rule ID or set wrong parameters")
 {
-    const auto name = [word](const char* rest) { return Name(word, rest); };
-    const std::string subCaption = Name(word, " Sub Rule ID : ");
+    const auto name = [word](const char* rest) { return port_sub_rule_add::Name(word, rest); };
+    const std::string subCaption = port_sub_rule_add::Name(word, " Sub Rule ID : ");
     MakeIdRows({name("SubRuleEdit1").c_str(), name("SubRuleEdit7").c_str(), name("SubRuleEdit2").c_str(),
                 name("SubRuleEdit8").c_str(), subCaption.c_str(), "1~1000000 "},
                [this] { RuleIdChanged(); }, [this] { SubRuleIdChanged(); });
     source_ = MakeValueRow("Source Port Range : ", "Label2", name("SubRuleComboBox1").c_str(),
                            filter::RangeOperatorWords, name("SubRuleEdit3").c_str(), "Label3",
-                           name("SubRuleEdit4").c_str(), "0~65535", MaxPortCharacters,
+                           name("SubRuleEdit4").c_str(), "0~65535", port_sub_rule_add::MaxPortCharacters,
                            [this] { filter::ApplyOperator(source_); });
     destination_ = MakeValueRow("Destination Port Range : ", "Label1", name("SubRuleComboBox2").c_str(),
                                 filter::RangeOperatorWords, name("SubRuleEdit5").c_str(), "Label4",
-                                name("SubRuleEdit6").c_str(), "0~65535", MaxPortCharacters,
+                                name("SubRuleEdit6").c_str(), "0~65535", port_sub_rule_add::MaxPortCharacters,
                                 [this] { filter::ApplyOperator(destination_); });
     header_ = MakeListRow("Transport header : ", "Label5", name("SubRuleComboBox3").c_str(),
                           filter::TransportHeaderWords);
@@ -43,14 +43,14 @@ void TPortSubRuleAddDialog::AddBtnClick()
     const auto ids = CheckIds();
     if (!ids)
         return;
-    const auto source = filter::CheckedRange(source_, 0, HighestPort,
+    const auto source = filter::CheckedRange(source_, 0, port_sub_rule_add::HighestPort,
                                              {"Source port's value should be between 0~65535",
                                               "Source port should be from smaller number to bigger number.",
                                               "Source port range from's value can't be equal to Source port range "
                                               "to's value."});
     if (!source)
         return;
-    const auto destination = filter::CheckedRange(destination_, 0, HighestPort,
+    const auto destination = filter::CheckedRange(destination_, 0, port_sub_rule_add::HighestPort,
                                                   {"Destination port's value should be between 0~65535",
                                                    "Destination port should be from smaller number to bigger number.",
                                                    "Destination port range from's value can't be equal to "

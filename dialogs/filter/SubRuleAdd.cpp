@@ -33,7 +33,7 @@ const IdTexts EthernetIdTexts{"Rule Id's value is empty", "Sub Rule Id's value i
                               "Rule Id's value should be between 3~300",
                               "Sub Rule Id's value should be between 1~1000000"};
 
-namespace {
+namespace sub_rule_add {
 
 constexpr int MaxAddressCharacters = 17;
 constexpr int MinAddressCharacters = 7;
@@ -46,7 +46,7 @@ std::pair<std::string, std::string> CutAtDot(const std::string& text)
     return {text.substr(0, dot), text.substr(dot + 1)};
 }
 
-}  // namespace
+}  // namespace sub_rule_add
 
 int32_t DecimalValue(const std::string& text)
 {
@@ -62,11 +62,11 @@ int32_t DecimalValue(const std::string& text)
 
 std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text)
 {
-    if (text.size() < MinAddressCharacters || text.size() > MaxAddressCharacters)
+    if (text.size() < sub_rule_add::MinAddressCharacters || text.size() > sub_rule_add::MaxAddressCharacters)
         return std::nullopt;
-    const auto [part1, rest1] = CutAtDot(text);
-    const auto [part2, rest2] = CutAtDot(rest1);
-    const auto [part3, part4] = CutAtDot(rest2);
+    const auto [part1, rest1] = sub_rule_add::CutAtDot(text);
+    const auto [part2, rest2] = sub_rule_add::CutAtDot(rest1);
+    const auto [part3, part4] = sub_rule_add::CutAtDot(rest2);
     if (part4.find('.') != std::string::npos)
         return std::nullopt;
     std::array<int64_t, 4> numbers{};
@@ -93,7 +93,7 @@ bool OpenAddress(const QLineEdit* edit, const char* wrongText, std::optional<pla
 
 bool IsOpen(const QLineEdit* edit) { return edit != nullptr && !edit->isReadOnly(); }
 
-namespace {
+namespace sub_rule_add {
 
 void Open(QLineEdit* edit, bool open)
 {
@@ -103,25 +103,25 @@ void Open(QLineEdit* edit, bool open)
         edit->clear();
 }
 
-}  // namespace
+}  // namespace sub_rule_add
 
 void ApplyOperator(const ValueRow& row)
 {
     const int index = row.op->currentIndex();
     if (row.op->count() == EqualityOperatorWords.size()) {
         if (index >= 0 && index <= AnyOperatorIndex)
-            Open(row.start, index != AnyOperatorIndex);
+            sub_rule_add::Open(row.start, index != AnyOperatorIndex);
         return;
     }
     if (index < 0 || index > 8)
         return;
     const bool range = index == 3 || index == 4;
-    Open(row.start, index != AnyOperatorIndex);
+    sub_rule_add::Open(row.start, index != AnyOperatorIndex);
     if (row.end == nullptr)
         return;
     row.tilde->setVisible(range);
     if (range) {
-        Open(row.end, true);
+        sub_rule_add::Open(row.end, true);
     } else {
         row.end->hide();
         row.end->setReadOnly(true);
@@ -182,13 +182,13 @@ int32_t OperatorCode(const QComboBox& op)
 
 }  // namespace filter
 
-namespace {
+namespace sub_rule_add {
 
 constexpr uint8_t IpAddressType = 0x40;
 // The SNMP layer cannot send this address (it cannot tell it from a text that does not convert).
 const char* const UnsendableAddress = "255.255.255.255";
 
-}  // namespace
+}  // namespace sub_rule_add
 
 TSubRuleAddDialog::TSubRuleAddDialog(QWidget* parent, const char* objectName, const QString& caption,
                                      filter::SubRuleKind kind, std::string createFailedText,
@@ -350,7 +350,7 @@ void TSubRuleAddDialog::RunAdd(const filter::SubRuleIds& ids, const std::vector<
     items.insert(items.end(), columns.begin(), columns.end());
     // An address the SNMP layer cannot send would fail the create after the rule was disabled.
     for (const SSnmpOidTypeValue& item : items)
-        if (item.AsnType == IpAddressType && item.ValueText == UnsendableAddress) {
+        if (item.AsnType == sub_rule_add::IpAddressType && item.ValueText == sub_rule_add::UnsendableAddress) {
             show(createFailed_);
             return;
         }

@@ -18,7 +18,7 @@
 
 TDSLProfileConfigurationDialog* DSLProfileConfigurationDialog = nullptr;
 
-namespace {
+namespace dsl_profile_configuration {
 
 constexpr const char* ReadFailedText = "Get DSL profile information failed.";
 constexpr const char* ApplyFailedText = "Apply a DSL profile failed!";
@@ -89,7 +89,7 @@ void PutBack(const ApplyProgress& progress, const std::vector<SSnmpOidTypeValue>
     platform::ui::ShowMessage(whole ? PutBackText : PutBackFailedText);
 }
 
-}  // namespace
+}  // namespace dsl_profile_configuration
 
 TDSLProfileConfigurationDialog::TDSLProfileConfigurationDialog(QWidget* parent)
     : TProfileListDialog(parent, "DSLProfileConfigurationDialog", "DSL Profile Configuration Dialog"),
@@ -128,7 +128,7 @@ void TDSLProfileConfigurationDialog::ProfileNameComboBoxChange()
     if (AgentReachable == 0)
         return;
     if (!screen_->Read(dslprofile::ProfileNameIndex(ShownProfile())))
-        platform::ui::ShowMessage(ReadFailedText);
+        platform::ui::ShowMessage(dsl_profile_configuration::ReadFailedText);
 }
 
 void TDSLProfileConfigurationDialog::ApplyButtonClick()
@@ -142,7 +142,7 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
         platform::ui::ShowMessage("Wrong profile ammount");
         return;
     }
-    ApplyProgress progress;
+    dsl_profile_configuration::ApplyProgress progress;
     progress.profile = ShownProfile();
     const std::vector<SSnmpOidTypeValue> newRow = dslprofile::ProfileRowItems(*screen_, progress.profile);
     std::vector<SSnmpOidTypeValue> temporaryRow;
@@ -163,9 +163,9 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
             flagged.push_back(port);
 
     // The profile as the device holds it, to make it again should the new row be refused.
-    const auto asHeld = RowAsHeld(progress.profile);
+    const auto asHeld = dsl_profile_configuration::RowAsHeld(progress.profile);
     if (!asHeld) {
-        platform::ui::ShowMessage(ReadFailedText);
+        platform::ui::ShowMessage(dsl_profile_configuration::ReadFailedText);
         return;
     }
 
@@ -173,26 +173,26 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
         if (SnmpSetList(temporaryRow) == SnmpResultOk)
             progress.temporaryCreated = true;
         else
-            platform::ui::ShowMessage(ApplyFailedText);
+            platform::ui::ShowMessage(dsl_profile_configuration::ApplyFailedText);
     }
     for (const int32_t port : flagged) {
         if (dslprofile::MapPort(port, progress.holding) != SnmpResultOk) {
             platform::ui::ShowMessage(
                 QString("Set DSL profile mapping to default profile failed in port-%1!").arg(port));
-            PutBack(progress, *asHeld);
+            dsl_profile_configuration::PutBack(progress, *asHeld);
             return;
         }
         progress.parked.push_back(port);
     }
     if (dslprofile::DestroyProfile(progress.profile) != SnmpResultOk) {
         platform::ui::ShowMessage("Delete DSL profile failed!");
-        PutBack(progress, *asHeld);
+        dsl_profile_configuration::PutBack(progress, *asHeld);
         return;
     }
     progress.destroyed = true;
     if (SnmpSetList(newRow) != SnmpResultOk) {
-        platform::ui::ShowMessage(ApplyFailedText);
-        PutBack(progress, *asHeld);
+        platform::ui::ShowMessage(dsl_profile_configuration::ApplyFailedText);
+        dsl_profile_configuration::PutBack(progress, *asHeld);
         return;
     }
     progress.destroyed = false;

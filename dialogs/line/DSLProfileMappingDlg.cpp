@@ -18,7 +18,7 @@
 
 TDSLProfileMappingDialog* DSLProfileMappingDialog = nullptr;
 
-namespace {
+namespace dsl_profile_mapping {
 
 constexpr int PortListLines = 25;
 constexpr int ProfileListLines = 10;
@@ -41,7 +41,7 @@ void FillProfileList(QComboBox& combo, const std::vector<std::string>& names)
     combo.setCurrentIndex(names.empty() ? -1 : 0);
 }
 
-}  // namespace
+}  // namespace dsl_profile_mapping
 
 const screen::TableSpec& DslProfileMappingTable()
 {
@@ -60,9 +60,9 @@ TDSLProfileMappingDialog::TDSLProfileMappingDialog(QWidget* parent)
     PortComboBox1 = AddCombo("PortComboBox1", {}, [this] { PortComboBox1Change(); });
     PortComboBox2 = AddCombo("PortComboBox2", {}, [this] { PortComboBox2Change(); });
     MappingProfileComboBox = AddCombo("MappingProfileComboBox", {});
-    PortComboBox1->setMaxVisibleItems(PortListLines);
-    PortComboBox2->setMaxVisibleItems(PortListLines);
-    MappingProfileComboBox->setMaxVisibleItems(ProfileListLines);
+    PortComboBox1->setMaxVisibleItems(dsl_profile_mapping::PortListLines);
+    PortComboBox2->setMaxVisibleItems(dsl_profile_mapping::PortListLines);
+    MappingProfileComboBox->setMaxVisibleItems(dsl_profile_mapping::ProfileListLines);
     MappingProfileComboBox->setMinimumContentsLength(16);
 
     MappingGroupBox = new QGroupBox("Mapping to profile", this);
@@ -94,8 +94,8 @@ TDSLProfileMappingDialog::TDSLProfileMappingDialog(QWidget* parent)
 
 void TDSLProfileMappingDialog::FormShow()
 {
-    FillPortList(*PortComboBox1, PortCount());
-    FillPortList(*PortComboBox2, PortCount());
+    dsl_profile_mapping::FillPortList(*PortComboBox1, PortCount());
+    dsl_profile_mapping::FillPortList(*PortComboBox2, PortCount());
     RefreshButtonClick();
 }
 
@@ -104,7 +104,7 @@ void TDSLProfileMappingDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     if (AgentReachable == 0)
         return;
-    FillProfileList(*MappingProfileComboBox, dslprofile::ListProfiles());
+    dsl_profile_mapping::FillProfileList(*MappingProfileComboBox, dslprofile::ListProfiles());
     ListPortMapping();
 }
 
@@ -124,7 +124,7 @@ void TDSLProfileMappingDialog::PortComboBox1Change()
 void TDSLProfileMappingDialog::PortComboBox2Change()
 {
     if (PortComboBox2->currentIndex() < PortComboBox1->currentIndex())
-        platform::ui::ShowMessage(ReversedRangeText);
+        platform::ui::ShowMessage(dsl_profile_mapping::ReversedRangeText);
 }
 
 void TDSLProfileMappingDialog::ApplyButtonClick()
@@ -136,7 +136,7 @@ void TDSLProfileMappingDialog::ApplyButtonClick()
     const int32_t to = PortComboBox2->currentIndex() + 1;
     // A reversed range maps nothing: say so rather than report a success.
     if (from < 1 || to < from) {
-        platform::ui::ShowMessage(ReversedRangeText);
+        platform::ui::ShowMessage(dsl_profile_mapping::ReversedRangeText);
         return;
     }
     // No profile listed, no name to map to.

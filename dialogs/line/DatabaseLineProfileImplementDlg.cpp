@@ -19,7 +19,7 @@
 
 TDatabaseLineProfileImplementDialog* DatabaseLineProfileImplementDialog = nullptr;
 
-namespace {
+namespace database_line_profile_implement {
 
 constexpr int GridPorts = 48;
 constexpr int TimerInterval = 100;  // ms from the showing to its scan
@@ -33,7 +33,7 @@ int LastPortOf(const std::string& model)
     return GridPorts - 1;
 }
 
-}  // namespace
+}  // namespace database_line_profile_implement
 
 TDatabaseLineProfileImplementDialog::~TDatabaseLineProfileImplementDialog()
 {
@@ -45,7 +45,7 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     : TDeviceDialog(parent, "DatabaseLineProfileImplementDialog", "DSLAM Profile Configuration Dialog")
 {
     SetProfileScanReport(this);
-    StringGrid1 = new QTableWidget(GridPorts + 1, 2, this);
+    StringGrid1 = new QTableWidget(database_line_profile_implement::GridPorts + 1, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -56,7 +56,7 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     StringGrid1->setColumnWidth(1, 266);
     StringGrid1->setMinimumWidth(78 + 266 + 24);
     StringGrid1->setToolTip("Double click to view the port's profile.");
-    for (int r = 0; r <= GridPorts; ++r) {
+    for (int r = 0; r <= database_line_profile_implement::GridPorts; ++r) {
         StringGrid1->setRowHeight(r, 18);
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem;
@@ -81,7 +81,7 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     ProgressBar1->setVisible(false);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(TimerInterval);
+    Timer1->setInterval(database_line_profile_implement::TimerInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     auto* content = new QVBoxLayout;
@@ -99,7 +99,7 @@ void TDatabaseLineProfileImplementDialog::PortRangeApplied(int32_t first, int32_
 
 void TDatabaseLineProfileImplementDialog::ShowPortResult(int port, const std::string& text)
 {
-    if (port < 0 || port >= GridPorts)
+    if (port < 0 || port >= database_line_profile_implement::GridPorts)
         return;
     StringGrid1->item(port + 1, 1)->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
@@ -115,7 +115,7 @@ void TDatabaseLineProfileImplementDialog::Timer1Timer()
 {
     // Stopped first, so that an error inside the scan cannot make it tick again.
     Timer1->stop();
-    ScanPortProfiles(0, LastPortOf(CurrentDeviceModel()));
+    ScanPortProfiles(0, database_line_profile_implement::LastPortOf(CurrentDeviceModel()));
 }
 
 void TDatabaseLineProfileImplementDialog::ApplyBtnClick()
@@ -147,14 +147,14 @@ void TDatabaseLineProfileImplementDialog::ScanBtnClick()
 void TDatabaseLineProfileImplementDialog::StringGrid1DblClick()
 {
     const int row = StringGrid1->currentRow();
-    if (row >= 1 && row <= GridPorts)
+    if (row >= 1 && row <= database_line_profile_implement::GridPorts)
         emit PortProfileRequested(row);
 }
 
 void TDatabaseLineProfileImplementDialog::ScanPortProfiles(int first, int last)
 {
     first = std::max(first, 0);
-    last = std::min(last, GridPorts - 1);
+    last = std::min(last, database_line_profile_implement::GridPorts - 1);
     if (last < first)
         return;
     ProgressBar1->setVisible(true);

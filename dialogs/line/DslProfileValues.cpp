@@ -47,7 +47,7 @@ const std::string DslProfileRowStatusOid = DslProfileEntryOid + "23.";
 const std::string DslProfileMapEntryOid = screen::PrivateOid2(".7.2.1.");
 const std::string DslProfileMapNameOid = DslProfileMapEntryOid + "2.";
 
-namespace {
+namespace dsl_profile_values {
 
 // A sub-identifier as the port number it stands for; none for anything else.
 std::optional<int32_t> PortOfIndex(const std::string& index)
@@ -254,7 +254,7 @@ const std::vector<screen::Check>& CheckTable()
     return checks;
 }
 
-}  // namespace
+}  // namespace dsl_profile_values
 
 std::string ProfileNameIndex(const std::string& nameBytes) { return NameToOidIndex(nameBytes); }
 
@@ -280,7 +280,7 @@ std::map<int32_t, std::string> ReadPortMapping()
     screen::WalkTable(
         DslProfileMapEntryOid, {2}, tablemax::Ports,
         [&mapping, portCount](const screen::TableRow& row) {
-            const auto port = PortOfIndex(row.index);
+            const auto port = dsl_profile_values::PortOfIndex(row.index);
             if (port && *port >= 1 && *port <= portCount)
                 mapping[*port] = row.Value(0);
         },
@@ -301,35 +301,35 @@ SnmpResult MapPort(int32_t port, const std::string& nameBytes)
 
 ProfileValueControls::ProfileValueControls(QWidget& form)
 {
-    GdmtStandTypeCheckBox = NewBox(form, "GdmtStandTypeCheckBox", "g.dmt");
-    GliteStandTypeCheckBox = NewBox(form, "GliteStandTypeCheckBox", "g.lite");
-    T1413StandTypeCheckBox = NewBox(form, "T1413StandTypeCheckBox", "t1413");
-    Adsl2StandTypeCheckBox = NewBox(form, "Adsl2StandTypeCheckBox", "adsl2");
-    Adsl2PlusStandTypeCheckBox = NewBox(form, "Adsl2PlusStandTypeCheckBox", "adsl2+");
-    Readsl2StandTypeCheckBox = NewBox(form, "Readsl2StandTypeCheckBox", "readsl2");
-    AnnexMComboBox = NewList(form, "AnnexMComboBox", Captions(AnnexMValues));
-    RateModeComboBox = NewList(form, "RateModeComboBox", Captions(RateModeValues));
-    LineTypeComboBox = NewList(form, "LineTypeComboBox", Captions(LineTypeValues));
-    PMModeComboBox = NewList(form, "PMModeComboBox", Captions(PmModeValues));
+    GdmtStandTypeCheckBox = dsl_profile_values::NewBox(form, "GdmtStandTypeCheckBox", "g.dmt");
+    GliteStandTypeCheckBox = dsl_profile_values::NewBox(form, "GliteStandTypeCheckBox", "g.lite");
+    T1413StandTypeCheckBox = dsl_profile_values::NewBox(form, "T1413StandTypeCheckBox", "t1413");
+    Adsl2StandTypeCheckBox = dsl_profile_values::NewBox(form, "Adsl2StandTypeCheckBox", "adsl2");
+    Adsl2PlusStandTypeCheckBox = dsl_profile_values::NewBox(form, "Adsl2PlusStandTypeCheckBox", "adsl2+");
+    Readsl2StandTypeCheckBox = dsl_profile_values::NewBox(form, "Readsl2StandTypeCheckBox", "readsl2");
+    AnnexMComboBox = dsl_profile_values::NewList(form, "AnnexMComboBox", dsl_profile_values::Captions(dsl_profile_values::AnnexMValues));
+    RateModeComboBox = dsl_profile_values::NewList(form, "RateModeComboBox", dsl_profile_values::Captions(dsl_profile_values::RateModeValues));
+    LineTypeComboBox = dsl_profile_values::NewList(form, "LineTypeComboBox", dsl_profile_values::Captions(dsl_profile_values::LineTypeValues));
+    PMModeComboBox = dsl_profile_values::NewList(form, "PMModeComboBox", dsl_profile_values::Captions(dsl_profile_values::PmModeValues));
 
-    ATUCTargetSNREdit = NewValueEdit(form, "ATUCTargetSNREdit", "0~310");
-    ATUCMinSNREdit = NewValueEdit(form, "ATUCMinSNREdit", "0~310");
-    ATUCMaxSNREdit = NewValueEdit(form, "ATUCMaxSNREdit", "0~310");
-    ATUCMinRateEdit = NewValueEdit(form, "ATUCMinRateEdit", "64~28000");
-    ATUCMaxRateEdit = NewValueEdit(form, "ATUCMaxRateEdit", "64~28000");
-    ATUCMaxInterleaveDelayEdit = NewValueEdit(
+    ATUCTargetSNREdit = dsl_profile_values::NewValueEdit(form, "ATUCTargetSNREdit", "0~310");
+    ATUCMinSNREdit = dsl_profile_values::NewValueEdit(form, "ATUCMinSNREdit", "0~310");
+    ATUCMaxSNREdit = dsl_profile_values::NewValueEdit(form, "ATUCMaxSNREdit", "0~310");
+    ATUCMinRateEdit = dsl_profile_values::NewValueEdit(form, "ATUCMinRateEdit", "64~28000");
+    ATUCMaxRateEdit = dsl_profile_values::NewValueEdit(form, "ATUCMaxRateEdit", "64~28000");
+    ATUCMaxInterleaveDelayEdit = dsl_profile_values::NewValueEdit(
         form, "ATUCMaxInterleaveDelayEdit",
         "1~64. For adsl, it should be in 1, 2, 4, 8, 16, 32, 64. For adsl2/2+, range: 1~63, suggest that set it to 63.");
-    ATURTargetSNREdit = NewValueEdit(form, "ATURTargetSNREdit", "0~310");
-    ATURMinSNREdit = NewValueEdit(form, "ATURMinSNREdit", "0~310");
-    ATURMaxSNREdit = NewValueEdit(form, "ATURMaxSNREdit", "0~310");
-    ATURMinRateEdit = NewValueEdit(form, "ATURMinRateEdit", "64~28000");
-    ATURMaxRateEdit = NewValueEdit(form, "ATURMaxRateEdit", "64~28000");
-    ATURMaxInterleaveDelayEdit = NewValueEdit(form, "ATURMaxInterleaveDelayEdit", "1~16");
-    L2EntryRateEdit = NewValueEdit(form, "L2EntryRateEdit", "0~1024");
-    L2MinRateEdit = NewValueEdit(form, "L2MinRateEdit", "32~1024");
-    L2EntryTimeEdit = NewValueEdit(form, "L2EntryTimeEdit", "900~65535");
-    L2ExitRateEdit = NewValueEdit(form, "L2ExitRateEdit", "32~1024");
+    ATURTargetSNREdit = dsl_profile_values::NewValueEdit(form, "ATURTargetSNREdit", "0~310");
+    ATURMinSNREdit = dsl_profile_values::NewValueEdit(form, "ATURMinSNREdit", "0~310");
+    ATURMaxSNREdit = dsl_profile_values::NewValueEdit(form, "ATURMaxSNREdit", "0~310");
+    ATURMinRateEdit = dsl_profile_values::NewValueEdit(form, "ATURMinRateEdit", "64~28000");
+    ATURMaxRateEdit = dsl_profile_values::NewValueEdit(form, "ATURMaxRateEdit", "64~28000");
+    ATURMaxInterleaveDelayEdit = dsl_profile_values::NewValueEdit(form, "ATURMaxInterleaveDelayEdit", "1~16");
+    L2EntryRateEdit = dsl_profile_values::NewValueEdit(form, "L2EntryRateEdit", "0~1024");
+    L2MinRateEdit = dsl_profile_values::NewValueEdit(form, "L2MinRateEdit", "32~1024");
+    L2EntryTimeEdit = dsl_profile_values::NewValueEdit(form, "L2EntryTimeEdit", "900~65535");
+    L2ExitRateEdit = dsl_profile_values::NewValueEdit(form, "L2ExitRateEdit", "32~1024");
 
     auto* standards = new QVBoxLayout;
     for (QCheckBox* box : {GdmtStandTypeCheckBox, GliteStandTypeCheckBox, T1413StandTypeCheckBox,
@@ -337,25 +337,25 @@ ProfileValueControls::ProfileValueControls(QWidget& form)
         standards->addWidget(box);
     auto* general = new QFormLayout;
     general->addRow(screen::BuddyLabel(&form, "Standard Type: ", GdmtStandTypeCheckBox), standards);
-    AddRow(*general, form, "AnnexM", AnnexMComboBox);
-    AddRow(*general, form, "Rate Mode: ", RateModeComboBox);
-    AddRow(*general, form, "Line Type: ", LineTypeComboBox);
-    AddRow(*general, form, "PM mode: ", PMModeComboBox);
-    AddRow(*general, form, "L2 entry rate(Kbps): ", L2EntryRateEdit);
-    AddRow(*general, form, "L2 minimum rate(Kbps): ", L2MinRateEdit);
-    AddRow(*general, form, "L2 entry time(sec): ", L2EntryTimeEdit);
-    AddRow(*general, form, "L2 exit rate(Kbps): ", L2ExitRateEdit);
+    dsl_profile_values::AddRow(*general, form, "AnnexM", AnnexMComboBox);
+    dsl_profile_values::AddRow(*general, form, "Rate Mode: ", RateModeComboBox);
+    dsl_profile_values::AddRow(*general, form, "Line Type: ", LineTypeComboBox);
+    dsl_profile_values::AddRow(*general, form, "PM mode: ", PMModeComboBox);
+    dsl_profile_values::AddRow(*general, form, "L2 entry rate(Kbps): ", L2EntryRateEdit);
+    dsl_profile_values::AddRow(*general, form, "L2 minimum rate(Kbps): ", L2MinRateEdit);
+    dsl_profile_values::AddRow(*general, form, "L2 entry time(sec): ", L2EntryTimeEdit);
+    dsl_profile_values::AddRow(*general, form, "L2 exit rate(Kbps): ", L2ExitRateEdit);
 
     auto group = [&form](const char* title, QLineEdit* target, QLineEdit* minSnr, QLineEdit* maxSnr, QLineEdit* minRate,
                          QLineEdit* maxRate, QLineEdit* delay) {
         auto* box = new QGroupBox(QString::fromLatin1(title), &form);
         auto* rows = new QFormLayout(box);
-        AddRow(*rows, form, "Target SNR margin(db/10): ", target);
-        AddRow(*rows, form, "Minimum SNR margin(db/10): ", minSnr);
-        AddRow(*rows, form, "Maximum SNR margin(db/10): ", maxSnr);
-        AddRow(*rows, form, "Minimum TX rate(Kbps): ", minRate);
-        AddRow(*rows, form, " Maximum TX rate(Kbps): ", maxRate);
-        AddRow(*rows, form, "Maximum interleave delay(ms): ", delay);
+        dsl_profile_values::AddRow(*rows, form, "Target SNR margin(db/10): ", target);
+        dsl_profile_values::AddRow(*rows, form, "Minimum SNR margin(db/10): ", minSnr);
+        dsl_profile_values::AddRow(*rows, form, "Maximum SNR margin(db/10): ", maxSnr);
+        dsl_profile_values::AddRow(*rows, form, "Minimum TX rate(Kbps): ", minRate);
+        dsl_profile_values::AddRow(*rows, form, " Maximum TX rate(Kbps): ", maxRate);
+        dsl_profile_values::AddRow(*rows, form, "Maximum interleave delay(ms): ", delay);
         return box;
     };
     auto* groups = new QVBoxLayout;
@@ -369,9 +369,9 @@ ProfileValueControls::ProfileValueControls(QWidget& form)
     layout_ = block;
 }
 
-std::span<const screen::Field> ProfileFields() { return FieldTable(); }
+std::span<const screen::Field> ProfileFields() { return dsl_profile_values::FieldTable(); }
 
-std::span<const screen::Check> ProfileChecks() { return CheckTable(); }
+std::span<const screen::Check> ProfileChecks() { return dsl_profile_values::CheckTable(); }
 
 std::vector<SSnmpOidTypeValue> ProfileRowItems(const screen::FieldScreen& screen, const std::string& nameBytes)
 {

@@ -3,7 +3,7 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/ui/LineConfigObjects.h"
 
-namespace {
+namespace dynamic_line_profile {
 
 using line::RateModes;
 // In the order of the editor's list; the codes are not in that order.
@@ -11,7 +11,7 @@ using line::PowerStates;
 
 std::string LineName(size_t line) { return "line " + std::to_string(line + 1); }
 
-}  // namespace
+}  // namespace dynamic_line_profile
 
 std::span<const screen::NumberCaption> ProfileFieldCodes(int field)
 {
@@ -23,13 +23,13 @@ std::span<const screen::NumberCaption> ProfileFieldCodes(int field)
     case PsdMaskTypeField:
         return line::PsdMasks;
     case RateModeField:
-        return RateModes;
+        return dynamic_line_profile::RateModes;
     case DmtConfigureModeField:
         return line::DmtModes;
     case DmtTrellisOperationField:
         return line::TrellisModes;
     case PowerManagementStateField:
-        return PowerStates;
+        return dynamic_line_profile::PowerStates;
     default:
         return {};
     }
@@ -116,7 +116,7 @@ ProfileFileResult ParseProfileFile(const std::string& bytes)
         while (field < end) {
             const size_t tab = bytes.find('\t', field);
             if (tab == std::string::npos || tab >= end) {
-                result.error = LineName(line) + " has text after its last field";
+                result.error = dynamic_line_profile::LineName(line) + " has text after its last field";
                 return result;
             }
             fields.push_back(bytes.substr(field, tab - field));
@@ -125,7 +125,7 @@ ProfileFileResult ParseProfileFile(const std::string& bytes)
         std::string why;
         auto profile = ProfileFromTexts(fields, why);
         if (!profile) {
-            result.error = LineName(line) + ": " + why;
+            result.error = dynamic_line_profile::LineName(line) + ": " + why;
             return result;
         }
         content.texts.push_back(std::move(fields));

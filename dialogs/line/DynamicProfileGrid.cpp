@@ -1,11 +1,11 @@
 #include "dialogs/line/DynamicProfileGrid.h"
 
-namespace {
+namespace dynamic_profile_grid {
 
 DynamicProfileGrid* Grid = nullptr;
 
-}  // namespace
+}  // namespace dynamic_profile_grid
 
-DynamicProfileGrid* TheDynamicProfileGrid() { return Grid; }
+DynamicProfileGrid* TheDynamicProfileGrid() { return dynamic_profile_grid::Grid; }
 
-void SetDynamicProfileGrid(DynamicProfileGrid* grid) { Grid = grid; }
+void SetDynamicProfileGrid(DynamicProfileGrid* grid) { dynamic_profile_grid::Grid = grid; }

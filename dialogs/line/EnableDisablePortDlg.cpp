@@ -15,7 +15,7 @@
 
 TEnableDisablePortDialog* EnableDisablePortDialog = nullptr;
 
-namespace {
+namespace enable_disable_port {
 
 using screen::Codec;
 
@@ -29,7 +29,7 @@ const screen::Field Fields[] = {
      .codec = Codec::Captions, .values = AdminStates},
 };
 
-}  // namespace
+}  // namespace enable_disable_port
 
 TEnableDisablePortDialog::TEnableDisablePortDialog(QWidget* parent)
     : TDeviceDialog(parent, "EnableDisablePortDialog", "Enable/disable port Dialog")
@@ -39,7 +39,7 @@ TEnableDisablePortDialog::TEnableDisablePortDialog(QWidget* parent)
     for (int port = 1; port <= PortCount(); ++port)
         ports << QString("port-%1").arg(port);
     SelectedPortComboBox = AddCombo("SelectedPortComboBox", ports, [this] { SelectedPortComboBoxChange(); });
-    SelectedPortComboBox->setMaxVisibleItems(ListRows);
+    SelectedPortComboBox->setMaxVisibleItems(enable_disable_port::ListRows);
     EnableDisablePortEdit = screen::NewEdit(this, "EnableDisablePortEdit", true);
     FitWidth(*EnableDisablePortEdit, 10);
     Label1 = screen::BuddyLabel(this, "Port :", SelectedPortComboBox, "Label1");
@@ -55,7 +55,7 @@ TEnableDisablePortDialog::TEnableDisablePortDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {EnableBtn, DisableBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, enable_disable_port::Fields);
 }
 
 TEnableDisablePortDialog::~TEnableDisablePortDialog() = default;

@@ -18,7 +18,7 @@
 
 TLCTDynamicProfileManagementDialog* LCTDynamicProfileManagementDialog = nullptr;
 
-namespace {
+namespace lct_dynamic_line_profile_management {
 
 const QColor CellColour(210, 255, 233);
 const QColor FixedColour(182, 245, 245);
@@ -29,7 +29,7 @@ constexpr size_t MaxProfileFileBytes = 1 << 20;
 const QString NoData = "No data in database.";
 const QString SelectExceptDefault = "Please select one data except default profile.";
 
-}  // namespace
+}  // namespace lct_dynamic_line_profile_management
 
 TLCTDynamicProfileManagementDialog::~TLCTDynamicProfileManagementDialog()
 {
@@ -60,7 +60,7 @@ TLCTDynamicProfileManagementDialog::TLCTDynamicProfileManagementDialog(QWidget* 
         for (int c = 0; c < ProfileGridColumns; ++c) {
             auto* item = new QTableWidgetItem;
             const bool fixed = r == 0 || c == 0;
-            item->setBackground(fixed ? FixedColour : CellColour);
+            item->setBackground(fixed ? lct_dynamic_line_profile_management::FixedColour : lct_dynamic_line_profile_management::CellColour);
             if (fixed)
                 item->setFlags(Qt::ItemIsEnabled);
             StringGrid1->setItem(r, c, item);
@@ -176,11 +176,11 @@ void TLCTDynamicProfileManagementDialog::ModifyBtnClick()
         return;
     }
     if (CountProfileRows() == 0) {
-        platform::ui::ShowMessage(NoData);
+        platform::ui::ShowMessage(lct_dynamic_line_profile_management::NoData);
         return;
     }
     if (!HasSelection()) {
-        platform::ui::ShowMessage(SelectExceptDefault);
+        platform::ui::ShowMessage(lct_dynamic_line_profile_management::SelectExceptDefault);
         return;
     }
     RunEditor(2);
@@ -189,7 +189,7 @@ void TLCTDynamicProfileManagementDialog::ModifyBtnClick()
 void TLCTDynamicProfileManagementDialog::ViewBtnClick()
 {
     if (CountProfileRows() == 0) {
-        platform::ui::ShowMessage(NoData);
+        platform::ui::ShowMessage(lct_dynamic_line_profile_management::NoData);
         return;
     }
     if (!HasSelection()) {
@@ -209,11 +209,11 @@ void TLCTDynamicProfileManagementDialog::DeleteBtnClick()
         return;
     }
     if (CountProfileRows() == 0) {
-        platform::ui::ShowMessage(NoData);
+        platform::ui::ShowMessage(lct_dynamic_line_profile_management::NoData);
         return;
     }
     if (!HasSelection()) {
-        platform::ui::ShowMessage(SelectExceptDefault);
+        platform::ui::ShowMessage(lct_dynamic_line_profile_management::SelectExceptDefault);
         return;
     }
     if (!platform::ui::AskYesNo("Are you sure you want to delete the dynamic profile you selected?"))
@@ -275,7 +275,7 @@ void TLCTDynamicProfileManagementDialog::LoadBtnClick()
     ProfileCount = CountProfileRows();
 
     const platform::FileContents read =
-        platform::ReadRegularFile(QFile::encodeName(ProfileFilePath()).toStdString(), MaxProfileFileBytes);
+        platform::ReadRegularFile(QFile::encodeName(ProfileFilePath()).toStdString(), lct_dynamic_line_profile_management::MaxProfileFileBytes);
     if (read.status == platform::FileRead::Missing) {
         fileRefused_ = false;
         return;

@@ -23,7 +23,7 @@
 
 TProfileImplementDialog* ProfileImplementDialog = nullptr;
 
-namespace {
+namespace profile_implement {
 
 constexpr int GridPorts = 48;
 const char* const OlderFirmwarePrefix = "R1.3";
@@ -61,9 +61,9 @@ std::string ComparedRate(const std::string& value, RateComparison rates)
     return value.size() > 3 ? value.substr(0, value.size() - 3) : std::string();
 }
 
-}  // namespace
+}  // namespace profile_implement
 
-bool OlderFirmware(const std::string& version) { return version.starts_with(OlderFirmwarePrefix); }
+bool OlderFirmware(const std::string& version) { return version.starts_with(profile_implement::OlderFirmwarePrefix); }
 
 std::vector<std::string> ScanReadList(int32_t port)
 {
@@ -73,7 +73,7 @@ std::vector<std::string> ScanReadList(int32_t port)
     for (const int column : {4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 18, 19, 20, 21, 22, 23, 24, 25, 27, 29})
         oids.push_back(line::AdslLineConfOid(column, index));
     for (const int column : {41, 42, 43, 44, 45, 53, 52, 54})
-        oids.push_back(Private(column, index));
+        oids.push_back(profile_implement::Private(column, index));
     return oids;
 }
 
@@ -85,15 +85,15 @@ std::optional<size_t> FindMatchingProfile(const SNMPGet& read, const std::vector
         if (texts.size() != ProfileFieldCount)
             continue;
         bool same = true;
-        for (int i = 0; i < ScanReadCount && same; ++i) {
+        for (int i = 0; i < profile_implement::ScanReadCount && same; ++i) {
             const std::string& field = texts[static_cast<size_t>(i + 2)];
             const std::string value = read.Value(i);
-            if (i == PowerStatePosition && !olderFirmware) {
+            if (i == profile_implement::PowerStatePosition && !olderFirmware) {
                 const std::string* raw = read.RawValue(i);
                 same = raw != nullptr && !raw->empty() &&
                        static_cast<uint8_t>(raw->front()) == PmStateOctet(platform::StrToIntDef(field, -1));
-            } else if (IsRatePosition(i)) {
-                same = ComparedRate(value, rates) == field;
+            } else if (profile_implement::IsRatePosition(i)) {
+                same = profile_implement::ComparedRate(value, rates) == field;
             } else {
                 same = value == field;
             }
@@ -135,22 +135,22 @@ std::vector<SSnmpOidTypeValue> ProfileSetItems(const DynamicLineProfile& profile
     items.push_back(line::RateItem(column(28), profile.AturMaxTxRate()));
     items.push_back(integer(column(29), profile.Field(28)));
     if (olderFirmware) {
-        items.push_back(integer(Private(41, index), profile.PowerManagementState()));
+        items.push_back(integer(profile_implement::Private(41, index), profile.PowerManagementState()));
     } else {
         SSnmpOidTypeValue state;
         state.AsnType = snmp::asn::OctetString;
-        state.OidText = Private(41, index);
+        state.OidText = profile_implement::Private(41, index);
         state.RawBytes = std::string{static_cast<char>(PmStateOctet(profile.PowerManagementState())), 0, 0, 0};
         state.RawLength = 4;
         items.push_back(state);
     }
-    items.push_back(integer(Private(42, index), profile.Field(30)));
-    items.push_back(integer(Private(43, index), profile.Field(31)));
-    items.push_back(integer(Private(44, index), profile.Field(32)));
-    items.push_back(screen::IntegerItem(Private(45, index), BitsInteger(profile.Field(33))));
-    items.push_back(screen::IntegerItem(Private(53, index), BitsInteger(profile.Field(34))));
-    items.push_back(screen::IntegerItem(Private(52, index), BitsInteger(profile.Field(35))));
-    items.push_back(integer(Private(54, index), profile.Field(36)));
+    items.push_back(integer(profile_implement::Private(42, index), profile.Field(30)));
+    items.push_back(integer(profile_implement::Private(43, index), profile.Field(31)));
+    items.push_back(integer(profile_implement::Private(44, index), profile.Field(32)));
+    items.push_back(screen::IntegerItem(profile_implement::Private(45, index), profile_implement::BitsInteger(profile.Field(33))));
+    items.push_back(screen::IntegerItem(profile_implement::Private(53, index), profile_implement::BitsInteger(profile.Field(34))));
+    items.push_back(screen::IntegerItem(profile_implement::Private(52, index), profile_implement::BitsInteger(profile.Field(35))));
+    items.push_back(integer(profile_implement::Private(54, index), profile.Field(36)));
     return items;
 }
 
@@ -158,7 +158,7 @@ TProfileImplementDialog::TProfileImplementDialog(QWidget* parent)
     : TDeviceDialog(parent, "ProfileImplementDialog", "Profile Implement Dialog")
 {
     QStringList ports;
-    for (int n = 1; n <= GridPorts; ++n)
+    for (int n = 1; n <= profile_implement::GridPorts; ++n)
         ports << QString("port-%1").arg(n);
     ComboBox1 = AddCombo("ComboBox1", {});
     ComboBox1->setMaxVisibleItems(15);
@@ -250,7 +250,7 @@ void TProfileImplementDialog::ApplyProfile(const DynamicLineProfile& profile, in
     accept();
 }
 
-namespace {
+namespace profile_implement {
 
 // The port's current ATU-C maximum rate to the profile's, when the read gave a number.
 void AdjustAtucMaxRate(int32_t port, const std::optional<std::string>& current, int32_t wanted)
@@ -275,18 +275,18 @@ std::optional<std::string> ReadOne(const std::string& oid)
     return value;
 }
 
-}  // namespace
+}  // namespace profile_implement
 
 bool TProfileImplementDialog::ApplyToPort(const DynamicLineProfile& profile, int32_t port)
 {
     const std::string index = line::LineConfigIndex(port);
     screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port));
-    AdjustAtucMaxRate(port, ReadOne(AtucFastMaxTxRateOid + index), profile.AtucMaxTxRate());
-    const bool older = OlderFirmware(ReadOne(ControlPlaneVersionOid).value_or(std::string()));
+    profile_implement::AdjustAtucMaxRate(port, profile_implement::ReadOne(AtucFastMaxTxRateOid + index), profile.AtucMaxTxRate());
+    const bool older = OlderFirmware(profile_implement::ReadOne(ControlPlaneVersionOid).value_or(std::string()));
     const std::vector<SSnmpOidTypeValue> items = ProfileSetItems(profile, port, older);
     const std::string& rateOid =
         profile.LineType() == line::LineTypeFastOnly ? AtucFastMaxTxRateOid : AtucInterleaveMaxTxRateOid;
-    const auto current = ReadOne(rateOid + index);
+    const auto current = profile_implement::ReadOne(rateOid + index);
     if (!current) {
         platform::ui::ShowMessage("Get maximum rate failed!");
         return false;
@@ -295,7 +295,7 @@ bool TProfileImplementDialog::ApplyToPort(const DynamicLineProfile& profile, int
         platform::ui::ShowMessage("set line profile failed");
         return false;
     }
-    AdjustAtucMaxRate(port, current, profile.AtucMaxTxRate());
+    profile_implement::AdjustAtucMaxRate(port, current, profile.AtucMaxTxRate());
     return true;
 }
 
@@ -303,7 +303,7 @@ void TProfileImplementDialog::ScanPorts(int first, int last)
 {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    const bool older = OlderFirmware(ReadOne(ControlPlaneVersionOid).value_or(std::string()));
+    const bool older = OlderFirmware(profile_implement::ReadOne(ControlPlaneVersionOid).value_or(std::string()));
     std::vector<std::vector<std::string>> profiles;
     for (const DynamicLineProfile& profile : DynamicProfileList())
         profiles.push_back(ProfileFieldTexts(profile));

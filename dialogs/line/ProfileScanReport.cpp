@@ -1,11 +1,11 @@
 #include "dialogs/line/ProfileScanReport.h"
 
-namespace {
+namespace profile_scan_report {
 
 ProfileScanReport* Report = nullptr;
 
-}  // namespace
+}  // namespace profile_scan_report
 
-ProfileScanReport* TheProfileScanReport() { return Report; }
+ProfileScanReport* TheProfileScanReport() { return profile_scan_report::Report; }
 
-void SetProfileScanReport(ProfileScanReport* report) { Report = report; }
+void SetProfileScanReport(ProfileScanReport* report) { profile_scan_report::Report = report; }

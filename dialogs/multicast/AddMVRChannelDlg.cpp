@@ -21,7 +21,7 @@ const std::string VlanNameOid = VlanEntryOid + "2.";
 
 TAddMVRChannelDialog* AddMVRChannelDialog = nullptr;
 
-namespace {
+namespace add_mvr_channel {
 
 constexpr int VlanIdCharacters = 4;
 constexpr int GroupCharacters = 15;
@@ -37,18 +37,18 @@ bool IsVlanIdText(const std::string& text)
     return id >= 1 && id <= 4095;
 }
 
-}  // namespace
+}  // namespace add_mvr_channel
 
 TAddMVRChannelDialog::TAddMVRChannelDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddMVRChannelDialog", "Add MVR Channel Dialog")
 {
     VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", false);
-    VLANIDEdit->setMaxLength(VlanIdCharacters);
+    VLANIDEdit->setMaxLength(add_mvr_channel::VlanIdCharacters);
     VLANIDEdit->setToolTip("range is 1~4095");
     GroupIPEdit = screen::NewEdit(this, "GroupIPEdit", false);
-    GroupIPEdit->setMaxLength(GroupCharacters);
+    GroupIPEdit->setMaxLength(add_mvr_channel::GroupCharacters);
     GroupIPEdit->setToolTip("range is 224~239.X.X.X");
-    FitWidth(*GroupIPEdit, GroupCharacters + 2);
+    FitWidth(*GroupIPEdit, add_mvr_channel::GroupCharacters + 2);
     AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
     CancelBtn = AddExitButton();
     auto* fields = new QFormLayout;
@@ -69,7 +69,7 @@ void TAddMVRChannelDialog::AddButtonClick()
         platform::ui::ShowMessage("IP Address is wrong");
         return;
     }
-    if (!IsVlanIdText(vlan)) {
+    if (!add_mvr_channel::IsVlanIdText(vlan)) {
         platform::ui::ShowMessage("VLAN ID is wrong");
         return;
     }

@@ -26,11 +26,11 @@ const screen::TableSpec& MvrChannelTable()
 
 std::string MvrChannelIndex(const std::string& group) { return group + ".0.0.0.0" + ".0"; }
 
-namespace {
+namespace mvr_channel_configuration {
 
 constexpr int GroupColumn = 1;
 
-}  // namespace
+}  // namespace mvr_channel_configuration
 
 TMVRChannelConfigurationDialog::TMVRChannelConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "MVRChannelConfigurationDialog", "MVR Channel Configuration Dialog")
@@ -86,7 +86,7 @@ void TMVRChannelConfigurationDialog::DeleteButtonClick()
         platform::ui::ShowMessage("Please select a VLAN group first.");
         return;
     }
-    const std::string group = screen::SelectedText(*MVRChannelListView, GroupColumn);
+    const std::string group = screen::SelectedText(*MVRChannelListView, mvr_channel_configuration::GroupColumn);
     if (screen::DestroyRow(MvrChannelRowStatusOid + MvrChannelIndex(group), "Delete a VLAN group failed!")) {
         int last = -1;
         for (int k = 0; k < MvrChannelCount; ++k)
@@ -119,7 +119,7 @@ void TMVRChannelConfigurationDialog::ViewButtonClick()
         platform::ui::ShowMessage("Please select a VLAN first.");
         return;
     }
-    SelectedMvrGroupIp = screen::SelectedText(*MVRChannelListView, GroupColumn);
+    SelectedMvrGroupIp = screen::SelectedText(*MVRChannelListView, mvr_channel_configuration::GroupColumn);
     if (MVRVLANViewDialog != nullptr)
         platform::ui::ShowModal(*MVRVLANViewDialog);
 }

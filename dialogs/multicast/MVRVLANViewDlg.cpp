@@ -29,7 +29,7 @@ const std::string MvrChannelMemberPortsOid = MvrChannelEntryOid + "6.";
 
 TMVRVLANViewDialog* MVRVLANViewDialog = nullptr;
 
-namespace {
+namespace mvrvlan_view {
 
 constexpr int StatusColumn = 1;
 constexpr int StatusColumnX = 100;
@@ -59,7 +59,7 @@ std::string Written(std::string list)
     return list;
 }
 
-}  // namespace
+}  // namespace mvrvlan_view
 
 TMVRVLANViewDialog::TMVRVLANViewDialog(QWidget* parent)
     : TDeviceDialog(parent, "MVRVLANViewDialog", "MVR VLAN View Dialog")
@@ -69,14 +69,14 @@ TMVRVLANViewDialog::TMVRVLANViewDialog(QWidget* parent)
     GroupIPComboBox->setMinimumContentsLength(15);
     VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", true);
     MVRVLANViewListView = screen::NewListView(this, "MVRVLANViewListView",
-                                              {{" Port(vpi/vci)", StatusColumnX}, {" Member/Non-member", 150}});
+                                              {{" Port(vpi/vci)", mvrvlan_view::StatusColumnX}, {" Member/Non-member", 150}});
     MVRVLANViewListView->setMinimumSize(270, 300);
     screen::OnSelectItem(*MVRVLANViewListView, this,
                          [this](QTreeWidgetItem*, bool selected) { MVRVLANViewListViewSelectItem(selected); });
     connect(MVRVLANViewListView, &QTreeWidget::itemClicked, this,
             platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
                 MVRVLANViewListViewSelectItem(item != nullptr && item->isSelected());
-                MVRVLANViewListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
+                MVRVLANViewListViewMouseMove(column == mvrvlan_view::StatusColumn ? mvrvlan_view::StatusColumnX + 1 : 0);
                 MVRVLANViewListViewClick();
             }));
     Button1 = AddButton("Button1", "&Clear", [this] { Button1Click(); });
@@ -129,7 +129,7 @@ void TMVRVLANViewDialog::RefreshButtonClick()
         const std::string* raw = table.RawValue(1);
         const std::string members = raw != nullptr ? *raw : std::string();
         SNMPGet get;
-        for (const Uplink& uplink : Uplinks) {
+        for (const mvrvlan_view::Uplink& uplink : mvrvlan_view::Uplinks) {
             get.Clear();
             get.AddOid(Dot1dBasePortIfIndexOid + std::to_string(uplink.bridgePort));
             if (get.Get() == SnmpResultOk && get.Value(0) == uplink.ifIndex)
@@ -145,7 +145,7 @@ void TMVRVLANViewDialog::RefreshButtonClick()
 
 void TMVRVLANViewDialog::MVRVLANViewListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
 
-void TMVRVLANViewDialog::MVRVLANViewListViewMouseMove(int x) { PointerInValueColumn = x > StatusColumnX ? 1 : 0; }
+void TMVRVLANViewDialog::MVRVLANViewListViewMouseMove(int x) { PointerInValueColumn = x > mvrvlan_view::StatusColumnX ? 1 : 0; }
 
 void TMVRVLANViewDialog::MVRVLANViewListViewClick()
 {
@@ -154,13 +154,13 @@ void TMVRVLANViewDialog::MVRVLANViewListViewClick()
     const QList<QTreeWidgetItem*> selected = MVRVLANViewListView->selectedItems();
     if (selected.isEmpty())
         return;
-    screen::ToggleCell(*selected.front(), StatusColumn, Member, NonMember);
+    screen::ToggleCell(*selected.front(), mvrvlan_view::StatusColumn, mvrvlan_view::Member, mvrvlan_view::NonMember);
 }
 
 void TMVRVLANViewDialog::Button1Click()
 {
     for (int i = 0; i < MVRVLANViewListView->topLevelItemCount(); ++i)
-        MVRVLANViewListView->topLevelItem(i)->setText(StatusColumn, NonMember);
+        MVRVLANViewListView->topLevelItem(i)->setText(mvrvlan_view::StatusColumn, mvrvlan_view::NonMember);
 }
 
 void TMVRVLANViewDialog::ApplyButtonClick()
@@ -174,11 +174,11 @@ void TMVRVLANViewDialog::ApplyButtonClick()
     std::vector<int32_t> listed;
     for (int i = 0; i < MVRVLANViewListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = MVRVLANViewListView->topLevelItem(i);
-        const int32_t bridgePort = BridgePortOfRow(row->text(0));
+        const int32_t bridgePort = mvrvlan_view::BridgePortOfRow(row->text(0));
         if (bridgePort == 0)
             continue;
         listed.push_back(bridgePort);
-        if (row->text(StatusColumn) != Member)
+        if (row->text(mvrvlan_view::StatusColumn) != mvrvlan_view::Member)
             continue;
         PortListSet(egress, bridgePort);
         // The uplinks carry the VLAN tagged, the PVCs untagged.
@@ -194,8 +194,8 @@ void TMVRVLANViewDialog::ApplyButtonClick()
         platform::ui::ShowMessage(screen::FromDevice("Get member of VLAN " + vlan + " failed."));
         return;
     }
-    std::string vlanEgress = Written(*held.Raw(0));
-    std::string vlanUntagged = Written(*held.Raw(1));
+    std::string vlanEgress = mvrvlan_view::Written(*held.Raw(0));
+    std::string vlanUntagged = mvrvlan_view::Written(*held.Raw(1));
     for (const int32_t bridgePort : listed) {
         PortListClear(vlanEgress, bridgePort);
         PortListClear(vlanUntagged, bridgePort);

@@ -15,11 +15,11 @@
 
 TMulticastProfileConfigurationDialog* MulticastProfileConfigurationDialog = nullptr;
 
-namespace {
+namespace multicast_profile_configuration {
 
 constexpr const char* NoProfileText = "No multicast profile existed.";
 
-}  // namespace
+}  // namespace multicast_profile_configuration
 
 TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidget* parent)
     : TProfileListDialog(parent, "MulticastProfileConfigurationDialog", "Multicast Profile Configuration Dialog"),
@@ -62,7 +62,7 @@ void TMulticastProfileConfigurationDialog::ApplyButtonClick()
 {
     const std::string name = ShownProfile();
     if (name.empty()) {
-        platform::ui::ShowMessage(NoProfileText);
+        platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);
         return;
     }
     const std::optional<mcprofile::CheckedGroups> groups = mcprofile::CheckGroups(*this);
@@ -82,7 +82,7 @@ void TMulticastProfileConfigurationDialog::DeleteButtonClick()
 {
     const std::string name = ShownProfile();
     if (name.empty()) {
-        platform::ui::ShowMessage(NoProfileText);
+        platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);
         return;
     }
     if (!screen::DestroyRow(mcprofile::MulticastProfileRowStatusOid + NameToOidIndex(name),

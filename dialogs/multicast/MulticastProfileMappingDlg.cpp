@@ -22,7 +22,7 @@ TMulticastProfileMappingDialog* MulticastProfileMappingDialog = nullptr;
 
 const std::string MulticastProfileMapNameOid = screen::PrivateOid2(".12.2.1.2.");
 
-namespace {
+namespace multicast_profile_mapping {
 
 constexpr int PvcListLines = 25;
 constexpr int ProfileListLines = 10;
@@ -36,7 +36,7 @@ void SelectLabel(QComboBox& combo, const QString& label)
         combo.setCurrentIndex(item);
 }
 
-}  // namespace
+}  // namespace multicast_profile_mapping
 
 TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
     : TDeviceDialog(parent, "MulticastProfileMappingDialog", "Multicast Profile Mapping Dialog")
@@ -51,9 +51,9 @@ TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
     FromPortComboBox = AddCombo("FromPortComboBox", {}, [this] { FromPortComboBoxChange(); });
     ToPortComboBox = AddCombo("ToPortComboBox", {});
     MappingProfileComboBox = AddCombo("MappingProfileComboBox", {});
-    FromPortComboBox->setMaxVisibleItems(PvcListLines);
-    ToPortComboBox->setMaxVisibleItems(PvcListLines);
-    MappingProfileComboBox->setMaxVisibleItems(ProfileListLines);
+    FromPortComboBox->setMaxVisibleItems(multicast_profile_mapping::PvcListLines);
+    ToPortComboBox->setMaxVisibleItems(multicast_profile_mapping::PvcListLines);
+    MappingProfileComboBox->setMaxVisibleItems(multicast_profile_mapping::ProfileListLines);
     FromPortComboBox->setMinimumContentsLength(14);
     ToPortComboBox->setMinimumContentsLength(14);
     MappingProfileComboBox->setMinimumContentsLength(16);
@@ -116,7 +116,7 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
             return;
         }
         const std::string name = read.Value(0);
-        screen::SetDeviceText(*item, 1, name.empty() ? UnboundName : name);
+        screen::SetDeviceText(*item, 1, name.empty() ? multicast_profile_mapping::UnboundName : name);
     }
 }
 
@@ -131,8 +131,8 @@ void TMulticastProfileMappingDialog::MulticastProfileMappingListViewSelectItem()
     const QTreeWidgetItem* item = MulticastProfileMappingListView->currentItem();
     if (item == nullptr)
         return;
-    SelectLabel(*FromPortComboBox, item->text(0));
-    SelectLabel(*ToPortComboBox, item->text(0));
+    multicast_profile_mapping::SelectLabel(*FromPortComboBox, item->text(0));
+    multicast_profile_mapping::SelectLabel(*ToPortComboBox, item->text(0));
 }
 
 void TMulticastProfileMappingDialog::ApplyButtonClick()
@@ -143,7 +143,7 @@ void TMulticastProfileMappingDialog::ApplyButtonClick()
 
 void TMulticastProfileMappingDialog::ClearButtonClick()
 {
-    WriteRange(UnboundName, "Clear multicast profile mapping failed in %1!", "Clear multicast profile mapping success!");
+    WriteRange(multicast_profile_mapping::UnboundName, "Clear multicast profile mapping failed in %1!", "Clear multicast profile mapping success!");
 }
 
 void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const char* failure, const char* success)
@@ -156,7 +156,7 @@ void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const c
     const int from = FromPortComboBox->currentIndex();
     const int to = ToPortComboBox->currentIndex();
     if (from < 0 || to < from) {
-        platform::ui::ShowMessage(ReversedRangeText);
+        platform::ui::ShowMessage(multicast_profile_mapping::ReversedRangeText);
         return;
     }
     // With no profile listed there is no name to bind: an empty name would be written as one.

@@ -28,7 +28,7 @@ const std::string MulticastProfileStart4Oid = MulticastProfileEntryOid + "8.";
 const std::string MulticastProfileEnd4Oid = MulticastProfileEntryOid + "9.";
 const std::string MulticastProfileRowStatusOid = MulticastProfileEntryOid + "10.";
 
-namespace {
+namespace multicast_profile_values {
 
 constexpr int AddressLength = 15;
 constexpr const char* AddressHint = "range is 224~239.X.X.X";
@@ -67,7 +67,7 @@ std::optional<platform::net::Ipv4Address> AcceptedAddress(const std::string& add
     return MulticastAddress(address);
 }
 
-}  // namespace
+}  // namespace multicast_profile_values
 
 const std::vector<int32_t>& ProfileColumns()
 {
@@ -94,8 +94,8 @@ GroupAddressControls::GroupAddressControls(QWidget& form)
 {
     auto* grid = new QGridLayout;
     for (int group = 1; group <= GroupCount; ++group) {
-        QLineEdit* start = NewAddressEdit(form, QString("StartIPEdit%1").arg(group));
-        QLineEdit* end = NewAddressEdit(form, QString("EndIPEdit%1").arg(group));
+        QLineEdit* start = multicast_profile_values::NewAddressEdit(form, QString("StartIPEdit%1").arg(group));
+        QLineEdit* end = multicast_profile_values::NewAddressEdit(form, QString("EndIPEdit%1").arg(group));
         starts_[static_cast<size_t>(group - 1)] = start;
         ends_[static_cast<size_t>(group - 1)] = end;
         const int line = group - 1;
@@ -146,17 +146,17 @@ std::optional<CheckedGroups> CheckGroups(const GroupAddressControls& controls)
 {
     CheckedGroups checked;
     for (int group = 1; group <= GroupCount; ++group) {
-        const std::string start = Text(*controls.StartEdit(group));
-        const std::string end = Text(*controls.EndEdit(group));
+        const std::string start = multicast_profile_values::Text(*controls.StartEdit(group));
+        const std::string end = multicast_profile_values::Text(*controls.EndEdit(group));
         // A group beyond the first with a field left empty is not written, so not checked.
         if (group > 1 && (start.empty() || end.empty()))
             continue;
-        const auto startAddress = AcceptedAddress(start);
+        const auto startAddress = multicast_profile_values::AcceptedAddress(start);
         if (!start.empty() && !startAddress) {
             platform::ui::ShowMessage(QString("Failed! Start IP group %1 is wrong.").arg(group));
             return std::nullopt;
         }
-        const auto endAddress = AcceptedAddress(end);
+        const auto endAddress = multicast_profile_values::AcceptedAddress(end);
         if (!end.empty() && !endAddress) {
             platform::ui::ShowMessage(QString("Failed! End IP group %1 is wrong.").arg(group));
             return std::nullopt;
@@ -176,8 +176,8 @@ std::vector<SSnmpOidTypeValue> GroupItems(const CheckedGroups& groups, const std
 {
     std::vector<SSnmpOidTypeValue> items;
     for (const CheckedGroup& group : groups) {
-        items.push_back(screen::IpAddressItem(StartOid(group.group) + index, group.start));
-        items.push_back(screen::IpAddressItem(EndOid(group.group) + index, group.end));
+        items.push_back(screen::IpAddressItem(multicast_profile_values::StartOid(group.group) + index, group.start));
+        items.push_back(screen::IpAddressItem(multicast_profile_values::EndOid(group.group) + index, group.end));
     }
     return items;
 }

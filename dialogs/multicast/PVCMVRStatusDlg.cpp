@@ -20,19 +20,19 @@ const std::string MvrPortStatusOid = screen::PrivateOid(".8.2.1.7.");
 
 TPVCMVRStatusDialog* PVCMVRStatusDialog = nullptr;
 
-namespace {
+namespace pvcmvr_status {
 
 constexpr int StatusColumn = 1;
 // The status column begins this many pixels from the list's left edge.
 constexpr int StatusColumnX = 100;
 
-}  // namespace
+}  // namespace pvcmvr_status
 
 TPVCMVRStatusDialog::TPVCMVRStatusDialog(QWidget* parent)
     : TDeviceDialog(parent, "PVCMVRStatusDialog", "MVR PVC Status Dialog")
 {
     MVRPVCStatusListView =
-        screen::NewListView(this, "MVRPVCStatusListView", {{" Port(vpi/vci)", StatusColumnX}, {" Status", 61}});
+        screen::NewListView(this, "MVRPVCStatusListView", {{" Port(vpi/vci)", pvcmvr_status::StatusColumnX}, {" Status", 61}});
     MVRPVCStatusListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MVRPVCStatusListView->setToolTip("Please click Enable/Disable to switch status.");
     MVRPVCStatusListView->setMinimumSize(190, 300);
@@ -42,7 +42,7 @@ TPVCMVRStatusDialog::TPVCMVRStatusDialog(QWidget* parent)
     connect(MVRPVCStatusListView, &QTreeWidget::itemClicked, this,
             platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
                 MVRPVCStatusListViewSelectItem(item != nullptr && item->isSelected());
-                MVRPVCStatusListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
+                MVRPVCStatusListViewMouseMove(column == pvcmvr_status::StatusColumn ? pvcmvr_status::StatusColumnX + 1 : 0);
                 MVRPVCStatusListViewClick();
             }));
     ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
@@ -72,7 +72,7 @@ void TPVCMVRStatusDialog::RefreshButtonClick()
 
 void TPVCMVRStatusDialog::MVRPVCStatusListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
 
-void TPVCMVRStatusDialog::MVRPVCStatusListViewMouseMove(int x) { PointerInValueColumn = x > StatusColumnX ? 1 : 0; }
+void TPVCMVRStatusDialog::MVRPVCStatusListViewMouseMove(int x) { PointerInValueColumn = x > pvcmvr_status::StatusColumnX ? 1 : 0; }
 
 void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
 {
@@ -82,7 +82,7 @@ void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
         QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
         if (!row->isSelected())
             continue;
-        screen::ToggleCell(*row, StatusColumn, "Enable", "Disable");
+        screen::ToggleCell(*row, pvcmvr_status::StatusColumn, "Enable", "Disable");
         return;
     }
 }
@@ -92,7 +92,7 @@ void TPVCMVRStatusDialog::ApplyButtonClick()
     screen::BeginDeviceHandler();
     for (int i = 0; i < MVRPVCStatusListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
-        const QString status = row->text(StatusColumn);
+        const QString status = row->text(pvcmvr_status::StatusColumn);
         // A status the device gave as neither value is not the operator's to send.
         if (status != "Enable" && status != "Disable")
             continue;

@@ -18,7 +18,7 @@
 
 TChannelInformationDialog* ChannelInformationDialog = nullptr;
 
-namespace {
+namespace channel_information {
 
 const std::string AtucChanStatusOid = screen::PrivateOid(".2.6.1.");
 const std::string AturChanStatusOid = screen::PrivateOid(".2.13.1.");
@@ -33,7 +33,7 @@ QTableWidget* NewInformationGrid(QWidget* page, const char* name)
     return grid;
 }
 
-}  // namespace
+}  // namespace channel_information
 
 TChannelInformationDialog::TChannelInformationDialog(QWidget* parent)
     : TDeviceDialog(parent, "ChannelInformationDialog", "Channel Information Dialog")
@@ -43,8 +43,8 @@ TChannelInformationDialog::TChannelInformationDialog(QWidget* parent)
     RefillPortList(*SelectPortComboBox, 48);
 
     PageControl1 = perf::NewAtucAturPages(this, TabSheet1, TabSheet2, "   ");
-    StringGrid1 = NewInformationGrid(TabSheet1, "StringGrid1");
-    StringGrid2 = NewInformationGrid(TabSheet2, "StringGrid2");
+    StringGrid1 = channel_information::NewInformationGrid(TabSheet1, "StringGrid1");
+    StringGrid2 = channel_information::NewInformationGrid(TabSheet2, "StringGrid2");
     RefreshBtn1 = AddButton("RefreshBtn1", "&Refresh", [this] { RefreshBtn1Click(); });
     RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     perf::LayOutPage(*TabSheet1, nullptr, StringGrid1, RefreshBtn1);
@@ -86,7 +86,7 @@ void TChannelInformationDialog::ReadEnd(bool farEnd)
     const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelInfoLineTypeReadFailed);
     if (!channel)
         return;
-    const std::string& status = farEnd ? AturChanStatusOid : AtucChanStatusOid;
+    const std::string& status = farEnd ? channel_information::AturChanStatusOid : channel_information::AtucChanStatusOid;
     const std::string& entry = farEnd ? AdslAturChanEntryOid : AdslAtucChanEntryOid;
     screen::ScreenRead read({perf::ObjectOid(status, 1, *channel), perf::ObjectOid(entry, 1, *channel),
                              perf::ObjectOid(entry, 2, *channel), perf::ObjectOid(entry, 4, *channel)});

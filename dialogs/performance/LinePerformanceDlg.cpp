@@ -12,7 +12,7 @@
 
 TLinePerformanceDialog* LinePerformanceDialog = nullptr;
 
-namespace {
+namespace line_performance {
 
 const std::string AtucPerfDataEntryOid = ".1.3.6.1.2.1.10.94.1.1.6.1.";
 const std::string AturPerfDataEntryOid = ".1.3.6.1.2.1.10.94.1.1.7.1.";
@@ -179,21 +179,21 @@ QTableWidget* NewCounterGrid(QWidget* page, const char* name, bool farEnd)
                           .rowHeights = {{3, 10}}});
 }
 
-}  // namespace
+}  // namespace line_performance
 
 TLinePerformanceDialog::TLinePerformanceDialog(QWidget* parent)
     : TAtucAturDialog(parent, "LinePerformanceDialog", "Line Performance data Dialog",
-                      {.leadingValues = LeadingValues,
+                      {.leadingValues = line_performance::LeadingValues,
                        .atucReadFailed = AtucPerformanceReadFailed,
                        .aturReadFailed = AturPerformanceReadFailed},
-                      NewCounterGrid)
+                      line_performance::NewCounterGrid)
 {
 }
 
 void TLinePerformanceDialog::FormShow()
 {
-    WriteFixedTexts(*StringGrid1, AtucLabels, "   Performance Data");
-    WriteFixedTexts(*StringGrid2, AturLabels, "  Performance Data");
+    line_performance::WriteFixedTexts(*StringGrid1, line_performance::AtucLabels, "   Performance Data");
+    line_performance::WriteFixedTexts(*StringGrid2, line_performance::AturLabels, "  Performance Data");
     TAtucAturDialog::FormShow();
 }
 
@@ -202,33 +202,33 @@ std::optional<std::vector<std::string>> TLinePerformanceDialog::PageOids(bool fa
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
     if (!farEnd) {
-        for (size_t i = 0; i < std::size(AtucStandardColumns); ++i) {
+        for (size_t i = 0; i < std::size(line_performance::AtucStandardColumns); ++i) {
             if (i == 2) {
-                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 22, line));
-                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 17, line));
+                oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, 22, line));
+                oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, 17, line));
             }
-            oids.push_back(perf::ObjectOid(AtucPerfDataEntryOid, AtucStandardColumns[i], line));
+            oids.push_back(perf::ObjectOid(line_performance::AtucPerfDataEntryOid, line_performance::AtucStandardColumns[i], line));
         }
-        for (const int column : AtucPrivateColumns)
-            oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, column, line));
+        for (const int column : line_performance::AtucPrivateColumns)
+            oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, column, line));
         return oids;
     }
-    for (size_t i = 0; i < std::size(AturStandardColumns); ++i) {
+    for (size_t i = 0; i < std::size(line_performance::AturStandardColumns); ++i) {
         if (i == 2)
-            oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, 2, line));
-        oids.push_back(perf::ObjectOid(AturPerfDataEntryOid, AturStandardColumns[i], line));
+            oids.push_back(perf::ObjectOid(line_performance::AturPrivatePerfEntryOid, 2, line));
+        oids.push_back(perf::ObjectOid(line_performance::AturPerfDataEntryOid, line_performance::AturStandardColumns[i], line));
     }
-    for (const int column : AturExtensionColumns)
-        oids.push_back(perf::ObjectOid(AturPerfDataExtEntryOid, column, line));
-    for (const int column : AturPrivateColumns)
-        oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, column, line));
+    for (const int column : line_performance::AturExtensionColumns)
+        oids.push_back(perf::ObjectOid(line_performance::AturPerfDataExtEntryOid, column, line));
+    for (const int column : line_performance::AturPrivateColumns)
+        oids.push_back(perf::ObjectOid(line_performance::AturPrivatePerfEntryOid, column, line));
     return oids;
 }
 
 void TLinePerformanceDialog::ShowCellHint(bool farEnd, int column, int row)
 {
     if (farEnd)
-        perf::ShowDescription(*StringGrid2, AturDescriptions, column, row);
+        perf::ShowDescription(*StringGrid2, line_performance::AturDescriptions, column, row);
     else
-        perf::ShowDescription(*StringGrid1, AtucDescriptions, column, row);
+        perf::ShowDescription(*StringGrid1, line_performance::AtucDescriptions, column, row);
 }

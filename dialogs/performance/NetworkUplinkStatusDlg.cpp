@@ -18,7 +18,7 @@
 
 TNetworkUplinkStatusDialog* NetworkUplinkStatusDialog = nullptr;
 
-namespace {
+namespace network_uplink_status {
 
 const std::string EthernetStatisticsResetOid = screen::PrivateOid(".6.5.1.2.");
 
@@ -63,14 +63,14 @@ const std::array<CounterRow, 14> Rows = {{
 
 constexpr size_t PhysicalAddressOctets = 6;
 
-}  // namespace
+}  // namespace network_uplink_status
 
 QString PhysicalAddressText(const std::string* raw)
 {
     if (raw == nullptr)
         return QString();
     QStringList pairs;
-    for (size_t octet = 0; octet < raw->size() && octet < PhysicalAddressOctets; ++octet)
+    for (size_t octet = 0; octet < raw->size() && octet < network_uplink_status::PhysicalAddressOctets; ++octet)
         pairs << QString("%1").arg(static_cast<unsigned char>((*raw)[octet]), 2, 16, QChar('0'));
     return pairs.join(':');
 }
@@ -80,9 +80,9 @@ TNetworkUplinkStatusDialog::TNetworkUplinkStatusDialog(QWidget* parent)
 {
     SystemStatisticsInfoStringGrid = perf::NewGrid(
         this, "SystemStatisticsInfoStringGrid", {.rows = 14, .columnWidths = {30, 218, 166}, .wholeRows = true});
-    for (int row = 0; row < static_cast<int>(Rows.size()); ++row) {
+    for (int row = 0; row < static_cast<int>(network_uplink_status::Rows.size()); ++row) {
         perf::SetCell(*SystemStatisticsInfoStringGrid, row, 0, QString::number(row + 1));
-        perf::SetCell(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].label));
+        perf::SetCell(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(network_uplink_status::Rows[static_cast<size_t>(row)].label));
     }
     perf::FitColumns(*SystemStatisticsInfoStringGrid);
     perf::OnSelectCell(*SystemStatisticsInfoStringGrid, this,
@@ -103,7 +103,7 @@ void TNetworkUplinkStatusDialog::RefreshBtnClick()
     perf::BeginReading();
     const int uplink = NetworkUplinkStatusCombo->currentIndex() + 1;
     std::vector<std::string> oids;
-    for (const CounterRow& row : Rows)
+    for (const network_uplink_status::CounterRow& row : network_uplink_status::Rows)
         oids.push_back(perf::ObjectOid(*row.table, row.column, uplink));
     screen::ScreenRead read(oids);
     QTableWidget& grid = *SystemStatisticsInfoStringGrid;
@@ -113,7 +113,7 @@ void TNetworkUplinkStatusDialog::RefreshBtnClick()
         return;
     }
     perf::SetCell(grid, 0, 2, PhysicalAddressText(read.Raw(0)));
-    for (int row = 1; row < static_cast<int>(Rows.size()); ++row)
+    for (int row = 1; row < static_cast<int>(network_uplink_status::Rows.size()); ++row)
         perf::SetCell(grid, row, 2, screen::FromDevice(read.Value(row)));
 }
 
@@ -121,7 +121,7 @@ void TNetworkUplinkStatusDialog::ResetBtnClick()
 {
     const int uplink = NetworkUplinkStatusCombo->currentIndex() + 1;
     const SSnmpOidTypeValue reset[] = {
-        screen::IntegerItem(EthernetStatisticsResetOid + std::to_string(uplink) + ".", "1")};
+        screen::IntegerItem(network_uplink_status::EthernetStatisticsResetOid + std::to_string(uplink) + ".", "1")};
     if (SnmpSetList(reset) != SnmpResultOk) {
         platform::ui::ShowMessage(EthernetResetFailed);
         return;
@@ -132,9 +132,9 @@ void TNetworkUplinkStatusDialog::ResetBtnClick()
 
 void TNetworkUplinkStatusDialog::SystemStatisticsInfoStringGridSelectCell(int column, int row, bool& canSelect)
 {
-    const bool described = column == 2 && row >= 0 && row < static_cast<int>(Rows.size());
+    const bool described = column == 2 && row >= 0 && row < static_cast<int>(network_uplink_status::Rows.size());
     SystemStatisticsInfoStringGrid->setToolTip(
-        described ? QString::fromLatin1(Rows[static_cast<size_t>(row)].description) : QString());
+        described ? QString::fromLatin1(network_uplink_status::Rows[static_cast<size_t>(row)].description) : QString());
     canSelect = true;
 }
 

@@ -21,7 +21,7 @@
 
 namespace perf {
 
-namespace {
+namespace status_grid {
 
 const QColor CellColour(210, 255, 233);
 const QColor FixedCellColour(182, 245, 245);
@@ -34,7 +34,7 @@ bool IsFixed(const QTableWidget& grid, int row, int column)
     return column < grid.property("fixedColumns").toInt() || row < grid.property("fixedRows").toInt();
 }
 
-}  // namespace
+}  // namespace status_grid
 
 QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
 {
@@ -58,7 +58,7 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
     }
     int height = 2 * grid->frameWidth();
     for (int row = 0; row < shape.rows; ++row) {
-        int rowHeight = RowHeight;
+        int rowHeight = status_grid::RowHeight;
         for (const auto& [which, pixels] : shape.rowHeights)
             if (which == row)
                 rowHeight = pixels;
@@ -66,8 +66,8 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
         height += rowHeight;
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem;
-            const bool fixed = IsFixed(*grid, row, column);
-            item->setBackground(fixed ? FixedCellColour : CellColour);
+            const bool fixed = status_grid::IsFixed(*grid, row, column);
+            item->setBackground(fixed ? status_grid::FixedCellColour : status_grid::CellColour);
             item->setForeground(QColor(Qt::black));
             item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             grid->setItem(row, column, item);
@@ -87,7 +87,7 @@ void SetFixedText(QTableWidget& grid, int row, int column, const QString& text)
 {
     if (QTableWidgetItem* item = grid.item(row, column)) {
         item->setText(text);
-        item->setData(FixedTextRole, true);
+        item->setData(status_grid::FixedTextRole, true);
     }
 }
 
@@ -103,7 +103,7 @@ void FitColumns(QTableWidget& grid)
     for (int column = 0; column < grid.columnCount(); ++column) {
         int fitted = grid.columnWidth(column);
         for (int row = 0; row < grid.rowCount(); ++row)
-            fitted = std::max(fitted, grid.fontMetrics().horizontalAdvance(Cell(grid, row, column)) + CellPadding);
+            fitted = std::max(fitted, grid.fontMetrics().horizontalAdvance(Cell(grid, row, column)) + status_grid::CellPadding);
         grid.setColumnWidth(column, fitted);
         width += fitted;
     }
@@ -114,7 +114,7 @@ void ClearValues(QTableWidget& grid)
 {
     for (int row = 0; row < grid.rowCount(); ++row)
         for (int column = 0; column < grid.columnCount(); ++column)
-            if (!IsFixed(grid, row, column) && !grid.item(row, column)->data(FixedTextRole).toBool())
+            if (!status_grid::IsFixed(grid, row, column) && !grid.item(row, column)->data(status_grid::FixedTextRole).toBool())
                 SetCell(grid, row, column, QString());
 }
 

@@ -21,7 +21,7 @@
 
 TModifyPvcPriorityDlg* ModifyPvcPriorityDlg = nullptr;
 
-namespace {
+namespace modify_priority {
 
 constexpr int32_t MaxPriority = 7;
 
@@ -41,14 +41,14 @@ QLineEdit* ShownOnly(QWidget* parent, const char* name)
     return edit;
 }
 
-}  // namespace
+}  // namespace modify_priority
 
 TModifyPvcPriorityDlg::TModifyPvcPriorityDlg(QWidget* parent)
     : TDeviceDialog(parent, "ModifyPvcPriorityDlg", "Modify Priority Dialog")
 {
-    PortEdit = ShownOnly(this, "PortEdit");
-    VPIEdit = ShownOnly(this, "VPIEdit");
-    VCIEdit = ShownOnly(this, "VCIEdit");
+    PortEdit = modify_priority::ShownOnly(this, "PortEdit");
+    VPIEdit = modify_priority::ShownOnly(this, "VPIEdit");
+    VCIEdit = modify_priority::ShownOnly(this, "VCIEdit");
     PriorityComboBox = AddCombo("PriorityComboBox", {"0", "1", "2", "3", "4", "5", "6", "7"});
     Port = screen::BuddyLabel(this, "Port :", PortEdit, "Port");
     VPI = screen::BuddyLabel(this, "VPI :", VPIEdit, "VPI");
@@ -76,7 +76,7 @@ void TModifyPvcPriorityDlg::FormShow()
     VPIEdit->setText(QString::number(PriorityPvcVpi));
     VCIEdit->setText(QString::number(PriorityPvcVci));
     PriorityComboBox->setCurrentIndex(-1);
-    const int32_t bridgePort = ChosenBridgePort();
+    const int32_t bridgePort = modify_priority::ChosenBridgePort();
     if (bridgePort == 0) {
         platform::ui::ShowMessage("Get priority failed!");
         return;
@@ -96,7 +96,7 @@ void TModifyPvcPriorityDlg::FormShow()
         return;
     }
     const int32_t priority = platform::StrToIntDef(request.Value(4), -1);
-    if (priority >= 0 && priority <= MaxPriority)
+    if (priority >= 0 && priority <= modify_priority::MaxPriority)
         PriorityComboBox->setCurrentIndex(priority);
 }
 
@@ -107,7 +107,7 @@ void TModifyPvcPriorityDlg::ModifyBtnClick()
         platform::ui::ShowMessage("Please select a priority first.");
         return;
     }
-    const int32_t bridgePort = ChosenBridgePort();
+    const int32_t bridgePort = modify_priority::ChosenBridgePort();
     if (bridgePort == 0) {
         platform::ui::ShowMessage("The PVC has no bridge port on the device; nothing was changed.");
         return;

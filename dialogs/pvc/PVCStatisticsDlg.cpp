@@ -21,7 +21,7 @@ const std::string Dot1dTpPortInDiscardsOid = ".1.3.6.1.2.1.17.4.4.1.5.";
 
 TPVCStatisticsDialog* PVCStatisticsDialog = nullptr;
 
-namespace {
+namespace pvc_statistics {
 
 constexpr int VisiblePvcs = 25;
 constexpr int Rows = 3;
@@ -37,17 +37,17 @@ QTableWidgetItem* FixedCell(const QString& text)
     return item;
 }
 
-}  // namespace
+}  // namespace pvc_statistics
 
 TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
     : TDeviceDialog(parent, "PVCStatisticsDialog", "PVC Statistics Dialog")
 {
     PVCSelectComboBox = AddCombo("PVCSelectComboBox", {}, [this] { PVCSelectComboBoxChange(); });
-    PVCSelectComboBox->setMaxVisibleItems(VisiblePvcs);
+    PVCSelectComboBox->setMaxVisibleItems(pvc_statistics::VisiblePvcs);
     PVCSelectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     PVCSelectComboBox->setMinimumContentsLength(14);
 
-    StringGrid1 = new QTableWidget(Rows, 3, this);
+    StringGrid1 = new QTableWidget(pvc_statistics::Rows, 3, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -57,15 +57,15 @@ TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = 2 * StringGrid1->frameWidth();
     for (int column = 0; column < 3; ++column) {
-        StringGrid1->setColumnWidth(column, ColumnWidths[column]);
-        width += ColumnWidths[column];
+        StringGrid1->setColumnWidth(column, pvc_statistics::ColumnWidths[column]);
+        width += pvc_statistics::ColumnWidths[column];
     }
-    for (int row = 0; row < Rows; ++row) {
-        StringGrid1->setItem(row, 0, FixedCell(QString::number(row + 1)));
-        StringGrid1->setItem(row, 1, FixedCell(QString::fromLatin1(RowCaptions[row])));
-        StringGrid1->setItem(row, ValueColumn, new QTableWidgetItem);
+    for (int row = 0; row < pvc_statistics::Rows; ++row) {
+        StringGrid1->setItem(row, 0, pvc_statistics::FixedCell(QString::number(row + 1)));
+        StringGrid1->setItem(row, 1, pvc_statistics::FixedCell(QString::fromLatin1(pvc_statistics::RowCaptions[row])));
+        StringGrid1->setItem(row, pvc_statistics::ValueColumn, new QTableWidgetItem);
     }
-    StringGrid1->setFixedSize(width, 2 * StringGrid1->frameWidth() + Rows * StringGrid1->rowHeight(0));
+    StringGrid1->setFixedSize(width, 2 * StringGrid1->frameWidth() + pvc_statistics::Rows * StringGrid1->rowHeight(0));
 
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();
@@ -108,8 +108,8 @@ void TPVCStatisticsDialog::RefreshBtnClick()
     for (const std::string* column : {&Dot1dTpPortInFramesOid, &Dot1dTpPortOutFramesOid, &Dot1dTpPortInDiscardsOid})
         request.AddOid(*column + bridge);
     const bool read = request.Get() == SnmpResultOk;
-    for (int row = 0; row < Rows; ++row)
-        StringGrid1->item(row, ValueColumn)->setText(read ? QString::fromStdString(request.Value(row)) : QString());
+    for (int row = 0; row < pvc_statistics::Rows; ++row)
+        StringGrid1->item(row, pvc_statistics::ValueColumn)->setText(read ? QString::fromStdString(request.Value(row)) : QString());
     if (!read)
         platform::ui::ShowMessage("Get PVC statistics failed!");
 }

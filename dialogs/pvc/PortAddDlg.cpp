@@ -19,7 +19,7 @@
 
 TAddPortDialog* AddPortDialog = nullptr;
 
-namespace {
+namespace port_add {
 
 constexpr int PortsAtCreation = 48;
 constexpr int VisiblePorts = 25;
@@ -51,22 +51,22 @@ struct PortReport {
     }
 };
 
-}  // namespace
+}  // namespace port_add
 
 TAddPortDialog::TAddPortDialog(QWidget* parent) : TDeviceDialog(parent, "AddPortDialog", "Port & PVC Add Dialog")
 {
     AddPortComboBox1 = AddCombo("AddPortComboBox1", {}, [this] { AddPortComboBox1Change(); });
     AddPortComboBox2 = AddCombo("AddPortComboBox2", {});
     for (QComboBox* combo : {AddPortComboBox1, AddPortComboBox2}) {
-        combo->setMaxVisibleItems(VisiblePorts);
-        FillPorts(*combo, PortsAtCreation);
+        combo->setMaxVisibleItems(port_add::VisiblePorts);
+        port_add::FillPorts(*combo, port_add::PortsAtCreation);
     }
     VPIEdit = screen::NewEdit(this, "VPIEdit", false);
     VPIEdit->setToolTip("0~255");
-    VPIEdit->setMaxLength(VpiCharacters);
+    VPIEdit->setMaxLength(port_add::VpiCharacters);
     VCIEdit = screen::NewEdit(this, "VCIEdit", false);
     VCIEdit->setToolTip("32~65535");
-    VCIEdit->setMaxLength(VciCharacters);
+    VCIEdit->setMaxLength(port_add::VciCharacters);
     PriorityComboBox = AddCombo("PriorityComboBox", {"0", "1", "2", "3", "4", "5", "6", "7"});
     PriorityComboBox->setCurrentIndex(0);
     EncapTypeComboBox = AddCombo("EncapTypeComboBox", {"llcmux", "vcmux"});
@@ -86,8 +86,8 @@ TAddPortDialog::TAddPortDialog(QWidget* parent) : TDeviceDialog(parent, "AddPort
 
 void TAddPortDialog::FormShow()
 {
-    FillPorts(*AddPortComboBox1, PortCount());
-    FillPorts(*AddPortComboBox2, PortCount());
+    port_add::FillPorts(*AddPortComboBox1, PortCount());
+    port_add::FillPorts(*AddPortComboBox2, PortCount());
 }
 
 void TAddPortDialog::AddPortComboBox1Change() { AddPortComboBox2->setCurrentIndex(AddPortComboBox1->currentIndex()); }
@@ -108,7 +108,7 @@ void TAddPortDialog::AddBtnClick()
     pvc::NewPvc pvc;
     pvc.vpi = platform::StrToInt(VPIEdit->text().toStdString());
     pvc.vci = platform::StrToInt(VCIEdit->text().toStdString());
-    pvc.encapsType = EncapsTypes[EncapTypeComboBox->currentIndex() == 1 ? 1 : 0];
+    pvc.encapsType = port_add::EncapsTypes[EncapTypeComboBox->currentIndex() == 1 ? 1 : 0];
     pvc.priority = std::max(PriorityComboBox->currentIndex(), 0);
 
     const int64_t ports = std::max(end - start + 1, 0);
@@ -116,11 +116,11 @@ void TAddPortDialog::AddBtnClick()
         platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
         return;
     }
-    if (pvc.vpi < 0 || pvc.vpi > MaxVpi) {
+    if (pvc.vpi < 0 || pvc.vpi > port_add::MaxVpi) {
         platform::ui::ShowMessage("VPI's value should be between 0~255.");
         return;
     }
-    if (pvc.vci < MinVci || pvc.vci > MaxVci) {
+    if (pvc.vci < port_add::MinVci || pvc.vci > port_add::MaxVci) {
         platform::ui::ShowMessage("VCI's value should be between 32~65535.");
         return;
     }
@@ -130,8 +130,8 @@ void TAddPortDialog::AddBtnClick()
     }
 
     if (platform::ui::AskYesNo("Are you sure you want to add select ports?")) {
-        PortReport full;
-        PortReport existing;
+        port_add::PortReport full;
+        port_add::PortReport existing;
         for (int port = start; port <= end; ++port) {
             if (PortPvcSlotAt(PortPvcCache, port) == nullptr)
                 continue;  // no port chosen

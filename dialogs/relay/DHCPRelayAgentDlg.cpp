@@ -37,7 +37,7 @@ const screen::TableSpec& DraPortTable()
     return table;
 }
 
-namespace {
+namespace dhcp_relay_agent {
 
 constexpr int32_t DraPvcDisable = 1;
 constexpr int32_t DraPvcClient = 2;
@@ -56,11 +56,11 @@ QString MacShown(const std::string& valid, const std::string* raw)
     return text;
 }
 
-}  // namespace
+}  // namespace dhcp_relay_agent
 
 TDHCPRelayAgentDialog::TDHCPRelayAgentDialog(QWidget* parent)
     : TRelayPortDialog(parent, "DHCPRelayAgentDialog", "DHCP Relay Agent Dialog",
-                       {"DRAListView", "Option82ComboBox", " option82", DraPvcDisable, DraPvcClient, "Circuit ID Format: "})
+                       {"DRAListView", "Option82ComboBox", " option82", dhcp_relay_agent::DraPvcDisable, dhcp_relay_agent::DraPvcClient, "Circuit ID Format: "})
 {
     DRAListView = List;
     Option82ComboBox = Option;
@@ -110,12 +110,12 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
     }
     if (read.Value(0) == "1" || read.Value(0) == "2")
         DRAStatusComboBox->setCurrentIndex(read.Value(0) == "1" ? 0 : 1);
-    ServerIPAddress->setText(AddressShown(read.Value(1)));
+    ServerIPAddress->setText(dhcp_relay_agent::AddressShown(read.Value(1)));
     if (read.Value(2) == "1" || read.Value(2) == "2")
         EthernetPortComboBox->setCurrentIndex(read.Value(2) == "1" ? 0 : 1);
-    MACAddressRead->setText(MacShown(read.Value(3), read.Raw(4)));
+    MACAddressRead->setText(dhcp_relay_agent::MacShown(read.Value(3), read.Raw(4)));
     VLANIDEdit1->setText(read.Value(5) == "0" ? QString("N/A") : screen::FromDevice(read.Value(5)));
-    AgentIpAddress->setText(AddressShown(read.Value(6)));
+    AgentIpAddress->setText(dhcp_relay_agent::AddressShown(read.Value(6)));
     if (read.Value(7) == "1" || read.Value(7) == "0")
         VlanTranslationStatusComboBox->setCurrentIndex(read.Value(7) == "1" ? 0 : 1);
 
@@ -152,11 +152,11 @@ void TDHCPRelayAgentDialog::ApplyButtonClick()
         const std::string index = PortIndex(bridgePort);
         items.push_back(screen::IntegerItem(DraPortProfileOid + index, 1));
         if (disable) {
-            items.push_back(screen::IntegerItem(DraPortStatusOid + index, DraPvcDisable));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, dhcp_relay_agent::DraPvcDisable));
             items.push_back(screen::IntegerItem(DraPortOption82Oid + index, 1));
             items.push_back(screen::OctetStringItem(DraPortRemoteIdOid + index, ""));
         } else if (StatusComboBox->currentText() == "Client") {
-            items.push_back(screen::IntegerItem(DraPortStatusOid + index, DraPvcClient));
+            items.push_back(screen::IntegerItem(DraPortStatusOid + index, dhcp_relay_agent::DraPvcClient));
             items.push_back(screen::IntegerItem(DraPortOption82Oid + index, Option82ComboBox->currentIndex() + 1));
             std::string remoteId = RemoteIdBytes();
             if (remoteId.empty())

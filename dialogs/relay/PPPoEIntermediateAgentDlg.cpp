@@ -26,16 +26,16 @@ const screen::TableSpec& PiaPortTable()
     return table;
 }
 
-namespace {
+namespace pp_po_e_intermediate_agent {
 
 constexpr int32_t PiaPvcClient = 1;
 constexpr int32_t PiaPvcDisable = 2;
 
-}  // namespace
+}  // namespace pp_po_e_intermediate_agent
 
 TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
     : TRelayPortDialog(parent, "PPPoEIntermediateAgentDialog", "PPPoE Intermediate Agent Dialog",
-                       {"PIAListView", "VSAOptionComboBox", " VSA option", PiaPvcDisable, PiaPvcClient, "Circuit ID format: "})
+                       {"PIAListView", "VSAOptionComboBox", " VSA option", pp_po_e_intermediate_agent::PiaPvcDisable, pp_po_e_intermediate_agent::PiaPvcClient, "Circuit ID format: "})
 {
     PIAListView = List;
     VSAOptionComboBox = Option;
@@ -98,11 +98,11 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
         const std::string remoteId = RemoteIdBytes();
         items.push_back(screen::IntegerItem(PiaPortProfileOid + index, 1));
         if (status == "Disable") {
-            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcDisable));
+            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, pp_po_e_intermediate_agent::PiaPvcDisable));
             items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, 1));
             items.push_back(screen::OctetStringItem(PiaPortRemoteIdOid + index, ""));
         } else {
-            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, PiaPvcClient));
+            items.push_back(screen::IntegerItem(PiaPortStatusOid + index, pp_po_e_intermediate_agent::PiaPvcClient));
             items.push_back(screen::IntegerItem(PiaPortVsaOptionOid + index, VSAOptionComboBox->currentIndex() + 1));
             if (seen && remoteId.empty()) {
                 platform::ui::ShowMessage("Mandatory parameter not specified: Remote ID");

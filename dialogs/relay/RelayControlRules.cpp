@@ -9,7 +9,7 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/TableBounds.h"
 
-namespace {
+namespace relay_control_rules {
 
 // The filter tables the control rules live in, as the filter layer names them.
 using filter::EthernetSubRuleEntryOid;
@@ -56,7 +56,7 @@ KindData DataOf(RelayControlRuleKind kind)
 
 void SetIgnoringResult(std::vector<SSnmpOidTypeValue> items) { (void)SnmpSetList(items); }
 
-}  // namespace
+}  // namespace relay_control_rules
 
 FoundRelayRules FindRelayControlRules(const std::string& description, int wanted)
 {
@@ -64,8 +64,8 @@ FoundRelayRules FindRelayControlRules(const std::string& description, int wanted
     found.ids.assign(static_cast<size_t>(std::max(wanted, 0)), 0);
     std::vector<int64_t> seen;
     bool matched = false;
-    SNMPTable walk(FilterRuleEntryOid, {1, 3}, tablemax::Rules);
-    const std::string prefix = FilterRuleEntryOid + "3.";
+    SNMPTable walk(relay_control_rules::FilterRuleEntryOid, {1, 3}, tablemax::Rules);
+    const std::string prefix = relay_control_rules::FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();
         if (result == SnmpResultEndOfTable) {
@@ -104,25 +104,25 @@ FoundRelayRules FindRelayControlRules(const std::string& description, int wanted
 
 void CreateRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
 {
-    const KindData data = DataOf(kind);
+    const relay_control_rules::KindData data = relay_control_rules::DataOf(kind);
     const std::string rule = std::to_string(ruleId);
     const std::string subRule = rule + ".1";
-    SetIgnoringResult({screen::IntegerItem(RuleActionOid + rule, SendToControl),
-                       screen::OctetStringItem(RuleDescriptionOid + rule, data.description),
-                       screen::IntegerItem(RuleStatisticsOid + rule, Enabled), screen::IntegerItem(RuleColumn11Oid() + rule, 2),
-                       screen::IntegerItem(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
-    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
-                       screen::IntegerItem(data.match + subRule, data.matchValue), screen::IntegerItem(data.matchOperator + subRule, Equal)});
-    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Enabled)});
-    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleActionOid + rule, relay_control_rules::SendToControl),
+                       screen::OctetStringItem(relay_control_rules::RuleDescriptionOid + rule, data.description),
+                       screen::IntegerItem(relay_control_rules::RuleStatisticsOid + rule, relay_control_rules::Enabled), screen::IntegerItem(relay_control_rules::RuleColumn11Oid() + rule, 2),
+                       screen::IntegerItem(relay_control_rules::RuleRowStatusOid + rule, RowStatusCreateAndGo)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
+                       screen::IntegerItem(data.match + subRule, data.matchValue), screen::IntegerItem(data.matchOperator + subRule, relay_control_rules::Equal)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleAdminStatusOid + rule, relay_control_rules::Enabled)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
 }
 
 void RemoveRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
 {
-    const KindData data = DataOf(kind);
+    const relay_control_rules::KindData data = relay_control_rules::DataOf(kind);
     const std::string rule = std::to_string(ruleId);
-    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
-    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Disabled)});
-    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
-    SetIgnoringResult({screen::IntegerItem(RuleRowStatusOid + rule, RowStatusDestroy)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleAdminStatusOid + rule, relay_control_rules::Disabled)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
+    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleRowStatusOid + rule, RowStatusDestroy)});
 }

@@ -20,7 +20,7 @@
 #include "snmp/ui/TableScreen.h"
 #include "snmp/TableBounds.h"
 
-namespace {
+namespace relay_port {
 
 const QStringList OptionCaptions = {"Disable", "Add always", "Add if not exists"};
 
@@ -38,7 +38,7 @@ void SetItems(QComboBox& combo, const QStringList& items)
     combo.addItems(items);
 }
 
-}  // namespace
+}  // namespace relay_port
 
 TRelayPortDialog::TRelayPortDialog(QWidget* parent, const char* objectName, const QString& caption, const Codes& codes)
     : TDeviceDialog(parent, objectName, caption), codes_(codes)
@@ -52,7 +52,7 @@ TRelayPortDialog::TRelayPortDialog(QWidget* parent, const char* objectName, cons
     PortComboBox->setMaxVisibleItems(25);
     PortComboBox->setMinimumContentsLength(14);
     StatusComboBox = AddCombo("StatusComboBox", {"Disable", "Server"}, [this] { StatusComboBoxChange(); });
-    Option = AddCombo(codes.optionName, OptionCaptions);
+    Option = AddCombo(codes.optionName, relay_port::OptionCaptions);
     RemoteIDEdit = screen::NewEdit(this, "RemoteIDEdit", false);
     screen::LimitTyping(*RemoteIDEdit, MaxRemoteIdLength);
     RemoteIDEdit->setToolTip("Max length is 62.");
@@ -103,7 +103,7 @@ bool TRelayPortDialog::RebuildPortList()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return false;
     const int selected = PortComboBox->currentIndex();
-    SetItems(*PortComboBox, {"Ethernet port-1", "Ethernet port-2"});
+    relay_port::SetItems(*PortComboBox, {"Ethernet port-1", "Ethernet port-2"});
     PortComboBox->addItems(CachedPvcLabels(PortPvcCache));
     PortComboBox->setCurrentIndex(selected > 0 && selected < PortComboBox->count() ? selected : 0);
     return true;
@@ -123,7 +123,7 @@ void TRelayPortDialog::ListUplinkRow(int64_t bridgePort, const screen::TableRow&
 {
     RowSeen.Set(bridgePort);
     auto* item = screen::AddListItem(*List, UplinkCaption(static_cast<int32_t>(bridgePort)).toStdString());
-    const std::string status = row.Value(StatusCell);
+    const std::string status = row.Value(relay_port::StatusCell);
     item->setText(1, status == "3" ? "Server" : status == "1" ? "Disable" : "");
     for (int column = 2; column <= 4; ++column)
         item->setText(column, "N/A");
@@ -133,18 +133,18 @@ void TRelayPortDialog::ListPvcRow(int64_t bridgePort, const screen::TableRow& ro
 {
     RowSeen.Set(bridgePort);
     auto* item = screen::AddListItem(*List, "");
-    const int32_t vpi = platform::StrToIntDef(row.Value(VpiCell), 0);
-    const int32_t vci = platform::StrToIntDef(row.Value(VciCell), 0);
+    const int32_t vpi = platform::StrToIntDef(row.Value(relay_port::VpiCell), 0);
+    const int32_t vci = platform::StrToIntDef(row.Value(relay_port::VciCell), 0);
     const int ports = SearchedSlotCount();
     for (int32_t port = 1; port <= ports; ++port) {
         const PvcCacheEntry* entry = FindPvcEntry(PortPvcCache, port, vpi, vci);
         if (entry == nullptr || entry->BridgePort != bridgePort)
             continue;
         item->setText(0, QString::fromStdString(MakePvcLabel(std::to_string(port), std::to_string(vpi), std::to_string(vci))));
-        const int32_t status = platform::StrToIntDef(row.Value(StatusCell), 0);
+        const int32_t status = platform::StrToIntDef(row.Value(relay_port::StatusCell), 0);
         item->setText(1, status == codes_.pvcDisable ? "Disable" : status == codes_.pvcClient ? "Client" : "");
-        item->setText(2, OptionCaption(row.Value(OptionCell)));
-        screen::SetDeviceText(*item, 3, row.Value(RemoteIdCell));
+        item->setText(2, relay_port::OptionCaption(row.Value(relay_port::OptionCell)));
+        screen::SetDeviceText(*item, 3, row.Value(relay_port::RemoteIdCell));
         item->setText(4, screen::FromDevice(PvcCircuitId(CircuitIdPrefix, port, vpi, vci)));
         break;
     }
@@ -170,7 +170,7 @@ std::string TRelayPortDialog::PortIndex(int64_t bridgePort) const
 void TRelayPortDialog::PortComboBoxChange()
 {
     const bool uplink = PortComboBox->currentIndex() <= 1;
-    SetItems(*StatusComboBox, {"Disable", uplink ? "Server" : "Client"});
+    relay_port::SetItems(*StatusComboBox, {"Disable", uplink ? "Server" : "Client"});
     StatusComboBox->setCurrentIndex(0);
     Option->setCurrentIndex(0);
     Option->setEnabled(false);
@@ -210,7 +210,7 @@ void TRelayPortDialog::ListViewSelectItem(QTreeWidgetItem* item, bool selected)
         }
     const QString status = item->text(1);
     if (caption.startsWith("Ethernet port-")) {
-        SetItems(*StatusComboBox, {"Disable", "Server"});
+        relay_port::SetItems(*StatusComboBox, {"Disable", "Server"});
         if (status != "Disable" && status != "Server")
             return;
         StatusComboBox->setCurrentText(status);
@@ -219,7 +219,7 @@ void TRelayPortDialog::ListViewSelectItem(QTreeWidgetItem* item, bool selected)
         RemoteIDEdit->setEnabled(false);
         return;
     }
-    SetItems(*StatusComboBox, {"Disable", "Client"});
+    relay_port::SetItems(*StatusComboBox, {"Disable", "Client"});
     if (status == "Disable") {
         StatusComboBox->setCurrentIndex(0);
         Option->setEnabled(false);

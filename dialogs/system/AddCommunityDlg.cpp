@@ -19,7 +19,7 @@ const std::string SnmpCommunityAccessOid = screen::PrivateOid(".7.11.1.2.");
 
 TAddCommunityDialog* AddCommunityDialog = nullptr;
 
-namespace {
+namespace add_community {
 
 constexpr size_t MaxCommunityEditLength = 62;
 
@@ -44,18 +44,18 @@ const screen::Check Checks[] = {
      .message = "Add community failed. Community name is empty."},
 };
 
-}  // namespace
+}  // namespace add_community
 
 TAddCommunityDialog::TAddCommunityDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddCommunityDialog", "Add Community Dialog")
 {
     AddCommunityEdit = screen::NewEdit(this, "AddCommunityEdit", false);
     AddCommunityEdit->setToolTip("Max length is 20.");
-    screen::LimitTyping(*AddCommunityEdit, MaxCommunityEditLength);
+    screen::LimitTyping(*AddCommunityEdit, add_community::MaxCommunityEditLength);
     FitWidth(*AddCommunityEdit, 24);
     Label1 = screen::BuddyLabel(this, "Community name :", AddCommunityEdit, "Label1");
-    RadioButton1 = NewRadio(this, "RadioButton1", "Read only");
-    RadioButton2 = NewRadio(this, "RadioButton2", "Read && write");
+    RadioButton1 = add_community::NewRadio(this, "RadioButton1", "Read only");
+    RadioButton2 = add_community::NewRadio(this, "RadioButton2", "Read && write");
     Label2 = screen::BuddyLabel(this, "Community Access :", RadioButton1, "Label2");
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(false);
@@ -70,7 +70,7 @@ TAddCommunityDialog::TAddCommunityDialog(QWidget* parent)
     fields->addRow(Label2, access);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, add_community::Fields, add_community::Checks);
 }
 
 TAddCommunityDialog::~TAddCommunityDialog() = default;

@@ -16,7 +16,7 @@
 
 TAddHostIPAddressDialog* AddHostIPAddressDialog = nullptr;
 
-namespace {
+namespace add_host_ip_address {
 
 constexpr int MaxAddressLength = 15;
 
@@ -27,14 +27,14 @@ const screen::Check Checks[] = {
      }},
 };
 
-}  // namespace
+}  // namespace add_host_ip_address
 
 TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddHostIPAddressDialog", "Add Host IP Address Dialog")
 {
     AddHostIPAddressEdit = screen::NewEdit(this, "AddHostIPAddressEdit", false);
-    AddHostIPAddressEdit->setMaxLength(MaxAddressLength);
-    FitWidth(*AddHostIPAddressEdit, MaxAddressLength);
+    AddHostIPAddressEdit->setMaxLength(add_host_ip_address::MaxAddressLength);
+    FitWidth(*AddHostIPAddressEdit, add_host_ip_address::MaxAddressLength);
     AddHostIPAddressComboBox = AddCombo("AddHostIPAddressComboBox", {}, [this] { AddHostIPAddressComboBoxChange(); });
     AddHostIPAddressEdit2 = screen::NewEdit(this, "AddHostIPAddressEdit2", true);
     MakeAccessField(*AddHostIPAddressEdit2);
@@ -50,7 +50,7 @@ TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
     fields->addRow(Label3, AddHostIPAddressEdit2);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), add_host_ip_address::Checks);
 }
 
 TAddHostIPAddressDialog::~TAddHostIPAddressDialog() = default;

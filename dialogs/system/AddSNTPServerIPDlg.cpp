@@ -15,7 +15,7 @@
 
 TAddSNTPServerIPDialog* AddSNTPServerIPDialog = nullptr;
 
-namespace {
+namespace add_sntp_server_ip {
 
 constexpr int MaxAddressLength = 15;
 constexpr int32_t SntpEnabled = 1;
@@ -26,14 +26,14 @@ bool SetSntpStatus(const char* value)
     return SnmpSetList(status) == SnmpResultOk;
 }
 
-}  // namespace
+}  // namespace add_sntp_server_ip
 
 TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddSNTPServerIPDialog", "Add SNTP Server IP Dialog")
 {
     SNTPServerIPEdit = screen::NewEdit(this, "SNTPServerIPEdit", false);
-    SNTPServerIPEdit->setMaxLength(MaxAddressLength);
-    FitWidth(*SNTPServerIPEdit, MaxAddressLength);
+    SNTPServerIPEdit->setMaxLength(add_sntp_server_ip::MaxAddressLength);
+    FitWidth(*SNTPServerIPEdit, add_sntp_server_ip::MaxAddressLength);
     Label1 = screen::BuddyLabel(this, "SNTP server IP: ", SNTPServerIPEdit, "Label1");
     AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
     CancelBtn = AddExitButton();
@@ -60,8 +60,8 @@ void TAddSNTPServerIPDialog::AddButtonClick()
         platform::ui::ShowMessage(SntpStatusReadFailed);
         return;
     }
-    const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == SntpEnabled;
-    if (wasEnabled && !SetSntpStatus("2")) {
+    const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == add_sntp_server_ip::SntpEnabled;
+    if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("2")) {
         platform::ui::ShowMessage("Set DSLAM SNTP status to disabled failed!");
         return;
     }
@@ -69,13 +69,13 @@ void TAddSNTPServerIPDialog::AddButtonClick()
     if (screen::CreateAndGo(SntpServerRowStatusOid + address, {}) != SnmpResultOk) {
         platform::ui::ShowMessage("Add SNTP server IP failed!");
         // The client was switched off only for the new row: put it back as it was.
-        if (wasEnabled && !SetSntpStatus("1"))
+        if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("1"))
             platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }
     platform::ui::ShowMessage("Add SNTP server IP success!");
 
-    if (wasEnabled && !SetSntpStatus("1")) {
+    if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("1")) {
         platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }

@@ -6,7 +6,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 
-namespace {
+namespace check_ip_address_text {
 
 constexpr size_t ShortestAddress = 7;
 constexpr size_t LongestAddress = 15;
@@ -17,17 +17,17 @@ bool Refuse(const QString& message)
     return false;
 }
 
-}  // namespace
+}  // namespace check_ip_address_text
 
 bool CheckIpAddressText(const std::string& text, const QString& shortFormMessage, const QString& partMessage,
                         bool allZeroRule)
 {
-    if (text.size() < ShortestAddress || text.size() > LongestAddress)
-        return Refuse(shortFormMessage);
+    if (text.size() < check_ip_address_text::ShortestAddress || text.size() > check_ip_address_text::LongestAddress)
+        return check_ip_address_text::Refuse(shortFormMessage);
     if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
-        return Refuse(shortFormMessage);
+        return check_ip_address_text::Refuse(shortFormMessage);
     if (std::count(text.begin(), text.end(), '.') != 3)
-        return Refuse(partMessage);
+        return check_ip_address_text::Refuse(partMessage);
 
     std::array<std::string, 4> parts;
     size_t start = 0;
@@ -40,11 +40,11 @@ bool CheckIpAddressText(const std::string& text, const QString& shortFormMessage
     if (allZeroRule && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
             return platform::StrToInt(part) == 0;
         }))
-        return Refuse("Failed. IP Address is wrong");
+        return check_ip_address_text::Refuse("Failed. IP Address is wrong");
     for (const std::string& part : parts) {
         const int32_t value = platform::StrToInt(part);
         if (value < 0 || value > 255)
-            return Refuse(partMessage);
+            return check_ip_address_text::Refuse(partMessage);
     }
     return true;
 }

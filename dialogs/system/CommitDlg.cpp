@@ -12,7 +12,7 @@
 
 TCommitDialog* CommitDialog = nullptr;
 
-namespace {
+namespace commit {
 
 constexpr int CommitSteps = 15;
 constexpr int CommitProgressMaximum = 20;
@@ -36,7 +36,7 @@ CommitOutcome OutcomeOf(const std::string& status)
     return {"Commit Error!", nullptr};
 }
 
-}  // namespace
+}  // namespace commit
 
 TCommitDialog::TCommitDialog(QWidget* parent) : TDeviceDialog(parent, "CommitDialog", "Commit Dialog")
 {
@@ -44,7 +44,7 @@ TCommitDialog::TCommitDialog(QWidget* parent) : TDeviceDialog(parent, "CommitDia
     Tlabel1->setObjectName("Tlabel1");
     Label1 = new QLabel("system? Please wait about 20 seconds for commit.", this);
     Label1->setObjectName("Label1");
-    CommitProgressBar = NewWaitProgressBar(this, "CommitProgressBar", CommitProgressMaximum);
+    CommitProgressBar = NewWaitProgressBar(this, "CommitProgressBar", commit::CommitProgressMaximum);
     CommitStatusLabel = screen::BuddyLabel(this, "Commit Status :", CommitProgressBar, "CommitStatusLabel");
     OKBtn = AddButton("OKBtn", "&Commit", [this] { OKBtnClick(); });
     OKBtn->setDefault(true);
@@ -73,15 +73,15 @@ void TCommitDialog::OKBtnClick()
         screen::SetConnectionPanelText("Commit Error!");
         platform::ui::ShowMessage("Set commit failed.");
     } else {
-        CommitProgressBar->setRange(0, CommitProgressMaximum);
+        CommitProgressBar->setRange(0, commit::CommitProgressMaximum);
         screen::SetConnectionPanelText("Commiting");
-        for (int step = 0; step < CommitSteps; ++step)
+        for (int step = 0; step < commit::CommitSteps; ++step)
             WaitStep(*this, *CommitProgressBar, step);
-        CommitProgressBar->setValue(CommitProgressMaximum);
+        CommitProgressBar->setValue(commit::CommitProgressMaximum);
 
         std::string status;
         SnmpGetValue(SystemCommitStatusOid, status);
-        const CommitOutcome outcome = OutcomeOf(status);
+        const commit::CommitOutcome outcome = commit::OutcomeOf(status);
         screen::SetConnectionPanelText(outcome.status);
         if (outcome.message != nullptr)
             platform::ui::ShowMessage(outcome.message);

@@ -6,11 +6,11 @@
 
 namespace configuration {
 
-namespace {
+namespace configuration_commands {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-}  // namespace
+}  // namespace configuration_commands
 
 std::string PortListText(const std::string* raw, int32_t portCount)
 {
@@ -37,7 +37,7 @@ bool IsCommandWord(const std::string& text)
     if (text.empty())
         return false;
     for (const char c : text)
-        if (c == ' ' || IsControl(static_cast<unsigned char>(c)))
+        if (c == ' ' || configuration_commands::IsControl(static_cast<unsigned char>(c)))
             return false;
     return true;
 }
@@ -46,7 +46,7 @@ std::string Printable(const std::string& text)
 {
     std::string shown = text;
     for (char& c : shown)
-        if (IsControl(static_cast<unsigned char>(c)))
+        if (configuration_commands::IsControl(static_cast<unsigned char>(c)))
             c = '?';
     return shown;
 }

@@ -16,7 +16,7 @@ const std::string SystemCommitStatusOid = screen::PrivateOid(".6.6.3.0");
 const std::string SystemRebootOid = screen::PrivateOid(".6.6.2.0");
 const std::string SystemFactoryDefaultOid = screen::PrivateOid(".6.6.1.0");
 
-namespace {
+namespace device_restart {
 
 
 // The TimeTicks of a raw value (four bytes in the machine's order), or none for anything else.
@@ -29,7 +29,7 @@ std::optional<uint32_t> Ticks(const std::string* raw)
     return ticks;
 }
 
-}  // namespace
+}  // namespace device_restart
 
 QProgressBar* NewWaitProgressBar(QWidget* parent, const char* name, int maximum)
 {
@@ -62,7 +62,7 @@ void WaitStep(QDialog& dialog, QProgressBar& progress, int position)
 void RestartWatch::Start()
 {
     screen::ScreenRead read({SysUpTimeOid});
-    lastUptime_ = read.Run() ? Ticks(read.Raw(0)) : std::nullopt;
+    lastUptime_ = read.Run() ? device_restart::Ticks(read.Raw(0)) : std::nullopt;
     lastAnswerAt_ = Clock::now();
     sawSilence_ = false;
     answered_ = false;
@@ -82,7 +82,7 @@ bool RestartWatch::Poll()
         return false;
     }
     const Clock::time_point answeredAt = Clock::now();
-    const std::optional<uint32_t> uptime = Ticks(read.Raw(1));
+    const std::optional<uint32_t> uptime = device_restart::Ticks(read.Raw(1));
     if (sawSilence_) {
         restarted_ = true;
     } else if (uptime && lastUptime_) {

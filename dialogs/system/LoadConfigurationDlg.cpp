@@ -33,7 +33,7 @@ TLoadConfigurationDialog* LoadConfigurationDialog = nullptr;
 int32_t ConfigLoadState = WaitingForLogin;
 std::string TelnetLineBuffer;
 
-namespace {
+namespace load_configuration {
 
 // The user table: the device keeps two accounts, but a device may list more than it should.
 constexpr int UserTableMaxRows = 8 * tablemax::Users;
@@ -71,7 +71,7 @@ void ForgetPassword(std::string& password)
     password.clear();
 }
 
-}  // namespace
+}  // namespace load_configuration
 
 TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "LoadConfigurationDialog", "Load Configuration Dialog")
@@ -173,10 +173,10 @@ void TLoadConfigurationDialog::FormShow()
     UseCurrentAgentAsDefault();
 
     UserRecords.clear();
-    SNMPTable users(UserEntryOid, {3, 2, 3, 4}, UserTableMaxRows);
+    SNMPTable users(UserEntryOid, {3, 2, 3, 4}, load_configuration::UserTableMaxRows);
     const std::string namePrefix = UserEntryOid + "2.";
     while (users.Next() == SnmpResultOk)
-        UserRecords.push_back({UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
+        UserRecords.push_back({load_configuration::UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
 
     UsernameComboBox->clear();
     for (const UserRecord& user : UserRecords)
@@ -286,46 +286,46 @@ void TLoadConfigurationDialog::LoadConfigurationIdTelnetDataAvailable(const QByt
     const std::string text = configuration::StripTelnetEscapes(block.toStdString());
     const bool complete = text.find_first_of("\r\n$") != std::string::npos;
     TelnetLineBuffer += text;
-    if (TelnetLineBuffer.size() > MaxLineBuffer)
-        TelnetLineBuffer.erase(0, TelnetLineBuffer.size() - MaxLineBuffer);
+    if (TelnetLineBuffer.size() > load_configuration::MaxLineBuffer)
+        TelnetLineBuffer.erase(0, TelnetLineBuffer.size() - load_configuration::MaxLineBuffer);
     if (complete)
         ConsoleMemo->appendPlainText(screen::FromDevice(TelnetLineBuffer));
 
     auto& client = *LoadConfigurationIdTelnet;
     switch (ConfigLoadState) {
     case WaitingForLogin:
-        if (Contains(TelnetLineBuffer, "login:")) {
+        if (load_configuration::Contains(TelnetLineBuffer, "login:")) {
             client.WriteLine(LoginName);
             ConfigLoadState = WaitingForPassword;
         }
         break;
     case WaitingForPassword:
-        if (Contains(TelnetLineBuffer, "password:")) {
+        if (load_configuration::Contains(TelnetLineBuffer, "password:")) {
             client.WriteLine(LoginPassword);
-            ForgetPassword(LoginPassword);
+            load_configuration::ForgetPassword(LoginPassword);
             ConfigLoadState = WaitingForShell;
         }
         break;
     case WaitingForShell:
-        if (Contains(TelnetLineBuffer, "$")) {
+        if (load_configuration::Contains(TelnetLineBuffer, "$")) {
             client.WriteLine(DownloadCommand);
             ConfigLoadState = DownloadRunning;
-        } else if (Contains(TelnetLineBuffer, "password: \rlogin:")) {
+        } else if (load_configuration::Contains(TelnetLineBuffer, "password: \rlogin:")) {
             ConfigLoadState = PasswordRefused;
             platform::ui::ShowMessage("Password is wrong.");
             LogoutAndDisconnect();
         }
         break;
     case DownloadRunning:
-        if (Contains(text, "Network error")) {
+        if (load_configuration::Contains(text, "Network error")) {
             ConfigLoadState = DownloadFailed;
             platform::ui::ShowMessage("TFTP server or network isn't in service");
             LogoutAndDisconnect();
-        } else if (Contains(text, "server error")) {
+        } else if (load_configuration::Contains(text, "server error")) {
             ConfigLoadState = DownloadFailed;
             platform::ui::ShowMessage("Download file not found on TFTP server.");
             LogoutAndDisconnect();
-        } else if (Contains(TelnetLineBuffer, "$")) {
+        } else if (load_configuration::Contains(TelnetLineBuffer, "$")) {
             client.WriteLine(ApplyCommand);
             LoadButton->setEnabled(false);
             ConfigLoadState = ApplyRunning;
@@ -375,7 +375,7 @@ void TLoadConfigurationDialog::LogoutAndDisconnect()
 {
     LoadConfigurationIdTelnet->WriteLine("logout");
     LoadConfigurationIdTelnet->Disconnect();
-    ForgetPassword(LoginPassword);
+    load_configuration::ForgetPassword(LoginPassword);
 }
 
 void TLoadConfigurationDialog::StartLogoutTimer(int programMs)

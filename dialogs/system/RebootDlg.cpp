@@ -14,13 +14,13 @@
 
 TRebootDialog* RebootDialog = nullptr;
 
-namespace {
+namespace reboot {
 
 constexpr int RebootPolls = 74;
 constexpr int FinalProbes = 3;
 constexpr int RebootProgressMaximum = 100;
 
-}  // namespace
+}  // namespace reboot
 
 TRebootDialog::TRebootDialog(QWidget* parent) : TDeviceDialog(parent, "RebootDialog", "Reboot Dialog")
 {
@@ -28,7 +28,7 @@ TRebootDialog::TRebootDialog(QWidget* parent) : TDeviceDialog(parent, "RebootDia
     Label1->setObjectName("Label1");
     Label2 = new QLabel("Please wait about 1~5 minutes for reboot.", this);
     Label2->setObjectName("Label2");
-    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RebootProgressMaximum);
+    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", reboot::RebootProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
     RebootBtn = AddButton("RebootBtn", "&Reboot", [this] { RebootBtnClick(); });
     RebootBtn->setDefault(true);
@@ -62,16 +62,16 @@ void TRebootDialog::RebootBtnClick()
     // A device that refused the reboot will not restart; one that did not answer may have
     // gone down before it could, so it is waited for.
     if (set != SnmpResultAgentError) {
-        RebootProgressBar->setRange(0, RebootProgressMaximum);
+        RebootProgressBar->setRange(0, reboot::RebootProgressMaximum);
         screen::SetConnectionPanelText("Rebooting");
-        for (int step = 1; step <= RebootPolls; ++step) {
+        for (int step = 1; step <= reboot::RebootPolls; ++step) {
             WaitStep(*this, *RebootProgressBar, step * 13 / 10);
             if (watch.Poll() && watch.Restarted())
                 break;
         }
-        RebootProgressBar->setValue(RebootProgressMaximum);
+        RebootProgressBar->setValue(reboot::RebootProgressMaximum);
 
-        for (int probe = 0; probe < FinalProbes; ++probe) {
+        for (int probe = 0; probe < reboot::FinalProbes; ++probe) {
             if (probe > 0)
                 platform::Sleep(1000);
             if (watch.Poll())

@@ -21,7 +21,7 @@ const screen::TableSpec& RemoteDslamTable()
     return table;
 }
 
-namespace {
+namespace remote_dslam {
 
 void ClearStatusButtons(QRadioButton& enable, QRadioButton& disable)
 {
@@ -47,7 +47,7 @@ const screen::Field Fields[] = {
      }},
 };
 
-}  // namespace
+}  // namespace remote_dslam
 
 TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : TDeviceDialog(parent, "RemoteDSLAMDialog", "Remote DSLAM")
 {
@@ -83,7 +83,7 @@ TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : TDeviceDialog(parent, 
     content->addWidget(DSLAMListView);
     LayOutAboveButtons(content, {RefreshButton, AddBtn, DeleteBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, remote_dslam::Fields);
     screen_->SendEveryField();
 }
 
@@ -105,7 +105,7 @@ void TRemoteDSLAMDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     ListRemoteDslams();
     // A failed read leaves both buttons clear.
-    ClearStatusButtons(*rbEnable, *rbDisable);
+    remote_dslam::ClearStatusButtons(*rbEnable, *rbDisable);
     if (!screen_->Read())
         platform::ui::ShowMessage(RemoteDslamStatusReadFailed);
 }

@@ -12,12 +12,12 @@
 
 TRestoreFactoryConfigurationDialog* RestoreFactoryConfigurationDialog = nullptr;
 
-namespace {
+namespace restore_factory_configuration {
 
 constexpr int RestoreSteps = 80;
 constexpr int RestoreProgressMaximum = 100;
 
-}  // namespace
+}  // namespace restore_factory_configuration
 
 TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "RestoreFactoryConfigurationDialog", "Restore Factory Configuration Dialog")
@@ -28,7 +28,7 @@ TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* 
     Label2->setObjectName("Label2");
     Label4 = new QLabel("The factory configuration maybe make connection lost.", this);
     Label4->setObjectName("Label4");
-    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", RestoreProgressMaximum);
+    RebootProgressBar = NewWaitProgressBar(this, "RebootProgressBar", restore_factory_configuration::RestoreProgressMaximum);
     Label3 = screen::BuddyLabel(this, "Reboot Status :", RebootProgressBar, "Label3");
     RestoreBtn = AddButton("RestoreBtn", "&Restore", [this] { RestoreBtnClick(); });
     CancelBtn = AddExitButton();
@@ -60,16 +60,16 @@ void TRestoreFactoryConfigurationDialog::RestoreBtnClick()
         // Refused or unanswered: nothing says that the device restores anything.
         platform::ui::ShowMessage("Set restore factory configuration failed.");
     } else {
-        RebootProgressBar->setRange(0, RestoreProgressMaximum);
+        RebootProgressBar->setRange(0, restore_factory_configuration::RestoreProgressMaximum);
         screen::SetConnectionPanelText("Rebooting");
-        for (int step = 0; step < RestoreSteps; ++step) {
+        for (int step = 0; step < restore_factory_configuration::RestoreSteps; ++step) {
             WaitStep(*this, *RebootProgressBar, step);
             // Polled until it is seen going down: a restart that is over by the end of the wait
             // shows no silence then, and its uptime may have grown past the one read before.
             if (!watch.WentDown())
                 watch.Poll();
         }
-        RebootProgressBar->setValue(RestoreProgressMaximum);
+        RebootProgressBar->setValue(restore_factory_configuration::RestoreProgressMaximum);
 
         if (!watch.Poll()) {
             screen::SetConnectionPanelText("Time out!");

@@ -21,11 +21,11 @@ const std::string SnmpHostRowStatusOid = screen::PrivateOid(".7.10.1.3.");
 
 TSNMPHostConfigurationDialog* SNMPHostConfigurationDialog = nullptr;
 
-namespace {
+namespace snmp_host_configuration {
 
 constexpr int SecondWalkDelay = 100;
 
-}  // namespace
+}  // namespace snmp_host_configuration
 
 const screen::TableSpec& SnmpHostTable()
 {
@@ -42,7 +42,7 @@ TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent)
     SetUpAccessTable(*this, SNMPHostListView);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(SecondWalkDelay);
+    Timer1->setInterval(snmp_host_configuration::SecondWalkDelay);
     connect(Timer1, &QTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 }
 
@@ -63,7 +63,7 @@ void TSNMPHostConfigurationDialog::RefreshBtnClick()
     FormShow();
     // The delay runs on the platform clock, which tests shorten.
     const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
-        platform::Scaled(std::chrono::milliseconds(SecondWalkDelay)));
+        platform::Scaled(std::chrono::milliseconds(snmp_host_configuration::SecondWalkDelay)));
     Timer1->start(static_cast<int>(std::max<int64_t>(delay.count(), 1)));
 }
 

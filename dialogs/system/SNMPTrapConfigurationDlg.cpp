@@ -14,7 +14,7 @@ const std::string SnmpTrapHostRowStatusOid = screen::PrivateOid(".7.12.1.6.");
 
 TSNMPTrapConfigurationDialog* SNMPTrapConfigurationDialog = nullptr;
 
-namespace {
+namespace snmp_trap_configuration {
 
 constexpr screen::BitCaption SeverityBits[] = {
     {0, 0x80, "critical , "},
@@ -23,11 +23,11 @@ constexpr screen::BitCaption SeverityBits[] = {
     {0, 0x10, "info , "},
 };
 
-}  // namespace
+}  // namespace snmp_trap_configuration
 
 std::string TrapSeverityText(const std::string* mask)
 {
-    std::string text = screen::BitCaptions(mask, SeverityBits);
+    std::string text = screen::BitCaptions(mask, snmp_trap_configuration::SeverityBits);
     // The separator after the last name goes.
     if (text.size() >= 3)
         text.resize(text.size() - 3);

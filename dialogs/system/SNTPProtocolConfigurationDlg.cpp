@@ -28,7 +28,7 @@ const screen::TableSpec& SntpServerTable()
     return table;
 }
 
-namespace {
+namespace sntp_protocol_configuration {
 
 constexpr screen::NumberCaption SntpStates[] = {{1, "Enable"}, {2, "Disable"}};
 
@@ -38,7 +38,7 @@ const screen::Field Fields[] = {
      .values = SntpStates},
 };
 
-}  // namespace
+}  // namespace sntp_protocol_configuration
 
 TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "SNTPProtocolConfigurationDialog", "SNTP Protocol Configuration Dialog")
@@ -71,7 +71,7 @@ TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* pare
     screen::OnSelectItem(*SNTPProtocolConfigurationListView, this,
                          [this](QTreeWidgetItem*, bool selected) { RowSelected = selected ? 1 : -1; });
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, sntp_protocol_configuration::Fields);
     screen_->SendEveryField();
 }
 
@@ -92,7 +92,7 @@ void TSNTPProtocolConfigurationDialog::ListServers()
     screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, SntpServerTable().maxRows, [this](const screen::TableRow& row) {
         ++SntpServerCount;
         auto* item = screen::AddListItem(*SNTPProtocolConfigurationListView, row.index);
-        if (auto caption = screen::CaptionOf(row.Value(0), SntpStates))
+        if (auto caption = screen::CaptionOf(row.Value(0), sntp_protocol_configuration::SntpStates))
             item->setText(1, *caption);
     });
 }

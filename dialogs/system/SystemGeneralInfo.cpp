@@ -12,7 +12,7 @@
 
 TSystemGeneralInfoDlg* SystemGeneralInfoDlg = nullptr;
 
-namespace {
+namespace system_general_info {
 
 using screen::Codec;
 using screen::PrivateOid;
@@ -100,7 +100,7 @@ const screen::Check Checks[] = {
      .message = "Error: Max length of location is 62!", .onlyWhenChanged = true},
 };
 
-}  // namespace
+}  // namespace system_general_info
 
 TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     : TDeviceDialog(parent, "SystemGeneralInfoDlg", "System General Information")
@@ -116,10 +116,10 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     SystemGeneralInfo8 = NewEdit(this, "SystemGeneralInfo8", true);
     SystemGeneralInfo9 = NewEdit(this, "SystemGeneralInfo9", true);
     SystemGeneralInfo13 = NewEdit(this, "SystemGeneralInfo13", true);
-    screen::LimitTyping(*SystemGeneralInfo3, MaxSystemTextLength);
-    screen::LimitTyping(*SystemGeneralInfo4, MaxSystemTextLength);
-    screen::LimitTyping(*SystemGeneralInfo5, MaxSystemTextLength);
-    SystemGeneralInfo7->setMaxLength(MaxVendorInformationLength);
+    screen::LimitTyping(*SystemGeneralInfo3, system_general_info::MaxSystemTextLength);
+    screen::LimitTyping(*SystemGeneralInfo4, system_general_info::MaxSystemTextLength);
+    screen::LimitTyping(*SystemGeneralInfo5, system_general_info::MaxSystemTextLength);
+    SystemGeneralInfo7->setMaxLength(system_general_info::MaxVendorInformationLength);
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -135,7 +135,7 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
         {SystemGeneralInfo13, "DSP code version :"},
     };
     for (const auto& [field, caption] : shown) {
-        FitWidth(*field, FieldCharacters);
+        FitWidth(*field, system_general_info::FieldCharacters);
         fields->addRow(BuddyLabel(this, caption, field), field);
     }
 
@@ -165,7 +165,7 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, system_general_info::Fields, system_general_info::Checks);
 }
 
 TSystemGeneralInfoDlg::~TSystemGeneralInfoDlg() = default;

@@ -10,7 +10,7 @@
 
 TSystemSizeInfoDialog* SystemSizeInfoDialog = nullptr;
 
-namespace {
+namespace system_size_info {
 
 constexpr int SizeRows = 19;
 constexpr size_t DeviceCapabilitiesRow = 12;
@@ -89,15 +89,15 @@ std::vector<screen::Field> SizeFields()
 
 const std::vector<screen::Field> Fields = SizeFields();
 
-}  // namespace
+}  // namespace system_size_info
 
 TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent)
     : TDeviceDialog(parent, "SystemSizeInfoDialog", "System Size Information Dialog")
 {
-    SystemSizeInfoStringGrid = NewInfoGrid(this, Grid, SizeRows, {30, 287, 148});
+    SystemSizeInfoStringGrid = NewInfoGrid(this, system_size_info::Grid, system_size_info::SizeRows, {30, 287, 148});
     SystemSizeInfoStringGrid->setRowHeight(16, 21);
     SystemSizeInfoStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int row = 0; row < SizeRows; ++row)
+    for (int row = 0; row < system_size_info::SizeRows; ++row)
         SetCellText(*SystemSizeInfoStringGrid, row, 0, QString::number(row + 1));
     OnInfoGridSelect(*SystemSizeInfoStringGrid, [this](int column, int row, bool& canSelect) {
         SystemSizeInfoStringGridSelectCell(column, row, canSelect);
@@ -107,7 +107,7 @@ TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     ::LayOutAboveButtons(*this, SystemSizeInfoStringGrid, {RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, system_size_info::Fields);
 }
 
 TSystemSizeInfoDialog::~TSystemSizeInfoDialog() = default;
@@ -117,7 +117,7 @@ void TSystemSizeInfoDialog::RefreshBtnClick() { screen::RefreshScreen(*screen_, 
 void TSystemSizeInfoDialog::SystemSizeInfoStringGridSelectCell(int column, int row, bool& canSelect)
 {
     // The grid has no hint of its own, so it shows the dialog's.
-    if (column == 2 && row >= 0 && row < SizeRows)
-        setToolTip(QString::fromLatin1(Rows[static_cast<size_t>(row)].description));
+    if (column == 2 && row >= 0 && row < system_size_info::SizeRows)
+        setToolTip(QString::fromLatin1(system_size_info::Rows[static_cast<size_t>(row)].description));
     canSelect = true;
 }

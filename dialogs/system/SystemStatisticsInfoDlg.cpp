@@ -16,7 +16,7 @@
 
 TSystemStatisticsInfoDialog* SystemStatisticsInfoDialog = nullptr;
 
-namespace {
+namespace system_statistics_info {
 
 constexpr int32_t AutoRefreshTicks = 30;
 constexpr int StatisticsRows = 5;
@@ -51,15 +51,15 @@ TSystemStatisticsInfoDialog& Instance(TSystemStatisticsInfoDialog& self)
     return SystemStatisticsInfoDialog != nullptr ? *SystemStatisticsInfoDialog : self;
 }
 
-}  // namespace
+}  // namespace system_statistics_info
 
 TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
     : TDeviceDialog(parent, "SystemStatisticsInfoDialog", "System Statistics Information Dialog")
 {
-    SystemStatisticsInfoStringGrid = NewInfoGrid(this, Grid, StatisticsRows, {29, 239, 116});
-    for (int row = 0; row < StatisticsRows; ++row) {
+    SystemStatisticsInfoStringGrid = NewInfoGrid(this, system_statistics_info::Grid, system_statistics_info::StatisticsRows, {29, 239, 116});
+    for (int row = 0; row < system_statistics_info::StatisticsRows; ++row) {
         SetCellText(*SystemStatisticsInfoStringGrid, row, 0, QString::number(row + 1));
-        SetCellText(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].caption));
+        SetCellText(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(system_statistics_info::Rows[static_cast<size_t>(row)].caption));
     }
     OnInfoGridSelect(*SystemStatisticsInfoStringGrid, [this](int column, int row, bool& canSelect) {
         SystemStatisticsInfoStringGridSelectCell(column, row, canSelect);
@@ -83,25 +83,25 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
     CountDownTimer->start();
     connect(CountDownTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { CountDownTimerTimer(); }));
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, system_statistics_info::Fields);
 }
 
 TSystemStatisticsInfoDialog::~TSystemStatisticsInfoDialog() = default;
 
 void TSystemStatisticsInfoDialog::RefreshBtnClick()
 {
-    AutoRefreshCountDown = AutoRefreshTicks;
+    AutoRefreshCountDown = system_statistics_info::AutoRefreshTicks;
     screen::RefreshScreen(*screen_, SystemStatisticsReadFailed);
 }
 
 void TSystemStatisticsInfoDialog::ResetBtnClick()
 {
-    AutoRefreshCountDown = AutoRefreshTicks;
+    AutoRefreshCountDown = system_statistics_info::AutoRefreshTicks;
     screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(CounterResetOid, "1")};
+    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(system_statistics_info::CounterResetOid, "1")};
     // A failed reset shows in the counters that the refresh reads.
     SnmpSetList(reset);
-    Instance(*this).RefreshBtnClick();
+    system_statistics_info::Instance(*this).RefreshBtnClick();
 }
 
 void TSystemStatisticsInfoDialog::FormShow()
@@ -120,8 +120,8 @@ void TSystemStatisticsInfoDialog::CountDownStep()
     if (!CountDown->isEnabled())
         return;
     if (AutoRefreshCountDown == 1) {
-        AutoRefreshCountDown = AutoRefreshTicks;
-        Instance(*this).RefreshBtnClick();
+        AutoRefreshCountDown = system_statistics_info::AutoRefreshTicks;
+        system_statistics_info::Instance(*this).RefreshBtnClick();
     } else {
         --AutoRefreshCountDown;
     }
@@ -129,7 +129,7 @@ void TSystemStatisticsInfoDialog::CountDownStep()
 
 void TSystemStatisticsInfoDialog::SystemStatisticsInfoStringGridSelectCell(int column, int row, bool& canSelect)
 {
-    if (column == 2 && row >= 0 && row < StatisticsRows)
-        SystemStatisticsInfoStringGrid->setToolTip(QString::fromLatin1(Rows[static_cast<size_t>(row)].description));
+    if (column == 2 && row >= 0 && row < system_statistics_info::StatisticsRows)
+        SystemStatisticsInfoStringGrid->setToolTip(QString::fromLatin1(system_statistics_info::Rows[static_cast<size_t>(row)].description));
     canSelect = true;
 }

@@ -17,7 +17,7 @@
 
 TUserPasswordDialog* UserPasswordDialog = nullptr;
 
-namespace {
+namespace user_password {
 
 // The user table: the device keeps two accounts, but a device may list more than it should.
 constexpr int UserTableMaxRows = 8 * tablemax::Users;
@@ -29,7 +29,7 @@ TUserPasswordDialog& Instance(TUserPasswordDialog& self)
     return UserPasswordDialog != nullptr ? *UserPasswordDialog : self;
 }
 
-}  // namespace
+}  // namespace user_password
 
 TUserPasswordDialog::TUserPasswordDialog(QWidget* parent)
     : TDeviceDialog(parent, "UserPasswordDialog", "User & Password Dialog")
@@ -69,7 +69,7 @@ void TUserPasswordDialog::FormShow()
     UserRowStatusOid = {};
 
     // A device may list more accounts than it should; there is room for two.
-    screen::WalkTable(UserEntryOid, {2, 3, 4}, UserTableMaxRows, [this](const screen::TableRow& row) {
+    screen::WalkTable(UserEntryOid, {2, 3, 4}, user_password::UserTableMaxRows, [this](const screen::TableRow& row) {
         TUserRecord& record = UserRecord[static_cast<size_t>(UserCount)];
         UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + row.index;
         record.Password = row.Value(0);
@@ -108,7 +108,7 @@ void TUserPasswordDialog::AddBtnClick()
     }
     if (AddUserDialog != nullptr)
         platform::ui::ShowModal(*AddUserDialog);
-    Instance(*this).FormShow();
+    user_password::Instance(*this).FormShow();
 }
 
 void TUserPasswordDialog::DeleteBtnClick()
@@ -116,10 +116,10 @@ void TUserPasswordDialog::DeleteBtnClick()
     const int index = UserNameComboBox->currentIndex();
     if (index < 0 || index >= UserCount)
         return;  // no account selected
-    if (UserRecord[static_cast<size_t>(index)].Name == DefaultAccountName) {
+    if (UserRecord[static_cast<size_t>(index)].Name == user_password::DefaultAccountName) {
         platform::ui::ShowMessage("Default User can't be delete!");
         return;
     }
     screen::DestroyAndReport(UserRowStatusOid[static_cast<size_t>(index)], "Delete user success.", "Delete user failed!");
-    Instance(*this).FormShow();
+    user_password::Instance(*this).FormShow();
 }

@@ -9,7 +9,7 @@
 
 TVLANModeConfigurationDialog* VLANModeConfigurationDialog = nullptr;
 
-namespace {
+namespace vlan_mode_configuration {
 
 constexpr screen::NumberCaption VlanModes[] = {{1, "Single"}, {2, "Double"}};
 
@@ -19,7 +19,7 @@ const screen::Field Fields[] = {
      .write = true, .values = VlanModes},
 };
 
-}  // namespace
+}  // namespace vlan_mode_configuration
 
 TVLANModeConfigurationDialog::TVLANModeConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "VLANModeConfigurationDialog", "VLAN Mode Configuration Dialog")
@@ -35,7 +35,7 @@ TVLANModeConfigurationDialog::TVLANModeConfigurationDialog(QWidget* parent)
     field->addWidget(VlanModeComboBox, 1);
     LayOutAboveButtons(field, {ApplyButton, RefreshButton}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, vlan_mode_configuration::Fields);
     screen_->SendEveryField();
 }
 
