@@ -11,7 +11,7 @@
 #include <chrono>
 #include <string>
 
-#include "bench/RawRoundTrip.h"
+#include "bench/DeviceRequests.h"
 #include "dialogs/filter/FilterRuleDlg.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
@@ -21,55 +21,32 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_filter_rules";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_FilterRuleList100Rules(benchmark::State& state)
 {
-    Application();
     const std::string model = "KWO_L_DC";
     devicesim::Agent agent(model);
     // The device's two default rules and 98 more.
     for (uint32_t id = 3; id <= 100; ++id)
         devicesim::AddFilterRule(agent.Mib(), {.id = id, .description = "rule " + std::to_string(id)});
-    snmp::SetAgentPort(agent.Port());
-    SetCurrentAgent({"127.0.0.1", "public", "private"});
-    SetCurrentDevice(model, 48);
-    IfIndexBaseTable.Fill(model);
+    bench::MakeCurrent(agent, model);
 
     TFilterRuleDialog dialog;
     dialog.show();
     QApplication::processEvents();
 
-    double elapsed = 0;
-    double requests = 0;
-    for (auto _ : state) {
-        agent.ClearLog();
-        const auto start = Clock::now();
-        dialog.RefreshBtnClick();
-        elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-        requests += static_cast<double>(agent.Log().size());
-        if (dialog.FilterRuleListView->topLevelItemCount() != 100)
-            state.SkipWithError("the list does not hold 100 rules");
-    }
-    state.counters["requests_per_refresh"] = requests / static_cast<double>(state.iterations());
-    bench::ReportPerRequest(state, elapsed, requests);
+    bench::TimeRequests(state, agent, [&] { dialog.RefreshBtnClick(); }, [&]() -> const char* {
+        return dialog.FilterRuleListView->topLevelItemCount() != 100 ? "the list does not hold 100 rules" : nullptr;
+    });
 }
 BENCHMARK(BM_FilterRuleList100Rules)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return bench::RunAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a rule row with "public"
 }

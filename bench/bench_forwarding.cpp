@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include "bench/RawRoundTrip.h"
+#include "bench/DeviceRequests.h"
 #include "dialogs/bridge/ForwardingRows.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "platform/snmp/SnmpMgr.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr size_t Entries = 4000;
 
 const std::vector<uint32_t> BridgePorts = {1, 2, 3, 4, 5, 6, 385, 386};
@@ -39,29 +37,18 @@ void BM_UnicastForwardingRefresh4000(benchmark::State& state)
     const std::string model = "KWO_L_DC";
     devicesim::Agent agent(model);
     devicesim::SetUnicastEntries(agent.Mib(), devicesim::LearnedEntries(Entries, BridgePorts));
-    snmp::SetAgentPort(agent.Port());
-    SetCurrentAgent({"127.0.0.1", "public", "private"});
-    SetCurrentDevice(model, 48);
-    IfIndexBaseTable.Fill(model);
+    bench::MakeCurrent(agent, model);
     PortPvcRefreshView quiet;
     RefreshPortPvcCache(PortPvcCache, quiet);
     PortPvcCacheIsValid(PortPvcCache);
 
     TUnicastForwardingTableDialog dialog;
     dialog.show();
-    double elapsed = 0;
-    double requests = 0;
-    for (auto _ : state) {
-        agent.ClearLog();
-        const auto start = Clock::now();
-        dialog.RefreshButtonClick();
-        elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-        requests += static_cast<double>(agent.Log().size());
-        if (static_cast<size_t>(dialog.UnicastForwardingTableListView->topLevelItemCount()) != Entries)
-            state.SkipWithError("the list does not hold every entry");
-    }
-    state.counters["requests_per_refresh"] = requests / static_cast<double>(state.iterations());
-    bench::ReportPerRequest(state, elapsed, requests);
+    bench::TimeRequests(state, agent, [&] { dialog.RefreshButtonClick(); }, [&]() -> const char* {
+        return static_cast<size_t>(dialog.UnicastForwardingTableListView->topLevelItemCount()) != Entries
+                   ? "the list does not hold every entry"
+                   : nullptr;
+    });
 }
 BENCHMARK(BM_UnicastForwardingRefresh4000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -15,18 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "bench/RawRoundTrip.h"
-#include "platform/snmp/SnmpMgr.h"
-#include "snmp/AgentState.h"
-#include "snmp/PortIndex.h"
+#include "bench/DeviceRequests.h"
 #include "snmp/PortPvcRefresh.h"
 #include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void BM_RefreshPortPvcCache48Ports2Pvcs(benchmark::State& state)
 {
@@ -39,27 +34,18 @@ void BM_RefreshPortPvcCache48Ports2Pvcs(benchmark::State& state)
     }
     devicesim::SetPvcs(agent.Mib(), *devicesim::FindModel(model), pvcs);
 
-    snmp::SetAgentPort(agent.Port());
-    SetCurrentAgent({"127.0.0.1", "public", "private"});
-    SetCurrentDevice(model, 48);
-    IfIndexBaseTable.Fill(model);
+    bench::MakeCurrent(agent, model);
 
     PortPvcRefreshView view;  // shows nothing
     TPortPvcCache cache;
-    double elapsed = 0;
-    double requests = 0;
-    for (auto _ : state) {
-        agent.ClearLog();
-        const auto start = Clock::now();
-        const SnmpResult result = RefreshPortPvcCache(cache, view);
-        elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-        requests += static_cast<double>(agent.Log().size());
-        if (result != SnmpResultOk || FindPvcEntry(cache, 48, 8, 35) == nullptr ||
-            FindPvcEntry(cache, 48, 8, 35)->BridgePort != 96)
-            state.SkipWithError("refresh did not fill the cache");
-    }
-    state.counters["requests_per_refresh"] = requests / static_cast<double>(state.iterations());
-    bench::ReportPerRequest(state, elapsed, requests);
+    SnmpResult result = SnmpResultOk;
+    bench::TimeRequests(
+        state, agent, [&] { result = RefreshPortPvcCache(cache, view); },
+        [&]() -> const char* {
+            const auto* pvc = FindPvcEntry(cache, 48, 8, 35);
+            return result != SnmpResultOk || pvc == nullptr || pvc->BridgePort != 96 ? "refresh did not fill the cache"
+                                                                                       : nullptr;
+        });
 }
 BENCHMARK(BM_RefreshPortPvcCache48Ports2Pvcs)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/RawRoundTrip.h"
+#include "bench/DeviceRequests.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
@@ -26,22 +26,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_pvc_cache_shown";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_RefreshPortPvcCacheMainWindowShown(benchmark::State& state)
 {
-    Application();
     const std::string model = "KWO_L_DC";
     devicesim::Agent agent(model);
     std::vector<devicesim::SimulatedPvc> pvcs;
@@ -49,10 +35,7 @@ void BM_RefreshPortPvcCacheMainWindowShown(benchmark::State& state)
         for (uint32_t vpi = 0; vpi < 8; ++vpi)
             pvcs.push_back({port, vpi, 35, 7, 0x80});
     devicesim::SetPvcs(agent.Mib(), *devicesim::FindModel(model), pvcs);
-    snmp::SetAgentPort(agent.Port());
-    SetCurrentAgent({"127.0.0.1", "public", "private"});
-    SetCurrentDevice(model, 48);
-    IfIndexBaseTable.Fill(model);
+    bench::MakeCurrent(agent, model);
 
     QWidget mainWindow;
     mainWindow.setObjectName("VEQ410EMSForm");
@@ -68,26 +51,24 @@ void BM_RefreshPortPvcCacheMainWindowShown(benchmark::State& state)
     QApplication::processEvents();
 
     TPortPvcCache cache;
-    double elapsed = 0;
-    double requests = 0;
-    for (auto _ : state) {
-        agent.ClearLog();
-        const auto start = Clock::now();
-        const SnmpResult result = RefreshPortPvcCache(cache);
-        elapsed += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-        requests += static_cast<double>(agent.Log().size());
-        if (result != SnmpResultOk || FindPvcEntry(cache, 48, 7, 35) == nullptr)
-            state.SkipWithError("refresh did not fill the cache");
-    }
+    SnmpResult result = SnmpResultOk;
+    bench::TimeRequests(
+        state, agent, [&] { result = RefreshPortPvcCache(cache); },
+        [&]() -> const char* {
+            return result != SnmpResultOk || FindPvcEntry(cache, 48, 7, 35) == nullptr ? "refresh did not fill the cache"
+                                                                                        : nullptr;
+        });
     WaitingDialog = nullptr;
-    state.counters["requests_per_refresh"] = requests / static_cast<double>(state.iterations());
-    bench::ReportPerRequest(state, elapsed, requests);
 }
 BENCHMARK(BM_RefreshPortPvcCacheMainWindowShown)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return bench::RunAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
 }
