@@ -176,6 +176,7 @@ void TAddUpstreamDialog::FormShow()
 
 void TAddUpstreamDialog::AddButtonClick()
 {
+    using namespace add_upstream;
     const std::string profile = screen::ToDevice(Profile->currentText());
     // An empty name has no index: its OID would be the column itself.
     const auto rowStatus = IrlProfileOid(IrlProfileRowStatusColumn, profile);
@@ -185,9 +186,9 @@ void TAddUpstreamDialog::AddButtonClick()
     }
     const std::string dscp = screen::ToDevice(DSCPName->currentText());
     const std::string description = UpstreamRulePrefix + dscp;
-    const add_upstream::RuleLookup rule = add_upstream::FindRule(description);
+    const RuleLookup rule = FindRule(description);
     // Without the whole table the next ID is a guess that may name another rule.
-    if (!rule.found && (!rule.whole || !add_upstream::CreateRule(rule.id, description, TosByteOfDscp(dscp)))) {
+    if (!rule.found && (!rule.whole || !CreateRule(rule.id, description, TosByteOfDscp(dscp)))) {
         platform::ui::ShowMessage("Add failed!");
         return;
     }
@@ -197,7 +198,7 @@ void TAddUpstreamDialog::AddButtonClick()
         QListWidgetItem* item = PVC->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        const int position = item->data(add_upstream::EntryRole).toInt();
+        const int position = item->data(EntryRole).toInt();
         const PvcCacheEntry entry = PortPvcSlotAt(PortPvcCache, position / PvcEntriesPerSlot)
                                         ->Entries[static_cast<size_t>(position % PvcEntriesPerSlot)];
         const std::string label = screen::ToDevice(item->text());

@@ -38,19 +38,20 @@ SnmpResult SetGroup(const std::string& bridgePort, const std::array<QComboBox*, 
 TDownstream1pToTrafficClassDialog::TDownstream1pToTrafficClassDialog(QWidget* parent)
     : TDeviceDialog(parent, "Downstream1pToTrafficClassDialog", "Downstream 802.1p to Traffic Class")
 {
+    using namespace downstream1p_to_traffic_class;
     QStringList ports;
-    for (int port = 1; port <= downstream1p_to_traffic_class::PortItems; ++port)
+    for (int port = 1; port <= PortItems; ++port)
         ports << QString("DSL port-%1").arg(port);
     Port = AddCombo("Port", ports, [this] { PortChange(); });
-    Port->setMaxVisibleItems(downstream1p_to_traffic_class::DroppedDownRows);
+    Port->setMaxVisibleItems(DroppedDownRows);
     Port->setCurrentIndex(0);
 
     QStringList classes;
-    for (int c = 0; c < downstream1p_to_traffic_class::TrafficClasses; ++c)
+    for (int c = 0; c < TrafficClasses; ++c)
         classes << QString("Traffic Class %1").arg(c);
     auto* fields = new QFormLayout;
     fields->addRow(screen::BuddyLabel(this, "Port:", Port), Port);
-    for (int q = 0; q < downstream1p_to_traffic_class::TrafficClasses; ++q) {
+    for (int q = 0; q < TrafficClasses; ++q) {
         const QByteArray name = QString("Priority%1").arg(q).toLatin1();
         QComboBox* box = AddCombo(name.constData(), classes);
         box->setCurrentIndex(-1);
@@ -98,6 +99,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
 
 void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
 {
+    using namespace downstream1p_to_traffic_class;
     if (Port->currentIndex() < 0)
         return;
     // A box without a class is one the device did not give: nothing of it is sent.
@@ -122,7 +124,7 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
             RefreshButtonClick();
             return;
         }
-        if (downstream1p_to_traffic_class::SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
+        if (SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");
             // The port comes back up before the read.
             if (!down.Restore())
@@ -130,7 +132,7 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
             RefreshButtonClick();
             return;
         }
-        classesSet = downstream1p_to_traffic_class::SetGroup(bridgePort, PriorityComboBoxes, downstream1p_to_traffic_class::GroupSize) == SnmpResultOk;
+        classesSet = SetGroup(bridgePort, PriorityComboBoxes, GroupSize) == SnmpResultOk;
         if (!classesSet)
             platform::ui::ShowMessage("Set failed!");
         if (!down.Restore()) {

@@ -190,6 +190,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
 
 void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
 {
+    using namespace downstream_dscp_to1p;
     int ticked = 0;
     for (size_t i = 0; i < DscpCodeTable.size(); ++i) {
         if (!DscpCheckBoxes[i]->isChecked())
@@ -208,14 +209,14 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
     screen::BeginDeviceHandler();
 
     // Removal: every rule of the dialog, whatever DSCP it names.
-    const downstream_dscp_to1p::RuleTable before = downstream_dscp_to1p::ReadRules();
+    const RuleTable before = ReadRules();
     bool removed = before.whole;
-    for (const downstream_dscp_to1p::RuleRead& rule : before.rules)
+    for (const RuleRead& rule : before.rules)
         if (rule.description.starts_with(DownstreamRulePrefix))
-            removed = downstream_dscp_to1p::RemoveRule(rule.id) && removed;
+            removed = RemoveRule(rule.id) && removed;
     // New rules only over a table read whole and cleared of the old ones: a rule left behind
     // would stand beside its new copy, and a highest ID not read could be taken.
-    const downstream_dscp_to1p::RuleTable after = removed ? downstream_dscp_to1p::ReadRules() : downstream_dscp_to1p::RuleTable{};
+    const RuleTable after = removed ? ReadRules() : RuleTable{};
     if (!removed || !after.whole) {
         platform::ui::ShowMessage(DownstreamRemovalFailed);
         RefreshButtonClick();
@@ -227,7 +228,7 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
         if (!DscpCheckBoxes[i]->isChecked())
             continue;
         ++highest;
-        allMade = downstream_dscp_to1p::CreateRule(highest, DscpCodeTable[i].name, DscpPriorityBoxes[i]->currentIndex()) && allMade;
+        allMade = CreateRule(highest, DscpCodeTable[i].name, DscpPriorityBoxes[i]->currentIndex()) && allMade;
     }
     platform::ui::ShowMessage(allMade ? "Set success." : "Set failed!");
     RefreshButtonClick();

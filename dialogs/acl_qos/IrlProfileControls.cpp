@@ -98,21 +98,22 @@ TUpDown* AddNumberRow(QWidget& form, QFormLayout& layout, const QString& caption
 
 IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, const ComboMaker& combo)
 {
+    using namespace irl_profile_controls;
     IrlProfileControls c;
     c.IRLType = combo("IRLType", {"Single Rate Two Color Marker", "Two Rate Three Color Marker"});
     layout.addRow(screen::BuddyLabel(&form, "IRL Type", c.IRLType), c.IRLType);
-    c.CIR = irl_profile_controls::NumberEdit(form, "CIR", "0");
-    c.UpDownCIR = irl_profile_controls::AddNumberRow(form, layout, "CIR ((Committed Information Rate)", c.CIR, "UpDownCIR", IrlRateMinimum,
+    c.CIR = NumberEdit(form, "CIR", "0");
+    c.UpDownCIR = AddNumberRow(form, layout, "CIR ((Committed Information Rate)", c.CIR, "UpDownCIR", IrlRateMinimum,
                                IrlRateMaximum);
-    c.CBS = irl_profile_controls::NumberEdit(form, "CBS", "96");
-    c.UpDownCBS = irl_profile_controls::AddNumberRow(form, layout, "CBS (Committed Burst Size)", c.CBS, "UpDownCBS", IrlBurstMinimum,
+    c.CBS = NumberEdit(form, "CBS", "96");
+    c.UpDownCBS = AddNumberRow(form, layout, "CBS (Committed Burst Size)", c.CBS, "UpDownCBS", IrlBurstMinimum,
                                IrlBurstMaximum);
-    c.PIR = irl_profile_controls::NumberEdit(form, "PIR", "0");
-    c.UpDownPIR = irl_profile_controls::AddNumberRow(form, layout, "PIR (Peak Information Rate)", c.PIR, "UpDownPIR", IrlRateMinimum,
+    c.PIR = NumberEdit(form, "PIR", "0");
+    c.UpDownPIR = AddNumberRow(form, layout, "PIR (Peak Information Rate)", c.PIR, "UpDownPIR", IrlRateMinimum,
                                IrlRateMaximum);
-    c.PBS = irl_profile_controls::NumberEdit(form, "PBS", "96");
+    c.PBS = NumberEdit(form, "PBS", "96");
     c.UpDownPBS =
-        irl_profile_controls::AddNumberRow(form, layout, "PBS (Peak Burst Size)", c.PBS, "UpDownPBS", IrlBurstMinimum, IrlBurstMaximum);
+        AddNumberRow(form, layout, "PBS (Peak Burst Size)", c.PBS, "UpDownPBS", IrlBurstMinimum, IrlBurstMaximum);
     c.ConformAction = combo("ConformAction", {"Color Green"});
     layout.addRow(screen::BuddyLabel(&form, "Conform Action", c.ConformAction), c.ConformAction);
     c.ExceedAction = combo("ExceedAction", {"Drop", "Color Yellow"});
@@ -120,7 +121,7 @@ IrlProfileControls MakeIrlProfileControls(QWidget& form, QFormLayout& layout, co
     c.ViolateAction = combo("ViolateAction", {"Drop", "Color Yellow"});
     layout.addRow(screen::BuddyLabel(&form, "Violate Action", c.ViolateAction), c.ViolateAction);
     for (QComboBox* box : {c.IRLType, c.ConformAction, c.ExceedAction, c.ViolateAction}) {
-        box->setMaxVisibleItems(irl_profile_controls::DroppedDownRows);
+        box->setMaxVisibleItems(DroppedDownRows);
         box->setCurrentIndex(-1);
     }
     return c;

@@ -52,14 +52,15 @@ const screen::TableSpec& PortAclTable()
 
 std::optional<int32_t> PortAclKeyOf(const std::string& entryText)
 {
-    if (entryText == port_acl_configuration::FirstUplinkText)
-        return port_acl_configuration::FirstUplinkKey;
-    if (entryText == port_acl_configuration::SecondUplinkText)
-        return port_acl_configuration::SecondUplinkKey;
+    using namespace port_acl_configuration;
+    if (entryText == FirstUplinkText)
+        return FirstUplinkKey;
+    if (entryText == SecondUplinkText)
+        return SecondUplinkKey;
     // Only a label whose port, VPI and VCI are plain decimal numbers names a PVC here; the
     // look-up itself would also take a sign or a hexadecimal number.
-    if (!entryText.starts_with("Port") || !entryText.ends_with(")") || !port_acl_configuration::DecimalOf(PvcLabelPort(entryText)) ||
-        !port_acl_configuration::DecimalOf(PvcLabelVpi(entryText)) || !port_acl_configuration::DecimalOf(PvcLabelVci(entryText)))
+    if (!entryText.starts_with("Port") || !entryText.ends_with(")") || !DecimalOf(PvcLabelPort(entryText)) ||
+        !DecimalOf(PvcLabelVpi(entryText)) || !DecimalOf(PvcLabelVci(entryText)))
         return std::nullopt;
     const auto bridgePort = PvcLabelBridgePort(PortPvcCache, entryText);
     // A PVC the cache does not hold, or whose bridge port it does not know, has no key.
@@ -118,6 +119,7 @@ void TPortACLConfigurationDialog::FillPlaceholders()
 
 void TPortACLConfigurationDialog::FormShow()
 {
+    using namespace port_acl_configuration;
     FillPlaceholders();
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
@@ -133,25 +135,25 @@ void TPortACLConfigurationDialog::FormShow()
         if (pvc.port - 1 == opener.selectedPort)
             remembered = ACLPortPVCComboBox->count() - 1;
     }
-    ACLPortPVCComboBox->addItem(port_acl_configuration::FirstUplinkText);
-    ACLPortPVCComboBox->addItem(port_acl_configuration::SecondUplinkText);
+    ACLPortPVCComboBox->addItem(FirstUplinkText);
+    ACLPortPVCComboBox->addItem(SecondUplinkText);
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
 
     ACLPortPVCListView->clear();
     screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
         const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
         const auto mac = acl::MacTextOfIndex(parts.rest);
-        const auto key = port_acl_configuration::DecimalOf(parts.head);
+        const auto key = DecimalOf(parts.head);
         if (!mac || !key)
             return;
         std::string caption;
         for (const CachedPvc& pvc : pvcs)
             if (pvc.entry.BridgePort == *key)
                 caption = pvc.label;
-        if (*key == port_acl_configuration::FirstUplinkKey)
-            caption = port_acl_configuration::FirstUplinkText;
-        if (*key == port_acl_configuration::SecondUplinkKey)
-            caption = port_acl_configuration::SecondUplinkText;
+        if (*key == FirstUplinkKey)
+            caption = FirstUplinkText;
+        if (*key == SecondUplinkKey)
+            caption = SecondUplinkText;
         screen::AddListItem(*ACLPortPVCListView, caption, {*mac});
     });
 }

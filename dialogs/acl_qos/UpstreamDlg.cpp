@@ -118,14 +118,15 @@ void TUpstreamDialog::FormShow() { RefreshBtnClick(); }
 
 void TUpstreamDialog::RefreshBtnClick()
 {
+    using namespace upstream;
     {
-        upstream::WaitingScope waiting;
+        WaitingScope waiting;
         Tree.Clear();
         waiting.Progress(3);
         UpstreamListView->clear();
         RowItems.clear();
-        if (UpstreamListView->columnCount() > upstream::StandardColumns)
-            UpstreamListView->setColumnCount(upstream::StandardColumns);
+        if (UpstreamListView->columnCount() > StandardColumns)
+            UpstreamListView->setColumnCount(StandardColumns);
         waiting.Progress(4);
         screen::BeginDeviceHandler();
 
@@ -137,7 +138,7 @@ void TUpstreamDialog::RefreshBtnClick()
         const int step = rows > 0 ? 90 / rows : 0;
 
         screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
-            const auto p = upstream::Number(row.index);
+            const auto p = Number(row.index);
             if (!p)
                 return;
             const std::string profile = row.Value(0);
@@ -146,8 +147,8 @@ void TUpstreamDialog::RefreshBtnClick()
             if (!priorityRead.Run())
                 return;
             const std::string priority = priorityRead.Value(0);
-            const screen::IndexParts pvc = screen::SplitIndex(upstream::PvcRowOf(row.index), 1);
-            const auto atm = upstream::Number(pvc.head);
+            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index), 1);
+            const auto atm = Number(pvc.head);
             const screen::IndexParts vpiVci = screen::SplitIndex(pvc.rest, 1);
             if (!atm || vpiVci.rest.empty())
                 return;
@@ -157,7 +158,7 @@ void TUpstreamDialog::RefreshBtnClick()
                                   const screen::IndexParts parts = screen::SplitIndex(mapping.index, 1);
                                   screen::ScreenRead description(
                                       {filter::FilterRuleDescriptionOid + parts.rest});
-                                  if (!upstream::Number(parts.rest) || !description.Run())
+                                  if (!Number(parts.rest) || !description.Run())
                                       return;
                                   const std::string text = description.Value(0);
                                   if (!text.starts_with(UpstreamRulePrefix))
@@ -190,16 +191,16 @@ void TUpstreamDialog::RefreshBtnClick()
             for (const UpstreamProfileGroup& group : Tree.groups[d][q]) {
                 if (group.labels.empty())
                     continue;
-                while (UpstreamListView->columnCount() - (upstream::StandardColumns - 1) < static_cast<int>(group.labels.size())) {
+                while (UpstreamListView->columnCount() - (StandardColumns - 1) < static_cast<int>(group.labels.size())) {
                     const int column = UpstreamListView->columnCount();
                     UpstreamListView->setColumnCount(column + 1);
                     UpstreamListView->headerItem()->setText(column, "");
-                    UpstreamListView->setColumnWidth(column, upstream::LabelColumnWidth);
+                    UpstreamListView->setColumnWidth(column, LabelColumnWidth);
                 }
                 auto* item = screen::AddListItem(*UpstreamListView, DscpCodeTable[d].name, {std::to_string(q)});
                 screen::SetDeviceText(*item, 2, group.profile);
                 for (size_t l = 0; l < group.labels.size(); ++l)
-                    screen::SetDeviceText(*item, upstream::StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
+                    screen::SetDeviceText(*item, StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
                 RowItems.push_back(group.items);
             }
 }

@@ -110,6 +110,7 @@ TActiveAlarmDialog::~TActiveAlarmDialog() = default;
 
 void TActiveAlarmDialog::RefreshButtonClick()
 {
+    using namespace active_alarm;
     // A failed severity read keeps the rows of the last refresh.
     if (!screen::RefreshScreen(*screen_, SystemSeverityReadFailed))
         return;
@@ -118,17 +119,17 @@ void TActiveAlarmDialog::RefreshButtonClick()
     const int32_t ports = PortCount();
     screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, ActiveAlarmMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
-        const auto module = active_alarm::Decimal(index.head);
-        const auto item = active_alarm::Decimal(index.rest);
-        if (!module || !item || active_alarm::NamesOf(static_cast<int32_t>(*module)) == nullptr || *item > ports)
+        const auto module = Decimal(index.head);
+        const auto item = Decimal(index.rest);
+        if (!module || !item || NamesOf(static_cast<int32_t>(*module)) == nullptr || *item > ports)
             return;
         if (*module == AlarmSensorModule && !sensorShown)
             return;
-        const active_alarm::ModuleNames& names = *active_alarm::NamesOf(static_cast<int32_t>(*module));
+        const ModuleNames& names = *NamesOf(static_cast<int32_t>(*module));
         const std::string caption =
             *module == AlarmSensorModule ? std::string(names.caption) : names.caption + index.rest;
 
-        const auto seconds = active_alarm::Decimal(row.Value(1));
+        const auto seconds = Decimal(row.Value(1));
         const std::string time = seconds ? AlarmTimeText(*seconds) : std::string();
         const auto severity = screen::CaptionOf(row.Value(2), AlarmSeverities);
         const auto mask = AlarmBits(row.Value(0));

@@ -228,10 +228,11 @@ void TActiveAlarmProfileDialog::FormShow()
 
 void TActiveAlarmProfileDialog::Refresh(Tab tab)
 {
+    using namespace active_alarm_profile;
     screen::BeginDeviceHandler();
     AlarmProfileTab& t = tabs_[tab];
     const SnmpAgentTexts agent = CurrentAgent();
-    if (!t.readFrom || !active_alarm_profile::SameAgent(*t.readFrom, agent))
+    if (!t.readFrom || !SameAgent(*t.readFrom, agent))
         t.cache.assign(t.alarms.size(), {});  // another device's settings are no guide to this one's
     t.readFrom = agent;
 
@@ -253,7 +254,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
         QStringList names;
         for (const AlarmKind& alarm : t.alarms)
             names << alarm.name;
-        const int widths[] = {widest(names, 125), widest(active_alarm_profile::FilterCaptions, 40), widest(active_alarm_profile::SeverityCaptions(), 70), 600};
+        const int widths[] = {widest(names, 125), widest(FilterCaptions, 40), widest(SeverityCaptions(), 70), 600};
         for (int column = 0; column < 4; ++column)
             t.list->setColumnWidth(column, widths[column]);
     }
@@ -275,7 +276,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
             t.cache[i] = {number(1), number(0), static_cast<int32_t>(mask)};
         }
         QTreeWidgetItem* item =
-            screen::AddListItem(*t.list, caption, {active_alarm_profile::FilterText(row.Value(1)), active_alarm_profile::SeverityText(row.Value(0))});
+            screen::AddListItem(*t.list, caption, {FilterText(row.Value(1)), SeverityText(row.Value(0))});
         const std::vector<std::string> lines = SuppressedLines(t.alarms, mask, t.continuationRows);
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)

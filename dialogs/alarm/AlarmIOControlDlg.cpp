@@ -34,6 +34,7 @@ QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption
 TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
     : TDeviceDialog(parent, "AlarmIOControlDialog", "Alarm I/O Control")
 {
+    using namespace alarm_io_control;
     AlarmInputGroup = new QGroupBox("Alarm Input", this);
     AlarmInputGroup->setObjectName("AlarmInputGroup");
     auto* inputsLayout = new QHBoxLayout(AlarmInputGroup);
@@ -47,9 +48,9 @@ TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
         auto* group = new QGroupBox(QString("Input %1").arg(n + 1), AlarmInputGroup);
         group->setObjectName(input + "Group");
         InputGroup[n] = group;
-        *opens[n] = alarm_io_control::Radio(group, input + "ProfileOpen", "Open");
-        *closes[n] = alarm_io_control::Radio(group, input + "ProfileClose", "Close");
-        *masks[n] = alarm_io_control::Radio(group, input + "Mask", "Disable");
+        *opens[n] = Radio(group, input + "ProfileOpen", "Open");
+        *closes[n] = Radio(group, input + "ProfileClose", "Close");
+        *masks[n] = Radio(group, input + "Mask", "Disable");
         (*masks[n])->setChecked(true);
         *currents[n] = screen::NewEdit(group, (input + "Curr").toLatin1().constData(), true);
         *statuses[n] = screen::NewEdit(group, (input + "Status").toLatin1().constData(), true);
@@ -75,10 +76,10 @@ TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
     outputPanel->setObjectName("AlarmOutputPanel");
     auto* outputLayout = new QHBoxLayout(outputPanel);
     outputLayout->setContentsMargins(0, 0, 0, 0);
-    Output1 = alarm_io_control::Radio(outputPanel, "Output1", "Always 0");
-    Output2 = alarm_io_control::Radio(outputPanel, "Output2", "Always 1");
-    Output3 = alarm_io_control::Radio(outputPanel, "Output3", "Output 0 When Alarm");
-    Output4 = alarm_io_control::Radio(outputPanel, "Output4", "Output 1 When Alarm");
+    Output1 = Radio(outputPanel, "Output1", "Always 0");
+    Output2 = Radio(outputPanel, "Output2", "Always 1");
+    Output3 = Radio(outputPanel, "Output3", "Output 0 When Alarm");
+    Output4 = Radio(outputPanel, "Output4", "Output 1 When Alarm");
     for (QRadioButton* output : Outputs())
         outputLayout->addWidget(output);
     outputLayout->addStretch(1);
@@ -160,6 +161,7 @@ void TAlarmIOControlDialog::RefreshBtnClick()
 
 void TAlarmIOControlDialog::ApplyBtnClick()
 {
+    using namespace alarm_io_control;
     screen::BeginDeviceHandler();
     if (!deviceShown_) {
         // The controls hold the reset of a failed read, not the device's settings.
@@ -168,7 +170,7 @@ void TAlarmIOControlDialog::ApplyBtnClick()
     }
     // No output button checked (the device gave a mode no button shows) writes mode 0.
     int32_t mode = 0;
-    for (int32_t code = 0; code < alarm_io_control::OutputModeCount; ++code)
+    for (int32_t code = 0; code < OutputModeCount; ++code)
         if (Outputs()[code]->isChecked()) {
             mode = code;
             break;
@@ -184,8 +186,8 @@ void TAlarmIOControlDialog::ApplyBtnClick()
     }
     const SSnmpOidTypeValue items[] = {
         screen::IntegerItem(AlarmOutputModeOid, std::to_string(mode)),
-        screen::IntegerItem(AlarmInputProfileOid, std::to_string(profile & alarm_io_control::InputBitsMask)),
-        screen::IntegerItem(AlarmInputEnableOid, std::to_string(enable & alarm_io_control::InputBitsMask)),
+        screen::IntegerItem(AlarmInputProfileOid, std::to_string(profile & InputBitsMask)),
+        screen::IntegerItem(AlarmInputEnableOid, std::to_string(enable & InputBitsMask)),
     };
     screen::SetAndReport(items, "Set success.", "Set failed!");
     RefreshBtnClick();

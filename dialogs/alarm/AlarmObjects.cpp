@@ -38,11 +38,12 @@ const AlarmKind GeAlarms[] = {{4, "SFP_LOS"}, {27, "COPPER_LINKDOWN"}, {31, "DIS
 
 std::span<const AlarmKind> AlarmsOf(int32_t module)
 {
+    using namespace alarm_objects;
     switch (module) {
-    case AlarmSensorModule: return alarm_objects::SensorAlarms;
-    case DslPortModule: return alarm_objects::DslAlarms;
-    case DslPmModule: return alarm_objects::DslPmAlarms;
-    case GePortModule: return alarm_objects::GeAlarms;
+    case AlarmSensorModule: return SensorAlarms;
+    case DslPortModule: return DslAlarms;
+    case DslPmModule: return DslPmAlarms;
+    case GePortModule: return GeAlarms;
     default: return {};
     }
 }

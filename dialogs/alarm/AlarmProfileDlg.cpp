@@ -102,6 +102,7 @@ std::string TAlarmProfileDialog::ReadOid(int position, int port) { return SetOid
 
 TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent, "AlarmProfileDialog", "Alarm Profile Dialog")
 {
+    using namespace alarm_profile;
     AlarmProfileComboBox = AddCombo("AlarmProfileComboBox", {}, [this] { AlarmProfileComboBoxChange(); });
     AlarmProfileComboBox->setMaxVisibleItems(25);
     RefillPortList(*AlarmProfileComboBox, 48);
@@ -112,12 +113,12 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
         auto* sheet = new QWidget;
         sheet->setObjectName(QString("TabSheet%1").arg(tab));
         auto* form = new QFormLayout;
-        const QString period = alarm_profile::FifteenMinutes(tab) ? "15 minutes period(0~900 seconds)" : "1 day period(0~86400 seconds)";
-        for (int position : alarm_profile::PositionsOf(tab)) {
+        const QString period = FifteenMinutes(tab) ? "15 minutes period(0~900 seconds)" : "1 day period(0~86400 seconds)";
+        for (int position : PositionsOf(tab)) {
             const ThresholdField& field = ThresholdFields()[position];
             auto* edit = new QLineEdit(sheet);
             edit->setObjectName(field.edit);
-            edit->setMaxLength(alarm_profile::FifteenMinutes(tab) ? 3 : 5);
+            edit->setMaxLength(FifteenMinutes(tab) ? 3 : 5);
             edit->setToolTip(QString("The threshold number of %1 encountered within %2, set value to '0' disable this trap")
                                  .arg(field.measure, period));
             FitWidth(*edit, 8);
@@ -144,7 +145,7 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
         layout->addLayout(form);
         layout->addStretch(1);
         layout->addLayout(buttons);
-        PageControl1->addTab(sheet, alarm_profile::Tabs[tab - 1].caption);
+        PageControl1->addTab(sheet, Tabs[tab - 1].caption);
     }
 
     CancelBtn = AddExitButton();
@@ -209,8 +210,9 @@ void TAlarmProfileDialog::RefreshTab(int tab)
 
 bool TAlarmProfileDialog::CheckThresholdRanges(int tab)
 {
-    const int max = alarm_profile::FifteenMinutes(tab) ? alarm_profile::FifteenMinuteMax : alarm_profile::OneDayMax;
-    for (int position : alarm_profile::PositionsOf(tab)) {
+    using namespace alarm_profile;
+    const int max = FifteenMinutes(tab) ? FifteenMinuteMax : OneDayMax;
+    for (int position : PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
         const int32_t value = platform::StrToInt(screen::FieldBytes(*Edits[position]));

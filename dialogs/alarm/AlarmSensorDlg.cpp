@@ -98,6 +98,7 @@ void TAlarmSensorDialog::RefreshBtnClick()
 
 void TAlarmSensorDialog::ReadSensorAlarms()
 {
+    using namespace alarm_sensor;
     for (QLineEdit* field : {FanAlarm, TempAlarm, InputAlarm})
         field->setText("Normal");
     SNMPGet get;
@@ -118,9 +119,9 @@ void TAlarmSensorDialog::ReadSensorAlarms()
     const auto mask = AlarmBits(get.Value(0));
     if (!mask)
         return;
-    FanAlarm->setText((*mask & alarm_sensor::FanBit) != 0 ? "Alarm" : "Normal");
-    TempAlarm->setText((*mask & alarm_sensor::TemperatureBit) != 0 ? "Alarm" : "Normal");
-    InputAlarm->setText((*mask & alarm_sensor::InputBit) != 0 ? "Alarm" : "Normal");
+    FanAlarm->setText((*mask & FanBit) != 0 ? "Alarm" : "Normal");
+    TempAlarm->setText((*mask & TemperatureBit) != 0 ? "Alarm" : "Normal");
+    InputAlarm->setText((*mask & InputBit) != 0 ? "Alarm" : "Normal");
 }
 
 void TAlarmSensorDialog::ReadTemperatures()

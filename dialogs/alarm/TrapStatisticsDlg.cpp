@@ -63,8 +63,9 @@ void SetCell(QTableWidget& grid, int row, int column, const QString& text)
 TTrapStatisticsDialog::TTrapStatisticsDialog(QWidget* parent)
     : TDeviceDialog(parent, "TrapStatisticsDialog", "Trap Report Dialog")
 {
+    using namespace trap_statistics;
     QStringList ports;
-    for (int n = 1; n <= trap_statistics::InitialPorts; ++n)
+    for (int n = 1; n <= InitialPorts; ++n)
         ports << QString("port-%1").arg(n);
     TrapStatisticsComboBox = AddCombo("TrapStatisticsComboBox", ports, [this] { TrapStatisticsComboBoxChange(); });
     TrapStatisticsComboBox->setMaxVisibleItems(18);
@@ -81,7 +82,7 @@ TTrapStatisticsDialog::TTrapStatisticsDialog(QWidget* parent)
     // The questions' column at its given width, or wider where a question would be cut.
     int questionWidth = 401;
     const QFontMetrics metrics(TrapStatisticsStringGrid->font());
-    for (const auto& question : trap_statistics::Questions)
+    for (const auto& question : Questions)
         questionWidth = std::max(questionWidth, metrics.horizontalAdvance(QString::fromLatin1(question)) + 8);
     int column = 0;
     for (const int width : {28, questionWidth, 83, 82})
@@ -89,15 +90,15 @@ TTrapStatisticsDialog::TTrapStatisticsDialog(QWidget* parent)
     for (int row = 0; row < TrapStatisticsRows; ++row)
         TrapStatisticsStringGrid->setRowHeight(row, 24);
     TrapStatisticsStringGrid->setMinimumSize(28 + questionWidth + 83 + 82 + 4, TrapStatisticsRows * 24 + 4);
-    trap_statistics::SetCell(*TrapStatisticsStringGrid, 0, 1, QString(57, ' ') + "OPTION");
-    trap_statistics::SetCell(*TrapStatisticsStringGrid, 0, trap_statistics::AtucColumn, QString(7, ' ') + "ATUC");
-    trap_statistics::SetCell(*TrapStatisticsStringGrid, 0, trap_statistics::AturColumn, QString(7, ' ') + "ATUR");
+    SetCell(*TrapStatisticsStringGrid, 0, 1, QString(57, ' ') + "OPTION");
+    SetCell(*TrapStatisticsStringGrid, 0, AtucColumn, QString(7, ' ') + "ATUC");
+    SetCell(*TrapStatisticsStringGrid, 0, AturColumn, QString(7, ' ') + "ATUR");
     for (int row = 1; row < TrapStatisticsRows; ++row) {
-        trap_statistics::SetCell(*TrapStatisticsStringGrid, row, 0, QString::number(row));
-        trap_statistics::SetCell(*TrapStatisticsStringGrid, row, 1, trap_statistics::Questions[row - 1]);
+        SetCell(*TrapStatisticsStringGrid, row, 0, QString::number(row));
+        SetCell(*TrapStatisticsStringGrid, row, 1, Questions[row - 1]);
     }
     for (int row : {1, 6})
-        trap_statistics::SetCell(*TrapStatisticsStringGrid, row, trap_statistics::AturColumn, QString(9, ' ') + "N/A");
+        SetCell(*TrapStatisticsStringGrid, row, AturColumn, QString(9, ' ') + "N/A");
 
     auto* content = new QGridLayout;
     content->addWidget(Label1, 0, 0);
@@ -123,6 +124,7 @@ void TTrapStatisticsDialog::SelectPort(int port)
 
 void TTrapStatisticsDialog::RefreshBtnClick()
 {
+    using namespace trap_statistics;
     // The list first follows the device's port count, so that the port read is the port the
     // list names: an entry beyond the device's ports gives way to the first before the read.
     RefillPortList(*TrapStatisticsComboBox, PortCount(), PortSelection::KeepSelected);
@@ -132,19 +134,19 @@ void TTrapStatisticsDialog::RefreshBtnClick()
         return;
     const std::string line = PortIfIndexText(port);
     std::vector<std::string> oids;
-    for (int flag = 0; flag < trap_statistics::AtucFlags; ++flag)
-        oids.push_back(AtucThresholdReachedEntryOid + std::to_string(trap_statistics::FirstFlagColumn + flag) + "." + line + ".");
-    for (int flag = 0; flag < trap_statistics::AturFlags; ++flag)
-        oids.push_back(AturThresholdReachedEntryOid + std::to_string(trap_statistics::FirstFlagColumn + flag) + "." + line + ".");
+    for (int flag = 0; flag < AtucFlags; ++flag)
+        oids.push_back(AtucThresholdReachedEntryOid + std::to_string(FirstFlagColumn + flag) + "." + line + ".");
+    for (int flag = 0; flag < AturFlags; ++flag)
+        oids.push_back(AturThresholdReachedEntryOid + std::to_string(FirstFlagColumn + flag) + "." + line + ".");
     screen::ScreenRead read(oids);
     if (!read.Run()) {
         platform::ui::ShowMessage(TrapStatisticsReadFailed);
         return;
     }
     // Only "1" reads as reached; any other value, at either end, as not.
-    for (int flag = 0; flag < trap_statistics::AtucFlags; ++flag)
-        trap_statistics::SetCell(*TrapStatisticsStringGrid, flag + 1, trap_statistics::AtucColumn, read.Value(flag) == "1" ? "Yes" : "No");
-    for (int flag = 0; flag < trap_statistics::AturFlags; ++flag)
-        trap_statistics::SetCell(*TrapStatisticsStringGrid, trap_statistics::AturRows[flag], trap_statistics::AturColumn,
-                read.Value(trap_statistics::AtucFlags + flag) == "1" ? "Yes" : "No");
+    for (int flag = 0; flag < AtucFlags; ++flag)
+        SetCell(*TrapStatisticsStringGrid, flag + 1, AtucColumn, read.Value(flag) == "1" ? "Yes" : "No");
+    for (int flag = 0; flag < AturFlags; ++flag)
+        SetCell(*TrapStatisticsStringGrid, AturRows[flag], AturColumn,
+                read.Value(AtucFlags + flag) == "1" ? "Yes" : "No");
 }

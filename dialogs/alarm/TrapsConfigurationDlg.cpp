@@ -75,10 +75,11 @@ TrapBlockLayout TrapBlocksOf(const std::string& model)
 TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "TrapsConfigurationDialog", "Traps Configuration Dialog")
 {
-    TrapKindComboBox = AddCombo("TrapKindComboBox", traps_configuration::KindCaptions);
+    using namespace traps_configuration;
+    TrapKindComboBox = AddCombo("TrapKindComboBox", KindCaptions);
     FromPortComboBox = AddCombo("FromPortComboBox", {}, [this] { FromPortComboBoxChange(); });
     ToPortComboBox = AddCombo("ToPortComboBox", {});
-    TrapStatusComboBox = AddCombo("TrapStatusComboBox", traps_configuration::StatusCaptions);
+    TrapStatusComboBox = AddCombo("TrapStatusComboBox", StatusCaptions);
     ModifyBtn = AddButton("ModifyBtn", "&Modify", [this] { ModifyBtnClick(); });
     TrapConfigurationListView = screen::NewListView(
         this, "TrapConfigurationListView",
@@ -120,7 +121,7 @@ TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
                                QComboBox*& valueCombo, QLineEdit*& status) {
         fromCombo = AddCombo(from, {}, std::move(fromChange));
         toCombo = AddCombo(to, {});
-        valueCombo = AddCombo(value, traps_configuration::StatusCaptions);
+        valueCombo = AddCombo(value, StatusCaptions);
         status = screen::NewEdit(HiddenGroups, edit, true);
         QPushButton* applyBtn = AddButton(button, buttonCaption, std::move(apply));
         grid->addWidget(new QLabel(caption, HiddenGroups), line, 0);
@@ -153,7 +154,7 @@ TTrapsConfigurationDialog::TTrapsConfigurationDialog(QWidget* parent)
     const auto deviceGroup = [&](const char* caption, const char* value, const char* edit, const char* button,
                                  const QString& buttonCaption, std::function<void()> apply, QComboBox*& valueCombo,
                                  QLineEdit*& status) {
-        valueCombo = AddCombo(value, traps_configuration::StatusCaptions);
+        valueCombo = AddCombo(value, StatusCaptions);
         status = screen::NewEdit(HiddenGroups, edit, true);
         QPushButton* applyBtn = AddButton(button, buttonCaption, std::move(apply));
         auto* label = new QLabel(caption, HiddenGroups);
@@ -204,6 +205,7 @@ void TTrapsConfigurationDialog::FormShow()
 
 void TTrapsConfigurationDialog::RefreshBtn2Click()
 {
+    using namespace traps_configuration;
     TrapConfigurationProgressBar->setRange(0, 100);
     TrapConfigurationProgressBar->show();
     TrapConfigurationListView->clear();
@@ -212,16 +214,16 @@ void TTrapsConfigurationDialog::RefreshBtn2Click()
     for (int block = 0; block < layout.blocks; ++block) {
         const int first = block * layout.size;
         std::vector<screen::ScreenRead> reads;
-        std::array<bool, traps_configuration::KindCount> ok{};
-        for (int kind = 0; kind < traps_configuration::KindCount; ++kind) {
+        std::array<bool, KindCount> ok{};
+        for (int kind = 0; kind < KindCount; ++kind) {
             std::vector<std::string> oids;
             for (int p = first; p < first + layout.size; ++p) {
                 TrapConfigurationProgressBar->setValue(2 * (p + 1));
-                oids.push_back(traps_configuration::KindOid(kind, p));
+                oids.push_back(KindOid(kind, p));
             }
             reads.emplace_back(oids);
         }
-        for (int kind = 0; kind < traps_configuration::KindCount; ++kind)
+        for (int kind = 0; kind < KindCount; ++kind)
             ok[kind] = reads[kind].Run();
         if (!ok[0] && !ok[1] && !ok[2] && !ok[3]) {
             platform::ui::ShowMessage("Get trap status failed!");
@@ -230,9 +232,9 @@ void TTrapsConfigurationDialog::RefreshBtn2Click()
         }
         for (int i = 0; i < layout.size; ++i) {
             auto* item = screen::AddListItem(*TrapConfigurationListView, "port-" + std::to_string(first + i + 1));
-            for (int kind = 0; kind < traps_configuration::KindCount; ++kind)
+            for (int kind = 0; kind < KindCount; ++kind)
                 if (ok[kind])
-                    item->setText(kind + 1, QString::fromLatin1(traps_configuration::EnableText(reads[kind].Value(i)).c_str()));
+                    item->setText(kind + 1, QString::fromLatin1(EnableText(reads[kind].Value(i)).c_str()));
         }
     }
     TrapConfigurationProgressBar->hide();
@@ -286,11 +288,12 @@ void TTrapsConfigurationDialog::FromPortComboBoxChange() { ToPortComboBox->setCu
 
 void TTrapsConfigurationDialog::RefreshBtnClick()
 {
+    using namespace traps_configuration;
     const auto port = [](QComboBox* combo) { return std::max(0, combo->currentIndex()); };
     const std::vector<std::string> oids{
-        traps_configuration::KindOid(0, port(TrapConfigurationComboBox5)), traps_configuration::KindOid(1, port(TrapConfigurationComboBox6)),
+        KindOid(0, port(TrapConfigurationComboBox5)), KindOid(1, port(TrapConfigurationComboBox6)),
         SnmpEnableAuthenTrapsOid, BridgeBindingTrapEnableOid,
-        traps_configuration::KindOid(2, port(TrapConfiguration2ComboBox1)), traps_configuration::KindOid(3, port(TrapConfiguration2ComboBox3))};
+        KindOid(2, port(TrapConfiguration2ComboBox1)), KindOid(3, port(TrapConfiguration2ComboBox3))};
     screen::BeginDeviceHandler();
     screen::ScreenRead read(oids);
     if (!read.Run()) {

@@ -42,6 +42,7 @@ std::optional<platform::net::Ipv4Address> CheckedAddress(const std::string& text
 
 TAddEthernetDialog::TAddEthernetDialog(QWidget* parent) : TDeviceDialog(parent, "AddEthernetDialog", "Add ethernet dialog")
 {
+    using namespace add_ethernet;
     using screen::BuddyLabel;
     AddEthernetComboBox = AddCombo("AddEthernetComboBox", {"Ethernet-1", "Ethernet-2"});
     AddEthernetComboBox->setCurrentIndex(0);
@@ -59,10 +60,10 @@ TAddEthernetDialog::TAddEthernetDialog(QWidget* parent) : TDeviceDialog(parent, 
     connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
     AddEthernetEdit1 = screen::NewEdit(this, "AddEthernetEdit1", false);
     AddEthernetEdit2 = screen::NewEdit(this, "AddEthernetEdit2", false);
-    AddEthernetEdit1->setMaxLength(add_ethernet::MaxAddressLengthTyped);
-    AddEthernetEdit2->setMaxLength(add_ethernet::MaxAddressLengthTyped);
-    FitWidth(*AddEthernetEdit1, add_ethernet::MaxAddressLengthTyped);
-    FitWidth(*AddEthernetEdit2, add_ethernet::MaxAddressLengthTyped);
+    AddEthernetEdit1->setMaxLength(MaxAddressLengthTyped);
+    AddEthernetEdit2->setMaxLength(MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit1, MaxAddressLengthTyped);
+    FitWidth(*AddEthernetEdit2, MaxAddressLengthTyped);
 
     auto* fields = new QFormLayout;
     fields->addRow(BuddyLabel(this, "Add : ", AddEthernetComboBox), AddEthernetComboBox);
@@ -122,6 +123,7 @@ void TAddEthernetDialog::RadioButton3Click() { RadioButton2Click(); }
 
 void TAddEthernetDialog::AddBtnClick()
 {
+    using namespace add_ethernet;
     const std::string address = screen::FieldBytes(*AddEthernetEdit1);
     const std::string mask = screen::FieldBytes(*AddEthernetEdit2);
     const bool withAddress = RadioButton1->isChecked();
@@ -136,10 +138,10 @@ void TAddEthernetDialog::AddBtnClick()
             platform::ui::ShowMessage("Net Mask is empty");
             return;
         }
-        checkedAddress = add_ethernet::CheckedAddress(address, "IP Address is wrong");
+        checkedAddress = CheckedAddress(address, "IP Address is wrong");
         if (!checkedAddress)
             return;
-        checkedMask = add_ethernet::CheckedAddress(mask, "Net Mask is wrong");
+        checkedMask = CheckedAddress(mask, "Net Mask is wrong");
         if (!checkedMask)
             return;
     }
@@ -163,7 +165,7 @@ void TAddEthernetDialog::AddBtnClick()
     if (dhcp) {
         items.push_back(screen::IntegerItem(EthernetIntfEntryOid + "5." + row, "1"));
     } else {
-        items.push_back(screen::IntegerItem(add_ethernet::EthernetIfTypeOid + row, upLink ? "1" : "2"));
+        items.push_back(screen::IntegerItem(EthernetIfTypeOid + row, upLink ? "1" : "2"));
         if (withAddress) {
             items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "2." + row, *checkedAddress));
             items.push_back(screen::IpAddressItem(EthernetIntfEntryOid + "3." + row, *checkedMask));

@@ -61,12 +61,13 @@ const screen::Check Checks[] = {
 TBridgeInformationDialog::TBridgeInformationDialog(QWidget* parent)
     : TDeviceDialog(parent, "BridgeInformationDialog", "Bridge Information Dialog")
 {
+    using namespace bridge_information;
     using screen::BuddyLabel;
     BridgeInfoEdit1 = screen::NewEdit(this, "BridgeInfoEdit1", false);
     BridgeInfoEdit2 = screen::NewEdit(this, "BridgeInfoEdit2", false);
     BridgeInfoEdit3 = screen::NewEdit(this, "BridgeInfoEdit3", false);
     for (QLineEdit* aging : {BridgeInfoEdit1, BridgeInfoEdit2, BridgeInfoEdit3}) {
-        aging->setMaxLength(bridge_information::AgingCharacters);
+        aging->setMaxLength(AgingCharacters);
         aging->setToolTip("10~1000000");
         FitWidth(*aging, 12);
     }
@@ -101,7 +102,7 @@ TBridgeInformationDialog::TBridgeInformationDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {ApplyBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, bridge_information::Fields, bridge_information::Checks,
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks,
                                                     std::vector<const char*>{"BridgeInfoEdit1", "BridgeInfoEdit2",
                                                                              "BridgeInfoEdit3", "BridgeInfoComboBox1",
                                                                              "BridgeInfoComboBox2", "BridgeInfoComboBox3",

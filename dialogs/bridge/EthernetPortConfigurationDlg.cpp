@@ -314,8 +314,9 @@ void TEthernetPortConfigurationDialog::SetUplinkWritable(bool writable)
 
 void TEthernetPortConfigurationDialog::ShowFailedRead()
 {
+    using namespace ethernet_port_configuration;
     for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-        ethernet_port_configuration::SetEditWritable(*edit, false);
+        SetEditWritable(*edit, false);
     for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2, EthernetInterfaceEdit3, EthernetInterfaceEdit4,
                             EthernetInterfaceEdit5, EthernetInterfaceEdit6, EthernetInterfaceEdit7, EthernetInterfaceEdit8,
                             EthernetInterfaceEdit9, EthernetInterfaceEdit10})
@@ -323,20 +324,21 @@ void TEthernetPortConfigurationDialog::ShowFailedRead()
     SetUplinkWritable(false);
     for (QCheckBox* box : {EthernetInterfaceCheckBox1, EthernetInterfaceCheckBox2, EthernetInterfaceCheckBox3}) {
         box->setChecked(false);
-        ethernet_port_configuration::SetEnabledPainted(*box, false);
+        SetEnabledPainted(*box, false);
     }
     // Exclusive buttons cannot all be cleared while they are exclusive.
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
         button->setAutoExclusive(false);
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) {
         button->setChecked(false);
-        ethernet_port_configuration::SetEnabledPainted(*button, false);
+        SetEnabledPainted(*button, false);
         button->setAutoExclusive(true);
     }
 }
 
 void TEthernetPortConfigurationDialog::RefreshBtnClick()
 {
+    using namespace ethernet_port_configuration;
     const int n = Uplink();
     const std::string model = CurrentDeviceModel();
     const bool threeUplinks = UplinkPortBase(model) >= 0 && UplinkCount(model) == 3;
@@ -349,14 +351,14 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
             SetUplinkWritable(false);
         } else if (threeUplinks) {
             for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-                ethernet_port_configuration::SetEditWritable(*edit, true);
+                SetEditWritable(*edit, true);
             SetUplinkWritable(true);
         }
     }
     // The current agent, not whichever agent the last handler left as the default: the menu
     // runs this before anything else of the dialog.
     screen::BeginDeviceHandler();
-    if (n == 0 || !screen_->Read(ethernet_port_configuration::UplinkText(n))) {
+    if (n == 0 || !screen_->Read(UplinkText(n))) {
         ShowFailedRead();
         return;
     }
@@ -364,14 +366,14 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
         SetUplinkWritable(false);
     } else {
         for (QLineEdit* edit : {EthernetInterfaceEdit1, EthernetInterfaceEdit2})
-            ethernet_port_configuration::SetEditWritable(*edit, true);
+            SetEditWritable(*edit, true);
         SetUplinkWritable(true);
     }
     const bool controlsEnabled = n != 3;
     for (QWidget* control : std::initializer_list<QWidget*>{EthernetInterfaceCheckBox1, EthernetInterfaceCheckBox2,
                                                             EthernetInterfaceCheckBox3, RadioButton1, RadioButton2,
                                                             RadioButton3})
-        ethernet_port_configuration::SetEnabledPainted(*control, controlsEnabled);
+        SetEnabledPainted(*control, controlsEnabled);
 
     auto bytes = [this](const char* control) { return screen_->DeviceBytes(control); };
     std::array<std::string, 12>& values = ReadValues[static_cast<size_t>(n - 1)];
@@ -383,6 +385,7 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
 
 void TEthernetPortConfigurationDialog::ApplyBtnClick()
 {
+    using namespace ethernet_port_configuration;
     if (!screen_->RunChecks())
         return;
     screen::BeginDeviceHandler();
@@ -394,7 +397,7 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     }
     const std::array<std::string, 12>& read = ReadValues[static_cast<size_t>(n - 1)];
     const std::optional<screen::ListedAgent> agent = screen::SelectedListedAgent();
-    const std::string row = ethernet_port_configuration::UplinkText(n);
+    const std::string row = UplinkText(n);
     const std::string entry = EthernetIntfEntryOid;
     std::vector<SSnmpOidTypeValue> items;
     // Apply checks no address text; one that names no dotted decimal address fails the SET,
@@ -402,38 +405,38 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     bool writable = true;
     std::optional<platform::net::Ipv4Address> follow;
     const std::string address = screen::FieldBytes(*EthernetInterfaceEdit1);
-    if (address != read[ethernet_port_configuration::IpPosition]) {
+    if (address != read[IpPosition]) {
         const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(address);
         writable = writable && typed;
         if (typed) {
             items.push_back(screen::IpAddressItem(entry + "2." + row, *typed));
-            if (agent.has_value() && agent->address == read[ethernet_port_configuration::IpPosition])
+            if (agent.has_value() && agent->address == read[IpPosition])
                 follow = typed;
         }
     }
     const std::string mask = screen::FieldBytes(*EthernetInterfaceEdit2);
-    if (mask != read[ethernet_port_configuration::MaskPosition]) {
+    if (mask != read[MaskPosition]) {
         const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(mask);
         writable = writable && typed;
         if (typed)
             items.push_back(screen::IpAddressItem(entry + "3." + row, *typed));
     }
     const std::pair<QLineEdit*, std::pair<size_t, const char*>> numbers[] = {
-        {EthernetInterfaceEdit6, {ethernet_port_configuration::RateLimitPosition, "10."}},
-        {EthernetInterfaceEdit8, {ethernet_port_configuration::VlanPosition, "13."}},
-        {EthernetInterfaceEdit9, {ethernet_port_configuration::PriorityPosition, "15."}},
+        {EthernetInterfaceEdit6, {RateLimitPosition, "10."}},
+        {EthernetInterfaceEdit8, {VlanPosition, "13."}},
+        {EthernetInterfaceEdit9, {PriorityPosition, "15."}},
     };
     for (const auto& [edit, where] : numbers) {
         const std::string text = screen::FieldBytes(*edit);
         if (text != read[where.first])
             items.push_back(screen::IntegerItem(entry + where.second + row, text));
     }
-    const uint8_t speed = RadioButton2->isChecked()   ? ethernet_port_configuration::Speed100
-                          : RadioButton3->isChecked() ? ethernet_port_configuration::Speed1000
-                          : RadioButton1->isChecked() ? ethernet_port_configuration::SpeedAuto
+    const uint8_t speed = RadioButton2->isChecked()   ? Speed100
+                          : RadioButton3->isChecked() ? Speed1000
+                          : RadioButton1->isChecked() ? SpeedAuto
                                                       : 0;
     const std::string duplex = std::to_string(DuplexComboBox->currentIndex() + 1);
-    if (ethernet_port_configuration::Hex4(speed, 0, 0, 0) != read[ethernet_port_configuration::SpeedPosition] || duplex != read[ethernet_port_configuration::DuplexPosition]) {
+    if (Hex4(speed, 0, 0, 0) != read[SpeedPosition] || duplex != read[DuplexPosition]) {
         items.push_back(screen::RawOctetsItem(entry + "4." + row, std::string{static_cast<char>(speed), 0, 0, 0}));
         items.push_back(screen::IntegerItem(entry + "8." + row, duplex));
     }

@@ -26,10 +26,11 @@ bool IsOctetText(const std::string& part)
 
 std::string MacIndexToText(const std::string& index)
 {
+    using namespace forwarding_rows;
     std::string text;
     std::string rest = index;
     bool more = !index.empty();
-    for (int octet = 0; octet < forwarding_rows::MacOctets; ++octet) {
+    for (int octet = 0; octet < MacOctets; ++octet) {
         std::string part;
         if (more) {
             const size_t dot = rest.find('.');
@@ -37,14 +38,14 @@ std::string MacIndexToText(const std::string& index)
             more = dot != std::string::npos;
             rest = more ? rest.substr(dot + 1) : std::string();
         }
-        if (forwarding_rows::IsOctetText(part)) {
+        if (IsOctetText(part)) {
             const int value = std::stoi(part);
-            text += forwarding_rows::HexDigits[value / 16];
-            text += forwarding_rows::HexDigits[value % 16];
+            text += HexDigits[value / 16];
+            text += HexDigits[value % 16];
         } else {
             text += "??";
         }
-        if (octet + 1 < forwarding_rows::MacOctets)
+        if (octet + 1 < MacOctets)
             text += ':';
     }
     return text;

@@ -61,27 +61,28 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 TGVRPPortsDialog::TGVRPPortsDialog(QWidget* parent)
     : TDeviceDialog(parent, "GVRPPortsDialog", "GVRP Ports Management Dialog")
 {
+    using namespace gvrp_ports;
     using screen::BuddyLabel;
-    StatusGVRPComboBox = AddCombo("StatusGVRPComboBox", gvrp_ports::States);
-    StatusGVRPEdit = gvrp_ports::ReadOnlyEdit(this, "StatusGVRPEdit");
+    StatusGVRPComboBox = AddCombo("StatusGVRPComboBox", States);
+    StatusGVRPEdit = ReadOnlyEdit(this, "StatusGVRPEdit");
     StatusGVRPEdit->hide();
     ApplyBtn1 = AddButton("ApplyBtn1", "App&ly", [this] { ApplyBtn1Click(); });
-    GVRPInfoComboBox4 = AddCombo("GVRPInfoComboBox4", gvrp_ports::Uplinks);
-    GVRPInfoComboBox5 = AddCombo("GVRPInfoComboBox5", gvrp_ports::States);
+    GVRPInfoComboBox4 = AddCombo("GVRPInfoComboBox4", Uplinks);
+    GVRPInfoComboBox5 = AddCombo("GVRPInfoComboBox5", States);
     ApplyBtn2 = AddButton("ApplyBtn2", "A&pply", [this] { ApplyBtn2Click(); });
     GVRPInfoComboBox1 = AddCombo("GVRPInfoComboBox1", {}, [this] { GVRPInfoComboBox1Change(); });
     GVRPInfoComboBox2 = AddCombo("GVRPInfoComboBox2", {});
-    GVRPInfoComboBox3 = AddCombo("GVRPInfoComboBox3", gvrp_ports::States);
+    GVRPInfoComboBox3 = AddCombo("GVRPInfoComboBox3", States);
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
-    GVRPInfoComboBox6 = AddCombo("GVRPInfoComboBox6", gvrp_ports::Uplinks, [this] { GVRPInfoComboBox6Change(); });
+    GVRPInfoComboBox6 = AddCombo("GVRPInfoComboBox6", Uplinks, [this] { GVRPInfoComboBox6Change(); });
     for (QComboBox* list : {GVRPInfoComboBox1, GVRPInfoComboBox2, GVRPInfoComboBox6}) {
         list->setMaxVisibleItems(25);
         list->setMinimumContentsLength(14);
     }
-    GVRPInfoEdit1 = gvrp_ports::ReadOnlyEdit(this, "GVRPInfoEdit1");
+    GVRPInfoEdit1 = ReadOnlyEdit(this, "GVRPInfoEdit1");
     GVRPInfoEdit1->setMinimumWidth(260);
-    GVRPInfoEdit2 = gvrp_ports::ReadOnlyEdit(this, "GVRPInfoEdit2");
-    GVRPInfoEdit3 = gvrp_ports::ReadOnlyEdit(this, "GVRPInfoEdit3");
+    GVRPInfoEdit2 = ReadOnlyEdit(this, "GVRPInfoEdit2");
+    GVRPInfoEdit3 = ReadOnlyEdit(this, "GVRPInfoEdit3");
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();
 
@@ -152,6 +153,7 @@ void TGVRPPortsDialog::ReadGlobalStatus()
 
 void TGVRPPortsDialog::RefreshBtnClick()
 {
+    using namespace gvrp_ports;
     screen::BeginDeviceHandler();
     const int i = GVRPInfoComboBox6->currentIndex();
     if (i < 0)
@@ -161,8 +163,8 @@ void TGVRPPortsDialog::RefreshBtnClick()
     SNMPGet get;
     for (const int column : {4, 5, 6})
         get.AddOid(Dot1qPortVlanEntryOid + std::to_string(column) + "." + port);
-    get.AddOid(gvrp_ports::Dot1qGvrpStatusOid);
-    const QString name = i < 2 ? gvrp_ports::Uplinks[i] : screen::FromDevice(label);
+    get.AddOid(Dot1qGvrpStatusOid);
+    const QString name = i < 2 ? Uplinks[i] : screen::FromDevice(label);
     if (port == "0" || get.Get() != SnmpResultOk) {
         GVRPInfoEdit2->clear();
         GVRPInfoEdit3->clear();
@@ -171,10 +173,10 @@ void TGVRPPortsDialog::RefreshBtnClick()
         return;
     }
     screen::ShowValue(*GVRPInfoEdit2, get.Value(1));
-    GVRPInfoEdit3->setText(screen::FromDevice(gvrp_ports::MacText(get.RawValue(2))));
-    const QString prefix = i < 2 ? gvrp_ports::Uplinks[i] + " GVRP Status is " : QString("port-%1 GVRP Status is ").arg(i - 1);
+    GVRPInfoEdit3->setText(screen::FromDevice(MacText(get.RawValue(2))));
+    const QString prefix = i < 2 ? Uplinks[i] + " GVRP Status is " : QString("port-%1 GVRP Status is ").arg(i - 1);
     if (get.Value(0) == "1" || get.Value(0) == "2")
-        GVRPInfoEdit1->setText(prefix + gvrp_ports::States[get.Value(0) == "1" ? 0 : 1]);
+        GVRPInfoEdit1->setText(prefix + States[get.Value(0) == "1" ? 0 : 1]);
     if (get.Value(3) == "1" || get.Value(3) == "2")
         StatusGVRPComboBox->setCurrentIndex(get.Value(3) == "1" ? 0 : 1);
 }
@@ -188,6 +190,7 @@ void TGVRPPortsDialog::GVRPInfoComboBox1Change()
 
 void TGVRPPortsDialog::ApplyBtnClick()
 {
+    using namespace gvrp_ports;
     screen::BeginDeviceHandler();
     const int start = GVRPInfoComboBox1->currentIndex();
     const int end = GVRPInfoComboBox2->currentIndex();
@@ -203,8 +206,8 @@ void TGVRPPortsDialog::ApplyBtnClick()
     for (int k = start; k <= end; ++k) {
         const std::string label = screen::ToDevice(GVRPInfoComboBox1->itemText(k));
         const int32_t bridgePort = MemberPosition(label);
-        const std::string oid = gvrp_ports::Dot1qPortGvrpStatusOid + std::to_string(bridgePort);
-        const std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(oid, gvrp_ports::Gvrp(state))};
+        const std::string oid = Dot1qPortGvrpStatusOid + std::to_string(bridgePort);
+        const std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(oid, Gvrp(state))};
         if (bridgePort == 0) {
             unknown << screen::FromDevice(label);
             continue;
@@ -214,7 +217,7 @@ void TGVRPPortsDialog::ApplyBtnClick()
         std::string value;
         if (SnmpGetValue(oid, value) != SnmpResultOk)
             unknown << screen::FromDevice(label);
-        else if (value != gvrp_ports::Gvrp(state))
+        else if (value != Gvrp(state))
             refused << screen::FromDevice(label);
     }
     if (unknown.isEmpty() && refused.isEmpty()) {
@@ -235,22 +238,23 @@ void TGVRPPortsDialog::ApplyBtnClick()
 
 void TGVRPPortsDialog::ApplyBtn2Click()
 {
+    using namespace gvrp_ports;
     screen::BeginDeviceHandler();
     const int uplink = GVRPInfoComboBox4->currentIndex() == 1 ? 1 : 0;
-    const std::string oid = gvrp_ports::Dot1qPortGvrpStatusOid + (uplink == 0 ? "385" : "386");
-    const std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(oid, gvrp_ports::Gvrp(GVRPInfoComboBox5->currentIndex()))};
+    const std::string oid = Dot1qPortGvrpStatusOid + (uplink == 0 ? "385" : "386");
+    const std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(oid, Gvrp(GVRPInfoComboBox5->currentIndex()))};
     if (SnmpSetList(items) == SnmpResultOk) {
         platform::ui::ShowMessage("Set Ethernet port's GVRP status ok.");
         return;
     }
     std::string value;
     if (SnmpGetValue(oid, value) != SnmpResultOk) {
-        platform::ui::ShowMessage(gvrp_ports::Uplinks[uplink] + " is not existed");
+        platform::ui::ShowMessage(Uplinks[uplink] + " is not existed");
         return;
     }
     // The status the uplink holds is taken as the reason of the refusal.
     if (value == "1" || value == "2")
-        platform::ui::ShowMessage(gvrp_ports::Uplinks[uplink] + " GVRP status was set to " + gvrp_ports::States[value == "1" ? 0 : 1] +
+        platform::ui::ShowMessage(Uplinks[uplink] + " GVRP status was set to " + States[value == "1" ? 0 : 1] +
                                   " originally");
 }
 

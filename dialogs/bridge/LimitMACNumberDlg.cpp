@@ -111,6 +111,7 @@ void TLimitMACNumberDialog::LimitMACNumberComboBoxChange() { RefreshBtnClick(); 
 
 void TLimitMACNumberDialog::ApplyBtnClick()
 {
+    using namespace limit_mac_number;
     const int item = LimitMACNumberComboBox->currentIndex();
     // No item (the first showing could not read the cache): nothing to address.
     if (item < 0)
@@ -118,11 +119,11 @@ void TLimitMACNumberDialog::ApplyBtnClick()
     screen::BeginDeviceHandler();
     const int64_t limit = platform::StrToInt64(screen::ToDevice(LimitMACNumber->text()));
     const QString itemText = LimitMACNumberComboBox->itemText(item);
-    if (item < limit_mac_number::Uplinks && (limit < 1 || limit > limit_mac_number::MaxUplinkLimit)) {
+    if (item < Uplinks && (limit < 1 || limit > MaxUplinkLimit)) {
         platform::ui::ShowMessage("Ethernet port's limit MAC number should be between 1~2048.");
         return;
     }
-    if (item >= limit_mac_number::Uplinks && (limit < 1 || limit > limit_mac_number::MaxPvcLimit)) {
+    if (item >= Uplinks && (limit < 1 || limit > MaxPvcLimit)) {
         platform::ui::ShowMessage("Port's limit MAC number should be between 1~256.");
         return;
     }

@@ -56,6 +56,7 @@ void TMulticastForwardingTableDialog::FormShow() { RefreshButtonClick(); }
 
 void TMulticastForwardingTableDialog::RefreshButtonClick()
 {
+    using namespace multicast_forwarding_table;
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
@@ -63,12 +64,12 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
 
     // The DSL ports' octets of an egress list, then the uplinks' octet; what the device's list
     // does not hold counts as not set.
-    const int32_t pvcPorts = 8 * std::clamp(PortCount(), 0, multicast_forwarding_table::UplinkOctet);
+    const int32_t pvcPorts = 8 * std::clamp(PortCount(), 0, UplinkOctet);
     screen::WalkTable(StaticMulticastTable().entryOid, StaticMulticastTable().columns, StaticMulticastTable().maxRows,
                       [&fill, pvcPorts](const screen::TableRow& row) {
                           const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
                           const std::string mac = MacIndexToText(vlan.rest);
-                          const std::string status = multicast_forwarding_table::StatusWord(row.Value(1));
+                          const std::string status = StatusWord(row.Value(1));
                           static const std::string none;
                           const std::string& egress = row.Raw(0) != nullptr ? *row.Raw(0) : none;
                           int added = 0;
@@ -78,8 +79,8 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
                                   ++added;
                               }
                           for (int uplink = 0; uplink < 2; ++uplink)
-                              if (PortListHas(egress, 8 * multicast_forwarding_table::UplinkOctet + 1 + uplink)) {
-                                  fill.Add(mac, {BridgePortCaption(std::to_string(multicast_forwarding_table::UplinkBridgePorts[uplink])),
+                              if (PortListHas(egress, 8 * UplinkOctet + 1 + uplink)) {
+                                  fill.Add(mac, {BridgePortCaption(std::to_string(UplinkBridgePorts[uplink])),
                                                  vlan.head, status});
                                   ++added;
                               }
@@ -89,7 +90,7 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
 
     screen::WalkTable(MulticastForwardingEntryOid, {9}, tablemax::MacAddresses, [&fill](const screen::TableRow& row) {
         const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
-        const screen::IndexParts mac = screen::SplitIndex(vlan.rest, multicast_forwarding_table::MacParts);
-        fill.Add(MacIndexToText(mac.head), {BridgePortCaption(mac.rest), vlan.head, multicast_forwarding_table::StatusWord(row.Value(0))});
+        const screen::IndexParts mac = screen::SplitIndex(vlan.rest, MacParts);
+        fill.Add(MacIndexToText(mac.head), {BridgePortCaption(mac.rest), vlan.head, StatusWord(row.Value(0))});
     });
 }

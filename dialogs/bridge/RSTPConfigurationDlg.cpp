@@ -105,13 +105,14 @@ QStringList Steps(int64_t step)
 TRSTPConfigurationDialog::TRSTPConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "RSTPConfigurationDialog", "RSTP Configuration Dialog")
 {
+    using namespace rstp_configuration;
     using screen::BuddyLabel;
     const auto edit = [this](const char* name, bool readOnly) { return screen::NewEdit(this, name, readOnly); };
     RSTPStatusComboBox = AddCombo("RSTPStatusComboBox", {"Enable", "Disable"});
     STPVersionComboBox = AddCombo("STPVersionComboBox", {"STP Compatible", "RSTP"});
     BridgeIDEdit = edit("BridgeIDEdit", true);
-    PriorityComboBox = AddCombo("PriorityComboBox", rstp_configuration::Steps(rstp_configuration::PriorityStep));
-    PriorityComboBox->setMaxVisibleItems(rstp_configuration::PriorityItems);
+    PriorityComboBox = AddCombo("PriorityComboBox", Steps(PriorityStep));
+    PriorityComboBox->setMaxVisibleItems(PriorityItems);
     TimeSinceTopoChangedEdit = edit("TimeSinceTopoChangedEdit", true);
     DesignatedRootEdit = edit("DesignatedRootEdit", true);
     RootPortEdit = edit("RootPortEdit", true);
@@ -125,7 +126,7 @@ TRSTPConfigurationDialog::TRSTPConfigurationDialog(QWidget* parent)
     const std::pair<QLineEdit*, const char*> timers[] = {
         {BridgeMaxAgeEdit, "6~40"}, {BridgeHelloTimeEdit, "1~10"}, {BridgeForwardDelayEdit, "4~30"}};
     for (const auto& [timer, hint] : timers) {
-        timer->setMaxLength(rstp_configuration::TimerCharacters);
+        timer->setMaxLength(TimerCharacters);
         timer->setToolTip(hint);
     }
     FitWidth(*BridgeIDEdit, 24);
@@ -160,11 +161,11 @@ TRSTPConfigurationDialog::TRSTPConfigurationDialog(QWidget* parent)
     EthernetPortComboBox = AddCombo("EthernetPortComboBox", {"Ethernet port-1", "Ethernet port-2"},
                                     [this] { EthernetPortComboBoxChange(); });
     EthRSTPPortIDEdit = edit("EthRSTPPortIDEdit", true);
-    EthPriorityComboBox = AddCombo("EthPriorityComboBox", rstp_configuration::Steps(rstp_configuration::PortPriorityStep));
+    EthPriorityComboBox = AddCombo("EthPriorityComboBox", Steps(PortPriorityStep));
     EthPortStateEdit = edit("EthPortStateEdit", true);
     EthRSTPStatusComboBox = AddCombo("EthRSTPStatusComboBox", {"Enable", "Disable"});
     EthPortPathCostEdit = edit("EthPortPathCostEdit", false);
-    EthPortPathCostEdit->setMaxLength(rstp_configuration::PathCostCharacters);
+    EthPortPathCostEdit->setMaxLength(PathCostCharacters);
     EthPortPathCostEdit->setToolTip("1~200,000,000");
     EthDesignatedRootEdit = edit("EthDesignatedRootEdit", true);
     EthDesignatedCostEdit = edit("EthDesignatedCostEdit", true);
@@ -204,7 +205,7 @@ TRSTPConfigurationDialog::TRSTPConfigurationDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {RefreshButton}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, rstp_configuration::Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
     screen_->SendEveryField();
 }
 
@@ -238,10 +239,11 @@ void TRSTPConfigurationDialog::EthernetPortComboBoxChange() { RefreshButtonClick
 
 void TRSTPConfigurationDialog::ApplyDSLAMButtonClick()
 {
+    using namespace rstp_configuration;
     screen::BeginDeviceHandler();
-    const int64_t maxAge = rstp_configuration::Number(*BridgeMaxAgeEdit);
-    const int64_t hello = rstp_configuration::Number(*BridgeHelloTimeEdit);
-    const int64_t forwardDelay = rstp_configuration::Number(*BridgeForwardDelayEdit);
+    const int64_t maxAge = Number(*BridgeMaxAgeEdit);
+    const int64_t hello = Number(*BridgeHelloTimeEdit);
+    const int64_t forwardDelay = Number(*BridgeForwardDelayEdit);
     const char* refusal = nullptr;
     if (maxAge < 6 || maxAge > 40)
         refusal = "Bridge max age's value should be 6~40.";
@@ -263,8 +265,9 @@ void TRSTPConfigurationDialog::ApplyDSLAMButtonClick()
 
 void TRSTPConfigurationDialog::ApplyEthernetButtonClick()
 {
+    using namespace rstp_configuration;
     screen::BeginDeviceHandler();
-    const int64_t pathCost = rstp_configuration::Number(*EthPortPathCostEdit);
+    const int64_t pathCost = Number(*EthPortPathCostEdit);
     if (pathCost < 1 || pathCost > 200000000) {
         platform::ui::ShowMessage("Port path cost's value should be 1~200000000.");
         return;
@@ -273,11 +276,11 @@ void TRSTPConfigurationDialog::ApplyEthernetButtonClick()
     const std::string index = PortIndex();
     if (index.empty())
         return;
-    const auto column = [&index](int c) { return rstp_configuration::RstpPortEntryOid + std::to_string(c) + "." + index; };
+    const auto column = [&index](int c) { return RstpPortEntryOid + std::to_string(c) + "." + index; };
     const SSnmpOidTypeValue items[] = {
         screen::IntegerItem(column(5), EthRSTPStatusComboBox->currentIndex() == 0 ? "1" : "0"),
         screen::IntegerItem(column(11), EthPortEdgeComboBox->currentIndex() == 0 ? "1" : "0"),
-        screen::IntegerItem(column(3), std::to_string(EthPriorityComboBox->currentIndex() * rstp_configuration::PortPriorityStep)),
+        screen::IntegerItem(column(3), std::to_string(EthPriorityComboBox->currentIndex() * PortPriorityStep)),
         screen::IntegerItem(column(6), std::to_string(pathCost)),
     };
     screen::SetAndReport(items, "Apply ok.", "Set RSTP port configuration failed.");

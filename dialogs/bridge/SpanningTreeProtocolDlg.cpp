@@ -111,6 +111,7 @@ std::string UplinkStatusOid(int item)
 TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     : TDeviceDialog(parent, "SpanningTreeProtocolDialog", "Spanning Tree Protocol Dialog")
 {
+    using namespace spanning_tree_protocol;
     using screen::BuddyLabel;
     using screen::NewEdit;
     const QStringList enableDisable{"enable", "disable"};
@@ -140,10 +141,10 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
 
     auto* infoBox = new QGroupBox("Spanning Tree Protocol Information", this);
     QStringList priorities;
-    for (int item = 0; item < spanning_tree_protocol::PriorityItems; ++item)
-        priorities << QString::number(item * spanning_tree_protocol::PriorityStep);
+    for (int item = 0; item < PriorityItems; ++item)
+        priorities << QString::number(item * PriorityStep);
     PriorityComboBox = AddCombo("PriorityComboBox", priorities);
-    PriorityComboBox->setMaxVisibleItems(spanning_tree_protocol::PriorityItems);
+    PriorityComboBox->setMaxVisibleItems(PriorityItems);
     const auto edit = [this](const char* name, bool readOnly) { return NewEdit(this, name, readOnly); };
     STPStatusEdit1 = edit("STPStatusEdit1", true);
     STPStatusEdit2 = edit("STPStatusEdit2", false);
@@ -160,7 +161,7 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     STPStatusEdit13 = edit("STPStatusEdit13", true);
     STPStatusEdit14 = edit("STPStatusEdit14", true);
     for (QLineEdit* timer : {STPStatusEdit2, STPStatusEdit3, STPStatusEdit4}) {
-        timer->setMaxLength(spanning_tree_protocol::TimerCharacters);
+        timer->setMaxLength(TimerCharacters);
         FitWidth(*timer, 6);
     }
     FitWidth(*STPStatusEdit7, 24);
@@ -208,7 +209,7 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, spanning_tree_protocol::Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }
 
 TSpanningTreeProtocolDialog::~TSpanningTreeProtocolDialog() = default;
@@ -237,10 +238,11 @@ void TSpanningTreeProtocolDialog::STPPortComboBoxChange() { RefreshBtnClick(); }
 
 void TSpanningTreeProtocolDialog::ApplyBtnClick()
 {
+    using namespace spanning_tree_protocol;
     screen::BeginDeviceHandler();
-    const int64_t maxAge = spanning_tree_protocol::Number(*STPStatusEdit2);
-    const int64_t hello = spanning_tree_protocol::Number(*STPStatusEdit3);
-    const int64_t forwardDelay = spanning_tree_protocol::Number(*STPStatusEdit4);
+    const int64_t maxAge = Number(*STPStatusEdit2);
+    const int64_t hello = Number(*STPStatusEdit3);
+    const int64_t forwardDelay = Number(*STPStatusEdit4);
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(message);
         return;
@@ -283,13 +285,14 @@ void TSpanningTreeProtocolDialog::ApplyBtn1Click()
 
 void TSpanningTreeProtocolDialog::ApplyBtn2Click()
 {
+    using namespace spanning_tree_protocol;
     const int uplink = STPPortComboBox->currentIndex();
     const int requested = STPStatusComboBox->currentIndex() + 1;
     screen::BeginDeviceHandler();
     if (uplink < 0 || uplink > 1)
         return;
-    const QString name = spanning_tree_protocol::UplinkName(uplink);
-    const std::string statusOid = spanning_tree_protocol::UplinkStatusOid(uplink);
+    const QString name = UplinkName(uplink);
+    const std::string statusOid = UplinkStatusOid(uplink);
     const SSnmpOidTypeValue status[] = {screen::IntegerItem(statusOid, std::to_string(requested))};
     if (SnmpSetList(status) != SnmpResultOk) {
         // A refusal of a row that exists is taken as the state it already had.
@@ -305,7 +308,7 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
         STPStatusEdit->setText(name + "'s STP status is " + word + "d");
         return;
     }
-    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(spanning_tree_protocol::UplinkStpEntryOid + "2." +
+    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(UplinkStpEntryOid + "2." +
                                                            std::to_string(Uplink1BridgePort + uplink), "1")};
     if (SnmpSetList(reset) != SnmpResultOk)
         platform::ui::ShowMessage(uplink == 0 ? "Set STP reset status failed!" : "Set STP reset status failed");

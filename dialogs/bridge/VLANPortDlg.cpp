@@ -94,20 +94,21 @@ QString Joined(const std::vector<std::string>& labels)
 TVLANPortDialog::TVLANPortDialog(QWidget* parent)
     : TDeviceDialog(parent, "VLANPortDialog", "VLAN Ports Management Dialog")
 {
-    VLANPortsComboBox5 = AddCombo("VLANPortsComboBox5", vlan_port::Uplinks);
-    VLANPortsComboBox6 = AddCombo("VLANPortsComboBox6", vlan_port::FrameTypes);
-    VLANPortsComboBox7 = AddCombo("VLANPortsComboBox7", vlan_port::Filtering);
-    VLANPortsEdit2 = vlan_port::VlanIdEdit(this, "VLANPortsEdit2");
+    using namespace vlan_port;
+    VLANPortsComboBox5 = AddCombo("VLANPortsComboBox5", Uplinks);
+    VLANPortsComboBox6 = AddCombo("VLANPortsComboBox6", FrameTypes);
+    VLANPortsComboBox7 = AddCombo("VLANPortsComboBox7", Filtering);
+    VLANPortsEdit2 = VlanIdEdit(this, "VLANPortsEdit2");
     ApplyBtn2 = AddButton("ApplyBtn2", "A&pply", [this] { ApplyBtn2Click(); });
 
     VLANPortsComboBox1 = AddCombo("VLANPortsComboBox1", {}, [this] { VLANPortsComboBox1Change(); });
     VLANPortsComboBox2 = AddCombo("VLANPortsComboBox2", {});
-    VLANPortsComboBox3 = AddCombo("VLANPortsComboBox3", vlan_port::FrameTypes);
-    VLANPortsComboBox4 = AddCombo("VLANPortsComboBox4", vlan_port::Filtering);
-    VLANPortsEdit1 = vlan_port::VlanIdEdit(this, "VLANPortsEdit1");
+    VLANPortsComboBox3 = AddCombo("VLANPortsComboBox3", FrameTypes);
+    VLANPortsComboBox4 = AddCombo("VLANPortsComboBox4", Filtering);
+    VLANPortsEdit1 = VlanIdEdit(this, "VLANPortsEdit1");
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
 
-    VLANPortsComboBox8 = AddCombo("VLANPortsComboBox8", vlan_port::Uplinks, [this] { VLANPortsComboBox8Change(); });
+    VLANPortsComboBox8 = AddCombo("VLANPortsComboBox8", Uplinks, [this] { VLANPortsComboBox8Change(); });
     VLANPortsEdit3 = screen::NewEdit(this, "VLANPortsEdit3", true);
     VLANPortsEdit3->setVisible(false);
     VLANPortsEdit4 = screen::NewEdit(this, "VLANPortsEdit4", true);
@@ -118,7 +119,7 @@ TVLANPortDialog::TVLANPortDialog(QWidget* parent)
     CancelBtn = AddExitButton();
 
     for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8}) {
-        list->setMaxVisibleItems(vlan_port::VisiblePorts);
+        list->setMaxVisibleItems(VisiblePorts);
         list->setMinimumContentsLength(15);
     }
 
@@ -167,11 +168,12 @@ TVLANPortDialog::TVLANPortDialog(QWidget* parent)
 
 void TVLANPortDialog::FormShow()
 {
+    using namespace vlan_port;
     for (QComboBox* list : {VLANPortsComboBox3, VLANPortsComboBox4, VLANPortsComboBox5, VLANPortsComboBox6,
                             VLANPortsComboBox7})
         list->setCurrentIndex(0);
     VLANPortsComboBox8->clear();
-    VLANPortsComboBox8->addItems(vlan_port::Uplinks);
+    VLANPortsComboBox8->addItems(Uplinks);
     VLANPortsComboBox8->setCurrentIndex(-1);
 
     screen::BeginDeviceHandler();
@@ -187,8 +189,8 @@ void TVLANPortDialog::FormShow()
         list->setCurrentIndex(0);
     RefreshBtnClick();
 
-    VLANPortsEdit2->setText(screen::FromDevice(vlan_port::ReadPvid(vlan_port::PvidOid(vlan_port::UplinkBridgePorts[0]) + ".")));
-    VLANPortsEdit1->setText(screen::FromDevice(vlan_port::ReadPvid(vlan_port::PvidOid("1") + ".")));
+    VLANPortsEdit2->setText(screen::FromDevice(ReadPvid(PvidOid(UplinkBridgePorts[0]) + ".")));
+    VLANPortsEdit1->setText(screen::FromDevice(ReadPvid(PvidOid("1") + ".")));
 }
 
 void TVLANPortDialog::VLANPortsComboBox8Change() { RefreshBtnClick(); }
@@ -197,20 +199,21 @@ void TVLANPortDialog::VLANPortsComboBox1Change() { VLANPortsComboBox2->setCurren
 
 void TVLANPortDialog::RefreshBtnClick()
 {
+    using namespace vlan_port;
     const int i = VLANPortsComboBox8->currentIndex();
     if (i < 0)
         return;  // no port chosen yet: showing the dialog reads
     screen::BeginDeviceHandler();
     const std::string bridgePort =
-        i < 2 ? vlan_port::UplinkBridgePorts[i] : vlan_port::BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
+        i < 2 ? UplinkBridgePorts[i] : BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
 
-    screen::ScreenRead read({vlan_port::PvidOid(bridgePort), Dot1qPortVlanEntryOid + "2." + bridgePort,
+    screen::ScreenRead read({PvidOid(bridgePort), Dot1qPortVlanEntryOid + "2." + bridgePort,
                              Dot1qPortVlanEntryOid + "3." + bridgePort, Dot1dPortDefaultUserPriorityOid + bridgePort});
     if (read.Run()) {
         VLANPortsEdit3->setText("Get VLAN port information ok.");
         VLANPortsEdit6->setText(screen::FromDevice(read.Value(0)));
-        VLANPortsEdit4->setText(bridge::CaptionOrValue(read.Value(1), vlan_port::FrameTypeCaptions));
-        VLANPortsEdit5->setText(bridge::CaptionOrValue(read.Value(2), vlan_port::FilteringCaptions));
+        VLANPortsEdit4->setText(bridge::CaptionOrValue(read.Value(1), FrameTypeCaptions));
+        VLANPortsEdit5->setText(bridge::CaptionOrValue(read.Value(2), FilteringCaptions));
         VLANPortsEdit9->setText(screen::FromDevice(read.Value(3)));
         return;
     }
@@ -223,6 +226,7 @@ void TVLANPortDialog::RefreshBtnClick()
 
 void TVLANPortDialog::ApplyBtnClick()
 {
+    using namespace vlan_port;
     screen::BeginDeviceHandler();
     const int s = VLANPortsComboBox1->currentIndex();
     const int e = VLANPortsComboBox2->currentIndex();
@@ -233,8 +237,8 @@ void TVLANPortDialog::ApplyBtnClick()
         return;
     }
     const int32_t vlanId = platform::StrToInt(screen::FieldBytes(*VLANPortsEdit1));
-    if (vlanId < 1 || vlanId > vlan_port::MaxVlanId) {
-        platform::ui::ShowMessage(vlan_port::VlanIdRange);
+    if (vlanId < 1 || vlanId > MaxVlanId) {
+        platform::ui::ShowMessage(VlanIdRange);
         return;
     }
 
@@ -245,42 +249,43 @@ void TVLANPortDialog::ApplyBtnClick()
     int done = 0;
     for (int k = 0; k <= e - s; ++k) {
         const std::string label = VLANPortsComboBox1->itemText(s + k).toStdString();
-        const std::string bridgePort = vlan_port::BridgePortOfLabel(label);
-        if (vlan_port::SetPortVlan(bridgePort, vlanId, frameTypes, filtering))
+        const std::string bridgePort = BridgePortOfLabel(label);
+        if (SetPortVlan(bridgePort, vlanId, frameTypes, filtering))
             ++done;
-        else if (vlan_port::PvidReadable(bridgePort))
+        else if (PvidReadable(bridgePort))
             refused.push_back(label);
         else
             missing.push_back(label);
     }
 
     if (missing.empty() && refused.empty()) {
-        platform::ui::ShowMessage("Set VLAN port status all ok." + vlan_port::Reminder);
+        platform::ui::ShowMessage("Set VLAN port status all ok." + Reminder);
         return;
     }
     QString text = done > 0 ? "Set VLAN port status ok." : "Set VLAN port status failed.";
     if (!missing.empty())
-        text += "\nBut Port_PVC " + vlan_port::Joined(missing) + " is not existed,";
+        text += "\nBut Port_PVC " + Joined(missing) + " is not existed,";
     if (!refused.empty())
-        text += "\nThe device refused the settings of Port_PVC " + vlan_port::Joined(refused) + ".";
-    platform::ui::ShowMessage(text + vlan_port::Reminder);
+        text += "\nThe device refused the settings of Port_PVC " + Joined(refused) + ".";
+    platform::ui::ShowMessage(text + Reminder);
 }
 
 void TVLANPortDialog::ApplyBtn2Click()
 {
+    using namespace vlan_port;
     screen::BeginDeviceHandler();
     const int u = VLANPortsComboBox5->currentIndex();
     const int frameTypes = VLANPortsComboBox6->currentIndex();
     const int filtering = VLANPortsComboBox7->currentIndex();
     const int32_t vlanId = platform::StrToInt(screen::FieldBytes(*VLANPortsEdit2));
-    if (vlanId <= 0 || vlanId > vlan_port::MaxVlanId) {
-        platform::ui::ShowMessage(vlan_port::VlanIdRange);
+    if (vlanId <= 0 || vlanId > MaxVlanId) {
+        platform::ui::ShowMessage(VlanIdRange);
         return;
     }
     const int uplink = u == 1 ? 1 : 0;
     const QString number = QString::number(uplink + 1);
-    if (vlan_port::SetPortVlan(vlan_port::UplinkBridgePorts[uplink], vlanId, frameTypes, filtering))
-        platform::ui::ShowMessage("Set VLAN ethernet port-" + number + " configuration all ok." + vlan_port::Reminder);
+    if (SetPortVlan(UplinkBridgePorts[uplink], vlanId, frameTypes, filtering))
+        platform::ui::ShowMessage("Set VLAN ethernet port-" + number + " configuration all ok." + Reminder);
     else
         platform::ui::ShowMessage("Ethernet port-" + number + " is not existed");
 }

@@ -179,6 +179,7 @@ bool TVLANSetConfigurationDialog::InModifyMode() const { return !ApplyBtn->isHid
 
 void TVLANSetConfigurationDialog::FormShow()
 {
+    using namespace vlan_set_configuration;
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
@@ -208,20 +209,20 @@ void TVLANSetConfigurationDialog::FormShow()
     VLANSetListView2->clear();
     for (const std::string& caption : OfferedMemberCaptions()) {
         const int32_t position = MemberPosition(caption);
-        QTreeWidgetItem* row = vlan_set_configuration::AddRow(*VLANSetListView1, caption, PortListHas(read.forbidden, position) ? "V" : "X");
+        QTreeWidgetItem* row = AddRow(*VLANSetListView1, caption, PortListHas(read.forbidden, position) ? "V" : "X");
         row->setSelected(modify && PortListHas(read.egress, position));
     }
     if (modify) {
-        vlan_set_configuration::SelectByCaption(*VLANSetComboBox2, {"1", "2", "3"}, full);
-        vlan_set_configuration::SelectByCaption(*VLANSetComboBox3, {"1", "2"}, flood);
-        vlan_set_configuration::SelectByCaption(*VLANSetComboBox4, {"1", "2"}, broadcast);
+        SelectByCaption(*VLANSetComboBox2, {"1", "2", "3"}, full);
+        SelectByCaption(*VLANSetComboBox3, {"1", "2"}, flood);
+        SelectByCaption(*VLANSetComboBox4, {"1", "2"}, broadcast);
         // The current members move over with their tagging from the list just read.
         std::vector<QTreeWidgetItem*> members;
         for (QTreeWidgetItem* item : VLANSetListView1->selectedItems())
             members.push_back(item);
         for (QTreeWidgetItem* item : members) {
             const int32_t position = MemberPosition(screen::ToDevice(item->text(0)));
-            vlan_set_configuration::AddRow(*VLANSetListView2, screen::ToDevice(item->text(0)), PortListHas(read.untagged, position) ? "U" : "T");
+            AddRow(*VLANSetListView2, screen::ToDevice(item->text(0)), PortListHas(read.untagged, position) ? "U" : "T");
             delete item;
         }
         SortMemberList(*VLANSetListView2);
@@ -297,12 +298,13 @@ VlanPortLists TVLANSetConfigurationDialog::ListsToWrite() const
 
 void TVLANSetConfigurationDialog::AddBtnClick()
 {
+    using namespace vlan_set_configuration;
     if (VLANSetListView2->topLevelItemCount() == 0 &&
         !platform::ui::AskYesNo("Are you sure you want to add a VLAN without egress pvc?"))
         return;
     const int32_t id = platform::StrToInt(screen::ToDevice(VLANSetEdit1->text()));
     const std::string name = screen::FieldBytes(*VLANSetEdit2);
-    if (name.size() > vlan_set_configuration::MaxNameBytes) {
+    if (name.size() > MaxNameBytes) {
         platform::ui::ShowMessage("VLAN name's length limited to 20.");
         return;
     }
@@ -327,7 +329,7 @@ void TVLANSetConfigurationDialog::AddBtnClick()
             return;
         }
     }
-    const VlanPortLists lists = EncodeVlanMembers(vlan_set_configuration::Rows(*VLANSetListView2, "U"), vlan_set_configuration::Rows(*VLANSetListView1, "V"), {});
+    const VlanPortLists lists = EncodeVlanMembers(Rows(*VLANSetListView2, "U"), Rows(*VLANSetListView1, "V"), {});
     const std::vector<SSnmpOidTypeValue> create = {screen::IntegerItem(VlanRowStatusOid + vlan, "4"),
                                                    screen::OctetStringItem(VlanEntryOid + "2." + vlan, name)};
     if (SnmpSetList(create) != SnmpResultOk) {
@@ -338,8 +340,8 @@ void TVLANSetConfigurationDialog::AddBtnClick()
     }
     screen::RowUndo undo;
     undo.Created(VlanRowStatusOid + vlan);
-    if (SnmpSetList(vlan_set_configuration::PortListItems(vlan, lists)) != SnmpResultOk) {
-        platform::ui::ShowMessage(QString(vlan_set_configuration::PortListsFailed) +
+    if (SnmpSetList(PortListItems(vlan, lists)) != SnmpResultOk) {
+        platform::ui::ShowMessage(QString(PortListsFailed) +
                                   "\n\nMaybe you assigned status on a not existed port.\n\n"
                                   "Or maximum number of ethernet ports for the residential vlan exceeded.");
         undo.Undo();

@@ -137,6 +137,7 @@ void TVLANViewConfigurationDialog::AddVlanRows(const std::string& vlan, const st
 
 void TVLANViewConfigurationDialog::FormShow()
 {
+    using namespace vlan_view_configuration;
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
@@ -159,7 +160,7 @@ void TVLANViewConfigurationDialog::FormShow()
             for (const int column : {3, 4, 5})
                 get.AddOid(VlanEntryOid + std::to_string(column) + "." + vlan);
             if (get.Get() != SnmpResultOk) {
-                platform::ui::ShowMessage(vlan_view_configuration::ViewFailed);
+                platform::ui::ShowMessage(ViewFailed);
                 return;
             }
             AddVlanRows(vlan, raw(get, 0), raw(get, 1), raw(get, 2));
@@ -172,12 +173,12 @@ void TVLANViewConfigurationDialog::FormShow()
     for (const int column : {3, 4, 5, 6, 7, 8})
         get.AddOid(VlanEntryOid + std::to_string(column) + "." + vlan);
     if (get.Get() != SnmpResultOk) {
-        platform::ui::ShowMessage(vlan_view_configuration::ViewFailed);
+        platform::ui::ShowMessage(ViewFailed);
         return;
     }
-    vlan_view_configuration::SetStatus(*VLANViewEdit1, get.Value(3), {"restricted", "unrestricted", "residential"});
-    vlan_view_configuration::SetStatus(*VLANViewEdit2, get.Value(4), {"enable", "disable"});
-    vlan_view_configuration::SetStatus(*VLANViewEdit3, get.Value(5), {"enable", "disable"});
+    SetStatus(*VLANViewEdit1, get.Value(3), {"restricted", "unrestricted", "residential"});
+    SetStatus(*VLANViewEdit2, get.Value(4), {"enable", "disable"});
+    SetStatus(*VLANViewEdit3, get.Value(5), {"enable", "disable"});
     AddVlanRows(vlan, raw(get, 0), raw(get, 1), raw(get, 2));
 }
 

@@ -79,7 +79,8 @@ std::string Sized(std::string list)
 VlanPortLists EncodeVlanMembers(const std::vector<MemberRow>& members, const std::vector<MemberRow>& nonMembers,
                                 const VlanPortLists& kept)
 {
-    VlanPortLists lists{vlan_members::Sized(kept.egress), vlan_members::Sized(kept.forbidden), vlan_members::Sized(kept.untagged)};
+    using namespace vlan_members;
+    VlanPortLists lists{Sized(kept.egress), Sized(kept.forbidden), Sized(kept.untagged)};
     for (int32_t position = Uplink2BridgePort + 1; position <= static_cast<int32_t>(PortListOctets * 8); ++position)
         for (std::string* list : {&lists.egress, &lists.forbidden, &lists.untagged})
             PortListClear(*list, position);

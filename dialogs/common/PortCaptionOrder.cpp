@@ -20,19 +20,21 @@ int UplinkRank(const std::string& caption)
 
 int ComparePortCaptions(const std::string& a, const std::string& b)
 {
+    using namespace port_caption_order;
     using platform::StrToIntDef;
-    if (const int port = port_caption_order::Compare(StrToIntDef(PvcLabelPort(a), 0), StrToIntDef(PvcLabelPort(b), 0)))
+    if (const int port = Compare(StrToIntDef(PvcLabelPort(a), 0), StrToIntDef(PvcLabelPort(b), 0)))
         return port;
-    if (const int vpi = port_caption_order::Compare(StrToIntDef(PvcLabelVpi(a), 0), StrToIntDef(PvcLabelVpi(b), 0)))
+    if (const int vpi = Compare(StrToIntDef(PvcLabelVpi(a), 0), StrToIntDef(PvcLabelVpi(b), 0)))
         return vpi;
-    return port_caption_order::Compare(StrToIntDef(PvcLabelVci(a), 0), StrToIntDef(PvcLabelVci(b), 0));
+    return Compare(StrToIntDef(PvcLabelVci(a), 0), StrToIntDef(PvcLabelVci(b), 0));
 }
 
 int CompareMemberCaptions(const std::string& a, const std::string& b)
 {
-    const int rankA = port_caption_order::UplinkRank(a);
-    const int rankB = port_caption_order::UplinkRank(b);
+    using namespace port_caption_order;
+    const int rankA = UplinkRank(a);
+    const int rankB = UplinkRank(b);
     if (rankA != rankB)
-        return port_caption_order::Compare(rankA, rankB);
+        return Compare(rankA, rankB);
     return rankA < 2 ? 0 : ComparePortCaptions(a, b);
 }

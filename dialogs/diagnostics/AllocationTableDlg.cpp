@@ -54,15 +54,16 @@ double Snr(uint8_t octet) { return octet / 2 - 32; }
 TAllocationTableDialog::TAllocationTableDialog(QWidget* parent)
     : TDeviceDialog(parent, "AllocationTableDialog", "DSL Bin Information Dialog")
 {
+    using namespace allocation_table;
     AllocationTableComboBox = AddCombo("AllocationTableComboBox", {}, [this] { AllocationTableComboBoxChange(); });
     AllocationTableComboBox->setMaxVisibleItems(25);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();
 
-    Chart1 = new chart::TChart(this, allocation_table::BitsChart("Chart1", "Series1", "The Upstream Bin Bits displays upstream bin loading."));
-    Chart2 = new chart::TChart(this, allocation_table::SnrChart("Chart2", "LineSeries1", 31, 1));
-    Chart3 = new chart::TChart(this, allocation_table::BitsChart("Chart3", "Series2", "The Downstream Bin Bits displays downstream bin loading."));
-    Chart4 = new chart::TChart(this, allocation_table::SnrChart("Chart4", "LineSeries3", 256, 8));
+    Chart1 = new chart::TChart(this, BitsChart("Chart1", "Series1", "The Upstream Bin Bits displays upstream bin loading."));
+    Chart2 = new chart::TChart(this, SnrChart("Chart2", "LineSeries1", 31, 1));
+    Chart3 = new chart::TChart(this, BitsChart("Chart3", "Series2", "The Downstream Bin Bits displays downstream bin loading."));
+    Chart4 = new chart::TChart(this, SnrChart("Chart4", "LineSeries3", 256, 8));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     diagnostics::AddChartPage(*PageControl1, "Upstream Bin Bits", Chart1);
@@ -90,28 +91,29 @@ void TAllocationTableDialog::AllocationTableComboBoxChange() { RefreshBtnClick()
 
 void TAllocationTableDialog::RefreshBtnClick()
 {
+    using namespace allocation_table;
     CheckAgentConnection();
     const std::string line = PortIfIndexText(std::max(0, AllocationTableComboBox->currentIndex()));
     SNMPGet get;
-    for (const std::string* oid : {&allocation_table::UpBinBitsOid, &allocation_table::UpBinSnrOid, &allocation_table::DownBinBitsOid, &allocation_table::DownBinSnrOid})
+    for (const std::string* oid : {&UpBinBitsOid, &UpBinSnrOid, &DownBinBitsOid, &DownBinSnrOid})
         get.AddOid(*oid + line);
     const SnmpResult result = get.Get();
     if (result == SnmpResultOk) {
-        Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), allocation_table::UpBins, allocation_table::Bits));
-        Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), allocation_table::UpBins, allocation_table::Snr));
-        Chart3->SetPoints(diagnostics::OctetPoints(get.RawValue(2), allocation_table::DownBitBins, allocation_table::Bits));
-        Chart4->SetPoints(diagnostics::OctetPoints(get.RawValue(3), allocation_table::DownSnrBins, allocation_table::Snr));
+        Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), UpBins, Bits));
+        Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), UpBins, Snr));
+        Chart3->SetPoints(diagnostics::OctetPoints(get.RawValue(2), DownBitBins, Bits));
+        Chart4->SetPoints(diagnostics::OctetPoints(get.RawValue(3), DownSnrBins, Snr));
         return;
     }
     // A device without the downstream objects still shows the upstream pair. The error status
     // counts only when this request was answered with it, not when an earlier one was.
-    if (result == SnmpResultAgentError && SnmpLastErrorStatus.load() == allocation_table::NoSuchName) {
+    if (result == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
         get.Clear();
-        get.AddOid(allocation_table::UpBinBitsOid + line);
-        get.AddOid(allocation_table::UpBinSnrOid + line);
+        get.AddOid(UpBinBitsOid + line);
+        get.AddOid(UpBinSnrOid + line);
         if (get.Get() == SnmpResultOk) {
-            Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), allocation_table::UpBins, allocation_table::Bits));
-            Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), allocation_table::UpBins, allocation_table::Snr));
+            Chart1->SetPoints(diagnostics::OctetPoints(get.RawValue(0), UpBins, Bits));
+            Chart2->SetPoints(diagnostics::OctetPoints(get.RawValue(1), UpBins, Snr));
             Chart3->Clear();
             Chart4->Clear();
         }

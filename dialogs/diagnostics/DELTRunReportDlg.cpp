@@ -92,6 +92,7 @@ std::optional<QString> OperationStateText(const std::string& code)
 TDELTRunReportDialog::TDELTRunReportDialog(QWidget* parent)
     : TDeviceDialog(parent, "DELTRunReportDialog", "ADSL2 DELT Test Dialog")
 {
+    using namespace delt_run_report;
     setToolTip("DELT Not available for ADSL and ADSL2plus");
     DELTComboBox = AddCombo("DELTComboBox", {}, [this] { DELTComboBoxChange(); });
     DELTComboBox->setMaxVisibleItems(25);
@@ -112,10 +113,10 @@ TDELTRunReportDialog::TDELTRunReportDialog(QWidget* parent)
     Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
 
-    Chart2 = new chart::TChart(this, delt_run_report::ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, delt_run_report::HlogHint));
-    Chart3 = new chart::TChart(this, delt_run_report::ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, delt_run_report::QlnHint));
-    Chart5 = new chart::TChart(this, delt_run_report::ReportChart("Chart5", "LineSeries4", 255, 8, -200, 20, delt_run_report::HlogHint));
-    Chart6 = new chart::TChart(this, delt_run_report::ReportChart("Chart6", "LineSeries5", 255, 8, -250, -20, delt_run_report::QlnHint));
+    Chart2 = new chart::TChart(this, ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, HlogHint));
+    Chart3 = new chart::TChart(this, ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, QlnHint));
+    Chart5 = new chart::TChart(this, ReportChart("Chart5", "LineSeries4", 255, 8, -200, 20, HlogHint));
+    Chart6 = new chart::TChart(this, ReportChart("Chart6", "LineSeries5", 255, 8, -250, -20, QlnHint));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     diagnostics::AddChartPage(*PageControl1, "Upstream Hlog  ", Chart2);
@@ -157,23 +158,24 @@ void TDELTRunReportDialog::FormHide()
 
 void TDELTRunReportDialog::DELTComboBoxChange()
 {
+    using namespace delt_run_report;
     CheckAgentConnection();
     const std::string line = PortIfIndexText(std::max(0, DELTComboBox->currentIndex()));
     SNMPGet get;
-    get.AddOid(delt_run_report::AtucAttainableRateOid + line);
-    get.AddOid(delt_run_report::AturAttainableRateOid + line);
+    get.AddOid(AtucAttainableRateOid + line);
+    get.AddOid(AturAttainableRateOid + line);
     const SnmpResult rates = get.Get();
     if (rates == SnmpResultOk) {
         DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
         DELTEdit3->setText(QString::number(platform::StrToInt64(get.Value(1)) / 1000));
-    } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == delt_run_report::NoSuchName) {
+    } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
         get.Clear();
-        get.AddOid(delt_run_report::AtucAttainableRateOid + line);
+        get.AddOid(AtucAttainableRateOid + line);
         if (get.Get() == SnmpResultOk)
             DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
     }
     std::string state;
-    if (SnmpGetValue(delt_run_report::DslLineOperStateOid + line, state) != SnmpResultOk)
+    if (SnmpGetValue(DslLineOperStateOid + line, state) != SnmpResultOk)
         DELTEdit->setText(DeltStateFailed);
     else if (auto text = OperationStateText(state))
         DELTEdit->setText(*text);
@@ -188,7 +190,8 @@ void TDELTRunReportDialog::ReportBtnClick()
 
 void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std::string& line)
 {
-    if (DELTEdit->text() != delt_run_report::DeltStateText) {
+    using namespace delt_run_report;
+    if (DELTEdit->text() != DeltStateText) {
         for (chart::TChart* chart : {Chart2, Chart3, Chart5, Chart6})
             chart->Clear();
         DELTEdit2->setText("0");
@@ -202,12 +205,12 @@ void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std
     RawSlots raw;
     if (SnmpGetListFrom(oids, values, raw, agent.address, agent.readCommunity) != SnmpResultOk)
         return;
-    Chart2->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 0), delt_run_report::UpCarriers, delt_run_report::Hlog));
-    Chart3->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 1), delt_run_report::UpCarriers, delt_run_report::Qln));
-    Chart5->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 2), delt_run_report::DownCarriers, delt_run_report::Hlog));
-    Chart6->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 3), delt_run_report::DownCarriers, delt_run_report::Qln));
+    Chart2->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 0), UpCarriers, Hlog));
+    Chart3->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 1), UpCarriers, Qln));
+    Chart5->SetPoints(diagnostics::WordPoints(RawCopyAt(raw, 2), DownCarriers, Hlog));
+    Chart6->SetPoints(diagnostics::OctetPoints(RawCopyAt(raw, 3), DownCarriers, Qln));
 
-    TextList rateOids{delt_run_report::AtucAttainableRateOid + line, delt_run_report::AturAttainableRateOid + line};
+    TextList rateOids{AtucAttainableRateOid + line, AturAttainableRateOid + line};
     TextList rates;
     if (SnmpGetListFrom(rateOids, rates, {}, agent.address, agent.readCommunity) != SnmpResultOk) {
         platform::ui::ShowMessage(DeltRatesFailed);
@@ -219,6 +222,7 @@ void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std
 
 void TDELTRunReportDialog::RunBtnClick()
 {
+    using namespace delt_run_report;
     // One run at a time: a second Start would save the forced settings as the line's own.
     if (running_)
         return;
@@ -226,12 +230,12 @@ void TDELTRunReportDialog::RunBtnClick()
     CheckAgentConnection();
     const diagnostics::TestAgent agent = diagnostics::DefaultTestAgent();
     const std::string line = PortIfIndexText(port);
-    const std::string key = delt_run_report::LineConfigIndex(port);
+    const std::string key = LineConfigIndex(port);
     TextList status{IfAdminStatusOid + line, IfOperStatusOid + line};
     TextList statusValues;
     const bool statusRead =
         SnmpGetListFrom(status, statusValues, {}, agent.address, agent.readCommunity) == SnmpResultOk;
-    if (!statusRead || TextAt(statusValues, 1) != std::to_string(delt_run_report::LinkUp)) {
+    if (!statusRead || TextAt(statusValues, 1) != std::to_string(LinkUp)) {
         platform::ui::ShowMessage("Port-" + QString::number(port + 1) + " is link down, please make it link up first.");
         return;
     }
@@ -265,16 +269,16 @@ void TDELTRunReportDialog::RunBtnClick()
     ProgressBar1->show();
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const SSnmpOidTypeValue forced[] = {
-        screen::IntegerItem(DslLineStandardOid + key, delt_run_report::ForcedStandard),
-        screen::IntegerItem(DslLineTxStartBinOid + key, delt_run_report::ForcedTxStartBin),
-        screen::IntegerItem(AtucMaxInterleaveDelayOid + key, delt_run_report::ForcedAtucMaxDelay),
-        screen::IntegerItem(AturMaxInterleaveDelayOid + key, delt_run_report::ForcedAturMaxDelay),
-        screen::RawOctetsItem(DslStandardsMaskOid + line, *StandardsMaskFor(delt_run_report::ForcedStandard)),
+        screen::IntegerItem(DslLineStandardOid + key, ForcedStandard),
+        screen::IntegerItem(DslLineTxStartBinOid + key, ForcedTxStartBin),
+        screen::IntegerItem(AtucMaxInterleaveDelayOid + key, ForcedAtucMaxDelay),
+        screen::IntegerItem(AturMaxInterleaveDelayOid + key, ForcedAturMaxDelay),
+        screen::RawOctetsItem(DslStandardsMaskOid + line, *StandardsMaskFor(ForcedStandard)),
     };
     SnmpSetListFrom(forced, agent_.address, agent_.writeCommunity);
     running_ = true;
     polls_ = 0;
-    if (!diagnostics::SetInteger(agent_, delt_run_report::DeltControlOid + line, 1))
+    if (!diagnostics::SetInteger(agent_, DeltControlOid + line, 1))
         platform::ui::ShowMessage(DeltStartFailed);
     if (!diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
         platform::ui::ShowMessage(DeltEnableFailed);
@@ -285,16 +289,17 @@ void TDELTRunReportDialog::RunBtnClick()
 
 void TDELTRunReportDialog::Timer1Timer()
 {
+    using namespace delt_run_report;
     if (!running_)
         return;
     const std::string line = PortIfIndexText(port_);
     std::string state;
-    SnmpGetValueFrom(delt_run_report::DslLineOperStateOid + line, state, agent_.address, agent_.readCommunity);
+    SnmpGetValueFrom(DslLineOperStateOid + line, state, agent_.address, agent_.readCommunity);
     ProgressBar1->setValue(std::min(100, ProgressBar1->value() + 2));
     ++polls_;
-    if (state == delt_run_report::DeltDoneCode) {
+    if (state == DeltDoneCode) {
         Timer1->stop();
-        DELTEdit->setText(delt_run_report::DeltStateText);
+        DELTEdit->setText(DeltStateText);
         ProgressBar1->setValue(100);
         ProgressBar1->hide();
         const diagnostics::TestAgent agent = agent_;

@@ -111,6 +111,7 @@ void TOAMTestDialog::OAMTestComboBoxChange() { OAMTestResult->setText(OamReadyTe
 
 void TOAMTestDialog::OAMTestBtnClick()
 {
+    using namespace oam_test;
     if (OAMTestComboBox->currentIndex() < 0)
         return;  // no PVC on the device: nothing to test
     OAMTestResult->setText(OamTestingText);
@@ -125,16 +126,16 @@ void TOAMTestDialog::OAMTestBtnClick()
                               std::to_string(vpi) + "." + std::to_string(vci) + ".";
 
     std::string status;
-    SnmpGetValueFrom(oam_test::AtmVclOperStatusOid + index, status, agent_.address, agent_.readCommunity);
+    SnmpGetValueFrom(AtmVclOperStatusOid + index, status, agent_.address, agent_.readCommunity);
     if (status != "1") {
         OAMTestResult->setText("Port-" + QString::number(port) + " isn't link up");
         return;
     }
-    if (!diagnostics::SetInteger(agent_, oam_test::PvcOamStartOid + index, 1)) {
+    if (!diagnostics::SetInteger(agent_, PvcOamStartOid + index, 1)) {
         platform::ui::ShowMessage(OamStartFailed);
         return;
     }
-    resultOid_ = oam_test::PvcOamResultOid + index;
+    resultOid_ = PvcOamResultOid + index;
     secondRead_ = false;
     OAMTestBtn->setEnabled(false);
     Wait(OamFirstWaitMs);

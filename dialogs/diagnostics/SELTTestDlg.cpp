@@ -66,6 +66,7 @@ QLineEdit* ResultEdit(QWidget* parent, const char* name)
 
 TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTTestDialog", "SELTTest Dialog")
 {
+    using namespace selt_test;
     DataFilePath = QDir::current().filePath("selt.dat");
     PortSelectComboBox = AddCombo("PortSelectComboBox", {});
     PortSelectComboBox->setMaxVisibleItems(25);
@@ -110,20 +111,20 @@ TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTT
     SELTTestProgressBar->setValue(0);
     SELTTestProgressBar->hide();
 
-    Edit1 = selt_test::ResultEdit(this, "Edit1");
-    Edit2 = selt_test::ResultEdit(this, "Edit2");
-    Edit3 = selt_test::ResultEdit(this, "Edit3");
-    Edit4 = selt_test::ResultEdit(this, "Edit4");
-    Edit5 = selt_test::ResultEdit(this, "Edit5");
+    Edit1 = ResultEdit(this, "Edit1");
+    Edit2 = ResultEdit(this, "Edit2");
+    Edit3 = ResultEdit(this, "Edit3");
+    Edit4 = ResultEdit(this, "Edit4");
+    Edit5 = ResultEdit(this, "Edit5");
 
-    chart::ChartSpec inbandNoise = selt_test::ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230});
+    chart::ChartSpec inbandNoise = ResultChart("Chart1", "Series1", "Inband Noise", {}, {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, {300, 230});
     inbandNoise.footer = "Frequency Band";
     Chart1 = new chart::TChart(this, inbandNoise);
-    Chart2 = new chart::TChart(this, selt_test::ResultChart("Chart2", "LineSeries1", "Termination Response", {.title = "Distance(feet)"}, {.title = "Relative Mag.", .min = -6, .step = 0.1}, {300, 230}));
-    Chart3 = new chart::TChart(this, selt_test::ResultChart("Chart3", "LineSeries2", "DMT Margin vs Rate(UP)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0}, {300, 230}));
-    Chart4 = new chart::TChart(this, selt_test::ResultChart("Chart4", "LineSeries3", "DMT Margin vs Rate(DOWN)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0, .step = 0.1}, {300, 230}));
+    Chart2 = new chart::TChart(this, ResultChart("Chart2", "LineSeries1", "Termination Response", {.title = "Distance(feet)"}, {.title = "Relative Mag.", .min = -6, .step = 0.1}, {300, 230}));
+    Chart3 = new chart::TChart(this, ResultChart("Chart3", "LineSeries2", "DMT Margin vs Rate(UP)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0}, {300, 230}));
+    Chart4 = new chart::TChart(this, ResultChart("Chart4", "LineSeries3", "DMT Margin vs Rate(DOWN)", {.title = "Rate (Kbps)"}, {.title = "Margin(dB)", .min = 0, .step = 0.1}, {300, 230}));
     for (chart::TChart* chart : {Chart1, Chart2, Chart3, Chart4})
-        chart->EnlargeOnClick(selt_test::EnlargedChartSize);
+        chart->EnlargeOnClick(EnlargedChartSize);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -197,6 +198,7 @@ void TSELTTestDialog::FormHide()
 
 void TSELTTestDialog::SELTTestBtnClick()
 {
+    using namespace selt_test;
     if (running_)
         return;
     const int port = PortSelectComboBox->currentIndex();
@@ -215,7 +217,7 @@ void TSELTTestDialog::SELTTestBtnClick()
         platform::ui::ShowMessage("Get Port-" + QString::number(port + 1) + " status failed!");
         return;
     }
-    if (values.size() < 2 || values[1] == std::to_string(selt_test::LinkUp)) {
+    if (values.size() < 2 || values[1] == std::to_string(LinkUp)) {
         platform::ui::ShowMessage("Port-" + QString::number(port + 1) + " is link up, please make it link down first.");
         return;
     }
@@ -231,11 +233,11 @@ void TSELTTestDialog::SELTTestBtnClick()
     repaint();
 
     diagnostics::SetInteger(agent_, IfAdminStatusOid + lineIfIndex_, AdminStatusDown);
-    if (!diagnostics::SetInteger(agent_, DslLineActionOid + lineIfIndex_, selt_test::SeltAction))
+    if (!diagnostics::SetInteger(agent_, DslLineActionOid + lineIfIndex_, SeltAction))
         platform::ui::ShowMessage(SeltStartStepFailed);
     diagnostics::SetInteger(agent_, IfAdminStatusOid + lineIfIndex_, AdminStatusUp);
     if (running_)
-        Timer1->start(selt_test::ProgramMs(SeltTickMs));
+        Timer1->start(ProgramMs(SeltTickMs));
 }
 
 void TSELTTestDialog::Timer1Timer()

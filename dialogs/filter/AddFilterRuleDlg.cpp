@@ -63,13 +63,14 @@ std::optional<int32_t> ParseTosText(const std::string& text, const char* field)
 
 TAddRuleDialog::TAddRuleDialog(QWidget* parent) : TDeviceDialog(parent, "AddRuleDialog", "Add Rule Dialog")
 {
+    using namespace add_filter_rule;
     RuleIDEdit = screen::NewEdit(this, "RuleIDEdit", false);
-    RuleIDEdit->setMaxLength(add_filter_rule::MaxRuleIdCharacters);
+    RuleIDEdit->setMaxLength(MaxRuleIdCharacters);
     RuleIDEdit->setToolTip("3~300");
     RuleDescriptionEdit = screen::NewEdit(this, "RuleDescriptionEdit", false);
-    screen::LimitTyping(*RuleDescriptionEdit, add_filter_rule::MaxDescriptionBytes);
+    screen::LimitTyping(*RuleDescriptionEdit, MaxDescriptionBytes);
     FitWidth(*RuleDescriptionEdit, 40);
-    RuleActionComboBox = AddCombo("RuleActionComboBox", add_filter_rule::Texts(filter::RuleActions), [this] { RuleActionComboBoxChange(); });
+    RuleActionComboBox = AddCombo("RuleActionComboBox", Texts(filter::RuleActions), [this] { RuleActionComboBoxChange(); });
     RuleActionComboBox->setMaxVisibleItems(9);
     RuleSetPriorityEdit = screen::NewEdit(this, "RuleSetPriorityEdit", true);
     RuleSetPriorityEdit->setMaxLength(1);
@@ -77,12 +78,12 @@ TAddRuleDialog::TAddRuleDialog(QWidget* parent) : TDeviceDialog(parent, "AddRule
     RuleStatisticsStatusComboBox = AddCombo("RuleStatisticsStatusComboBox", {"enable", "disable"});
     RuleDirectionComboBox = AddCombo("RuleDirectionComboBox", {"In", "Out"}, [this] { RuleDirectionComboBoxChange(); });
     RuleDirectionComboBox->setToolTip("Rule Direction can't be modify");
-    RulePacketTypeComboBox = AddCombo("RulePacketTypeComboBox", add_filter_rule::Texts(filter::PacketTypes));
+    RulePacketTypeComboBox = AddCombo("RulePacketTypeComboBox", Texts(filter::PacketTypes));
     TosValueEdit = screen::NewEdit(this, "TosValueEdit", true);
     TosMaskEdit = screen::NewEdit(this, "TosMaskEdit", true);
     for (QLineEdit* edit : {TosValueEdit, TosMaskEdit}) {
-        edit->setMaxLength(add_filter_rule::MaxTosCharacters);
-        edit->setToolTip(add_filter_rule::TosHint);
+        edit->setMaxLength(MaxTosCharacters);
+        edit->setToolTip(TosHint);
     }
 
     auto* grid = new QGridLayout;

@@ -143,10 +143,11 @@ int CompareSubRuleTexts(const QString& a, const QString& b)
 TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterSubRuleDialog", "Filter Sub Rule Configuration Dialog")
 {
+    using namespace filter_sub_rule;
     FilterSubRuleListView = screen::NewListView(this, "FilterSubRuleListView", {});
     FilterSubRuleListView->setMinimumSize(985, 440);
     QStringList items;
-    for (const filter_sub_rule::View& view : filter_sub_rule::Views())
+    for (const View& view : Views())
         items << view.item;
     FilterSubRuleComboBox = AddCombo("FilterSubRuleComboBox", items, [this] { FilterSubRuleComboBoxChange(); });
     FilterSubRuleComboBox->setCurrentIndex(0);
@@ -195,7 +196,7 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
 
     FilterSubRuleTimer = new QTimer(this);
     FilterSubRuleTimer->setObjectName("FilterSubRuleTimer");
-    FilterSubRuleTimer->setInterval(filter_sub_rule::RefreshDelayMs);
+    FilterSubRuleTimer->setInterval(RefreshDelayMs);
     connect(FilterSubRuleTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { FilterSubRuleTimerTimer(); }));
 
     screen::OnSelectItem(*FilterSubRuleListView, this,
@@ -206,9 +207,10 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
 
 void TFilterSubRuleDialog::MakeColumns()
 {
-    const filter_sub_rule::View& view = filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex());
+    using namespace filter_sub_rule;
+    const View& view = ViewAt(FilterSubRuleComboBox->currentIndex());
     QStringList captions;
-    for (const filter_sub_rule::Column& column : view.columns)
+    for (const Column& column : view.columns)
         captions << column.caption;
     FilterSubRuleListView->setColumnCount(static_cast<int>(captions.size()));
     FilterSubRuleListView->setHeaderLabels(captions);
@@ -244,15 +246,16 @@ void TFilterSubRuleDialog::RefreshBtnClick()
 
 void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::RepaintPacer& pacer)
 {
+    using namespace filter_sub_rule;
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
     const auto& table = filter::SubRuleTableOf(kind);
     const std::string model = CurrentDeviceModel();
     // Only the QoS models hide the IP sub-rules of the QoS dialogs' rules.
-    const bool hideQosRules = kind == filter_sub_rule::SubRuleKind::Ip && IsThreeUplinkModel(model);
+    const bool hideQosRules = kind == SubRuleKind::Ip && IsThreeUplinkModel(model);
     screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (hideQosRules) {
-            const auto description = filter_sub_rule::RuleObject(filter::FilterRuleDescriptionOid, index.head);
+            const auto description = RuleObject(filter::FilterRuleDescriptionOid, index.head);
             if (description && filter::IsQosRule(model, *description))
                 return;
         }
@@ -262,7 +265,7 @@ void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::R
                                 {index.rest, filter::SubRuleKindText(kind), filter::SubRuleDescription(kind, values)});
         } else {
             const bool directionOut =
-                kind == filter_sub_rule::SubRuleKind::Ethernet && filter_sub_rule::RuleObject(filter::FilterRuleDirectionOid, index.head) == "2";
+                kind == SubRuleKind::Ethernet && RuleObject(filter::FilterRuleDirectionOid, index.head) == "2";
             QTreeWidgetItem* item = screen::AddListItem(*FilterSubRuleListView, index.head, {index.rest});
             int column = 2;
             for (const std::string& cell : filter::SubRuleFieldText(kind, values, directionOut))

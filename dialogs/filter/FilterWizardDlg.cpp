@@ -103,17 +103,18 @@ std::optional<std::string> WizardRuleIndex(const QString& text)
 TFilterWizardDialog1::TFilterWizardDialog1(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardDialog1", "Filter Wizard Add Rule Dialog")
 {
+    using namespace filter_wizard;
     RuleIDEdit = screen::NewEdit(this, "RuleIDEdit", false);
     RuleIDEdit->setMaxLength(3);
     RuleIDEdit->setToolTip("3~300");
     RuleDescriptionEdit = screen::NewEdit(this, "RuleDescriptionEdit", false);
-    screen::LimitTyping(*RuleDescriptionEdit, filter_wizard::MaxDescriptionBytes);
+    screen::LimitTyping(*RuleDescriptionEdit, MaxDescriptionBytes);
     RuleDescriptionEdit->setToolTip("Description of the application that receives packets matching this rule.");
     FitWidth(*RuleDescriptionEdit, 36);
     RuleSetPriorityEdit = screen::NewEdit(this, "RuleSetPriorityEdit", true);
     RuleSetPriorityEdit->setMaxLength(1);
     RuleSetPriorityEdit->setToolTip("0~7 (Prority to be set for packets matching this rule.)");
-    RuleActionComboBox = AddCombo("RuleActionComboBox", filter_wizard::ActionTexts(false), [this] { RuleActionComboBoxChange(); });
+    RuleActionComboBox = AddCombo("RuleActionComboBox", ActionTexts(false), [this] { RuleActionComboBoxChange(); });
     RuleActionComboBox->setToolTip("Action to be applied for the packets matching this filter rule.");
     RuleStatisticsStatusComboBox = AddCombo("RuleStatisticsStatusComboBox", {"enable", "disable"});
     RuleStatisticsStatusComboBox->setToolTip("Admin status of rule statistics. Statitics of a rule are collected only "
@@ -140,7 +141,7 @@ TFilterWizardDialog1::TFilterWizardDialog1(QWidget* parent)
     place("Rule Direction : ", RuleDirectionComboBox);
     Label7 = place("Packet Type : ", RulePacketTypeComboBox, "Label7");
     NextBtn = AddButton("NextBtn", "&Next", [this] { NextBtnClick(); });
-    Image1 = filter_wizard::LayOutWizardPage(*this, filter_wizard::WizardPlace::AddRule, grid, NextBtn);
+    Image1 = LayOutWizardPage(*this, WizardPlace::AddRule, grid, NextBtn);
 
     Label5->hide();
     RuleSetPriorityEdit->hide();

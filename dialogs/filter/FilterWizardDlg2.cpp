@@ -158,16 +158,17 @@ bool TFilterWizardDialog2::ValidateMacFields()
 
 void TFilterWizardDialog2::NextBtnClick()
 {
+    using namespace filter_wizard_dlg2;
     const auto number = [](const QLineEdit& edit) { return filter::DecimalValue(edit.text().toStdString()); };
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(message);
         return;
     };
     for (QLineEdit* edit : {EthernetSubRuleEdit7, EthernetSubRuleEdit8})
-        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > filter_wizard_dlg2::HighestVlanId))
+        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > HighestVlanId))
             return refuse("VID Range's value is error.");
     for (QLineEdit* edit : {EthernetSubRuleEdit9, EthernetSubRuleEdit10})
-        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > filter_wizard_dlg2::HighestPriority))
+        if (filter::IsOpen(edit) && (number(*edit) < 0 || number(*edit) > HighestPriority))
             return refuse("Priority Tag Range's value is error.");
     if (filter::IsOpen(EthernetSubRuleEdit7) && filter::IsOpen(EthernetSubRuleEdit8) && number(*EthernetSubRuleEdit8) < number(*EthernetSubRuleEdit7))
         return refuse("VID Range's should be from smaller number to bigger number.");
@@ -193,18 +194,18 @@ void TFilterWizardDialog2::NextBtnClick()
         {EthernetSubRuleEdit3, 3}, {EthernetSubRuleEdit4, 4}, {EthernetSubRuleEdit5, 5}, {EthernetSubRuleEdit6, 6}};
     for (const auto& [edit, column] : macs)
         if (filter::IsOpen(edit))
-            items.push_back(screen::RawOctetsItem(filter_wizard_dlg2::EthernetColumn(column) + index, filter::MacOctets(edit->text().toStdString())));
+            items.push_back(screen::RawOctetsItem(EthernetColumn(column) + index, filter::MacOctets(edit->text().toStdString())));
     const std::pair<QLineEdit*, int> numbers[] = {
         {EthernetSubRuleEdit7, 9}, {EthernetSubRuleEdit8, 10}, {EthernetSubRuleEdit9, 11}, {EthernetSubRuleEdit10, 12}};
     for (const auto& [edit, column] : numbers)
         if (filter::IsOpen(edit))
-            items.push_back(screen::IntegerItem(filter_wizard_dlg2::EthernetColumn(column) + index, std::to_string(number(*edit))));
+            items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(number(*edit))));
     const std::pair<QComboBox*, int> operators[] = {{EthernetSubRuleComboBox1, 17},
                                                     {EthernetSubRuleComboBox2, 18},
                                                     {EthernetSubRuleComboBox3, 20},
                                                     {EthernetSubRuleComboBox4, 21}};
     for (const auto& [combo, column] : operators)
-        items.push_back(screen::IntegerItem(filter_wizard_dlg2::EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
+        items.push_back(screen::IntegerItem(EthernetColumn(column) + index, std::to_string(filter::OperatorCode(*combo))));
 
-    WizardAddSubRule(*this, items, row, filter_wizard_dlg2::CreateFailed, filter::ActivationFailedText(filter::SubRuleKind::Ethernet));
+    WizardAddSubRule(*this, items, row, CreateFailed, filter::ActivationFailedText(filter::SubRuleKind::Ethernet));
 }

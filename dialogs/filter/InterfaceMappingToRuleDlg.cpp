@@ -146,6 +146,7 @@ void TInterfaceMappingToRuleDialog::MappingInterfaceComboBoxChange()
 
 void TInterfaceMappingToRuleDialog::RefreshBtnClick()
 {
+    using namespace interface_mapping_to_rule;
     if (MappingInterfaceComboBox->count() == 0 || MappingInterfaceComboBox->currentIndex() < 0)
         return;
     ruleIdText_ = MappingInterfaceComboBox->currentData().toString().toStdString();
@@ -163,11 +164,11 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
 
     std::string value;
     if (SnmpGetValue(Dot1dBasePortIfIndexOid + "385", value) == SnmpResultOk && value == "1")
-        interface_mapping_to_rule::AddRow(*MappingSetListView, "eth-1", 1);
+        AddRow(*MappingSetListView, "eth-1", 1);
     if (SnmpGetValue(Dot1dBasePortIfIndexOid + "386", value) == SnmpResultOk && value == "2")
-        interface_mapping_to_rule::AddRow(*MappingSetListView, "eth-2", 2);
+        AddRow(*MappingSetListView, "eth-2", 2);
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
-        interface_mapping_to_rule::AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
+        AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
     screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
@@ -184,9 +185,9 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         } else if (filter::IndexText(interface)) {
             for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* item = MappingSetListView->topLevelItem(i);
-                if (std::to_string(item->data(0, interface_mapping_to_rule::InterfaceRole).toUInt()) == interface) {
-                    item->setData(0, interface_mapping_to_rule::DeviceMappedRole, true);
-                    item->setText(interface_mapping_to_rule::MarkColumn, interface_mapping_to_rule::Mapped);
+                if (std::to_string(item->data(0, InterfaceRole).toUInt()) == interface) {
+                    item->setData(0, DeviceMappedRole, true);
+                    item->setText(MarkColumn, Mapped);
                     break;
                 }
             }
@@ -255,10 +256,11 @@ void TInterfaceMappingToRuleDialog::MappingSetListViewMouseMove(int x) { overMap
 
 void TInterfaceMappingToRuleDialog::MappingSetListViewClick()
 {
+    using namespace interface_mapping_to_rule;
     if (!lastSelected_)
         return;
     if (IsQosChoice()) {
-        platform::ui::ShowMessage(interface_mapping_to_rule::QosReadOnly);
+        platform::ui::ShowMessage(QosReadOnly);
         return;
     }
     if (!overMappingColumn_)
@@ -267,16 +269,17 @@ void TInterfaceMappingToRuleDialog::MappingSetListViewClick()
         QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
         if (!row->isSelected())
             continue;
-        if (row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Covered)
+        if (row->text(MarkColumn) == Covered)
             break;
-        row->setText(interface_mapping_to_rule::MarkColumn, row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Mapped ? interface_mapping_to_rule::NotMapped : interface_mapping_to_rule::Mapped);
+        row->setText(MarkColumn, row->text(MarkColumn) == Mapped ? NotMapped : Mapped);
     }
 }
 
 void TInterfaceMappingToRuleDialog::ApplyBtnClick()
 {
+    using namespace interface_mapping_to_rule;
     if (IsQosChoice()) {
-        platform::ui::ShowMessage(interface_mapping_to_rule::QosReadOnly);
+        platform::ui::ShowMessage(QosReadOnly);
         return;
     }
     if (MappingInterfaceComboBox->currentIndex() < 0)
@@ -319,9 +322,9 @@ void TInterfaceMappingToRuleDialog::ApplyBtnClick()
     };
     for (int i = 0; i < MappingSetListView->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = MappingSetListView->topLevelItem(i);
-        bool held = row->data(0, interface_mapping_to_rule::DeviceMappedRole).toBool();
-        write(row->text(0), row->data(0, interface_mapping_to_rule::InterfaceRole).toUInt(), row->text(interface_mapping_to_rule::MarkColumn) == interface_mapping_to_rule::Mapped, held);
-        row->setData(0, interface_mapping_to_rule::DeviceMappedRole, held);
+        bool held = row->data(0, DeviceMappedRole).toBool();
+        write(row->text(0), row->data(0, InterfaceRole).toUInt(), row->text(MarkColumn) == Mapped, held);
+        row->setData(0, DeviceMappedRole, held);
     }
     if (AllCheckBox->isChecked()) {
         write(AllEoaCheckBox->text(), filter::AllEoaInterfaces, false, deviceAllEoa_);

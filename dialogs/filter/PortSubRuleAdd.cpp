@@ -20,18 +20,19 @@ TPortSubRuleAddDialog::TPortSubRuleAddDialog(QWidget* parent, const char* object
                         "Add a " + std::string(word) +
                             " Sub Rule failed. Maybe you add a existed sub rule ID or set wrong parameters")
 {
-    const auto name = [word](const char* rest) { return port_sub_rule_add::Name(word, rest); };
-    const std::string subCaption = port_sub_rule_add::Name(word, " Sub Rule ID : ");
+    using namespace port_sub_rule_add;
+    const auto name = [word](const char* rest) { return Name(word, rest); };
+    const std::string subCaption = Name(word, " Sub Rule ID : ");
     MakeIdRows({name("SubRuleEdit1").c_str(), name("SubRuleEdit7").c_str(), name("SubRuleEdit2").c_str(),
                 name("SubRuleEdit8").c_str(), subCaption.c_str(), "1~1000000 "},
                [this] { RuleIdChanged(); }, [this] { SubRuleIdChanged(); });
     source_ = MakeValueRow("Source Port Range : ", "Label2", name("SubRuleComboBox1").c_str(),
                            filter::RangeOperatorWords, name("SubRuleEdit3").c_str(), "Label3",
-                           name("SubRuleEdit4").c_str(), "0~65535", port_sub_rule_add::MaxPortCharacters,
+                           name("SubRuleEdit4").c_str(), "0~65535", MaxPortCharacters,
                            [this] { filter::ApplyOperator(source_); });
     destination_ = MakeValueRow("Destination Port Range : ", "Label1", name("SubRuleComboBox2").c_str(),
                                 filter::RangeOperatorWords, name("SubRuleEdit5").c_str(), "Label4",
-                                name("SubRuleEdit6").c_str(), "0~65535", port_sub_rule_add::MaxPortCharacters,
+                                name("SubRuleEdit6").c_str(), "0~65535", MaxPortCharacters,
                                 [this] { filter::ApplyOperator(destination_); });
     header_ = MakeListRow("Transport header : ", "Label5", name("SubRuleComboBox3").c_str(),
                           filter::TransportHeaderWords);

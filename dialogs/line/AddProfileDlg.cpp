@@ -102,6 +102,7 @@ QComboBox* NewList(QWidget* parent, const char* name, int field)
 TAddProfileDialog::TAddProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddProfileDialog", "Profile Management Dialog")
 {
+    using namespace add_profile;
     AddProfileComboBox = AddCombo("AddProfileComboBox", {}, [this] { AddProfileComboBoxChange(); });
     AddProfileComboBox->setMaxVisibleItems(20);
     Label37 = screen::BuddyLabel(this, "Select a profile  : ", AddProfileComboBox, "Label37");
@@ -119,12 +120,12 @@ TAddProfileDialog::TAddProfileDialog(QWidget* parent)
     for (const auto& [list, field] : {std::pair{ComboBox1, StandardField}, std::pair{ComboBox4, RateModeField}})
         for (const screen::NumberCaption& code : ProfileFieldCodes(field))
             list->addItem(QString::fromLatin1(code.caption));
-    ComboBox2 = add_profile::NewList(this, "ComboBox2", LineTypeField);
-    ComboBox3 = add_profile::NewList(this, "ComboBox3", PsdMaskTypeField);
+    ComboBox2 = NewList(this, "ComboBox2", LineTypeField);
+    ComboBox3 = NewList(this, "ComboBox3", PsdMaskTypeField);
     ComboBox3->setMaxVisibleItems(12);
-    ComboBox5 = add_profile::NewList(this, "ComboBox5", DmtConfigureModeField);
-    ComboBox6 = add_profile::NewList(this, "ComboBox6", DmtTrellisOperationField);
-    PowerComboBox = add_profile::NewList(this, "PowerComboBox", PowerManagementStateField);
+    ComboBox5 = NewList(this, "ComboBox5", DmtConfigureModeField);
+    ComboBox6 = NewList(this, "ComboBox6", DmtTrellisOperationField);
+    PowerComboBox = NewList(this, "PowerComboBox", PowerManagementStateField);
 
     for (int i = 1; i <= 20; ++i) {
         LineProfileEdit[i] = screen::NewEdit(this, ("LineProfileEdit" + std::to_string(i)).c_str(), false);
@@ -136,10 +137,10 @@ TAddProfileDialog::TAddProfileDialog(QWidget* parent)
     }
     // The rate up-downs move by 32 and wrap at their limits; typed values are rounded up to a
     // multiple of 32 on Add/Modify.
-    UpDown1 = new TUpDown(*LineProfileEdit[8], 32, 28000, this, add_profile::RateStep, true);
-    UpDown2 = new TUpDown(*LineProfileEdit[9], 64, 28000, this, add_profile::RateStep, true);
-    UpDown3 = new TUpDown(*LineProfileEdit[18], 32, 2784, this, add_profile::RateStep, true);
-    UpDown4 = new TUpDown(*LineProfileEdit[19], 32, 2784, this, add_profile::RateStep, true);
+    UpDown1 = new TUpDown(*LineProfileEdit[8], 32, 28000, this, RateStep, true);
+    UpDown2 = new TUpDown(*LineProfileEdit[9], 64, 28000, this, RateStep, true);
+    UpDown3 = new TUpDown(*LineProfileEdit[18], 32, 2784, this, RateStep, true);
+    UpDown4 = new TUpDown(*LineProfileEdit[19], 32, 2784, this, RateStep, true);
     UpDown1->setObjectName("UpDown1");
     UpDown2->setObjectName("UpDown2");
     UpDown3->setObjectName("UpDown3");
@@ -442,6 +443,7 @@ void TAddProfileDialog::AddProfileComboBoxChange()
 
 bool TAddProfileDialog::ValidateProfileFields()
 {
+    using namespace add_profile;
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(QString::fromLatin1(message));
         return false;
@@ -453,21 +455,21 @@ bool TAddProfileDialog::ValidateProfileFields()
         return refuse("Profile name can't be empty.");
     if (AddProfileEdit2->text().isEmpty())
         return refuse("Profile description can't be empty.");
-    if (!add_profile::FitsTheFile(AddProfileEdit1->text()) || !add_profile::FitsTheFile(AddProfileEdit2->text()))
+    if (!FitsTheFile(AddProfileEdit1->text()) || !FitsTheFile(AddProfileEdit2->text()))
         return refuse("Profile name and description can't hold a tab, a line end or a character beyond one byte.");
     const bool fixed = ComboBox4->currentText() == "fixed";
     if (!fixed && number(16) > number(17))
         return refuse("ATUC Minimum Rate is bigger than Maximum Rate.");
     if (!fixed && number(26) > number(27))
         return refuse("ATUR Minimum Rate is bigger than Maximum Rate.");
-    for (const add_profile::RangeCheck& check : add_profile::EarlyRanges) {
+    for (const RangeCheck& check : EarlyRanges) {
         const int32_t value = number(check.field);
         if (value < check.low || value > check.high)
             return refuse(check.message);
     }
     if (number(35) > number(34))
         return refuse("Entry Threshold Rate should be smaller than Exit Threshold Rate.");
-    for (const add_profile::RangeCheck& check : add_profile::LateRanges) {
+    for (const RangeCheck& check : LateRanges) {
         const int32_t value = number(check.field);
         if (value < check.low || value > check.high)
             return refuse(check.message);
@@ -532,17 +534,18 @@ void TAddProfileDialog::WriteProfile(int row)
 
 void TAddProfileDialog::ButtonClick()
 {
+    using namespace add_profile;
     if (ProfileEditorMode != 1 && ProfileEditorMode != 2) {
         reject();
         return;
     }
     if (!ValidateProfileFields())
         return;
-    for (const int k : add_profile::RateFields) {
+    for (const int k : RateFields) {
         QLineEdit* edit = qobject_cast<QLineEdit*>(FieldControl(k));
         const int32_t value = platform::StrToInt(FieldText(k));
-        if (value % add_profile::RateStep != 0)
-            edit->setText(QString::number(value / add_profile::RateStep * add_profile::RateStep + add_profile::RateStep));
+        if (value % RateStep != 0)
+            edit->setText(QString::number(value / RateStep * RateStep + RateStep));
     }
     DynamicProfileGrid& grid = *TheDynamicProfileGrid();
     if (FieldText(1).size() > ProfileNameMaxLength) {

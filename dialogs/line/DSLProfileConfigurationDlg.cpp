@@ -133,6 +133,7 @@ void TDSLProfileConfigurationDialog::ProfileNameComboBoxChange()
 
 void TDSLProfileConfigurationDialog::ApplyButtonClick()
 {
+    using namespace dsl_profile_configuration;
     // Every value is checked and converted before the first request: a profile is destroyed
     // only with the row that makes it again in hand.
     if (!screen_->RunChecks())
@@ -142,7 +143,7 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
         platform::ui::ShowMessage("Wrong profile ammount");
         return;
     }
-    dsl_profile_configuration::ApplyProgress progress;
+    ApplyProgress progress;
     progress.profile = ShownProfile();
     const std::vector<SSnmpOidTypeValue> newRow = dslprofile::ProfileRowItems(*screen_, progress.profile);
     std::vector<SSnmpOidTypeValue> temporaryRow;
@@ -163,9 +164,9 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
             flagged.push_back(port);
 
     // The profile as the device holds it, to make it again should the new row be refused.
-    const auto asHeld = dsl_profile_configuration::RowAsHeld(progress.profile);
+    const auto asHeld = RowAsHeld(progress.profile);
     if (!asHeld) {
-        platform::ui::ShowMessage(dsl_profile_configuration::ReadFailedText);
+        platform::ui::ShowMessage(ReadFailedText);
         return;
     }
 
@@ -173,26 +174,26 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
         if (SnmpSetList(temporaryRow) == SnmpResultOk)
             progress.temporaryCreated = true;
         else
-            platform::ui::ShowMessage(dsl_profile_configuration::ApplyFailedText);
+            platform::ui::ShowMessage(ApplyFailedText);
     }
     for (const int32_t port : flagged) {
         if (dslprofile::MapPort(port, progress.holding) != SnmpResultOk) {
             platform::ui::ShowMessage(
                 QString("Set DSL profile mapping to default profile failed in port-%1!").arg(port));
-            dsl_profile_configuration::PutBack(progress, *asHeld);
+            PutBack(progress, *asHeld);
             return;
         }
         progress.parked.push_back(port);
     }
     if (dslprofile::DestroyProfile(progress.profile) != SnmpResultOk) {
         platform::ui::ShowMessage("Delete DSL profile failed!");
-        dsl_profile_configuration::PutBack(progress, *asHeld);
+        PutBack(progress, *asHeld);
         return;
     }
     progress.destroyed = true;
     if (SnmpSetList(newRow) != SnmpResultOk) {
-        platform::ui::ShowMessage(dsl_profile_configuration::ApplyFailedText);
-        dsl_profile_configuration::PutBack(progress, *asHeld);
+        platform::ui::ShowMessage(ApplyFailedText);
+        PutBack(progress, *asHeld);
         return;
     }
     progress.destroyed = false;

@@ -52,6 +52,7 @@ const screen::TableSpec& DslProfileMappingTable()
 TDSLProfileMappingDialog::TDSLProfileMappingDialog(QWidget* parent)
     : TDeviceDialog(parent, "DSLProfileMappingDialog", "DSL Profile Mapping Dialog")
 {
+    using namespace dsl_profile_mapping;
     DSLProfileMappingListView = screen::NewListView(this, DslProfileMappingTable().list,
                                                     {{" Port", 60}, {" Mapping profile name", 200}});
     DSLProfileMappingListView->setMinimumHeight(300);
@@ -60,9 +61,9 @@ TDSLProfileMappingDialog::TDSLProfileMappingDialog(QWidget* parent)
     PortComboBox1 = AddCombo("PortComboBox1", {}, [this] { PortComboBox1Change(); });
     PortComboBox2 = AddCombo("PortComboBox2", {}, [this] { PortComboBox2Change(); });
     MappingProfileComboBox = AddCombo("MappingProfileComboBox", {});
-    PortComboBox1->setMaxVisibleItems(dsl_profile_mapping::PortListLines);
-    PortComboBox2->setMaxVisibleItems(dsl_profile_mapping::PortListLines);
-    MappingProfileComboBox->setMaxVisibleItems(dsl_profile_mapping::ProfileListLines);
+    PortComboBox1->setMaxVisibleItems(PortListLines);
+    PortComboBox2->setMaxVisibleItems(PortListLines);
+    MappingProfileComboBox->setMaxVisibleItems(ProfileListLines);
     MappingProfileComboBox->setMinimumContentsLength(16);
 
     MappingGroupBox = new QGroupBox("Mapping to profile", this);

@@ -44,8 +44,9 @@ TDatabaseLineProfileImplementDialog::~TDatabaseLineProfileImplementDialog()
 TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget* parent)
     : TDeviceDialog(parent, "DatabaseLineProfileImplementDialog", "DSLAM Profile Configuration Dialog")
 {
+    using namespace database_line_profile_implement;
     SetProfileScanReport(this);
-    StringGrid1 = new QTableWidget(database_line_profile_implement::GridPorts + 1, 2, this);
+    StringGrid1 = new QTableWidget(GridPorts + 1, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -56,7 +57,7 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     StringGrid1->setColumnWidth(1, 266);
     StringGrid1->setMinimumWidth(78 + 266 + 24);
     StringGrid1->setToolTip("Double click to view the port's profile.");
-    for (int r = 0; r <= database_line_profile_implement::GridPorts; ++r) {
+    for (int r = 0; r <= GridPorts; ++r) {
         StringGrid1->setRowHeight(r, 18);
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem;
@@ -81,7 +82,7 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     ProgressBar1->setVisible(false);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(database_line_profile_implement::TimerInterval);
+    Timer1->setInterval(TimerInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     auto* content = new QVBoxLayout;

@@ -136,16 +136,17 @@ QStringList Captions(std::span<const screen::NumberCaption> codes)
 TLineProfileDialog::TLineProfileDialog(QWidget* parent)
     : TDeviceDialog(parent, "LineProfileDialog", "Line Profile Configuration Dialog")
 {
+    using namespace line_profile;
     LineProfileComboBox1 = AddCombo("LineProfileComboBox1", {}, [this] { LineProfileComboBox1Change(); });
-    LineProfileComboBox1->setMaxVisibleItems(line_profile::PortListLines);
+    LineProfileComboBox1->setMaxVisibleItems(PortListLines);
     LineProfileComboBox1->setMinimumContentsLength(8);
 
-    LineProfileComboBox3 = AddCombo("LineProfileComboBox3", line_profile::Captions(line::LineTypes));
-    LineProfileComboBox7 = AddCombo("LineProfileComboBox7", line_profile::Captions(line::PsdMasks));
-    LineProfileComboBox7->setMaxVisibleItems(line_profile::PsdListLines);
-    LineProfileComboBox2 = AddCombo("LineProfileComboBox2", line_profile::Captions(line_profile::RateModes),
+    LineProfileComboBox3 = AddCombo("LineProfileComboBox3", Captions(line::LineTypes));
+    LineProfileComboBox7 = AddCombo("LineProfileComboBox7", Captions(line::PsdMasks));
+    LineProfileComboBox7->setMaxVisibleItems(PsdListLines);
+    LineProfileComboBox2 = AddCombo("LineProfileComboBox2", Captions(RateModes),
                                     [this] { LineProfileComboBox2Change(); });
-    LineProfileComboBox6 = AddCombo("LineProfileComboBox6", line_profile::Captions(line::TrellisModes));
+    LineProfileComboBox6 = AddCombo("LineProfileComboBox6", Captions(line::TrellisModes));
     LineProfileComboBox3->setCurrentIndex(0);
     LineProfileComboBox7->setCurrentIndex(0);
     LineProfileComboBox2->setCurrentIndex(1);
@@ -197,10 +198,10 @@ TLineProfileDialog::TLineProfileDialog(QWidget* parent)
     LineProfileEdit20 = edit("LineProfileEdit20", 5, "32~2784 , multiple of 32", "32");
     LineProfileEdit21 = edit("LineProfileEdit21", 5, "32~2816 , multiple of 32", "1088");
     LineProfileEdit22 = edit("LineProfileEdit22", 3, "0~255");
-    UpDown1 = new TUpDown(*LineProfileEdit12, 32, 28000, this, line_profile::RateStep, true);
-    UpDown2 = new TUpDown(*LineProfileEdit13, 64, 28000, this, line_profile::RateStep, true);
-    UpDown3 = new TUpDown(*LineProfileEdit20, 32, 2784, this, line_profile::RateStep, true);
-    UpDown4 = new TUpDown(*LineProfileEdit21, 0, 2816, this, line_profile::RateStep, true);
+    UpDown1 = new TUpDown(*LineProfileEdit12, 32, 28000, this, RateStep, true);
+    UpDown2 = new TUpDown(*LineProfileEdit13, 64, 28000, this, RateStep, true);
+    UpDown3 = new TUpDown(*LineProfileEdit20, 32, 2784, this, RateStep, true);
+    UpDown4 = new TUpDown(*LineProfileEdit21, 0, 2816, this, RateStep, true);
     UpDown1->setObjectName("UpDown1");
     UpDown2->setObjectName("UpDown2");
     UpDown3->setObjectName("UpDown3");
@@ -351,6 +352,7 @@ void TLineProfileDialog::LineProfileComboBox1Change() { RefreshBtnClick(); }
 
 void TLineProfileDialog::RefreshBtnClick()
 {
+    using namespace line_profile;
     StandardsShownState.fill(false);
     screen::BeginDeviceHandler();
     const int port = LineProfileComboBox1->currentIndex();
@@ -359,34 +361,34 @@ void TLineProfileDialog::RefreshBtnClick()
         const std::string ifIndex = PortIfIndexText(port);
         std::vector<std::string> oids{AdslLineCodingOid + ifIndex, DslLineTypeOid + lci, DslStandardsMaskOid + ifIndex,
                                       IfAdminStatusOid + ifIndex};
-        for (const int column : line_profile::ReadColumns)
+        for (const int column : ReadColumns)
             oids.push_back(line::AdslLineConfOid(column, lci));
         oids.insert(oids.end(), {DslLineDmtModeOid + lci, DslLineTrellisOid + lci, DslLinePsdMaskOid + lci});
         screen::ScreenRead read(oids);
         if (!read.Run()) {
-            platform::ui::ShowMessage(line_profile::ReadFailedText);
+            platform::ui::ShowMessage(ReadFailedText);
         } else {
-            for (const line_profile::LineField& field : line_profile::Fields) {
+            for (const LineField& field : Fields) {
                 const std::string value = read.Value(field.position);
                 QWidget* control = findChild<QWidget*>(QString::fromLatin1(field.control));
                 switch (field.kind) {
-                case line_profile::Kind::LineType:
-                    line_profile::SelectIfKnown(*LineProfileComboBox3, line_profile::ItemOf(value, line::LineTypes));
+                case Kind::LineType:
+                    SelectIfKnown(*LineProfileComboBox3, ItemOf(value, line::LineTypes));
                     break;
-                case line_profile::Kind::RateMode:
-                    line_profile::SelectIfKnown(*LineProfileComboBox2, line_profile::ItemOf(value, line_profile::RateModes));
+                case Kind::RateMode:
+                    SelectIfKnown(*LineProfileComboBox2, ItemOf(value, RateModes));
                     break;
-                case line_profile::Kind::Trellis:
-                    line_profile::SelectIfKnown(*LineProfileComboBox6, line_profile::ItemOf(value, line::TrellisModes));
+                case Kind::Trellis:
+                    SelectIfKnown(*LineProfileComboBox6, ItemOf(value, line::TrellisModes));
                     break;
-                case line_profile::Kind::Psd:
-                    line_profile::SelectIfKnown(*LineProfileComboBox7, line_profile::ItemOf(value, line::PsdMasks));
+                case Kind::Psd:
+                    SelectIfKnown(*LineProfileComboBox7, ItemOf(value, line::PsdMasks));
                     break;
-                case line_profile::Kind::Integer:
+                case Kind::Integer:
                     screen::ShowValue(*qobject_cast<QLineEdit*>(control), value);
                     break;
-                case line_profile::Kind::RatePair:
-                case line_profile::Kind::MaxRate:
+                case Kind::RatePair:
+                case Kind::MaxRate:
                     screen::ShowValue(*qobject_cast<QLineEdit*>(control), line::RateShownText(value));
                     break;
                 }
@@ -451,11 +453,12 @@ void TLineProfileDialog::ADSL2PlusCheckBoxClick() { AnnexRule(*ADSL2PlusCheckBox
 
 void TLineProfileDialog::ApplyBtnClick()
 {
+    using namespace line_profile;
     // The rates in whole steps of 32, up to the next step.
     for (QLineEdit* rate : {LineProfileEdit12, LineProfileEdit13, LineProfileEdit20, LineProfileEdit21}) {
-        const int64_t value = line_profile::Number(*rate);
-        if (value % line_profile::RateStep != 0)
-            rate->setText(QString::number(value / line_profile::RateStep * line_profile::RateStep + line_profile::RateStep));
+        const int64_t value = Number(*rate);
+        if (value % RateStep != 0)
+            rate->setText(QString::number(value / RateStep * RateStep + RateStep));
     }
     const bool fixed = LineProfileComboBox2->currentIndex() == 0;
     const std::pair<QLineEdit*, QLineEdit*> ranges[] = {{LineProfileEdit12, LineProfileEdit13},
@@ -466,13 +469,13 @@ void TLineProfileDialog::ApplyBtnClick()
         auto [minimum, maximum] = ranges[i];
         if (fixed) {
             minimum->setText(maximum->text());
-        } else if (line_profile::Number(*minimum) > line_profile::Number(*maximum)) {
+        } else if (Number(*minimum) > Number(*maximum)) {
             platform::ui::ShowMessage(rangeTexts[i]);
             return;
         }
     }
-    for (const line_profile::RangeCheck& check : line_profile::RangeChecks) {
-        const int64_t value = line_profile::Number(*findChild<QLineEdit*>(QString::fromLatin1(check.control)));
+    for (const RangeCheck& check : RangeChecks) {
+        const int64_t value = Number(*findChild<QLineEdit*>(QString::fromLatin1(check.control)));
         if (value < check.low || value > check.high) {
             platform::ui::ShowMessage(check.message);
             return;
@@ -491,8 +494,8 @@ void TLineProfileDialog::ApplyBtnClick()
         screen::PortDownScope down(screen::PortDownScope::Line, ifIndex);
         std::vector<SSnmpOidTypeValue> batch;
         bool maxRateChanged = false;
-        for (size_t i = 0; i < std::size(line_profile::Fields); ++i) {
-            const line_profile::LineField& field = line_profile::Fields[i];
+        for (size_t i = 0; i < std::size(Fields); ++i) {
+            const LineField& field = Fields[i];
             const QString now = CurrentText(field.control);
             const QString& shown = LineProfileShownValues[i].second;
             if (now == shown)
@@ -502,30 +505,30 @@ void TLineProfileDialog::ApplyBtnClick()
                 batch.push_back(screen::IntegerItem(oid, std::to_string(value)));
             };
             switch (field.kind) {
-            case line_profile::Kind::LineType:
+            case Kind::LineType:
                 integer(DslLineTypeOid + lci, line::LineTypes[LineProfileComboBox3->currentIndex()].number);
                 break;
-            case line_profile::Kind::RateMode:
+            case Kind::RateMode:
                 integer(line::AdslLineConfOid(field.column, lci), LineProfileComboBox2->currentIndex() + 1);
                 break;
-            case line_profile::Kind::Trellis:
+            case Kind::Trellis:
                 integer(DslLineTrellisOid + lci, LineProfileComboBox6->currentIndex() + 1);
                 break;
-            case line_profile::Kind::Psd:
+            case Kind::Psd:
                 integer(DslLinePsdMaskOid + lci, line::PsdMasks[LineProfileComboBox7->currentIndex()].number);
                 break;
-            case line_profile::Kind::Integer:
-                integer(line::AdslLineConfOid(field.column, lci), line_profile::Number(*edit));
+            case Kind::Integer:
+                integer(line::AdslLineConfOid(field.column, lci), Number(*edit));
                 break;
-            case line_profile::Kind::RatePair:
-                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column, lci), line_profile::Number(*edit)));
-                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column + 1, lci), line_profile::Number(*edit)));
+            case Kind::RatePair:
+                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column, lci), Number(*edit)));
+                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column + 1, lci), Number(*edit)));
                 break;
-            case line_profile::Kind::MaxRate: {
+            case Kind::MaxRate: {
                 maxRateChanged = true;
                 // A shown text without a figure stands for a rate below 1 kbit/s.
                 const int64_t old = platform::StrToIntDef(shown.toStdString(), 0);
-                if (!line::SendMaxRateChange(port, old, line_profile::Number(*edit)))
+                if (!line::SendMaxRateChange(port, old, Number(*edit)))
                     platform::ui::ShowMessage(line::MaxRateFailedText);
                 break;
             }
@@ -556,10 +559,10 @@ void TLineProfileDialog::ApplyBtnClick()
             const SSnmpOidTypeValue mask[] = {
                 line::StandardsMaskItem(ifIndex, chosen),
                 screen::IntegerItem(DslLineTxStartBinOid + lci, std::to_string(line::TxStartBinFor(chosen)))};
-            platform::ui::ShowMessage(SnmpSetList(mask) == SnmpResultOk ? line_profile::SuccessText
+            platform::ui::ShowMessage(SnmpSetList(mask) == SnmpResultOk ? SuccessText
                                                                         : "set Tx Atuc Cap and Start Bin failed");
         } else if (maxRateChanged) {
-            platform::ui::ShowMessage(line_profile::SuccessText);
+            platform::ui::ShowMessage(SuccessText);
         } else if (batch.empty()) {
             platform::ui::ShowMessage("Nothing Changed");
         }

@@ -104,9 +104,10 @@ std::span<const screen::Field> PortProfileFields() { return port_profile::FieldT
 
 TPortPorfileDialog::TPortPorfileDialog(QWidget* parent) : TDeviceDialog(parent, "PortPorfileDialog", "Port Profile Dialog")
 {
+    using namespace port_profile;
     ComboBox7 = AddCombo("ComboBox7", {}, [this] { ComboBox7Change(); });
-    ComboBox7->setMaxVisibleItems(port_profile::PortListLines);
-    for (int port = 1; port <= port_profile::HighestPort; ++port)
+    ComboBox7->setMaxVisibleItems(PortListLines);
+    for (int port = 1; port <= HighestPort; ++port)
         ComboBox7->addItem(QString("port-%1").arg(port));
     ComboBox7->setCurrentIndex(0);
 
@@ -115,14 +116,14 @@ TPortPorfileDialog::TPortPorfileDialog(QWidget* parent) : TDeviceDialog(parent, 
         combo->setEnabled(false);
         return combo;
     };
-    ComboBox1 = list("ComboBox1", port_profile::StandardItems);
-    ComboBox2 = list("ComboBox2", port_profile::Captions(line::LineTypes));
-    ComboBox3 = list("ComboBox3", port_profile::Captions(line::PsdMasks));
-    ComboBox3->setMaxVisibleItems(port_profile::PsdListLines);
-    ComboBox4 = list("ComboBox4", port_profile::Captions(port_profile::RateModes));
-    ComboBox5 = list("ComboBox5", port_profile::Captions(line::DmtModes));
-    ComboBox6 = list("ComboBox6", port_profile::Captions(line::TrellisModes));
-    PowerComboBox = list("PowerComboBox", port_profile::PowerStateItems);
+    ComboBox1 = list("ComboBox1", StandardItems);
+    ComboBox2 = list("ComboBox2", Captions(line::LineTypes));
+    ComboBox3 = list("ComboBox3", Captions(line::PsdMasks));
+    ComboBox3->setMaxVisibleItems(PsdListLines);
+    ComboBox4 = list("ComboBox4", Captions(RateModes));
+    ComboBox5 = list("ComboBox5", Captions(line::DmtModes));
+    ComboBox6 = list("ComboBox6", Captions(line::TrellisModes));
+    PowerComboBox = list("PowerComboBox", PowerStateItems);
     for (int i = 0; i < 20; ++i) {
         LineProfileEdit[i] = screen::NewEdit(this, QString("LineProfileEdit%1").arg(i + 1).toLatin1().constData(), true);
         LineProfileEdit[i]->setEnabled(false);

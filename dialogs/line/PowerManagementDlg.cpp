@@ -110,26 +110,27 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, int maxLength, const QS
 TPowerManagementDialog::TPowerManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "PowerManagementDialog", "Power Management Dialog")
 {
+    using namespace power_management;
     QStringList ports;
-    for (int port = 1; port <= power_management::PortsAtCreation; ++port)
+    for (int port = 1; port <= PortsAtCreation; ++port)
         ports << QString("port-%1").arg(port);
     PowerManagementComboBox1 = AddCombo("PowerManagementComboBox1", ports, [this] { PowerManagementComboBox1Change(); });
-    PowerManagementComboBox1->setMaxVisibleItems(power_management::ListRows);
-    PowerManagementComboBox2 = AddCombo("PowerManagementComboBox2", power_management::Captions(power_management::Transitions));
+    PowerManagementComboBox1->setMaxVisibleItems(ListRows);
+    PowerManagementComboBox2 = AddCombo("PowerManagementComboBox2", Captions(Transitions));
     ForceStateBtn = AddButton("ForceStateBtn", "Force state", [this] { ForceStateBtnClick(); });
     PowerManagementEdit1 = screen::NewEdit(this, "PowerManagementEdit1", true);
     PowerManagementEdit1->setToolTip("Available for ADSL2 and ADSL2+ ");
-    PowerManagementComboBox3 = AddCombo("PowerManagementComboBox3", power_management::Captions(power_management::Modes));
+    PowerManagementComboBox3 = AddCombo("PowerManagementComboBox3", Captions(Modes));
     PowerManagementComboBox3->setToolTip("Used by the ATU-C to set the allowed link states");
     PowerManagementEdit6 =
-        power_management::NumberEdit(this, "PowerManagementEdit6", 4, "8~1024 (Minimum net data rate during the low power state (L2))");
-    PowerManagementEdit8 = power_management::NumberEdit(
+        NumberEdit(this, "PowerManagementEdit6", 4, "8~1024 (Minimum net data rate during the low power state (L2))");
+    PowerManagementEdit8 = NumberEdit(
         this, "PowerManagementEdit8", 5,
         "0~30000 (Downstream data rate threshold that triggers autonomous exit from low power state (L2))");
-    PowerManagementEdit7 = power_management::NumberEdit(this, "PowerManagementEdit7", 5,
+    PowerManagementEdit7 = NumberEdit(this, "PowerManagementEdit7", 5,
                                       "0~30000 (Downstream data rate threshold that triggers autonomous entry into "
                                       "low power state (L2). Supported for ADSL2/ADSL2plus only)");
-    PowerManagementEdit9 = power_management::NumberEdit(this, "PowerManagementEdit9", 5,
+    PowerManagementEdit9 = NumberEdit(this, "PowerManagementEdit9", 5,
                                       "900~65535 (Minimum interval of time that the net data rate for the bearer "
                                       "channel should stay below Entry Threshold Rate before autonomous entry into "
                                       "low power state (L2))");
@@ -167,7 +168,7 @@ TPowerManagementDialog::TPowerManagementDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {ApplyBtn, RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, power_management::Fields, power_management::Checks, power_management::WriteOrder);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks, WriteOrder);
 }
 
 TPowerManagementDialog::~TPowerManagementDialog() = default;

@@ -80,20 +80,21 @@ std::vector<std::string> ScanReadList(int32_t port)
 std::optional<size_t> FindMatchingProfile(const SNMPGet& read, const std::vector<std::vector<std::string>>& profiles,
                                           bool olderFirmware, RateComparison rates)
 {
+    using namespace profile_implement;
     for (size_t r = 0; r < profiles.size(); ++r) {
         const std::vector<std::string>& texts = profiles[r];
         if (texts.size() != ProfileFieldCount)
             continue;
         bool same = true;
-        for (int i = 0; i < profile_implement::ScanReadCount && same; ++i) {
+        for (int i = 0; i < ScanReadCount && same; ++i) {
             const std::string& field = texts[static_cast<size_t>(i + 2)];
             const std::string value = read.Value(i);
-            if (i == profile_implement::PowerStatePosition && !olderFirmware) {
+            if (i == PowerStatePosition && !olderFirmware) {
                 const std::string* raw = read.RawValue(i);
                 same = raw != nullptr && !raw->empty() &&
                        static_cast<uint8_t>(raw->front()) == PmStateOctet(platform::StrToIntDef(field, -1));
-            } else if (profile_implement::IsRatePosition(i)) {
-                same = profile_implement::ComparedRate(value, rates) == field;
+            } else if (IsRatePosition(i)) {
+                same = ComparedRate(value, rates) == field;
             } else {
                 same = value == field;
             }
@@ -106,6 +107,7 @@ std::optional<size_t> FindMatchingProfile(const SNMPGet& read, const std::vector
 
 std::vector<SSnmpOidTypeValue> ProfileSetItems(const DynamicLineProfile& profile, int32_t port, bool olderFirmware)
 {
+    using namespace profile_implement;
     const std::string index = line::LineConfigIndex(port);
     const auto integer = [](const std::string& oid, int64_t value) { return screen::IntegerItem(oid, std::to_string(value)); };
     const auto column = [&index](int c) { return line::AdslLineConfOid(c, index); };
@@ -135,22 +137,22 @@ std::vector<SSnmpOidTypeValue> ProfileSetItems(const DynamicLineProfile& profile
     items.push_back(line::RateItem(column(28), profile.AturMaxTxRate()));
     items.push_back(integer(column(29), profile.Field(28)));
     if (olderFirmware) {
-        items.push_back(integer(profile_implement::Private(41, index), profile.PowerManagementState()));
+        items.push_back(integer(Private(41, index), profile.PowerManagementState()));
     } else {
         SSnmpOidTypeValue state;
         state.AsnType = snmp::asn::OctetString;
-        state.OidText = profile_implement::Private(41, index);
+        state.OidText = Private(41, index);
         state.RawBytes = std::string{static_cast<char>(PmStateOctet(profile.PowerManagementState())), 0, 0, 0};
         state.RawLength = 4;
         items.push_back(state);
     }
-    items.push_back(integer(profile_implement::Private(42, index), profile.Field(30)));
-    items.push_back(integer(profile_implement::Private(43, index), profile.Field(31)));
-    items.push_back(integer(profile_implement::Private(44, index), profile.Field(32)));
-    items.push_back(screen::IntegerItem(profile_implement::Private(45, index), profile_implement::BitsInteger(profile.Field(33))));
-    items.push_back(screen::IntegerItem(profile_implement::Private(53, index), profile_implement::BitsInteger(profile.Field(34))));
-    items.push_back(screen::IntegerItem(profile_implement::Private(52, index), profile_implement::BitsInteger(profile.Field(35))));
-    items.push_back(integer(profile_implement::Private(54, index), profile.Field(36)));
+    items.push_back(integer(Private(42, index), profile.Field(30)));
+    items.push_back(integer(Private(43, index), profile.Field(31)));
+    items.push_back(integer(Private(44, index), profile.Field(32)));
+    items.push_back(screen::IntegerItem(Private(45, index), BitsInteger(profile.Field(33))));
+    items.push_back(screen::IntegerItem(Private(53, index), BitsInteger(profile.Field(34))));
+    items.push_back(screen::IntegerItem(Private(52, index), BitsInteger(profile.Field(35))));
+    items.push_back(integer(Private(54, index), profile.Field(36)));
     return items;
 }
 
@@ -279,14 +281,15 @@ std::optional<std::string> ReadOne(const std::string& oid)
 
 bool TProfileImplementDialog::ApplyToPort(const DynamicLineProfile& profile, int32_t port)
 {
+    using namespace profile_implement;
     const std::string index = line::LineConfigIndex(port);
     screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port));
-    profile_implement::AdjustAtucMaxRate(port, profile_implement::ReadOne(AtucFastMaxTxRateOid + index), profile.AtucMaxTxRate());
-    const bool older = OlderFirmware(profile_implement::ReadOne(ControlPlaneVersionOid).value_or(std::string()));
+    AdjustAtucMaxRate(port, ReadOne(AtucFastMaxTxRateOid + index), profile.AtucMaxTxRate());
+    const bool older = OlderFirmware(ReadOne(ControlPlaneVersionOid).value_or(std::string()));
     const std::vector<SSnmpOidTypeValue> items = ProfileSetItems(profile, port, older);
     const std::string& rateOid =
         profile.LineType() == line::LineTypeFastOnly ? AtucFastMaxTxRateOid : AtucInterleaveMaxTxRateOid;
-    const auto current = profile_implement::ReadOne(rateOid + index);
+    const auto current = ReadOne(rateOid + index);
     if (!current) {
         platform::ui::ShowMessage("Get maximum rate failed!");
         return false;
@@ -295,7 +298,7 @@ bool TProfileImplementDialog::ApplyToPort(const DynamicLineProfile& profile, int
         platform::ui::ShowMessage("set line profile failed");
         return false;
     }
-    profile_implement::AdjustAtucMaxRate(port, current, profile.AtucMaxTxRate());
+    AdjustAtucMaxRate(port, current, profile.AtucMaxTxRate());
     return true;
 }
 

@@ -42,13 +42,14 @@ bool IsVlanIdText(const std::string& text)
 TAddMVRChannelDialog::TAddMVRChannelDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddMVRChannelDialog", "Add MVR Channel Dialog")
 {
+    using namespace add_mvr_channel;
     VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", false);
-    VLANIDEdit->setMaxLength(add_mvr_channel::VlanIdCharacters);
+    VLANIDEdit->setMaxLength(VlanIdCharacters);
     VLANIDEdit->setToolTip("range is 1~4095");
     GroupIPEdit = screen::NewEdit(this, "GroupIPEdit", false);
-    GroupIPEdit->setMaxLength(add_mvr_channel::GroupCharacters);
+    GroupIPEdit->setMaxLength(GroupCharacters);
     GroupIPEdit->setToolTip("range is 224~239.X.X.X");
-    FitWidth(*GroupIPEdit, add_mvr_channel::GroupCharacters + 2);
+    FitWidth(*GroupIPEdit, GroupCharacters + 2);
     AddButton = TDeviceDialog::AddButton("AddButton", "&Add", [this] { AddButtonClick(); });
     CancelBtn = AddExitButton();
     auto* fields = new QFormLayout;

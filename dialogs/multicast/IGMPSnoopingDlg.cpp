@@ -79,22 +79,23 @@ QString UplinkName(int uplink) { return QString("Ethernet port-%1").arg(uplink +
 TIGMPSnoopingDialog::TIGMPSnoopingDialog(QWidget* parent)
     : TDeviceDialog(parent, "IGMPSnoopingDialog", "IGMP Snooping Dialog")
 {
+    using namespace igmp_snooping;
     using screen::AddLabelledRow;
     using screen::BuddyLabel;
-    StatusIGMPComboBox = AddCombo("StatusIGMPComboBox", igmp_snooping::EnableDisable);
+    StatusIGMPComboBox = AddCombo("StatusIGMPComboBox", EnableDisable);
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
     EthernetComboBox = AddCombo("EthernetComboBox", {"Ethernet port-1", "Ethernet port-2"},
                                 [this] { EthernetComboBoxChange(); });
-    EthernetStatusComboBox = AddCombo("EthernetStatusComboBox", igmp_snooping::EnableDisable);
-    LeaveModeComboBox1 = AddCombo("LeaveModeComboBox1", igmp_snooping::LeaveModes);
-    QuerierComboBox1 = AddCombo("QuerierComboBox1", igmp_snooping::EnableDisable);
+    EthernetStatusComboBox = AddCombo("EthernetStatusComboBox", EnableDisable);
+    LeaveModeComboBox1 = AddCombo("LeaveModeComboBox1", LeaveModes);
+    QuerierComboBox1 = AddCombo("QuerierComboBox1", EnableDisable);
     EthernetApplyBtn = AddButton("EthernetApplyBtn", "App&ly", [this] { EthernetApplyBtnClick(); });
     PortStartComboBox = AddCombo("PortStartComboBox", {}, [this] { PortStartComboBoxChange(); });
     PortStartComboBox->setMinimumContentsLength(14);
     PortEndComboBox = AddCombo("PortEndComboBox", {});
     PortEndComboBox->setMinimumContentsLength(14);
-    PortStatusComboBox = AddCombo("PortStatusComboBox", igmp_snooping::EnableDisable);
-    LeaveModeComboBox2 = AddCombo("LeaveModeComboBox2", igmp_snooping::LeaveModes);
+    PortStatusComboBox = AddCombo("PortStatusComboBox", EnableDisable);
+    LeaveModeComboBox2 = AddCombo("LeaveModeComboBox2", LeaveModes);
     PortApplyBtn = AddButton("PortApplyBtn", "Appl&y", [this] { PortApplyBtnClick(); });
     RefreshBtn2 = AddButton("RefreshBtn2", "&Refresh", [this] { RefreshBtn2Click(); });
     CancelBtn = AddExitButton();
@@ -169,6 +170,7 @@ void TIGMPSnoopingDialog::FormShow()
 
 void TIGMPSnoopingDialog::RefreshBtn2Click()
 {
+    using namespace igmp_snooping;
     PortEndComboBox->setCurrentIndex(PortStartComboBox->currentIndex());
     screen::BeginDeviceHandler();
     const PortOpener opener = CurrentPortOpener();
@@ -189,10 +191,10 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     }
     screen::ScreenRead read(oids);
     if (read.Run()) {
-        igmp_snooping::ShowSnooping(*StatusIGMPComboBox, read.Value(0));
+        ShowSnooping(*StatusIGMPComboBox, read.Value(0));
         if (bridgePort != 0) {
-            igmp_snooping::ShowSnooping(*PortStatusComboBox, read.Value(1));
-            igmp_snooping::ShowLeaveMode(*LeaveModeComboBox2, read.Value(2));
+            ShowSnooping(*PortStatusComboBox, read.Value(1));
+            ShowLeaveMode(*LeaveModeComboBox2, read.Value(2));
         }
     } else {
         platform::ui::ShowMessage(IgmpStatusReadFailed);
@@ -207,9 +209,9 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
                                       .arg(uplink + 1));
         return;
     }
-    igmp_snooping::ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
-    igmp_snooping::ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
-    igmp_snooping::ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2));
+    ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
+    ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
+    ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2));
 }
 
 void TIGMPSnoopingDialog::PortStartComboBoxChange()
@@ -235,6 +237,7 @@ void TIGMPSnoopingDialog::ApplyBtnClick()
 
 void TIGMPSnoopingDialog::PortApplyBtnClick()
 {
+    using namespace igmp_snooping;
     screen::BeginDeviceHandler();
     const int start = PortStartComboBox->currentIndex();
     const int end = PortEndComboBox->currentIndex();
@@ -244,17 +247,17 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
     }
     if (start < 0)
         return;
-    const int32_t wanted = igmp_snooping::SnoopingValue(*PortStatusComboBox);
-    const int32_t leaveMode = igmp_snooping::LeaveModeValue(*LeaveModeComboBox2);
+    const int32_t wanted = SnoopingValue(*PortStatusComboBox);
+    const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);
     std::vector<std::string> failed;
     std::vector<std::string> leaveFailed;
     bool anySet = false;
     for (int k = start; k <= end; ++k) {
         const std::string label = screen::ToDevice(PortStartComboBox->itemText(k));
         const std::string row = std::to_string(BridgePortOfPvcLabel(label));
-        if (igmp_snooping::SetOne(IgmpPortLeaveModeOid + row, leaveMode) != SnmpResultOk)
+        if (SetOne(IgmpPortLeaveModeOid + row, leaveMode) != SnmpResultOk)
             leaveFailed.push_back(label);
-        if (igmp_snooping::SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk)
+        if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk)
             anySet = true;
         else
             failed.push_back(label);
@@ -266,37 +269,38 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
     const std::string status = wanted == 1 ? "enable" : "disable";
     std::vector<std::string> lines;
     if (!failed.empty())
-        lines.push_back(igmp_snooping::Joined(failed) + " is not existed or was set to " + status + " originally.");
+        lines.push_back(Joined(failed) + " is not existed or was set to " + status + " originally.");
     // A refused leave mode is said too, so that "all ok." never hides it.
     if (!leaveFailed.empty())
-        lines.push_back("the leave mode of " + igmp_snooping::Joined(leaveFailed) + " could not be set.");
+        lines.push_back("the leave mode of " + Joined(leaveFailed) + " could not be set.");
     // A range of which no PVC took the status has failed as a whole.
     const std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
-    platform::ui::ShowMessage(screen::FromDevice(text + igmp_snooping::Joined(lines, "\n")));
+    platform::ui::ShowMessage(screen::FromDevice(text + Joined(lines, "\n")));
 }
 
 void TIGMPSnoopingDialog::EthernetApplyBtnClick()
 {
+    using namespace igmp_snooping;
     screen::BeginDeviceHandler();
     const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
     const std::string row = std::to_string(Uplink1BridgePort + uplink);
     const std::vector<SSnmpOidTypeValue> modes = {
-        screen::IntegerItem(IgmpPortLeaveModeOid + row, igmp_snooping::LeaveModeValue(*LeaveModeComboBox1)),
+        screen::IntegerItem(IgmpPortLeaveModeOid + row, LeaveModeValue(*LeaveModeComboBox1)),
         screen::IntegerItem(IgmpPortQuerierOid + row, QuerierComboBox1->currentText() == "enable" ? 1 : 2)};
     if (SnmpSetList(modes) != SnmpResultOk) {
         platform::ui::ShowMessage("Set ethernet port's leave mode and querier status failed.");
         return;
     }
-    const int32_t wanted = igmp_snooping::SnoopingValue(*EthernetStatusComboBox);
-    if (igmp_snooping::SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk) {
+    const int32_t wanted = SnoopingValue(*EthernetStatusComboBox);
+    if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk) {
         platform::ui::ShowMessage("Set Ethernet port's IGMP Snooping status ok.");
         return;
     }
     // The status the uplink holds is taken as the reason of the refusal.
     std::string held;
     if (SnmpGetValue(IgmpPortStatusOid + row, held) != SnmpResultOk)
-        platform::ui::ShowMessage(igmp_snooping::UplinkName(uplink) + " is not existed");
+        platform::ui::ShowMessage(UplinkName(uplink) + " is not existed");
     else if (held == "1" || held == "0")
-        platform::ui::ShowMessage(igmp_snooping::UplinkName(uplink) + " IGMP Snooping status was set to " +
-                                  igmp_snooping::EnableDisable[held == "1" ? 0 : 1] + " originally");
+        platform::ui::ShowMessage(UplinkName(uplink) + " IGMP Snooping status was set to " +
+                                  EnableDisable[held == "1" ? 0 : 1] + " originally");
 }

@@ -64,19 +64,20 @@ std::string Written(std::string list)
 TMVRVLANViewDialog::TMVRVLANViewDialog(QWidget* parent)
     : TDeviceDialog(parent, "MVRVLANViewDialog", "MVR VLAN View Dialog")
 {
+    using namespace mvrvlan_view;
     GroupIPComboBox = AddCombo("GroupIPComboBox", {}, [this] { GroupIPComboBoxChange(); });
     GroupIPComboBox->setMaxVisibleItems(26);
     GroupIPComboBox->setMinimumContentsLength(15);
     VLANIDEdit = screen::NewEdit(this, "VLANIDEdit", true);
     MVRVLANViewListView = screen::NewListView(this, "MVRVLANViewListView",
-                                              {{" Port(vpi/vci)", mvrvlan_view::StatusColumnX}, {" Member/Non-member", 150}});
+                                              {{" Port(vpi/vci)", StatusColumnX}, {" Member/Non-member", 150}});
     MVRVLANViewListView->setMinimumSize(270, 300);
     screen::OnSelectItem(*MVRVLANViewListView, this,
                          [this](QTreeWidgetItem*, bool selected) { MVRVLANViewListViewSelectItem(selected); });
     connect(MVRVLANViewListView, &QTreeWidget::itemClicked, this,
             platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
                 MVRVLANViewListViewSelectItem(item != nullptr && item->isSelected());
-                MVRVLANViewListViewMouseMove(column == mvrvlan_view::StatusColumn ? mvrvlan_view::StatusColumnX + 1 : 0);
+                MVRVLANViewListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
                 MVRVLANViewListViewClick();
             }));
     Button1 = AddButton("Button1", "&Clear", [this] { Button1Click(); });
@@ -149,12 +150,13 @@ void TMVRVLANViewDialog::MVRVLANViewListViewMouseMove(int x) { PointerInValueCol
 
 void TMVRVLANViewDialog::MVRVLANViewListViewClick()
 {
+    using namespace mvrvlan_view;
     if (RowSelected == 0 || PointerInValueColumn != 1)
         return;
     const QList<QTreeWidgetItem*> selected = MVRVLANViewListView->selectedItems();
     if (selected.isEmpty())
         return;
-    screen::ToggleCell(*selected.front(), mvrvlan_view::StatusColumn, mvrvlan_view::Member, mvrvlan_view::NonMember);
+    screen::ToggleCell(*selected.front(), StatusColumn, Member, NonMember);
 }
 
 void TMVRVLANViewDialog::Button1Click()
@@ -165,6 +167,7 @@ void TMVRVLANViewDialog::Button1Click()
 
 void TMVRVLANViewDialog::ApplyButtonClick()
 {
+    using namespace mvrvlan_view;
     screen::BeginDeviceHandler();
     // With no channel found by the last read there is no VLAN whose members the list shows.
     if (shownVlan_.empty() || MVRChannelConfigurationDialog == nullptr)
@@ -174,11 +177,11 @@ void TMVRVLANViewDialog::ApplyButtonClick()
     std::vector<int32_t> listed;
     for (int i = 0; i < MVRVLANViewListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = MVRVLANViewListView->topLevelItem(i);
-        const int32_t bridgePort = mvrvlan_view::BridgePortOfRow(row->text(0));
+        const int32_t bridgePort = BridgePortOfRow(row->text(0));
         if (bridgePort == 0)
             continue;
         listed.push_back(bridgePort);
-        if (row->text(mvrvlan_view::StatusColumn) != mvrvlan_view::Member)
+        if (row->text(StatusColumn) != Member)
             continue;
         PortListSet(egress, bridgePort);
         // The uplinks carry the VLAN tagged, the PVCs untagged.
@@ -194,8 +197,8 @@ void TMVRVLANViewDialog::ApplyButtonClick()
         platform::ui::ShowMessage(screen::FromDevice("Get member of VLAN " + vlan + " failed."));
         return;
     }
-    std::string vlanEgress = mvrvlan_view::Written(*held.Raw(0));
-    std::string vlanUntagged = mvrvlan_view::Written(*held.Raw(1));
+    std::string vlanEgress = Written(*held.Raw(0));
+    std::string vlanUntagged = Written(*held.Raw(1));
     for (const int32_t bridgePort : listed) {
         PortListClear(vlanEgress, bridgePort);
         PortListClear(vlanUntagged, bridgePort);

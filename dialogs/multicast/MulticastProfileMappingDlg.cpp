@@ -41,6 +41,7 @@ void SelectLabel(QComboBox& combo, const QString& label)
 TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
     : TDeviceDialog(parent, "MulticastProfileMappingDialog", "Multicast Profile Mapping Dialog")
 {
+    using namespace multicast_profile_mapping;
     MulticastProfileMappingListView = screen::NewListView(this, "MulticastProfileMappingListView",
                                                           {{" Port(vpi/vci)", 120}, {" Mapping profile name", 200}});
     MulticastProfileMappingListView->setMinimumHeight(300);
@@ -51,9 +52,9 @@ TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
     FromPortComboBox = AddCombo("FromPortComboBox", {}, [this] { FromPortComboBoxChange(); });
     ToPortComboBox = AddCombo("ToPortComboBox", {});
     MappingProfileComboBox = AddCombo("MappingProfileComboBox", {});
-    FromPortComboBox->setMaxVisibleItems(multicast_profile_mapping::PvcListLines);
-    ToPortComboBox->setMaxVisibleItems(multicast_profile_mapping::PvcListLines);
-    MappingProfileComboBox->setMaxVisibleItems(multicast_profile_mapping::ProfileListLines);
+    FromPortComboBox->setMaxVisibleItems(PvcListLines);
+    ToPortComboBox->setMaxVisibleItems(PvcListLines);
+    MappingProfileComboBox->setMaxVisibleItems(ProfileListLines);
     FromPortComboBox->setMinimumContentsLength(14);
     ToPortComboBox->setMinimumContentsLength(14);
     MappingProfileComboBox->setMinimumContentsLength(16);

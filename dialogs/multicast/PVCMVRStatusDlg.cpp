@@ -31,8 +31,9 @@ constexpr int StatusColumnX = 100;
 TPVCMVRStatusDialog::TPVCMVRStatusDialog(QWidget* parent)
     : TDeviceDialog(parent, "PVCMVRStatusDialog", "MVR PVC Status Dialog")
 {
+    using namespace pvcmvr_status;
     MVRPVCStatusListView =
-        screen::NewListView(this, "MVRPVCStatusListView", {{" Port(vpi/vci)", pvcmvr_status::StatusColumnX}, {" Status", 61}});
+        screen::NewListView(this, "MVRPVCStatusListView", {{" Port(vpi/vci)", StatusColumnX}, {" Status", 61}});
     MVRPVCStatusListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MVRPVCStatusListView->setToolTip("Please click Enable/Disable to switch status.");
     MVRPVCStatusListView->setMinimumSize(190, 300);
@@ -42,7 +43,7 @@ TPVCMVRStatusDialog::TPVCMVRStatusDialog(QWidget* parent)
     connect(MVRPVCStatusListView, &QTreeWidget::itemClicked, this,
             platform::ui::Guarded([this](QTreeWidgetItem* item, int column) {
                 MVRPVCStatusListViewSelectItem(item != nullptr && item->isSelected());
-                MVRPVCStatusListViewMouseMove(column == pvcmvr_status::StatusColumn ? pvcmvr_status::StatusColumnX + 1 : 0);
+                MVRPVCStatusListViewMouseMove(column == StatusColumn ? StatusColumnX + 1 : 0);
                 MVRPVCStatusListViewClick();
             }));
     ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });

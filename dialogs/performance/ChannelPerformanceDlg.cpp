@@ -101,32 +101,34 @@ TChannelPerformanceDialog::TChannelPerformanceDialog(QWidget* parent)
 
 std::optional<std::vector<std::string>> TChannelPerformanceDialog::PageOids(bool farEnd, int port)
 {
+    using namespace channel_performance;
     const std::optional<int32_t> channel = perf::ReadChannelIfIndex(port, ChannelLineTypeReadFailed);
     if (!channel)
         return std::nullopt;
     std::vector<std::string> oids;
     if (!farEnd) {
-        for (size_t i = 0; i < std::size(channel_performance::AtucChanPerfColumns); ++i) {
+        for (size_t i = 0; i < std::size(AtucChanPerfColumns); ++i) {
             if (i == 2)
-                oids.push_back(channel_performance::AtucChanPerfExtElapsedOid + std::to_string(*channel) + ".");
-            oids.push_back(perf::ObjectOid(channel_performance::AtucChanPerfDataOid, channel_performance::AtucChanPerfColumns[i], *channel));
+                oids.push_back(AtucChanPerfExtElapsedOid + std::to_string(*channel) + ".");
+            oids.push_back(perf::ObjectOid(AtucChanPerfDataOid, AtucChanPerfColumns[i], *channel));
         }
-        for (const int column : channel_performance::AtucChanPerfExtColumns)
-            oids.push_back(perf::ObjectOid(channel_performance::AtucChanPerfExtOid, column, *channel));
+        for (const int column : AtucChanPerfExtColumns)
+            oids.push_back(perf::ObjectOid(AtucChanPerfExtOid, column, *channel));
         return oids;
     }
-    for (const int column : channel_performance::AturChanPerfColumns)
-        oids.push_back(perf::ObjectOid(channel_performance::AturChanPerfDataOid, column, *channel));
-    for (const int column : channel_performance::AturChanPerfExtColumns)
-        oids.push_back(perf::ObjectOid(channel_performance::AturChanPerfExtOid, column, *channel));
+    for (const int column : AturChanPerfColumns)
+        oids.push_back(perf::ObjectOid(AturChanPerfDataOid, column, *channel));
+    for (const int column : AturChanPerfExtColumns)
+        oids.push_back(perf::ObjectOid(AturChanPerfExtOid, column, *channel));
     return oids;
 }
 
 void TChannelPerformanceDialog::ShowCellHint(bool farEnd, int column, int row)
 {
+    using namespace channel_performance;
     // The far end's total elapsed time cell says "--": it has no description.
-    if (farEnd && row == channel_performance::ElapsedRow && column == 2)
+    if (farEnd && row == ElapsedRow && column == 2)
         row = -1;
     perf::ShowDescription(farEnd ? *StringGrid2 : *StringGrid1,
-                          std::span(channel_performance::AtucDescriptions).first(static_cast<size_t>(channel_performance::Rows(farEnd))), column, row);
+                          std::span(AtucDescriptions).first(static_cast<size_t>(Rows(farEnd))), column, row);
 }

@@ -192,36 +192,38 @@ TLinePerformanceDialog::TLinePerformanceDialog(QWidget* parent)
 
 void TLinePerformanceDialog::FormShow()
 {
-    line_performance::WriteFixedTexts(*StringGrid1, line_performance::AtucLabels, "   Performance Data");
-    line_performance::WriteFixedTexts(*StringGrid2, line_performance::AturLabels, "  Performance Data");
+    using namespace line_performance;
+    WriteFixedTexts(*StringGrid1, AtucLabels, "   Performance Data");
+    WriteFixedTexts(*StringGrid2, AturLabels, "  Performance Data");
     TAtucAturDialog::FormShow();
 }
 
 std::optional<std::vector<std::string>> TLinePerformanceDialog::PageOids(bool farEnd, int port)
 {
+    using namespace line_performance;
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
     if (!farEnd) {
-        for (size_t i = 0; i < std::size(line_performance::AtucStandardColumns); ++i) {
+        for (size_t i = 0; i < std::size(AtucStandardColumns); ++i) {
             if (i == 2) {
-                oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, 22, line));
-                oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, 17, line));
+                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 22, line));
+                oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, 17, line));
             }
-            oids.push_back(perf::ObjectOid(line_performance::AtucPerfDataEntryOid, line_performance::AtucStandardColumns[i], line));
+            oids.push_back(perf::ObjectOid(AtucPerfDataEntryOid, AtucStandardColumns[i], line));
         }
-        for (const int column : line_performance::AtucPrivateColumns)
-            oids.push_back(perf::ObjectOid(line_performance::AtucPrivatePerfEntryOid, column, line));
+        for (const int column : AtucPrivateColumns)
+            oids.push_back(perf::ObjectOid(AtucPrivatePerfEntryOid, column, line));
         return oids;
     }
-    for (size_t i = 0; i < std::size(line_performance::AturStandardColumns); ++i) {
+    for (size_t i = 0; i < std::size(AturStandardColumns); ++i) {
         if (i == 2)
-            oids.push_back(perf::ObjectOid(line_performance::AturPrivatePerfEntryOid, 2, line));
-        oids.push_back(perf::ObjectOid(line_performance::AturPerfDataEntryOid, line_performance::AturStandardColumns[i], line));
+            oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, 2, line));
+        oids.push_back(perf::ObjectOid(AturPerfDataEntryOid, AturStandardColumns[i], line));
     }
-    for (const int column : line_performance::AturExtensionColumns)
-        oids.push_back(perf::ObjectOid(line_performance::AturPerfDataExtEntryOid, column, line));
-    for (const int column : line_performance::AturPrivateColumns)
-        oids.push_back(perf::ObjectOid(line_performance::AturPrivatePerfEntryOid, column, line));
+    for (const int column : AturExtensionColumns)
+        oids.push_back(perf::ObjectOid(AturPerfDataExtEntryOid, column, line));
+    for (const int column : AturPrivateColumns)
+        oids.push_back(perf::ObjectOid(AturPrivatePerfEntryOid, column, line));
     return oids;
 }
 

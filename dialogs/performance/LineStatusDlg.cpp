@@ -189,6 +189,7 @@ void TLineStatusDialog::ClearValues()
 
 void TLineStatusDialog::RefreshBtnClick()
 {
+    using namespace line_status;
     perf::BeginReading();
     const int port = LineStatusComboBox->currentIndex();
     if (port < 0)
@@ -200,12 +201,12 @@ void TLineStatusDialog::RefreshBtnClick()
     const std::string interleaved = PortInterleavedIfIndexText(port);
     const std::string fast = PortFastIfIndexText(port);
 
-    screen::ScreenRead lineRead({line_status::DslLineActualStandardOid + line, IfAdminStatusOid + line, IfOperStatusOid + line,
-                                 line_status::DslLineBertErrorsOid + line, AdslLineCodingOid + line, AdslLineTypeOid + line,
-                                 DslLineActionOid + line, line_status::DslLineModeMask4Oid + line,
-                                 line_status::DslLineActualModeMaskOid + line, line_status::DslLineModeMask8Oid + line});
-    screen::ScreenRead rateRead({line_status::AtucChanCurrTxRateOid + interleaved, line_status::AturChanCurrTxRateOid + interleaved,
-                                 line_status::AtucChanCurrTxRateOid + fast, line_status::AturChanCurrTxRateOid + fast});
+    screen::ScreenRead lineRead({DslLineActualStandardOid + line, IfAdminStatusOid + line, IfOperStatusOid + line,
+                                 DslLineBertErrorsOid + line, AdslLineCodingOid + line, AdslLineTypeOid + line,
+                                 DslLineActionOid + line, DslLineModeMask4Oid + line,
+                                 DslLineActualModeMaskOid + line, DslLineModeMask8Oid + line});
+    screen::ScreenRead rateRead({AtucChanCurrTxRateOid + interleaved, AturChanCurrTxRateOid + interleaved,
+                                 AtucChanCurrTxRateOid + fast, AturChanCurrTxRateOid + fast});
     const bool lineRead_ = lineRead.Run();
     const bool rateRead_ = rateRead.Run();
     if (!lineRead_) {
@@ -219,29 +220,29 @@ void TLineStatusDialog::RefreshBtnClick()
 
     QTableWidget& grid = *LineStatusStringGrid;
     perf::SetCell(grid, 2, 1, DslStandardCodeText(lineRead.Value(0)));
-    perf::SetCell(grid, 3, 1, line_status::Named(lineRead.Value(1), {{"1", "up"}, {"2", "down"}, {"3", "testing"}}));
+    perf::SetCell(grid, 3, 1, Named(lineRead.Value(1), {{"1", "up"}, {"2", "down"}, {"3", "testing"}}));
     perf::SetCell(grid, 4, 1,
-                  line_status::Named(lineRead.Value(2),
+                  Named(lineRead.Value(2),
                         {{"1", "up"}, {"2", "down"}, {"3", "testing"}, {"4", "unknown"}, {"5", "dormant"}}));
     LineStatusEdit7->setText(screen::FromDevice(lineRead.Value(3)));
-    LineStatusEdit1->setText(line_status::Named(lineRead.Value(4), {{"1", "other"}, {"2", "dmt"}, {"3", "cap"}, {"4", "qam"}}));
+    LineStatusEdit1->setText(Named(lineRead.Value(4), {{"1", "other"}, {"2", "dmt"}, {"3", "cap"}, {"4", "qam"}}));
     const std::string lineType = lineRead.Value(5);
-    LineStatusEdit2->setText(line_status::Named(lineType, {{"1", "noChannel"},
+    LineStatusEdit2->setText(Named(lineType, {{"1", "noChannel"},
                                               {"2", "fastOnly"},
                                               {"3", "interleavedOnly"},
                                               {"4", "fastOrInterleaved"},
                                               {"5", "fastAndInterleaved"}}));
-    LineStatusEdit3->setText(line_status::LineActionText(lineRead.Value(6)));
+    LineStatusEdit3->setText(LineActionText(lineRead.Value(6)));
     LineStatusEdit4->setText(QString::fromLatin1(TransmissionModeText(lineRead.Raw(7))));
     const std::string actual = TransmissionModeText(lineRead.Raw(8));
     Memo1->setPlainText(actual.empty() ? QString("--") : QString::fromLatin1(actual));
     LineStatusEdit6->setText(QString::fromLatin1(TransmissionModeText(lineRead.Raw(9))));
 
     if (lineType == "3") {
-        perf::SetCell(grid, 1, 1, line_status::RateText(rateRead.Value(0)));
-        perf::SetCell(grid, 1, 2, line_status::RateText(rateRead.Value(1)));
+        perf::SetCell(grid, 1, 1, RateText(rateRead.Value(0)));
+        perf::SetCell(grid, 1, 2, RateText(rateRead.Value(1)));
     } else if (lineType == "2") {
-        perf::SetCell(grid, 1, 1, line_status::RateText(rateRead.Value(2)));
-        perf::SetCell(grid, 1, 2, line_status::RateText(rateRead.Value(3)));
+        perf::SetCell(grid, 1, 1, RateText(rateRead.Value(2)));
+        perf::SetCell(grid, 1, 2, RateText(rateRead.Value(3)));
     }
 }

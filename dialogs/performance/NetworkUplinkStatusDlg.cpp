@@ -100,10 +100,11 @@ TNetworkUplinkStatusDialog::TNetworkUplinkStatusDialog(QWidget* parent)
 
 void TNetworkUplinkStatusDialog::RefreshBtnClick()
 {
+    using namespace network_uplink_status;
     perf::BeginReading();
     const int uplink = NetworkUplinkStatusCombo->currentIndex() + 1;
     std::vector<std::string> oids;
-    for (const network_uplink_status::CounterRow& row : network_uplink_status::Rows)
+    for (const CounterRow& row : Rows)
         oids.push_back(perf::ObjectOid(*row.table, row.column, uplink));
     screen::ScreenRead read(oids);
     QTableWidget& grid = *SystemStatisticsInfoStringGrid;
@@ -113,7 +114,7 @@ void TNetworkUplinkStatusDialog::RefreshBtnClick()
         return;
     }
     perf::SetCell(grid, 0, 2, PhysicalAddressText(read.Raw(0)));
-    for (int row = 1; row < static_cast<int>(network_uplink_status::Rows.size()); ++row)
+    for (int row = 1; row < static_cast<int>(Rows.size()); ++row)
         perf::SetCell(grid, row, 2, screen::FromDevice(read.Value(row)));
 }
 

@@ -164,6 +164,7 @@ void TPhysicalLayerStatusDialog::TabSheet1Show()
 
 void TPhysicalLayerStatusDialog::TabSheet3Show()
 {
+    using namespace physical_layer_status;
     const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid3, shown3_);
     if (port < 0)
         return;
@@ -175,18 +176,18 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
     QTableWidget& grid = *StringGrid3;
 
     const std::vector<std::string> lineOids = {
-        perf::ObjectOid(physical_layer_status::DslLineStatusOid, 9, line), perf::ObjectOid(physical_layer_status::DslLineStatusOid, 10, line),
+        perf::ObjectOid(DslLineStatusOid, 9, line), perf::ObjectOid(DslLineStatusOid, 10, line),
         perf::ObjectOid(AdslAtucPhysEntryOid, 8, line), perf::ObjectOid(AdslAturPhysEntryOid, 8, line)};
     screen::ScreenRead lineRead(lineOids);
     const auto showLine = [&grid](const screen::ScreenRead& read, int rows) {
-        physical_layer_status::Value(grid, 0, physical_layer_status::BertSyncText(read.Value(0)));
-        physical_layer_status::Value(grid, 1, physical_layer_status::ParametricTestText(read.Value(1)));
+        Value(grid, 0, BertSyncText(read.Value(0)));
+        Value(grid, 1, ParametricTestText(read.Value(1)));
         for (int row = 2; row < rows; ++row)
-            physical_layer_status::Value(grid, row, read.Value(row));
+            Value(grid, row, read.Value(row));
     };
     if (lineRead.Run()) {
         showLine(lineRead, 4);
-    } else if (physical_layer_status::LacksAnObject(lineRead)) {
+    } else if (LacksAnObject(lineRead)) {
         screen::ScreenRead shorter({lineOids.begin(), lineOids.begin() + 3});
         if (shorter.Run())
             showLine(shorter, 3);
@@ -203,7 +204,7 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
     const screen::ScreenRead* shown = &channelRead;
     screen::ScreenRead shorter({channelOids.begin(), channelOids.begin() + 2});
     if (!channelRead.Run()) {
-        if (!physical_layer_status::LacksAnObject(channelRead) || !shorter.Run()) {
+        if (!LacksAnObject(channelRead) || !shorter.Run()) {
             platform::ui::ShowMessage(ChannelInformationReadFailed);
             return;
         }
@@ -211,18 +212,19 @@ void TPhysicalLayerStatusDialog::TabSheet3Show()
         rows = 2;
     }
     for (int row = 0; row < rows; ++row)
-        physical_layer_status::Value(grid, 4 + row, shown->Value(row));
+        Value(grid, 4 + row, shown->Value(row));
 }
 
 void TPhysicalLayerStatusDialog::TabSheet4Show()
 {
+    using namespace physical_layer_status;
     const int port = perf::BeginPortReading(*SelectPortComboBox, *StringGrid4, shown4_);
     if (port < 0)
         return;
     const int64_t line = port + IfIndexBaseTable[DslLineIfIndexBase];
     std::vector<std::string> oids;
     for (const int column : {1, 2, 3, 7, 32, 34})
-        oids.push_back(perf::ObjectOid(physical_layer_status::DslLineStatusOid, column, line));
+        oids.push_back(perf::ObjectOid(DslLineStatusOid, column, line));
     for (const std::string* phys : {&AdslAtucPhysEntryOid, &AdslAturPhysEntryOid})
         for (const int column : {4, 5, 6, 7})
             oids.push_back(perf::ObjectOid(*phys, column, line));
@@ -232,7 +234,7 @@ void TPhysicalLayerStatusDialog::TabSheet4Show()
     int rows = 14;
     screen::ScreenRead shorter({oids.begin(), oids.begin() + 10});
     if (!read.Run()) {
-        if (!physical_layer_status::LacksAnObject(read) || !shorter.Run()) {
+        if (!LacksAnObject(read) || !shorter.Run()) {
             platform::ui::ShowMessage(PhysicalReadFailed);
             return;
         }
@@ -243,13 +245,13 @@ void TPhysicalLayerStatusDialog::TabSheet4Show()
     for (int row = 0; row < rows; ++row) {
         const std::string value = shown->Value(row);
         switch (row) {
-        case 0: physical_layer_status::Value(grid, row, physical_layer_status::LineStateText(value)); break;
-        case 1: physical_layer_status::Value(grid, row, DslStandardCodeText(value)); break;
-        case 4: physical_layer_status::Value(grid, row, physical_layer_status::PowerStateText(value)); break;
-        case 5: physical_layer_status::Value(grid, row, physical_layer_status::UpstreamPsdText(value)); break;
+        case 0: Value(grid, row, LineStateText(value)); break;
+        case 1: Value(grid, row, DslStandardCodeText(value)); break;
+        case 4: Value(grid, row, PowerStateText(value)); break;
+        case 5: Value(grid, row, UpstreamPsdText(value)); break;
         case 8:
-        case 12: physical_layer_status::Value(grid, row, QString::fromLatin1(AtuStatusText(shown->Raw(row)))); break;
-        default: physical_layer_status::Value(grid, row, value); break;
+        case 12: Value(grid, row, QString::fromLatin1(AtuStatusText(shown->Raw(row)))); break;
+        default: Value(grid, row, value); break;
         }
     }
 }

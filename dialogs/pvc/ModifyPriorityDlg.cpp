@@ -46,9 +46,10 @@ QLineEdit* ShownOnly(QWidget* parent, const char* name)
 TModifyPvcPriorityDlg::TModifyPvcPriorityDlg(QWidget* parent)
     : TDeviceDialog(parent, "ModifyPvcPriorityDlg", "Modify Priority Dialog")
 {
-    PortEdit = modify_priority::ShownOnly(this, "PortEdit");
-    VPIEdit = modify_priority::ShownOnly(this, "VPIEdit");
-    VCIEdit = modify_priority::ShownOnly(this, "VCIEdit");
+    using namespace modify_priority;
+    PortEdit = ShownOnly(this, "PortEdit");
+    VPIEdit = ShownOnly(this, "VPIEdit");
+    VCIEdit = ShownOnly(this, "VCIEdit");
     PriorityComboBox = AddCombo("PriorityComboBox", {"0", "1", "2", "3", "4", "5", "6", "7"});
     Port = screen::BuddyLabel(this, "Port :", PortEdit, "Port");
     VPI = screen::BuddyLabel(this, "VPI :", VPIEdit, "VPI");

@@ -71,6 +71,7 @@ private:
 TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "PVCManagementDialog", "PVC Management Dialog")
 {
+    using namespace pvc_management;
     PortPVCListView = screen::NewListView(this, "PortPVCListView",
                                           {{"  Port number", 80},
                                            {"  VPI", 60},
@@ -83,7 +84,7 @@ TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
     for (int column = 0; column < PortPVCListView->columnCount(); ++column)
         header.resizeSection(column, std::max(header.sectionSize(column),
                                               header.fontMetrics().horizontalAdvance(
-                                                  PortPVCListView->headerItem()->text(column)) + 2 * pvc_management::CaptionMargin));
+                                                  PortPVCListView->headerItem()->text(column)) + 2 * CaptionMargin));
     ModifyPriorityBtn = AddButton("ModifyPriorityBtn", "Modify priority", [this] { ModifyPriorityBtnClick(); });
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });
@@ -97,11 +98,12 @@ TPVCManagementDialog::TPVCManagementDialog(QWidget* parent)
     auto* layout = LayOutAboveButtons(content, {ModifyPriorityBtn, RefreshBtn, DeleteBtn, AddBtn}, CancelBtn);
     (void)layout;
     // Wide enough for the whole list without a scroll bar.
-    resize(std::max(pvc_management::ClientWidth, header.length() + pvc_management::ListMargin), pvc_management::ClientHeight);
+    resize(std::max(ClientWidth, header.length() + ListMargin), ClientHeight);
 }
 
 void TPVCManagementDialog::FillPvcList()
 {
+    using namespace pvc_management;
     PortPVCListView->clear();
     SNMPGet request;
     for (int s = 0; s < SearchedSlotCount(); ++s) {
@@ -109,7 +111,7 @@ void TPVCManagementDialog::FillPvcList()
         for (const PvcCacheEntry& entry : slot.Entries) {
             if (IsFreePvcEntry(entry))
                 continue;
-            const std::string bridge = pvc_management::N(PvcBridgePort(slot, entry.Vpi, entry.Vci));
+            const std::string bridge = N(PvcBridgePort(slot, entry.Vpi, entry.Vci));
             request.Clear();
             for (const char* user : {".0", ".1", ".2", ".3"})
                 request.AddOid(Dot1dTrafficClassOid + bridge + user);
@@ -124,9 +126,9 @@ void TPVCManagementDialog::FillPvcList()
                 priority = request.Value(4);
             else
                 platform::ui::ShowMessage("Get priority failed!");
-            auto* item = screen::AddListItem(*PortPVCListView, pvc_management::N(s + 1), {pvc_management::N(entry.Vpi), pvc_management::N(entry.Vci)});
+            auto* item = screen::AddListItem(*PortPVCListView, N(s + 1), {N(entry.Vpi), N(entry.Vci)});
             screen::SetDeviceText(*item, 3, priority);
-            if (const char* encapsulation = pvc_management::EncapsulationText(entry.EncapsType))
+            if (const char* encapsulation = EncapsulationText(entry.EncapsType))
                 item->setText(4, QString::fromLatin1(encapsulation));
         }
     }
@@ -221,12 +223,13 @@ void TPVCManagementDialog::DeleteBtnClick()
 
 void TPVCManagementDialog::Button1Click()
 {
+    using namespace pvc_management;
     for (int s = 0; s < SearchedSlotCount(); ++s) {
         const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, s);
         for (const PvcCacheEntry& e : slot.Entries)
             platform::ui::ShowMessage(QString::fromStdString(
-                pvc_management::N(GetSlotAtmIfIndex(slot)) + " " + pvc_management::N(GetSlotPortNumber(slot)) + " " + pvc_management::N(e.Vpi) + " " + pvc_management::N(e.Vci) + " " +
-                pvc_management::N(e.PvcMode) + " " + pvc_management::N(e.EncapsType) + " " + pvc_management::N(e.PvcIfIndex) + " " + pvc_management::N(e.EoaIfIndex) + " " +
-                pvc_management::N(e.BridgePort)));
+                N(GetSlotAtmIfIndex(slot)) + " " + N(GetSlotPortNumber(slot)) + " " + N(e.Vpi) + " " + N(e.Vci) + " " +
+                N(e.PvcMode) + " " + N(e.EncapsType) + " " + N(e.PvcIfIndex) + " " + N(e.EoaIfIndex) + " " +
+                N(e.BridgePort)));
     }
 }

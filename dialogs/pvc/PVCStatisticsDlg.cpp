@@ -42,12 +42,13 @@ QTableWidgetItem* FixedCell(const QString& text)
 TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
     : TDeviceDialog(parent, "PVCStatisticsDialog", "PVC Statistics Dialog")
 {
+    using namespace pvc_statistics;
     PVCSelectComboBox = AddCombo("PVCSelectComboBox", {}, [this] { PVCSelectComboBoxChange(); });
-    PVCSelectComboBox->setMaxVisibleItems(pvc_statistics::VisiblePvcs);
+    PVCSelectComboBox->setMaxVisibleItems(VisiblePvcs);
     PVCSelectComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     PVCSelectComboBox->setMinimumContentsLength(14);
 
-    StringGrid1 = new QTableWidget(pvc_statistics::Rows, 3, this);
+    StringGrid1 = new QTableWidget(Rows, 3, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
@@ -57,15 +58,15 @@ TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = 2 * StringGrid1->frameWidth();
     for (int column = 0; column < 3; ++column) {
-        StringGrid1->setColumnWidth(column, pvc_statistics::ColumnWidths[column]);
-        width += pvc_statistics::ColumnWidths[column];
+        StringGrid1->setColumnWidth(column, ColumnWidths[column]);
+        width += ColumnWidths[column];
     }
-    for (int row = 0; row < pvc_statistics::Rows; ++row) {
-        StringGrid1->setItem(row, 0, pvc_statistics::FixedCell(QString::number(row + 1)));
-        StringGrid1->setItem(row, 1, pvc_statistics::FixedCell(QString::fromLatin1(pvc_statistics::RowCaptions[row])));
-        StringGrid1->setItem(row, pvc_statistics::ValueColumn, new QTableWidgetItem);
+    for (int row = 0; row < Rows; ++row) {
+        StringGrid1->setItem(row, 0, FixedCell(QString::number(row + 1)));
+        StringGrid1->setItem(row, 1, FixedCell(QString::fromLatin1(RowCaptions[row])));
+        StringGrid1->setItem(row, ValueColumn, new QTableWidgetItem);
     }
-    StringGrid1->setFixedSize(width, 2 * StringGrid1->frameWidth() + pvc_statistics::Rows * StringGrid1->rowHeight(0));
+    StringGrid1->setFixedSize(width, 2 * StringGrid1->frameWidth() + Rows * StringGrid1->rowHeight(0));
 
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();

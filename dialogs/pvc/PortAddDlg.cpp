@@ -55,18 +55,19 @@ struct PortReport {
 
 TAddPortDialog::TAddPortDialog(QWidget* parent) : TDeviceDialog(parent, "AddPortDialog", "Port & PVC Add Dialog")
 {
+    using namespace port_add;
     AddPortComboBox1 = AddCombo("AddPortComboBox1", {}, [this] { AddPortComboBox1Change(); });
     AddPortComboBox2 = AddCombo("AddPortComboBox2", {});
     for (QComboBox* combo : {AddPortComboBox1, AddPortComboBox2}) {
-        combo->setMaxVisibleItems(port_add::VisiblePorts);
-        port_add::FillPorts(*combo, port_add::PortsAtCreation);
+        combo->setMaxVisibleItems(VisiblePorts);
+        FillPorts(*combo, PortsAtCreation);
     }
     VPIEdit = screen::NewEdit(this, "VPIEdit", false);
     VPIEdit->setToolTip("0~255");
-    VPIEdit->setMaxLength(port_add::VpiCharacters);
+    VPIEdit->setMaxLength(VpiCharacters);
     VCIEdit = screen::NewEdit(this, "VCIEdit", false);
     VCIEdit->setToolTip("32~65535");
-    VCIEdit->setMaxLength(port_add::VciCharacters);
+    VCIEdit->setMaxLength(VciCharacters);
     PriorityComboBox = AddCombo("PriorityComboBox", {"0", "1", "2", "3", "4", "5", "6", "7"});
     PriorityComboBox->setCurrentIndex(0);
     EncapTypeComboBox = AddCombo("EncapTypeComboBox", {"llcmux", "vcmux"});
@@ -94,6 +95,7 @@ void TAddPortDialog::AddPortComboBox1Change() { AddPortComboBox2->setCurrentInde
 
 void TAddPortDialog::AddBtnClick()
 {
+    using namespace port_add;
     CheckAgentConnection();
     if (VPIEdit->text().isEmpty()) {
         platform::ui::ShowMessage("VPI value is null");
@@ -108,7 +110,7 @@ void TAddPortDialog::AddBtnClick()
     pvc::NewPvc pvc;
     pvc.vpi = platform::StrToInt(VPIEdit->text().toStdString());
     pvc.vci = platform::StrToInt(VCIEdit->text().toStdString());
-    pvc.encapsType = port_add::EncapsTypes[EncapTypeComboBox->currentIndex() == 1 ? 1 : 0];
+    pvc.encapsType = EncapsTypes[EncapTypeComboBox->currentIndex() == 1 ? 1 : 0];
     pvc.priority = std::max(PriorityComboBox->currentIndex(), 0);
 
     const int64_t ports = std::max(end - start + 1, 0);
@@ -116,11 +118,11 @@ void TAddPortDialog::AddBtnClick()
         platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
         return;
     }
-    if (pvc.vpi < 0 || pvc.vpi > port_add::MaxVpi) {
+    if (pvc.vpi < 0 || pvc.vpi > MaxVpi) {
         platform::ui::ShowMessage("VPI's value should be between 0~255.");
         return;
     }
-    if (pvc.vci < port_add::MinVci || pvc.vci > port_add::MaxVci) {
+    if (pvc.vci < MinVci || pvc.vci > MaxVci) {
         platform::ui::ShowMessage("VCI's value should be between 32~65535.");
         return;
     }
@@ -130,8 +132,8 @@ void TAddPortDialog::AddBtnClick()
     }
 
     if (platform::ui::AskYesNo("Are you sure you want to add select ports?")) {
-        port_add::PortReport full;
-        port_add::PortReport existing;
+        PortReport full;
+        PortReport existing;
         for (int port = start; port <= end; ++port) {
             if (PortPvcSlotAt(PortPvcCache, port) == nullptr)
                 continue;  // no port chosen

@@ -90,27 +90,28 @@ SSnmpOidTypeValue Item(const std::string& oid, const std::string& bytes)
 TDHCPPPPOERelayDialog::TDHCPPPPOERelayDialog(QWidget* parent)
     : TDeviceDialog(parent, "DHCPPPPOERelayDialog", "DHCP & PPPoE Relay Configuration Dialog")
 {
+    using namespace dhcppppoe_relay;
     SubOptionGroupBox = new QGroupBox("Sub option", this);
     SubOptionGroupBox->setObjectName("SubOptionGroupBox");
-    CircuitIDCheckBox = dhcppppoe_relay::NewCheckBox(SubOptionGroupBox, "CircuitIDCheckBox", "Circuit ID");
-    RemoteIDCheckBox = dhcppppoe_relay::NewCheckBox(SubOptionGroupBox, "RemoteIDCheckBox", "Remote ID");
-    EncapTypeCheckBox = dhcppppoe_relay::NewCheckBox(SubOptionGroupBox, "EncapTypeCheckBox", "Encapsulation type");
-    AccessLoopCharCheckBox = dhcppppoe_relay::NewCheckBox(SubOptionGroupBox, "AccessLoopCharCheckBox", "Access loop characteristic");
+    CircuitIDCheckBox = NewCheckBox(SubOptionGroupBox, "CircuitIDCheckBox", "Circuit ID");
+    RemoteIDCheckBox = NewCheckBox(SubOptionGroupBox, "RemoteIDCheckBox", "Remote ID");
+    EncapTypeCheckBox = NewCheckBox(SubOptionGroupBox, "EncapTypeCheckBox", "Encapsulation type");
+    AccessLoopCharCheckBox = NewCheckBox(SubOptionGroupBox, "AccessLoopCharCheckBox", "Access loop characteristic");
     PrefixStringEdit = screen::NewEdit(this, "PrefixStringEdit", false);
     PrefixStringEdit->setMaxLength(16);
     PrefixStringEdit->setToolTip("Max length is 16.");
     FitWidth(*PrefixStringEdit, 16);
-    ANICheckBox = dhcppppoe_relay::NewCheckBox(this, "ANICheckBox", "Access node identifier");
+    ANICheckBox = NewCheckBox(this, "ANICheckBox", "Access node identifier");
     ANIComboBox = AddCombo("ANIComboBox", {"auto.", "config"}, [this] { ANIComboBoxChange(); });
     ANIStringEdit = screen::NewEdit(this, "ANIStringEdit", false);
     ANIStringEdit->setMaxLength(16);
     ANIStringEdit->setToolTip("Max length is 16.");
     FitWidth(*ANIStringEdit, 16);
-    ChassisNoCheckBox = dhcppppoe_relay::NewCheckBox(this, "ChassisNoCheckBox", "Chassis No.");
-    RackNoCheckBox = dhcppppoe_relay::NewCheckBox(this, "RackNoCheckBox", "Rack No.");
-    FrameNoCheckBox = dhcppppoe_relay::NewCheckBox(this, "FrameNoCheckBox", "Frame No.");
-    SlotNoCheckBox = dhcppppoe_relay::NewCheckBox(this, "SlotNoCheckBox", "Slot No.");
-    SubSlotNoCheckBox = dhcppppoe_relay::NewCheckBox(this, "SubSlotNoCheckBox", "Sub slot No.");
+    ChassisNoCheckBox = NewCheckBox(this, "ChassisNoCheckBox", "Chassis No.");
+    RackNoCheckBox = NewCheckBox(this, "RackNoCheckBox", "Rack No.");
+    FrameNoCheckBox = NewCheckBox(this, "FrameNoCheckBox", "Frame No.");
+    SlotNoCheckBox = NewCheckBox(this, "SlotNoCheckBox", "Slot No.");
+    SubSlotNoCheckBox = NewCheckBox(this, "SubSlotNoCheckBox", "Sub slot No.");
     ChassisNoEdit = screen::NewEdit(this, "ChassisNoEdit", false);
     RackNoEdit = screen::NewEdit(this, "RackNoEdit", false);
     FrameNoEdit = screen::NewEdit(this, "FrameNoEdit", false);
@@ -118,13 +119,13 @@ TDHCPPPPOERelayDialog::TDHCPPPPOERelayDialog(QWidget* parent)
     SubSlotNoEdit = screen::NewEdit(this, "SubSlotNoEdit", false);
     for (const NumberField& field : Numbers()) {
         field.edit->setMaxLength(2);
-        field.edit->setToolTip(dhcppppoe_relay::NumberHint);
+        field.edit->setToolTip(NumberHint);
         FitWidth(*field.edit, 4);
     }
-    L2TypeCheckBox = dhcppppoe_relay::NewCheckBox(this, "L2TypeCheckBox", "L2 type");
-    PortCheckBox = dhcppppoe_relay::NewCheckBox(this, "PortCheckBox", "Port");
-    VPICheckBox = dhcppppoe_relay::NewCheckBox(this, "VPICheckBox", "VPI");
-    VCICheckBox = dhcppppoe_relay::NewCheckBox(this, "VCICheckBox", "VCI");
+    L2TypeCheckBox = NewCheckBox(this, "L2TypeCheckBox", "L2 type");
+    PortCheckBox = NewCheckBox(this, "PortCheckBox", "Port");
+    VPICheckBox = NewCheckBox(this, "VPICheckBox", "VPI");
+    VCICheckBox = NewCheckBox(this, "VCICheckBox", "VCI");
     for (QCheckBox* fixed : {PortCheckBox, VPICheckBox, VCICheckBox})
         fixed->setEnabled(false);
     ApplyButton = AddButton("ApplyButton", "&Apply", [this] { ApplyButtonClick(); });
@@ -205,15 +206,16 @@ void TDHCPPPPOERelayDialog::RefreshButtonClick()
 
 void TDHCPPPPOERelayDialog::FormShow()
 {
+    using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
     ClearCircuitIdTexts();
 
-    SNMPTable walk(IaProfileEntryOid, dhcppppoe_relay::ProfileColumns, tablemax::Profiles);
+    SNMPTable walk(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
     bool created = false;
     std::string mac;
     if (walk.Next() == SnmpResultOk) {
-        if (!dhcppppoe_relay::ReadMac("1", mac) && !dhcppppoe_relay::ReadMac("2", mac)) {
-            platform::ui::ShowMessage(dhcppppoe_relay::MacReadFailed);
+        if (!ReadMac("1", mac) && !ReadMac("2", mac)) {
+            platform::ui::ShowMessage(MacReadFailed);
             return;
         }
     } else {
@@ -222,15 +224,15 @@ void TDHCPPPPOERelayDialog::FormShow()
             platform::ui::ShowMessage("Create default IA profile failed.");
             return;
         }
-        std::vector<SSnmpOidTypeValue> slot{dhcppppoe_relay::Item(IaProfileSlotNoOid, "0")};
+        std::vector<SSnmpOidTypeValue> slot{Item(IaProfileSlotNoOid, "0")};
         if (SnmpSetList(slot) != SnmpResultOk) {
             platform::ui::ShowMessage("Modified default IA profile failed.");
             return;
         }
-        walk = SNMPTable(IaProfileEntryOid, dhcppppoe_relay::ProfileColumns, tablemax::Profiles);
+        walk = SNMPTable(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
         if (walk.Next() == SnmpResultOk) {
-            if (!dhcppppoe_relay::ReadMac("1", mac)) {
-                platform::ui::ShowMessage(dhcppppoe_relay::MacReadFailed);
+            if (!ReadMac("1", mac)) {
+                platform::ui::ShowMessage(MacReadFailed);
                 return;
             }
             created = true;
@@ -250,21 +252,22 @@ void TDHCPPPPOERelayDialog::FormShow()
 
 void TDHCPPPPOERelayDialog::ShowProfile(const SNMPTable& row, bool created)
 {
-    const std::string aniMode = row.Value(dhcppppoe_relay::AniMode);
+    using namespace dhcppppoe_relay;
+    const std::string aniMode = row.Value(AniMode);
     if (aniMode == "1") {
         ANIComboBox->setCurrentIndex(0);
         ANIStringEdit->setText("--");
         ANIStringEdit->setEnabled(false);
     } else if (aniMode == "2") {
         ANIComboBox->setCurrentIndex(1);
-        screen::ShowValue(*ANIStringEdit, row.Value(dhcppppoe_relay::AniString));
+        screen::ShowValue(*ANIStringEdit, row.Value(AniString));
         ANIStringEdit->setEnabled(true);
     }
-    screen::ShowValue(*PrefixStringEdit, row.Value(dhcppppoe_relay::Prefix));
+    screen::ShowValue(*PrefixStringEdit, row.Value(Prefix));
 
-    const uint8_t f0 = dhcppppoe_relay::OctetOf(row.RawValue(dhcppppoe_relay::Fields), 0);
-    const uint8_t f1 = dhcppppoe_relay::OctetOf(row.RawValue(dhcppppoe_relay::Fields), 1);
-    const uint8_t s0 = dhcppppoe_relay::OctetOf(row.RawValue(dhcppppoe_relay::SubOptions), 0);
+    const uint8_t f0 = OctetOf(row.RawValue(Fields), 0);
+    const uint8_t f1 = OctetOf(row.RawValue(Fields), 1);
+    const uint8_t s0 = OctetOf(row.RawValue(SubOptions), 0);
     const bool circuitId = (s0 & 0x80) != 0;
     const bool ani = (f0 & 0x80) != 0;
 
@@ -286,11 +289,11 @@ void TDHCPPPPOERelayDialog::ShowProfile(const SNMPTable& row, bool created)
     }
     for (size_t i = 0; i < 5; ++i) {
         const NumberField field = Numbers()[i];
-        const std::string value = row.Value(dhcppppoe_relay::Chassis + static_cast<int>(i));
-        if ((f0 & dhcppppoe_relay::NumberBits[i].mask) != 0) {
+        const std::string value = row.Value(Chassis + static_cast<int>(i));
+        if ((f0 & NumberBits[i].mask) != 0) {
             if (circuitId) {
                 CircuitIdParts[3 + i] = value;
-                CircuitIdFormatText += dhcppppoe_relay::NumberBits[i].word;
+                CircuitIdFormatText += NumberBits[i].word;
             }
             field.box->setChecked(true);
             screen::ShowValue(*field.edit, value);
@@ -334,6 +337,7 @@ void TDHCPPPPOERelayDialog::ShowProfile(const SNMPTable& row, bool created)
 
 void TDHCPPPPOERelayDialog::ApplyButtonClick()
 {
+    using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
     for (size_t i = 0; i < 5; ++i) {
         const NumberField field = Numbers()[i];
@@ -341,29 +345,29 @@ void TDHCPPPPOERelayDialog::ApplyButtonClick()
             continue;
         const int32_t value = platform::StrToInt(field.edit->text().toStdString());
         if (value < 0 || value > 99) {
-            platform::ui::ShowMessage(dhcppppoe_relay::NumberBits[i].rangeMessage);
+            platform::ui::ShowMessage(NumberBits[i].rangeMessage);
             return;
         }
     }
     const bool config = ANIComboBox->currentText() == "config";
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(IaProfileAniModeOid + IaProfileIndex, config ? "2" : "1")};
     if (config)
-        items.push_back(dhcppppoe_relay::Item(IaProfileAniStringOid, screen::FieldBytes(*ANIStringEdit)));
-    items.push_back(dhcppppoe_relay::Item(IaProfilePrefixStringOid, screen::FieldBytes(*PrefixStringEdit)));
+        items.push_back(Item(IaProfileAniStringOid, screen::FieldBytes(*ANIStringEdit)));
+    items.push_back(Item(IaProfilePrefixStringOid, screen::FieldBytes(*PrefixStringEdit)));
     auto bit = [](const QCheckBox* box, uint8_t mask) { return static_cast<char>(box->isChecked() ? mask : 0); };
     std::string fields(4, '\0');
     fields[0] = static_cast<char>(bit(ANICheckBox, 0x80) | bit(ChassisNoCheckBox, 0x40) | bit(RackNoCheckBox, 0x20) |
                                   bit(FrameNoCheckBox, 0x10) | bit(SlotNoCheckBox, 0x08) | bit(SubSlotNoCheckBox, 0x04) |
                                   bit(L2TypeCheckBox, 0x02) | bit(PortCheckBox, 0x01));
     fields[1] = static_cast<char>(bit(VPICheckBox, 0x80) | bit(VCICheckBox, 0x40));
-    items.push_back(dhcppppoe_relay::Item(IaProfileCircuitIdFieldsOid, fields));
+    items.push_back(Item(IaProfileCircuitIdFieldsOid, fields));
     std::string options(4, '\0');
     options[0] = static_cast<char>(bit(CircuitIDCheckBox, 0x80) | bit(RemoteIDCheckBox, 0x40) |
                                    bit(EncapTypeCheckBox, 0x20) | bit(AccessLoopCharCheckBox, 0x10));
-    items.push_back(dhcppppoe_relay::Item(IaProfileSubOptionsOid, options));
+    items.push_back(Item(IaProfileSubOptionsOid, options));
     for (size_t i = 0; i < 5; ++i) {
         const NumberField field = Numbers()[i];
-        items.push_back(dhcppppoe_relay::Item(*dhcppppoe_relay::NumberBits[i].oid, field.box->isChecked() ? screen::FieldBytes(*field.edit) : ""));
+        items.push_back(Item(*NumberBits[i].oid, field.box->isChecked() ? screen::FieldBytes(*field.edit) : ""));
     }
     screen::SetAndReport(items, "Set IA profile success.", "Set IA profile failed.");
     RefreshButtonClick();

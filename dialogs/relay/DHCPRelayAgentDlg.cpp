@@ -101,6 +101,7 @@ TDHCPRelayAgentDialog::TDHCPRelayAgentDialog(QWidget* parent)
 
 void TDHCPRelayAgentDialog::RefreshButtonClick()
 {
+    using namespace dhcp_relay_agent;
     screen::BeginDeviceHandler();
     screen::ScreenRead read({DraStatusOid, DraServerIpOid, DraServerPortOid, DraServerMacValidOid, DraServerMacOid,
                              DraServerVlanOid, DraAgentIpOid, DraVlanTranslationOid});
@@ -110,12 +111,12 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
     }
     if (read.Value(0) == "1" || read.Value(0) == "2")
         DRAStatusComboBox->setCurrentIndex(read.Value(0) == "1" ? 0 : 1);
-    ServerIPAddress->setText(dhcp_relay_agent::AddressShown(read.Value(1)));
+    ServerIPAddress->setText(AddressShown(read.Value(1)));
     if (read.Value(2) == "1" || read.Value(2) == "2")
         EthernetPortComboBox->setCurrentIndex(read.Value(2) == "1" ? 0 : 1);
-    MACAddressRead->setText(dhcp_relay_agent::MacShown(read.Value(3), read.Raw(4)));
+    MACAddressRead->setText(MacShown(read.Value(3), read.Raw(4)));
     VLANIDEdit1->setText(read.Value(5) == "0" ? QString("N/A") : screen::FromDevice(read.Value(5)));
-    AgentIpAddress->setText(dhcp_relay_agent::AddressShown(read.Value(6)));
+    AgentIpAddress->setText(AddressShown(read.Value(6)));
     if (read.Value(7) == "1" || read.Value(7) == "0")
         VlanTranslationStatusComboBox->setCurrentIndex(read.Value(7) == "1" ? 0 : 1);
 

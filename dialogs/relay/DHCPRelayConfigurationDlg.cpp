@@ -55,24 +55,26 @@ void Enable(QWidget& control, bool enabled) { control.setEnabled(enabled); }
 
 void CreateDhcpRelayRule()
 {
+    using namespace dhcp_relay_configuration;
     screen::BeginDeviceHandler();
-    const std::string rule = std::to_string(dhcp_relay_configuration::DhcpRuleId);
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "2." + rule, 4), screen::OctetStringItem(FilterRuleEntryOid + "3." + rule, "dhcp"),
+    const std::string rule = std::to_string(DhcpRuleId);
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "2." + rule, 4), screen::OctetStringItem(FilterRuleEntryOid + "3." + rule, "dhcp"),
                        screen::IntegerItem(FilterRuleEntryOid + "6." + rule, 1), screen::IntegerItem(FilterRuleEntryOid + "15." + rule, RowStatusCreateAndGo)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "5." + rule + ".1", 67), screen::IntegerItem(filter::UdpSubRuleEntryOid + "8." + rule + ".1", 1),
+    SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "5." + rule + ".1", 67), screen::IntegerItem(filter::UdpSubRuleEntryOid + "8." + rule + ".1", 1),
                        screen::IntegerItem(filter::UdpSubRuleEntryOid + "11." + rule + ".1", RowStatusCreateAndGo)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 1)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(dhcp_relay_configuration::RuleMapOid, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 1)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusCreateAndGo)});
 }
 
 void RemoveDhcpRelayRule()
 {
+    using namespace dhcp_relay_configuration;
     screen::BeginDeviceHandler();
-    const std::string rule = std::to_string(dhcp_relay_configuration::DhcpRuleId);
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(dhcp_relay_configuration::RuleMapOid, RowStatusDestroy)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 2)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "11." + rule + ".1", RowStatusDestroy)});
-    dhcp_relay_configuration::SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "15." + rule, RowStatusDestroy)});
+    const std::string rule = std::to_string(DhcpRuleId);
+    SetIgnoringResult({screen::IntegerItem(RuleMapOid, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "5." + rule, 2)});
+    SetIgnoringResult({screen::IntegerItem(filter::UdpSubRuleEntryOid + "11." + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(FilterRuleEntryOid + "15." + rule, RowStatusDestroy)});
 }
 
 TDHCPRelayConfigurationDialog::TDHCPRelayConfigurationDialog(QWidget* parent)
@@ -193,8 +195,9 @@ void TDHCPRelayConfigurationDialog::CheckBox3Click()
 
 void TDHCPRelayConfigurationDialog::FormShow()
 {
+    using namespace dhcp_relay_configuration;
     // No connection check: the read goes to the SNMP layer's default agent as it stands.
-    screen::ScreenRead read({dhcp_relay_configuration::Scalar("1.0"), dhcp_relay_configuration::Scalar("2.0"), dhcp_relay_configuration::Scalar("3.0"), dhcp_relay_configuration::Scalar("4.0"), dhcp_relay_configuration::Scalar("5.0")});
+    screen::ScreenRead read({Scalar("1.0"), Scalar("2.0"), Scalar("3.0"), Scalar("4.0"), Scalar("5.0")});
     if (!read.Run()) {
         platform::ui::ShowMessage(DhcpRelayReadFailed);
         RadioButton2Click();
@@ -206,21 +209,21 @@ void TDHCPRelayConfigurationDialog::FormShow()
     if (status == "0") {
         RadioButton2->setChecked(true);
         CheckBox1->setChecked(read.Value(1) == "1");
-        dhcp_relay_configuration::Enable(*CheckBox1, false);
+        Enable(*CheckBox1, false);
         CheckBox2->setChecked(true);
-        dhcp_relay_configuration::Enable(*CheckBox2, false);
+        Enable(*CheckBox2, false);
         CheckBox3->setChecked(true);
-        dhcp_relay_configuration::Enable(*CheckBox3, false);
+        Enable(*CheckBox3, false);
         screen::ShowValue(*ServerIPAddress, read.Value(2));
         screen::ShowValue(*AgentIPAddress, read.Value(3));
         screen::ShowValue(*CircuitIDEdit, read.Value(4));
         for (QWidget* edit : std::initializer_list<QWidget*>{ServerIPAddress, AgentIPAddress, CircuitIDEdit})
-            dhcp_relay_configuration::Enable(*edit, false);
+            Enable(*edit, false);
         return;
     }
     RadioButton1->setChecked(true);
-    dhcp_relay_configuration::Enable(*CheckBox2, true);
-    dhcp_relay_configuration::Enable(*CheckBox3, true);
+    Enable(*CheckBox2, true);
+    Enable(*CheckBox3, true);
     CheckBox1->setChecked(read.Value(1) == "1");
     CheckBox2->setChecked(true);
     screen::ShowValue(*ServerIPAddress, read.Value(2));
@@ -231,11 +234,12 @@ void TDHCPRelayConfigurationDialog::FormShow()
 
 void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 {
+    using namespace dhcp_relay_configuration;
     std::optional<platform::net::Ipv4Address> server;
-    if (CheckBox2->isChecked() && !(server = CheckDottedAddress(ServerIPAddress->text(), dhcp_relay_configuration::AddressTexts("Server"))))
+    if (CheckBox2->isChecked() && !(server = CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server"))))
         return;
     std::optional<platform::net::Ipv4Address> agent;
-    if (CheckBox3->isChecked() && !(agent = CheckDottedAddress(AgentIPAddress->text(), dhcp_relay_configuration::AddressTexts("Agent"))))
+    if (CheckBox3->isChecked() && !(agent = CheckDottedAddress(AgentIPAddress->text(), AddressTexts("Agent"))))
         return;
     if (ServerIPAddress->text().isEmpty() != AgentIPAddress->text().isEmpty()) {
         platform::ui::ShowMessage("Server IP and agent IP must be set to [0.0.0.0] both or none of them.");
@@ -245,7 +249,7 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
         platform::ui::ShowMessage("Circuit ID can't be empty.");
         return;
     }
-    screen::ScreenRead read({dhcp_relay_configuration::Scalar("1.0"), dhcp_relay_configuration::Scalar("2.0"), dhcp_relay_configuration::Scalar("3.0"), dhcp_relay_configuration::Scalar("4.0"), dhcp_relay_configuration::Scalar("5.0")});
+    screen::ScreenRead read({Scalar("1.0"), Scalar("2.0"), Scalar("3.0"), Scalar("4.0"), Scalar("5.0")});
     if (!read.Run()) {
         platform::ui::ShowMessage(DhcpRelayReadFailed);
         return;
@@ -253,25 +257,25 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     screen::BeginDeviceHandler();
 
     if (RadioButton2->isChecked()) {
-        const std::vector<SSnmpOidTypeValue> off{screen::IntegerItem(dhcp_relay_configuration::Scalar("1.0"), 0)};
+        const std::vector<SSnmpOidTypeValue> off{screen::IntegerItem(Scalar("1.0"), 0)};
         // The rule goes only when the relay did go off: a relay left on keeps its rule.
-        if (screen::SetAndReport(off, "Apply success.", dhcp_relay_configuration::SetFailed))
+        if (screen::SetAndReport(off, "Apply success.", SetFailed))
             RemoveDhcpRelayRule();
         return;
     }
     if (!RadioButton1->isChecked())
         return;
     CreateDhcpRelayRule();
-    std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(dhcp_relay_configuration::Scalar("1.0"), 1)};
+    std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(Scalar("1.0"), 1)};
     const std::string option82 = read.Value(1);
     if ((option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked()))
-        items.push_back(screen::IntegerItem(dhcp_relay_configuration::Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
+        items.push_back(screen::IntegerItem(Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
     if (server)
-        items.push_back(screen::IpAddressItem(dhcp_relay_configuration::Scalar("3.0"), *server));
+        items.push_back(screen::IpAddressItem(Scalar("3.0"), *server));
     if (agent)
-        items.push_back(screen::IpAddressItem(dhcp_relay_configuration::Scalar("4.0"), *agent));
-    items.push_back(screen::OctetStringItem(dhcp_relay_configuration::Scalar("5.0"), screen::FieldBytes(*CircuitIDEdit)));
-    if (!screen::SetAndReport(items, "Apply success.", dhcp_relay_configuration::SetFailed))
+        items.push_back(screen::IpAddressItem(Scalar("4.0"), *agent));
+    items.push_back(screen::OctetStringItem(Scalar("5.0"), screen::FieldBytes(*CircuitIDEdit)));
+    if (!screen::SetAndReport(items, "Apply success.", SetFailed))
         RemoveDhcpRelayRule();
 }
 

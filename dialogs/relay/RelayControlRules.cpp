@@ -104,25 +104,27 @@ FoundRelayRules FindRelayControlRules(const std::string& description, int wanted
 
 void CreateRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
 {
-    const relay_control_rules::KindData data = relay_control_rules::DataOf(kind);
+    using namespace relay_control_rules;
+    const KindData data = DataOf(kind);
     const std::string rule = std::to_string(ruleId);
     const std::string subRule = rule + ".1";
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleActionOid + rule, relay_control_rules::SendToControl),
-                       screen::OctetStringItem(relay_control_rules::RuleDescriptionOid + rule, data.description),
-                       screen::IntegerItem(relay_control_rules::RuleStatisticsOid + rule, relay_control_rules::Enabled), screen::IntegerItem(relay_control_rules::RuleColumn11Oid() + rule, 2),
-                       screen::IntegerItem(relay_control_rules::RuleRowStatusOid + rule, RowStatusCreateAndGo)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
-                       screen::IntegerItem(data.match + subRule, data.matchValue), screen::IntegerItem(data.matchOperator + subRule, relay_control_rules::Equal)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleAdminStatusOid + rule, relay_control_rules::Enabled)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(RuleActionOid + rule, SendToControl),
+                       screen::OctetStringItem(RuleDescriptionOid + rule, data.description),
+                       screen::IntegerItem(RuleStatisticsOid + rule, Enabled), screen::IntegerItem(RuleColumn11Oid() + rule, 2),
+                       screen::IntegerItem(RuleRowStatusOid + rule, RowStatusCreateAndGo)});
+    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + subRule, RowStatusCreateAndGo),
+                       screen::IntegerItem(data.match + subRule, data.matchValue), screen::IntegerItem(data.matchOperator + subRule, Equal)});
+    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Enabled)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusCreateAndGo)});
 }
 
 void RemoveRelayControlRule(RelayControlRuleKind kind, int32_t ruleId)
 {
-    const relay_control_rules::KindData data = relay_control_rules::DataOf(kind);
+    using namespace relay_control_rules;
+    const KindData data = DataOf(kind);
     const std::string rule = std::to_string(ruleId);
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleAdminStatusOid + rule, relay_control_rules::Disabled)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
-    relay_control_rules::SetIgnoringResult({screen::IntegerItem(relay_control_rules::RuleRowStatusOid + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleMapRowStatusOid + data.group + ".1." + rule, RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleAdminStatusOid + rule, Disabled)});
+    SetIgnoringResult({screen::IntegerItem(data.subRuleRowStatus + rule + ".1", RowStatusDestroy)});
+    SetIgnoringResult({screen::IntegerItem(RuleRowStatusOid + rule, RowStatusDestroy)});
 }

@@ -131,20 +131,21 @@ void TRelayPortDialog::ListUplinkRow(int64_t bridgePort, const screen::TableRow&
 
 void TRelayPortDialog::ListPvcRow(int64_t bridgePort, const screen::TableRow& row)
 {
+    using namespace relay_port;
     RowSeen.Set(bridgePort);
     auto* item = screen::AddListItem(*List, "");
-    const int32_t vpi = platform::StrToIntDef(row.Value(relay_port::VpiCell), 0);
-    const int32_t vci = platform::StrToIntDef(row.Value(relay_port::VciCell), 0);
+    const int32_t vpi = platform::StrToIntDef(row.Value(VpiCell), 0);
+    const int32_t vci = platform::StrToIntDef(row.Value(VciCell), 0);
     const int ports = SearchedSlotCount();
     for (int32_t port = 1; port <= ports; ++port) {
         const PvcCacheEntry* entry = FindPvcEntry(PortPvcCache, port, vpi, vci);
         if (entry == nullptr || entry->BridgePort != bridgePort)
             continue;
         item->setText(0, QString::fromStdString(MakePvcLabel(std::to_string(port), std::to_string(vpi), std::to_string(vci))));
-        const int32_t status = platform::StrToIntDef(row.Value(relay_port::StatusCell), 0);
+        const int32_t status = platform::StrToIntDef(row.Value(StatusCell), 0);
         item->setText(1, status == codes_.pvcDisable ? "Disable" : status == codes_.pvcClient ? "Client" : "");
-        item->setText(2, relay_port::OptionCaption(row.Value(relay_port::OptionCell)));
-        screen::SetDeviceText(*item, 3, row.Value(relay_port::RemoteIdCell));
+        item->setText(2, OptionCaption(row.Value(OptionCell)));
+        screen::SetDeviceText(*item, 3, row.Value(RemoteIdCell));
         item->setText(4, screen::FromDevice(PvcCircuitId(CircuitIdPrefix, port, vpi, vci)));
         break;
     }

@@ -49,13 +49,14 @@ const screen::Check Checks[] = {
 TAddCommunityDialog::TAddCommunityDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddCommunityDialog", "Add Community Dialog")
 {
+    using namespace add_community;
     AddCommunityEdit = screen::NewEdit(this, "AddCommunityEdit", false);
     AddCommunityEdit->setToolTip("Max length is 20.");
-    screen::LimitTyping(*AddCommunityEdit, add_community::MaxCommunityEditLength);
+    screen::LimitTyping(*AddCommunityEdit, MaxCommunityEditLength);
     FitWidth(*AddCommunityEdit, 24);
     Label1 = screen::BuddyLabel(this, "Community name :", AddCommunityEdit, "Label1");
-    RadioButton1 = add_community::NewRadio(this, "RadioButton1", "Read only");
-    RadioButton2 = add_community::NewRadio(this, "RadioButton2", "Read && write");
+    RadioButton1 = NewRadio(this, "RadioButton1", "Read only");
+    RadioButton2 = NewRadio(this, "RadioButton2", "Read && write");
     Label2 = screen::BuddyLabel(this, "Community Access :", RadioButton1, "Label2");
     RadioButton1->setChecked(true);
     RadioButton2->setChecked(false);
@@ -70,7 +71,7 @@ TAddCommunityDialog::TAddCommunityDialog(QWidget* parent)
     fields->addRow(Label2, access);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, add_community::Fields, add_community::Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
 TAddCommunityDialog::~TAddCommunityDialog() = default;

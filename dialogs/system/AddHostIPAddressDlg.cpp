@@ -32,9 +32,10 @@ const screen::Check Checks[] = {
 TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddHostIPAddressDialog", "Add Host IP Address Dialog")
 {
+    using namespace add_host_ip_address;
     AddHostIPAddressEdit = screen::NewEdit(this, "AddHostIPAddressEdit", false);
-    AddHostIPAddressEdit->setMaxLength(add_host_ip_address::MaxAddressLength);
-    FitWidth(*AddHostIPAddressEdit, add_host_ip_address::MaxAddressLength);
+    AddHostIPAddressEdit->setMaxLength(MaxAddressLength);
+    FitWidth(*AddHostIPAddressEdit, MaxAddressLength);
     AddHostIPAddressComboBox = AddCombo("AddHostIPAddressComboBox", {}, [this] { AddHostIPAddressComboBoxChange(); });
     AddHostIPAddressEdit2 = screen::NewEdit(this, "AddHostIPAddressEdit2", true);
     MakeAccessField(*AddHostIPAddressEdit2);
@@ -50,7 +51,7 @@ TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
     fields->addRow(Label3, AddHostIPAddressEdit2);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), add_host_ip_address::Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), Checks);
 }
 
 TAddHostIPAddressDialog::~TAddHostIPAddressDialog() = default;

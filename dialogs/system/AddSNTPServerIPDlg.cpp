@@ -46,6 +46,7 @@ TAddSNTPServerIPDialog::TAddSNTPServerIPDialog(QWidget* parent)
 
 void TAddSNTPServerIPDialog::AddButtonClick()
 {
+    using namespace add_sntp_server_ip;
     screen::BeginDeviceHandler();
     if (SntpServerCount >= MaxSntpServers) {
         platform::ui::ShowMessage("SNTP Server IP Table is full.");
@@ -60,8 +61,8 @@ void TAddSNTPServerIPDialog::AddButtonClick()
         platform::ui::ShowMessage(SntpStatusReadFailed);
         return;
     }
-    const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == add_sntp_server_ip::SntpEnabled;
-    if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("2")) {
+    const bool wasEnabled = platform::StrToIntDef(status.Value(0), 0) == SntpEnabled;
+    if (wasEnabled && !SetSntpStatus("2")) {
         platform::ui::ShowMessage("Set DSLAM SNTP status to disabled failed!");
         return;
     }
@@ -69,13 +70,13 @@ void TAddSNTPServerIPDialog::AddButtonClick()
     if (screen::CreateAndGo(SntpServerRowStatusOid + address, {}) != SnmpResultOk) {
         platform::ui::ShowMessage("Add SNTP server IP failed!");
         // The client was switched off only for the new row: put it back as it was.
-        if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("1"))
+        if (wasEnabled && !SetSntpStatus("1"))
             platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }
     platform::ui::ShowMessage("Add SNTP server IP success!");
 
-    if (wasEnabled && !add_sntp_server_ip::SetSntpStatus("1")) {
+    if (wasEnabled && !SetSntpStatus("1")) {
         platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }

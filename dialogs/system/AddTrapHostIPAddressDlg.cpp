@@ -97,21 +97,22 @@ const screen::Check Checks[] = {
 TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent)
     : TDeviceDialog(parent, "AddTrapHostIPAddressDialog", "Add Trap Host IP Address Dialog")
 {
+    using namespace add_trap_host_ip_address;
     AddTrapHostIPAddressEdit1 = screen::NewEdit(this, "AddTrapHostIPAddressEdit1", false);
-    AddTrapHostIPAddressEdit1->setMaxLength(add_trap_host_ip_address::MaxAddressLength);
+    AddTrapHostIPAddressEdit1->setMaxLength(MaxAddressLength);
     AddTrapHostIPAddressEdit1->setToolTip("xxx.xxx.xxx.xxx");
-    FitWidth(*AddTrapHostIPAddressEdit1, add_trap_host_ip_address::MaxAddressLength);
+    FitWidth(*AddTrapHostIPAddressEdit1, MaxAddressLength);
     AddTrapHostIPAddressComboBox =
         AddCombo("AddTrapHostIPAddressComboBox", {}, [this] { AddTrapHostIPAddressComboBoxChange(); });
     AddTrapHostIPAddressEdit3 = screen::NewEdit(this, "AddTrapHostIPAddressEdit3", true);
     MakeAccessField(*AddTrapHostIPAddressEdit3);
     AddTrapHostIPAddressEdit2 = screen::NewEdit(this, "AddTrapHostIPAddressEdit2", false);
-    AddTrapHostIPAddressEdit2->setMaxLength(add_trap_host_ip_address::MaxPortLength);
+    AddTrapHostIPAddressEdit2->setMaxLength(MaxPortLength);
     AddTrapHostIPAddressEdit2->setToolTip("range is 1~65535, suggested value : 162");
-    CheckBox1 = add_trap_host_ip_address::NewCheckBox(this, "CheckBox1", "Critical");
-    CheckBox2 = add_trap_host_ip_address::NewCheckBox(this, "CheckBox2", "Major");
-    CheckBox3 = add_trap_host_ip_address::NewCheckBox(this, "CheckBox3", "Minor");
-    CheckBox4 = add_trap_host_ip_address::NewCheckBox(this, "CheckBox4", "Information");
+    CheckBox1 = NewCheckBox(this, "CheckBox1", "Critical");
+    CheckBox2 = NewCheckBox(this, "CheckBox2", "Major");
+    CheckBox3 = NewCheckBox(this, "CheckBox3", "Minor");
+    CheckBox4 = NewCheckBox(this, "CheckBox4", "Information");
     Label1 = screen::BuddyLabel(this, "IP Address : ", AddTrapHostIPAddressEdit1, "Label1");
     Label2 = screen::BuddyLabel(this, "Community : ", AddTrapHostIPAddressComboBox, "Label2");
     Label5 = screen::BuddyLabel(this, "Access : ", AddTrapHostIPAddressEdit3, "Label5");
@@ -128,7 +129,7 @@ TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent)
     fields->addRow(Label3, AddTrapHostIPAddressEdit2);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, add_trap_host_ip_address::Fields, add_trap_host_ip_address::Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
 TAddTrapHostIPAddressDialog::~TAddTrapHostIPAddressDialog() = default;

@@ -47,10 +47,11 @@ const screen::Check Checks[] = {
 
 TAddUserDialog::TAddUserDialog(QWidget* parent) : TDeviceDialog(parent, "AddUserDialog", "Add User Dialog")
 {
+    using namespace add_user;
     AddUserEdit1 = screen::NewEdit(this, "AddUserEdit1", false);
-    AddUserEdit1->setMaxLength(add_user::MaxUserTextLength);
+    AddUserEdit1->setMaxLength(MaxUserTextLength);
     AddUserEdit2 = screen::NewEdit(this, "AddUserEdit2", false);
-    AddUserEdit2->setMaxLength(add_user::MaxUserTextLength);
+    AddUserEdit2->setMaxLength(MaxUserTextLength);
     AddUserEdit2->setEchoMode(QLineEdit::Password);
     FitWidth(*AddUserEdit1, 24);
     FitWidth(*AddUserEdit2, 24);
@@ -67,7 +68,7 @@ TAddUserDialog::TAddUserDialog(QWidget* parent) : TDeviceDialog(parent, "AddUser
     fields->addRow(Label3, AddUserComboBox);
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, add_user::Fields, add_user::Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
 TAddUserDialog::~TAddUserDialog() = default;

@@ -22,12 +22,13 @@ bool Refuse(const QString& message)
 bool CheckIpAddressText(const std::string& text, const QString& shortFormMessage, const QString& partMessage,
                         bool allZeroRule)
 {
-    if (text.size() < check_ip_address_text::ShortestAddress || text.size() > check_ip_address_text::LongestAddress)
-        return check_ip_address_text::Refuse(shortFormMessage);
+    using namespace check_ip_address_text;
+    if (text.size() < ShortestAddress || text.size() > LongestAddress)
+        return Refuse(shortFormMessage);
     if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
-        return check_ip_address_text::Refuse(shortFormMessage);
+        return Refuse(shortFormMessage);
     if (std::count(text.begin(), text.end(), '.') != 3)
-        return check_ip_address_text::Refuse(partMessage);
+        return Refuse(partMessage);
 
     std::array<std::string, 4> parts;
     size_t start = 0;
@@ -40,11 +41,11 @@ bool CheckIpAddressText(const std::string& text, const QString& shortFormMessage
     if (allZeroRule && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
             return platform::StrToInt(part) == 0;
         }))
-        return check_ip_address_text::Refuse("Failed. IP Address is wrong");
+        return Refuse("Failed. IP Address is wrong");
     for (const std::string& part : parts) {
         const int32_t value = platform::StrToInt(part);
         if (value < 0 || value > 255)
-            return check_ip_address_text::Refuse(partMessage);
+            return Refuse(partMessage);
     }
     return true;
 }

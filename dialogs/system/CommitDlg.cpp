@@ -61,6 +61,7 @@ TCommitDialog::TCommitDialog(QWidget* parent) : TDeviceDialog(parent, "CommitDia
 
 void TCommitDialog::OKBtnClick()
 {
+    using namespace commit;
     if (!platform::ui::AskYesNo("Are you sure you want to commit configuration?"))
         return;
     OKBtn->setEnabled(false);
@@ -73,15 +74,15 @@ void TCommitDialog::OKBtnClick()
         screen::SetConnectionPanelText("Commit Error!");
         platform::ui::ShowMessage("Set commit failed.");
     } else {
-        CommitProgressBar->setRange(0, commit::CommitProgressMaximum);
+        CommitProgressBar->setRange(0, CommitProgressMaximum);
         screen::SetConnectionPanelText("Commiting");
-        for (int step = 0; step < commit::CommitSteps; ++step)
+        for (int step = 0; step < CommitSteps; ++step)
             WaitStep(*this, *CommitProgressBar, step);
-        CommitProgressBar->setValue(commit::CommitProgressMaximum);
+        CommitProgressBar->setValue(CommitProgressMaximum);
 
         std::string status;
         SnmpGetValue(SystemCommitStatusOid, status);
-        const commit::CommitOutcome outcome = commit::OutcomeOf(status);
+        const CommitOutcome outcome = OutcomeOf(status);
         screen::SetConnectionPanelText(outcome.status);
         if (outcome.message != nullptr)
             platform::ui::ShowMessage(outcome.message);

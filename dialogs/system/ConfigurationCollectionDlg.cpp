@@ -147,6 +147,7 @@ void TConfigurationCollectionDialog::StartButtonClick()
 
 std::optional<std::string> TConfigurationCollectionDialog::Collect()
 {
+    using namespace configuration_collection;
     const int32_t portCount = PortCount();
     std::string text;
     ProgressBar1->setValue(0);
@@ -176,11 +177,11 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     // Multicast VLAN channels, each followed by its VLAN.
     SNMPTable channels(MvrChannelEntryOid, {3, 4, 5, 6}, tablemax::MvrChannels);
     while (channels.Next() == SnmpResultOk) {
-        const configuration_collection::MvrIndex index = configuration_collection::SplitMvrIndex(configuration_collection::RowIndex(channels));
+        const MvrIndex index = SplitMvrIndex(RowIndex(channels));
         const std::string vlanId = word(channels.Value(1));
         text += "create igmpsnoop mvlan config grpipaddr " + word(index.group) + " srcipaddr " + word(index.source) +
                 " vlanid " + word(index.vlan) + " mcastvlanstag " + word(channels.Value(0)) + " mcastvlanctag " +
-                vlanId + " portlist" + configuration_collection::PortListOrNone(channels.RawValue(2), portCount) + configuration_collection::LineEnd;
+                vlanId + " portlist" + PortListOrNone(channels.RawValue(2), portCount) + LineEnd;
         if (refused())
             return std::nullopt;
 
@@ -192,8 +193,8 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
             return std::nullopt;
         }
         text += "create vlan static vlanname " + vlanName(vlan.Value(0), vlanId) + " vlanid " + vlanId +
-                " egressports" + configuration_collection::PortListOrNone(vlan.RawValue(1), portCount) + " untaggedports" +
-                configuration_collection::PortListOrNone(vlan.RawValue(2), portCount) + configuration_collection::LineEnd;
+                " egressports" + PortListOrNone(vlan.RawValue(1), portCount) + " untaggedports" +
+                PortListOrNone(vlan.RawValue(2), portCount) + LineEnd;
         if (refused())
             return std::nullopt;
     }
@@ -208,10 +209,10 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (name == "Default-Vlan")
             text += "modify vlan static vlanid 1 egressports";
         else
-            text += "create vlan static vlanname " + vlanName(name, configuration_collection::RowIndex(vlans)) + " vlanid " +
-                    word(configuration_collection::RowIndex(vlans)) + " egressports";
-        text += configuration_collection::PortListOrNone(vlans.RawValue(1), portCount) + " untaggedports" +
-                configuration_collection::PortListOrNone(vlans.RawValue(2), portCount) + configuration_collection::LineEnd;
+            text += "create vlan static vlanname " + vlanName(name, RowIndex(vlans)) + " vlanid " +
+                    word(RowIndex(vlans)) + " egressports";
+        text += PortListOrNone(vlans.RawValue(1), portCount) + " untaggedports" +
+                PortListOrNone(vlans.RawValue(2), portCount) + LineEnd;
         if (refused())
             return std::nullopt;
     }
@@ -220,9 +221,9 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     // Port VLAN settings of each bridge port.
     SNMPTable ports(Dot1qPortVlanEntryOid, {4, 1, 2, 3, 4}, tablemax::Interfaces);
     while (ports.Next() == SnmpResultOk) {
-        text += "modify gvrp port info portid " + word(configuration_collection::RowIndex(ports)) + " portvlanid " + word(ports.Value(0)) +
-                configuration_collection::Choice(ports.Value(1), " acceptframetypes all", " acceptframetypes tagged") +
-                configuration_collection::Choice(ports.Value(2), " ingressfiltering true", " ingressfiltering false") + configuration_collection::LineEnd;
+        text += "modify gvrp port info portid " + word(RowIndex(ports)) + " portvlanid " + word(ports.Value(0)) +
+                Choice(ports.Value(1), " acceptframetypes all", " acceptframetypes tagged") +
+                Choice(ports.Value(2), " ingressfiltering true", " ingressfiltering false") + LineEnd;
         if (refused())
             return std::nullopt;
     }
@@ -234,7 +235,7 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
     std::string agentUplink = "0";
     SNMPTable uplinks(EthernetIntfEntryOid, {10, 2, 3, 4, 5, 6, 8, 10, 13, 14, 15}, tablemax::Ports);
     while (uplinks.Next() == SnmpResultOk) {
-        const std::string uplink = configuration_collection::RowIndex(uplinks);
+        const std::string uplink = RowIndex(uplinks);
         const std::string address = uplinks.Value(0);
         std::string line = "modify ethernet intf ifname eth-" + word(uplink) + " ip " + word(address) + " mask " +
                            word(uplinks.Value(1)) + " orl " + word(uplinks.Value(6));
@@ -242,17 +243,17 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
             line += " mgmtvlanid " + word(uplinks.Value(7)) + " priority " + word(uplinks.Value(9));
         if (refused())
             return std::nullopt;
-        line += configuration_collection::SpeedText(uplinks.RawValue(2));
-        line += configuration_collection::Choice(uplinks.Value(3), "usedhcp true ", "usedhcp false ");
-        line += configuration_collection::Choice(uplinks.Value(5), "duplex auto ", "duplex half ", "duplex full ");
+        line += SpeedText(uplinks.RawValue(2));
+        line += Choice(uplinks.Value(3), "usedhcp true ", "usedhcp false ");
+        line += Choice(uplinks.Value(5), "duplex auto ", "duplex half ", "duplex full ");
         if (address == agentIP) {
             std::string status;
             if (SnmpGetValue(IfAdminStatusOid + uplink, status) == SnmpResultOk)
-                line += configuration_collection::Choice(status, "enable", "disable");
+                line += Choice(status, "enable", "disable");
             agentUplink = uplink;
         }
         // Every line ends, also one whose status did not read.
-        line += configuration_collection::LineEnd;
+        line += LineEnd;
         if (uplink == "1" || uplink == "2")
             uplinkLines[uplink == "1" ? 0 : 1] = line;
     }

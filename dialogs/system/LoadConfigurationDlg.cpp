@@ -283,49 +283,50 @@ void TLoadConfigurationDialog::ConnectButtonClick()
 
 void TLoadConfigurationDialog::LoadConfigurationIdTelnetDataAvailable(const QByteArray& block)
 {
+    using namespace load_configuration;
     const std::string text = configuration::StripTelnetEscapes(block.toStdString());
     const bool complete = text.find_first_of("\r\n$") != std::string::npos;
     TelnetLineBuffer += text;
-    if (TelnetLineBuffer.size() > load_configuration::MaxLineBuffer)
-        TelnetLineBuffer.erase(0, TelnetLineBuffer.size() - load_configuration::MaxLineBuffer);
+    if (TelnetLineBuffer.size() > MaxLineBuffer)
+        TelnetLineBuffer.erase(0, TelnetLineBuffer.size() - MaxLineBuffer);
     if (complete)
         ConsoleMemo->appendPlainText(screen::FromDevice(TelnetLineBuffer));
 
     auto& client = *LoadConfigurationIdTelnet;
     switch (ConfigLoadState) {
     case WaitingForLogin:
-        if (load_configuration::Contains(TelnetLineBuffer, "login:")) {
+        if (Contains(TelnetLineBuffer, "login:")) {
             client.WriteLine(LoginName);
             ConfigLoadState = WaitingForPassword;
         }
         break;
     case WaitingForPassword:
-        if (load_configuration::Contains(TelnetLineBuffer, "password:")) {
+        if (Contains(TelnetLineBuffer, "password:")) {
             client.WriteLine(LoginPassword);
-            load_configuration::ForgetPassword(LoginPassword);
+            ForgetPassword(LoginPassword);
             ConfigLoadState = WaitingForShell;
         }
         break;
     case WaitingForShell:
-        if (load_configuration::Contains(TelnetLineBuffer, "$")) {
+        if (Contains(TelnetLineBuffer, "$")) {
             client.WriteLine(DownloadCommand);
             ConfigLoadState = DownloadRunning;
-        } else if (load_configuration::Contains(TelnetLineBuffer, "password: \rlogin:")) {
+        } else if (Contains(TelnetLineBuffer, "password: \rlogin:")) {
             ConfigLoadState = PasswordRefused;
             platform::ui::ShowMessage("Password is wrong.");
             LogoutAndDisconnect();
         }
         break;
     case DownloadRunning:
-        if (load_configuration::Contains(text, "Network error")) {
+        if (Contains(text, "Network error")) {
             ConfigLoadState = DownloadFailed;
             platform::ui::ShowMessage("TFTP server or network isn't in service");
             LogoutAndDisconnect();
-        } else if (load_configuration::Contains(text, "server error")) {
+        } else if (Contains(text, "server error")) {
             ConfigLoadState = DownloadFailed;
             platform::ui::ShowMessage("Download file not found on TFTP server.");
             LogoutAndDisconnect();
-        } else if (load_configuration::Contains(TelnetLineBuffer, "$")) {
+        } else if (Contains(TelnetLineBuffer, "$")) {
             client.WriteLine(ApplyCommand);
             LoadButton->setEnabled(false);
             ConfigLoadState = ApplyRunning;

@@ -45,6 +45,7 @@ TRebootDialog::TRebootDialog(QWidget* parent) : TDeviceDialog(parent, "RebootDia
 
 void TRebootDialog::RebootBtnClick()
 {
+    using namespace reboot;
     if (!platform::ui::AskYesNo("Are you sure you want to reboot IP-DSLAM?\n\n"
                                 "All configuration will be restored to which follow the last committed configuration."))
         return;
@@ -62,16 +63,16 @@ void TRebootDialog::RebootBtnClick()
     // A device that refused the reboot will not restart; one that did not answer may have
     // gone down before it could, so it is waited for.
     if (set != SnmpResultAgentError) {
-        RebootProgressBar->setRange(0, reboot::RebootProgressMaximum);
+        RebootProgressBar->setRange(0, RebootProgressMaximum);
         screen::SetConnectionPanelText("Rebooting");
-        for (int step = 1; step <= reboot::RebootPolls; ++step) {
+        for (int step = 1; step <= RebootPolls; ++step) {
             WaitStep(*this, *RebootProgressBar, step * 13 / 10);
             if (watch.Poll() && watch.Restarted())
                 break;
         }
-        RebootProgressBar->setValue(reboot::RebootProgressMaximum);
+        RebootProgressBar->setValue(RebootProgressMaximum);
 
-        for (int probe = 0; probe < reboot::FinalProbes; ++probe) {
+        for (int probe = 0; probe < FinalProbes; ++probe) {
             if (probe > 0)
                 platform::Sleep(1000);
             if (watch.Poll())

@@ -127,11 +127,12 @@ void SetCpeProxyCommunityPrefix(const std::string& prefix) { remote_cpe_manageme
 
 void ReadCpeProxyCommunityPrefix(const std::string& agentFilePath)
 {
+    using namespace remote_cpe_management;
     const std::string prefix =
-        platform::IniFile(agentFilePath).ReadString("RemoteCPE", "ProxyCommunityPrefix", remote_cpe_management::DefaultProxyPrefix);
-    const bool fits = !prefix.empty() && prefix.size() <= remote_cpe_management::MaxProxyPrefixLength &&
+        platform::IniFile(agentFilePath).ReadString("RemoteCPE", "ProxyCommunityPrefix", DefaultProxyPrefix);
+    const bool fits = !prefix.empty() && prefix.size() <= MaxProxyPrefixLength &&
                       std::all_of(prefix.begin(), prefix.end(), [](char c) { return c > ' ' && c < 0x7F; });
-    SetCpeProxyCommunityPrefix(fits ? prefix : remote_cpe_management::DefaultProxyPrefix);
+    SetCpeProxyCommunityPrefix(fits ? prefix : DefaultProxyPrefix);
 }
 
 std::string CpeProxyCommunity(int32_t port) { return remote_cpe_management::ProxyPrefix() + std::to_string(port); }
@@ -139,6 +140,7 @@ std::string CpeProxyCommunity(int32_t port) { return remote_cpe_management::Prox
 TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "RemoteCPEManagementDialog", "Remote CPE Management Dialog")
 {
+    using namespace remote_cpe_management;
     using screen::BuddyLabel;
     using screen::NewEdit;
 
@@ -146,12 +148,12 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
     RemoteCPEManagementComboBox = AddCombo("RemoteCPEManagementComboBox", {"Enable", "Disable"});
     RemoteCPEManagementComboBox->setCurrentIndex(1);
     CPECommunityEdit = NewEdit(this, "CPECommunityEdit", false);
-    screen::LimitTyping(*CPECommunityEdit, remote_cpe_management::MaxCpeCommunityLength);
+    screen::LimitTyping(*CPECommunityEdit, MaxCpeCommunityLength);
     HostIPAddressEdit = NewEdit(this, "HostIPAddressEdit", false);
-    HostIPAddressEdit->setMaxLength(remote_cpe_management::MaxHostLength);
+    HostIPAddressEdit->setMaxLength(MaxHostLength);
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
-    ProgressBar1 = remote_cpe_management::NewProgress(this, "ProgressBar1");
+    ProgressBar1 = NewProgress(this, "ProgressBar1");
     auto* proxyFields = new QFormLayout;
     proxyFields->addRow(BuddyLabel(this, "SNMP proxy status :", RemoteCPEManagementComboBox),
                         RemoteCPEManagementComboBox);
@@ -226,7 +228,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
     RebootBtn = AddButton("RebootBtn", "Re&boot", [this] { RebootBtnClick(); });
     RestoreFactoryConfigBtn =
         AddButton("RestoreFactoryConfigBtn", "Re&store factory configuration", [this] { RestoreFactoryConfigBtnClick(); });
-    ProgressBar2 = remote_cpe_management::NewProgress(commit, "ProgressBar2");
+    ProgressBar2 = NewProgress(commit, "ProgressBar2");
     auto* commitLayout = new QVBoxLayout(commit);
     commitLayout->addWidget(CommitBtn);
     commitLayout->addWidget(RebootBtn);
@@ -242,7 +244,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
     LayOutAboveButtons(content, {}, CancelBtn);
 
     for (int32_t port = 1; port <= PortCount(); ++port)
-        CPEPortNumComboBox->addItem("Port-" + remote_cpe_management::PortText(port));
+        CPEPortNumComboBox->addItem("Port-" + PortText(port));
 
     screen::OnSelectItem(*PVCListView, this, [this](QTreeWidgetItem* item, bool selected) {
         CpePvcSelected = selected ? 1 : 0;
@@ -251,7 +253,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
             VCIEdit->setText(item->text(1));
         }
     });
-    cpeInformation_ = std::make_unique<screen::FieldScreen>(*this, remote_cpe_management::CpeInformationFields);
+    cpeInformation_ = std::make_unique<screen::FieldScreen>(*this, CpeInformationFields);
 }
 
 TRemoteCPEManagementDialog::~TRemoteCPEManagementDialog() = default;
@@ -296,19 +298,20 @@ void TRemoteCPEManagementDialog::FormShow()
 
 void TRemoteCPEManagementDialog::RefreshBtnClick()
 {
+    using namespace remote_cpe_management;
     screen::BeginDeviceHandler();
     TextList status;
-    if (!remote_cpe_management::Get({remote_cpe_management::ProxyStatusOid}, status) || status.empty()) {
+    if (!Get({ProxyStatusOid}, status) || status.empty()) {
         platform::ui::ShowMessage("Get snmp proxy config status failed.");
     } else if (status[0] == "1" || status[0] == "2") {
         RemoteCPEManagementComboBox->setCurrentIndex(status[0] == "1" ? 0 : 1);
     }
 
     HostIPAddressEdit->setText("None");
-    screen::FirstRow(remote_cpe_management::ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
+    screen::FirstRow(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
         HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
     });
-    screen::FirstRow(remote_cpe_management::ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
+    screen::FirstRow(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
         ShownCpeCommunity = row.Value(0);
         screen::ShowValue(*CPECommunityEdit, ShownCpeCommunity);
     });
@@ -317,6 +320,7 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
 
 void TRemoteCPEManagementDialog::ApplyBtnClick()
 {
+    using namespace remote_cpe_management;
     const std::string host = screen::FieldBytes(*HostIPAddressEdit);
     if (host.empty()) {
         platform::ui::ShowMessage("Failed! IP Address is empty");
@@ -356,7 +360,7 @@ void TRemoteCPEManagementDialog::ApplyBtnClick()
     }
 
     screen::BeginDeviceHandler();
-    remote_cpe_management::Set({remote_cpe_management::IntegerItem(remote_cpe_management::ProxyStatusOid, std::to_string(RemoteCPEManagementComboBox->currentIndex() + 1))});
+    Set({IntegerItem(ProxyStatusOid, std::to_string(RemoteCPEManagementComboBox->currentIndex() + 1))});
     if (ManagementPvcMissing == 1) {
         ProgressBar1->setValue(0);
         ProgressBar1->setVisible(true);
@@ -375,72 +379,73 @@ void TRemoteCPEManagementDialog::ApplyBtnClick()
 
 void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
 {
+    using namespace remote_cpe_management;
     const std::string line = PortIfIndexText(p);
     const std::string atm = PortAtmIfIndexText(p);
     const std::string mgmt = PortManagementPvcIfIndexText(p);
     const std::string idx = "." + NameToOidIndex(CpeProxyCommunity(p + 1));
-    const std::string pvc = atm + remote_cpe_management::ManagementPvc;
+    const std::string pvc = atm + ManagementPvc;
     const std::string atmAdmin = IfAdminStatusOid + atm;
 
     // Each state is read on its own: a missing ATM interface must not hide the line's. The ATM
     // interface comes up at the end unless it was known to be down; one that is missing is
     // created below and needs bringing up.
     TextList atmState;
-    const bool atmWasDown = remote_cpe_management::Get({atmAdmin}, atmState) && !atmState.empty() && atmState[0] == "2";
+    const bool atmWasDown = Get({atmAdmin}, atmState) && !atmState.empty() && atmState[0] == "2";
     screen::PortDownScope down(screen::PortDownScope::Line, line);
 
     TextList unused;
-    if (!remote_cpe_management::Get({AtmLayerLowerIfIndexOid + atm}, unused))
-        remote_cpe_management::Set({remote_cpe_management::IntegerItem(AtmLayerRowStatusOid + atm, "5"), remote_cpe_management::IntegerItem(AtmLayerLowerIfIndexOid + atm, line),
-             remote_cpe_management::IntegerItem(AtmLayerRowStatusOid + atm, "4")});
+    if (!Get({AtmLayerLowerIfIndexOid + atm}, unused))
+        Set({IntegerItem(AtmLayerRowStatusOid + atm, "5"), IntegerItem(AtmLayerLowerIfIndexOid + atm, line),
+             IntegerItem(AtmLayerRowStatusOid + atm, "4")});
 
-    if (!remote_cpe_management::Get({PvcAal5IfIndexOid + pvc}, unused)) {
-        if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(PvcAal5IfIndexOid + pvc, mgmt), remote_cpe_management::IntegerItem(AtmVclRowStatusOid + pvc, "5")}) !=
+    if (!Get({PvcAal5IfIndexOid + pvc}, unused)) {
+        if (Set({IntegerItem(PvcAal5IfIndexOid + pvc, mgmt), IntegerItem(AtmVclRowStatusOid + pvc, "5")}) !=
             SnmpResultOk)
             platform::ui::ShowMessage("Create PVC failed");
-        if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1")}) != SnmpResultOk)
+        if (Set({IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1")}) != SnmpResultOk)
             platform::ui::ShowMessage("Set Encap Type failed");
         SSnmpOidTypeValue mode;
         mode.AsnType = snmp::asn::OctetString;
         mode.OidText = PvcModeOid + pvc;
         mode.RawBytes = std::string(1, '\x40');
         mode.RawLength = 1;
-        if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1"), mode, remote_cpe_management::IntegerItem(AtmVclRowStatusOid + pvc, "1")}) !=
+        if (Set({IntegerItem(AtmVccAal5EncapsTypeOid + pvc, "1"), mode, IntegerItem(AtmVclRowStatusOid + pvc, "1")}) !=
             SnmpResultOk)
             platform::ui::ShowMessage("Active failed");
     }
 
     const std::string cpeCommunity = screen::EditedBytes(*CPECommunityEdit, ShownCpeCommunity);
-    if (!remote_cpe_management::Get({remote_cpe_management::ProxyCommunityCpeCommunityOid + idx}, unused)) {
+    if (!Get({ProxyCommunityCpeCommunityOid + idx}, unused)) {
         SSnmpOidTypeValue pvcIfIndex;
         pvcIfIndex.AsnType = snmp::asn::Gauge32;
-        pvcIfIndex.OidText = remote_cpe_management::ProxyCommunityPvcIfIndexOid + idx;
+        pvcIfIndex.OidText = ProxyCommunityPvcIfIndexOid + idx;
         pvcIfIndex.ValueText = mgmt;
-        if (remote_cpe_management::Set({screen::OctetStringItem(remote_cpe_management::ProxyCommunityCpeCommunityOid + idx, cpeCommunity), pvcIfIndex,
-                 remote_cpe_management::IntegerItem(remote_cpe_management::ProxyCommunityRowStatusOid + idx, "4")}) != SnmpResultOk)
+        if (Set({screen::OctetStringItem(ProxyCommunityCpeCommunityOid + idx, cpeCommunity), pvcIfIndex,
+                 IntegerItem(ProxyCommunityRowStatusOid + idx, "4")}) != SnmpResultOk)
             platform::ui::ShowMessage("Create snmp commmunity failed");
-    } else if (remote_cpe_management::Set({screen::OctetStringItem(remote_cpe_management::ProxyCommunityCpeCommunityOid + idx, cpeCommunity)}) != SnmpResultOk) {
+    } else if (Set({screen::OctetStringItem(ProxyCommunityCpeCommunityOid + idx, cpeCommunity)}) != SnmpResultOk) {
         platform::ui::ShowMessage("Change snmp commmunity failed");
     }
 
     const std::string newHost = screen::FieldBytes(*HostIPAddressEdit);
     const std::string& oldHost = ShownProxyHost;
     auto createHost = [&] {
-        if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(remote_cpe_management::ProxyHostRowStatusOid + "." + newHost + idx, "4")}) != SnmpResultOk)
+        if (Set({IntegerItem(ProxyHostRowStatusOid + "." + newHost + idx, "4")}) != SnmpResultOk)
             platform::ui::ShowMessage("Create snmp host failed");
     };
     if (oldHost == "None") {
         createHost();
     } else if (oldHost != newHost) {
-        if (remote_cpe_management::Get({remote_cpe_management::ProxyHostRowStatusOid + "." + oldHost + idx}, unused) &&
-            remote_cpe_management::Set({remote_cpe_management::IntegerItem(remote_cpe_management::ProxyHostRowStatusOid + "." + oldHost + idx, "6")}) != SnmpResultOk)
+        if (Get({ProxyHostRowStatusOid + "." + oldHost + idx}, unused) &&
+            Set({IntegerItem(ProxyHostRowStatusOid + "." + oldHost + idx, "6")}) != SnmpResultOk)
             platform::ui::ShowMessage("Delete existed snmp host failed");
         createHost();
     }
 
     down.Restore();
     if (!atmWasDown)
-        remote_cpe_management::Set({remote_cpe_management::IntegerItem(atmAdmin, "1")});
+        Set({IntegerItem(atmAdmin, "1")});
 }
 
 void TRemoteCPEManagementDialog::CPEPortNumComboBoxChange()
@@ -459,6 +464,7 @@ void TRemoteCPEManagementDialog::CPEPortNumComboBoxChange()
 
 void TRemoteCPEManagementDialog::RefreshBtn2Click()
 {
+    using namespace remote_cpe_management;
     const int32_t port = ChosenPort();
     if (port == 0)
         return;
@@ -466,14 +472,14 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     const screen::DeviceTarget cpe = CpeTarget();
 
     if (!cpeInformation_->ReadFrom(cpe)) {
-        platform::ui::ShowMessage("Get port-" + remote_cpe_management::PortText(port) + " CPE's information failed!");
+        platform::ui::ShowMessage("Get port-" + PortText(port) + " CPE's information failed!");
         for (QLineEdit* edit : {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4})
             edit->clear();
     }
 
     PVCListView->clear();
     std::vector<std::string> pvcs;
-    screen::WalkTable(remote_cpe_management::CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
+    screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
         pvcs.push_back(screen::SplitIndex(row.index, 1).rest);  // after the CPE's ATM interface
     }, cpe);
     for (const std::string& pvc : pvcs) {
@@ -482,7 +488,7 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
         const auto [vpi, vci] = screen::SplitIndex(pvc, 1);
         auto* item = screen::AddListItem(*PVCListView, vpi, {vci});
         TextList encapsulation;
-        if (remote_cpe_management::Get({AtmVccAal5EncapsTypeOid + remote_cpe_management::CpeAtmIfIndex + "." + pvc}, encapsulation, cpe) &&
+        if (Get({AtmVccAal5EncapsTypeOid + CpeAtmIfIndex + "." + pvc}, encapsulation, cpe) &&
             !encapsulation.empty()) {
             if (encapsulation[0] == "2")
                 screen::SetDeviceText(*item, 2, "vcmux");
@@ -513,7 +519,8 @@ void TRemoteCPEManagementDialog::CommitBtnClick()
 
 void TRemoteCPEManagementDialog::RebootBtnClick()
 {
-    const QString n = remote_cpe_management::PortText(ChosenPort());
+    using namespace remote_cpe_management;
+    const QString n = PortText(ChosenPort());
     if (ChosenPort() == 0 ||
         !platform::ui::AskYesNo("Are you sure you want to reboot port-" + n +
                                 " CPE?\n\nAll configuration will be restored to which follow the last committed "
@@ -523,14 +530,14 @@ void TRemoteCPEManagementDialog::RebootBtnClick()
         return;
     ProgressBar2->setValue(0);
     ProgressBar2->setVisible(true);
-    for (int i = 0; i < remote_cpe_management::RebootSteps; ++i) {
+    for (int i = 0; i < RebootSteps; ++i) {
         platform::Sleep(1000);
         ProgressBar2->setValue(3 * i + 5);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     ProgressBar2->setValue(100);
     TextList name;
-    if (remote_cpe_management::Get({SysNameOid}, name, CpeTarget()))
+    if (Get({SysNameOid}, name, CpeTarget()))
         platform::ui::ShowMessage("Reboot ok.");
     ProgressBar2->setVisible(false);
 }
@@ -549,18 +556,19 @@ void TRemoteCPEManagementDialog::RestoreFactoryConfigBtnClick()
 
 void TRemoteCPEManagementDialog::AddBtnClick()
 {
+    using namespace remote_cpe_management;
     int32_t vpi = 0;
     int32_t vci = 0;
-    if (!remote_cpe_management::VpiVciInRange(*VPIEdit, *VCIEdit, vpi, vci) || ChosenPort() == 0)
+    if (!VpiVciInRange(*VPIEdit, *VCIEdit, vpi, vci) || ChosenPort() == 0)
         return;
     screen::BeginDeviceHandler();
     const screen::DeviceTarget cpe = CpeTarget();
-    const std::string index = remote_cpe_management::CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
+    const std::string index = CpeAtmIfIndex + "." + std::to_string(vpi) + "." + std::to_string(vci);
     const std::string encapsulation = EncapTypeComboBox->currentText() == "vcmux" ? "2" : "7";
-    if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(AtmVclRowStatusOid + index, "4"), remote_cpe_management::IntegerItem(AtmVccAal5EncapsTypeOid + index, encapsulation)},
+    if (Set({IntegerItem(AtmVclRowStatusOid + index, "4"), IntegerItem(AtmVccAal5EncapsTypeOid + index, encapsulation)},
             cpe) != SnmpResultOk)
         platform::ui::ShowMessage("Add PVC failed!");
-    if (remote_cpe_management::Set({remote_cpe_management::IntegerItem(remote_cpe_management::CpePvcEntryOid() + "7." + index, "1")}, cpe) != SnmpResultOk)
+    if (Set({IntegerItem(CpePvcEntryOid() + "7." + index, "1")}, cpe) != SnmpResultOk)
         platform::ui::ShowMessage("Add bridging failed!");
     RefreshBtn2Click();
 }

@@ -43,6 +43,7 @@ TRestoreFactoryConfigurationDialog::TRestoreFactoryConfigurationDialog(QWidget* 
 
 void TRestoreFactoryConfigurationDialog::RestoreBtnClick()
 {
+    using namespace restore_factory_configuration;
     if (!platform::ui::AskYesNo("Are you sure you want to restore IP-DSLAM to factory configurtion?\n\n"
                                 "All configuration will be restored to factory configuration."))
         return;
@@ -60,16 +61,16 @@ void TRestoreFactoryConfigurationDialog::RestoreBtnClick()
         // Refused or unanswered: nothing says that the device restores anything.
         platform::ui::ShowMessage("Set restore factory configuration failed.");
     } else {
-        RebootProgressBar->setRange(0, restore_factory_configuration::RestoreProgressMaximum);
+        RebootProgressBar->setRange(0, RestoreProgressMaximum);
         screen::SetConnectionPanelText("Rebooting");
-        for (int step = 0; step < restore_factory_configuration::RestoreSteps; ++step) {
+        for (int step = 0; step < RestoreSteps; ++step) {
             WaitStep(*this, *RebootProgressBar, step);
             // Polled until it is seen going down: a restart that is over by the end of the wait
             // shows no silence then, and its uptime may have grown past the one read before.
             if (!watch.WentDown())
                 watch.Poll();
         }
-        RebootProgressBar->setValue(restore_factory_configuration::RestoreProgressMaximum);
+        RebootProgressBar->setValue(RestoreProgressMaximum);
 
         if (!watch.Poll()) {
             screen::SetConnectionPanelText("Time out!");

@@ -105,6 +105,7 @@ const screen::Check Checks[] = {
 TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     : TDeviceDialog(parent, "SystemGeneralInfoDlg", "System General Information")
 {
+    using namespace system_general_info;
     using screen::BuddyLabel;
     using screen::NewEdit;
     SystemGeneralInfo1 = NewEdit(this, "SystemGeneralInfo1", true);
@@ -116,10 +117,10 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     SystemGeneralInfo8 = NewEdit(this, "SystemGeneralInfo8", true);
     SystemGeneralInfo9 = NewEdit(this, "SystemGeneralInfo9", true);
     SystemGeneralInfo13 = NewEdit(this, "SystemGeneralInfo13", true);
-    screen::LimitTyping(*SystemGeneralInfo3, system_general_info::MaxSystemTextLength);
-    screen::LimitTyping(*SystemGeneralInfo4, system_general_info::MaxSystemTextLength);
-    screen::LimitTyping(*SystemGeneralInfo5, system_general_info::MaxSystemTextLength);
-    SystemGeneralInfo7->setMaxLength(system_general_info::MaxVendorInformationLength);
+    screen::LimitTyping(*SystemGeneralInfo3, MaxSystemTextLength);
+    screen::LimitTyping(*SystemGeneralInfo4, MaxSystemTextLength);
+    screen::LimitTyping(*SystemGeneralInfo5, MaxSystemTextLength);
+    SystemGeneralInfo7->setMaxLength(MaxVendorInformationLength);
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -135,7 +136,7 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
         {SystemGeneralInfo13, "DSP code version :"},
     };
     for (const auto& [field, caption] : shown) {
-        FitWidth(*field, system_general_info::FieldCharacters);
+        FitWidth(*field, FieldCharacters);
         fields->addRow(BuddyLabel(this, caption, field), field);
     }
 
@@ -165,7 +166,7 @@ TSystemGeneralInfoDlg::TSystemGeneralInfoDlg(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, system_general_info::Fields, system_general_info::Checks);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
 }
 
 TSystemGeneralInfoDlg::~TSystemGeneralInfoDlg() = default;

@@ -94,10 +94,11 @@ const std::vector<screen::Field> Fields = SizeFields();
 TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent)
     : TDeviceDialog(parent, "SystemSizeInfoDialog", "System Size Information Dialog")
 {
-    SystemSizeInfoStringGrid = NewInfoGrid(this, system_size_info::Grid, system_size_info::SizeRows, {30, 287, 148});
+    using namespace system_size_info;
+    SystemSizeInfoStringGrid = NewInfoGrid(this, Grid, SizeRows, {30, 287, 148});
     SystemSizeInfoStringGrid->setRowHeight(16, 21);
     SystemSizeInfoStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int row = 0; row < system_size_info::SizeRows; ++row)
+    for (int row = 0; row < SizeRows; ++row)
         SetCellText(*SystemSizeInfoStringGrid, row, 0, QString::number(row + 1));
     OnInfoGridSelect(*SystemSizeInfoStringGrid, [this](int column, int row, bool& canSelect) {
         SystemSizeInfoStringGridSelectCell(column, row, canSelect);
@@ -107,7 +108,7 @@ TSystemSizeInfoDialog::TSystemSizeInfoDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     ::LayOutAboveButtons(*this, SystemSizeInfoStringGrid, {RefreshBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, system_size_info::Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }
 
 TSystemSizeInfoDialog::~TSystemSizeInfoDialog() = default;

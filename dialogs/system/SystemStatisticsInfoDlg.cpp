@@ -56,10 +56,11 @@ TSystemStatisticsInfoDialog& Instance(TSystemStatisticsInfoDialog& self)
 TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
     : TDeviceDialog(parent, "SystemStatisticsInfoDialog", "System Statistics Information Dialog")
 {
-    SystemStatisticsInfoStringGrid = NewInfoGrid(this, system_statistics_info::Grid, system_statistics_info::StatisticsRows, {29, 239, 116});
-    for (int row = 0; row < system_statistics_info::StatisticsRows; ++row) {
+    using namespace system_statistics_info;
+    SystemStatisticsInfoStringGrid = NewInfoGrid(this, Grid, StatisticsRows, {29, 239, 116});
+    for (int row = 0; row < StatisticsRows; ++row) {
         SetCellText(*SystemStatisticsInfoStringGrid, row, 0, QString::number(row + 1));
-        SetCellText(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(system_statistics_info::Rows[static_cast<size_t>(row)].caption));
+        SetCellText(*SystemStatisticsInfoStringGrid, row, 1, QString::fromLatin1(Rows[static_cast<size_t>(row)].caption));
     }
     OnInfoGridSelect(*SystemStatisticsInfoStringGrid, [this](int column, int row, bool& canSelect) {
         SystemStatisticsInfoStringGridSelectCell(column, row, canSelect);
@@ -83,7 +84,7 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
     CountDownTimer->start();
     connect(CountDownTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { CountDownTimerTimer(); }));
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, system_statistics_info::Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }
 
 TSystemStatisticsInfoDialog::~TSystemStatisticsInfoDialog() = default;
@@ -96,12 +97,13 @@ void TSystemStatisticsInfoDialog::RefreshBtnClick()
 
 void TSystemStatisticsInfoDialog::ResetBtnClick()
 {
-    AutoRefreshCountDown = system_statistics_info::AutoRefreshTicks;
+    using namespace system_statistics_info;
+    AutoRefreshCountDown = AutoRefreshTicks;
     screen::BeginDeviceHandler();
-    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(system_statistics_info::CounterResetOid, "1")};
+    const SSnmpOidTypeValue reset[] = {screen::IntegerItem(CounterResetOid, "1")};
     // A failed reset shows in the counters that the refresh reads.
     SnmpSetList(reset);
-    system_statistics_info::Instance(*this).RefreshBtnClick();
+    Instance(*this).RefreshBtnClick();
 }
 
 void TSystemStatisticsInfoDialog::FormShow()

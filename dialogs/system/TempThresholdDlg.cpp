@@ -43,24 +43,25 @@ QLabel* DegreesLabel(QWidget* parent, const char* name)
 TTempThresholdDialog::TTempThresholdDialog(QWidget* parent)
     : TDeviceDialog(parent, "TempThresholdDialog", "Temperature Threshold")
 {
+    using namespace temp_threshold;
     LocalTempCurr = screen::NewEdit(this, "LocalTempCurr", true);
     RemoteTempCurr = screen::NewEdit(this, "RemoteTempCurr", true);
     LocalTempThreshold = screen::NewEdit(this, "LocalTempThreshold", false);
     RemoteTempThreshold = screen::NewEdit(this, "RemoteTempThreshold", false);
     for (QLineEdit* edit : {LocalTempCurr, RemoteTempCurr, LocalTempThreshold, RemoteTempThreshold})
         edit->setText("0");
-    UpDown1 = new TUpDown(*LocalTempThreshold, temp_threshold::MinThreshold, temp_threshold::MaxThreshold, this);
+    UpDown1 = new TUpDown(*LocalTempThreshold, MinThreshold, MaxThreshold, this);
     UpDown1->setObjectName("UpDown1");
-    UpDown2 = new TUpDown(*RemoteTempThreshold, temp_threshold::MinThreshold, temp_threshold::MaxThreshold, this);
+    UpDown2 = new TUpDown(*RemoteTempThreshold, MinThreshold, MaxThreshold, this);
     UpDown2->setObjectName("UpDown2");
     Label3 = screen::BuddyLabel(this, "Current Local Tempertature", LocalTempCurr, "Label3");
     Label4 = screen::BuddyLabel(this, "Current Remote Tempertature", RemoteTempCurr, "Label4");
     Label1 = screen::BuddyLabel(this, "Local Tempertature Threshold", LocalTempThreshold, "Label1");
     Label2 = screen::BuddyLabel(this, "Remote Tempertature Threshold", RemoteTempThreshold, "Label2");
-    Label5 = temp_threshold::DegreesLabel(this, "Label5");
-    Label6 = temp_threshold::DegreesLabel(this, "Label6");
-    Label7 = temp_threshold::DegreesLabel(this, "Label7");
-    Label8 = temp_threshold::DegreesLabel(this, "Label8");
+    Label5 = DegreesLabel(this, "Label5");
+    Label6 = DegreesLabel(this, "Label6");
+    Label7 = DegreesLabel(this, "Label7");
+    Label8 = DegreesLabel(this, "Label8");
 
     auto* fields = new QGridLayout;
     const std::tuple<QLabel*, QLineEdit*, TUpDown*, QLabel*> rows[] = {
@@ -86,7 +87,7 @@ TTempThresholdDialog::TTempThresholdDialog(QWidget* parent)
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
 
-    screen_ = std::make_unique<screen::FieldScreen>(*this, temp_threshold::Fields);
+    screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
     screen_->SendEveryField();
 }
 
