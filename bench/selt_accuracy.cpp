@@ -7,7 +7,8 @@
 // wrong termination, usable beyond the method's range, unusable in range.
 //
 //   selt_accuracy [--step FEET] [--setting TEXT] [--rows variants|noise|all] [--threads N]
-//                 [--list KIND]   (KIND: wrong, beyond, off, unusable: print each such loop)
+//                 [--list KIND]   (KIND: wrong, beyond, off, unusable, right: print each such loop)
+//                 [--curves on]   (with --list: each listed loop's echo curve as well)
 //                 [--dump FILE]   (every loop with its verdict before and after the evidence
 //                                  was weighed, and the evidence, as CSV)
 //
@@ -59,6 +60,7 @@ struct Counts {
 int main(int argc, char** argv) {
     double step = 100.0;
     std::string only, rowsWhich = "all", list;
+    bool curves = false;
     FILE* dump = nullptr;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
         else if (a == "--rows") rowsWhich = argv[i + 1];
         else if (a == "--threads") threads = static_cast<unsigned>(std::max(1, std::atoi(argv[i + 1])));
         else if (a == "--list") list = argv[i + 1];
+        else if (a == "--curves") curves = std::string(argv[i + 1]) == "on";
         else if (a == "--dump") dump = std::fopen(argv[i + 1], "w");
     }
     const selt::SeltKernels kernels{selt::DefaultKernels().dftReal, selt::DefaultKernels().idftRealPart, &noMargins};
@@ -116,22 +119,29 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g\n", setting.name,
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%d,%d,%g,%g,%g,%g\n", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
                                          static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
-                                         e.noise, e.follower, e.score, e.rivalScore);
+                                         e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.later, e.peakIndex,
+                                         e.laterIndex, e.endLevel, e.endResidual, e.forerunner, row.noise);
                         }
                         ++mine.loops;
                         ++mine.verdicts[static_cast<int>(v)];
                         const bool listed = (list == "wrong" && v == Verdict::WrongEnd) ||
                                             (list == "beyond" && v == Verdict::BeyondRange) ||
                                             (list == "off" && v == Verdict::LengthOff) ||
-                                            (list == "unusable" && v == Verdict::UnusableInRange);
+                                            (list == "unusable" && v == Verdict::UnusableInRange) ||
+                                            (list == "right" && v == Verdict::Right);
                         if (listed) {
                             std::lock_guard<std::mutex> lock(printing);
                             std::printf("    %s, %s, %d AWG, %.0f ft %s -> %d ft %s\n", setting.name, row.name.c_str(),
                                         job.gauge == 2 ? 26 : 24, job.feet, job.open ? "open" : "short",
                                         out.LengthFeet, out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable");
+                            if (curves) {
+                                std::printf("      echo:");
+                                for (const double x : a.work.echoCurve) std::printf(" %.3g", x);
+                                std::printf("\n");
+                            }
                         }
                     }
                     std::lock_guard<std::mutex> lock(printing);

@@ -90,41 +90,91 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
 INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
                          ::testing::Range(0, static_cast<int>(seltsim::FieldVariants().size())));
 
-// The guard's rules at their edges: the far end against the image's own noise (eight times),
-// a lobe against the next run of the other sign (1.15 to 4 times as large: the two halves
-// disagree on the termination), and the reference match's far-end energy against what the
-// background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one).
+// The guard's rules at their edges, each case one straight-loop estimate that the evidence
+// supports with one value moved: the far end against the image's own noise (eight times);
+// echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
+// halves disagree on the termination), what comes before it (a fifth of it; mode 16's filter
+// brings a forerunner of at least 0.12 times the lobe and a follower of at most 1.15 times), lengths
+// up to 9,700 ft; reference match: the far-end energy against what the background leaves
+// (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
+// 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
+// with the matched termination, and at most 0.15 of the response left unexplained.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
+    SeltEvidence peak;
+    peak.method = SeltEvidence::EchoPeak;
+    peak.mode = 1;
+    peak.farEnd = 100.0;
+    peak.noise = 1.0;
+    peak.forerunner = 5.0;
+    peak.precursor = 5.0;
+    peak.termination = 1.0;
+    peak.lengthFeet = 5000.0;
+    SeltEvidence peak16 = peak;
+    peak16.mode = 16;
+    peak16.forerunner = 30.0;
+    peak16.follower = 60.0;
+    SeltEvidence match;
+    match.method = SeltEvidence::ReferenceMatch;
+    match.bandwidth = 2048;
+    match.farEnd = 1e-3;
+    match.noise = 1e-5;
+    match.termination = 1.0;
+    match.lengthFeet = 5000.0;
+    match.endLevel = 1.0;
+    match.endResidual = 0.01;
     struct Case {
         const char* what;
-        SeltEvidence::Method method;
-        double farEnd, noise, follower;
+        SeltEvidence e;
         bool supported;
-        std::uint16_t bandwidth = 2048;
+    };
+    auto with = [](SeltEvidence e, auto change) {
+        change(e);
+        return e;
     };
     const Case cases[] = {
-        {"echo peak, clear of the noise", SeltEvidence::EchoPeak, 8.01, 1.0, 0.0, true},
-        {"echo peak, within eight times the noise", SeltEvidence::EchoPeak, 7.99, 1.0, 0.0, false},
-        {"echo peak, the next run smaller", SeltEvidence::EchoPeak, 100.0, 1.0, 114.0, true},
-        {"echo peak, the next run a little larger", SeltEvidence::EchoPeak, 100.0, 1.0, 116.0, false},
-        {"echo peak, the next run three times larger", SeltEvidence::EchoPeak, 100.0, 1.0, 300.0, false},
-        {"echo peak, the lobe a small forerunner", SeltEvidence::EchoPeak, 100.0, 1.0, 401.0, true},
-        {"reference match, clear of the noise", SeltEvidence::ReferenceMatch, 8.01e-3, 1e-3, 0.0, true},
-        {"reference match, within eight times the noise", SeltEvidence::ReferenceMatch, 7.99e-3, 1e-3, 0.0, false},
-        {"reference match, far end at 2e-4", SeltEvidence::ReferenceMatch, 2e-4, 0.0, 0.0, true},
-        {"reference match, far end just under 2e-4", SeltEvidence::ReferenceMatch, 1.99e-4, 0.0, 0.0, false},
-        {"reference match, narrower probe, far end at 3e-4", SeltEvidence::ReferenceMatch, 3e-4, 0.0, 0.0, true, 1024},
-        {"reference match, narrower probe, far end under 3e-4", SeltEvidence::ReferenceMatch, 2.99e-4, 0.0, 0.0, false, 256},
+        {"echo peak, a straight loop", peak, true},
+        {"echo peak, clear of the noise", with(peak, [](SeltEvidence& e) { e.noise = 100.0 / 8.01; }), true},
+        {"echo peak, within eight times the noise", with(peak, [](SeltEvidence& e) { e.noise = 100.0 / 7.99; }), false},
+        {"echo peak, the next run smaller", with(peak, [](SeltEvidence& e) { e.follower = 114.0; }), true},
+        {"echo peak, the next run a little larger", with(peak, [](SeltEvidence& e) { e.follower = 116.0; }), false},
+        {"echo peak, the next run three times larger", with(peak, [](SeltEvidence& e) { e.follower = 300.0; }), false},
+        {"echo peak, the lobe a small forerunner", with(peak, [](SeltEvidence& e) { e.follower = 401.0; }), true},
+        {"echo peak, at 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9700.0; }), true},
+        {"echo peak, past 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9701.0; }), false},
+        {"echo peak, a fifth of the lobe before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.0; }), true},
+        {"echo peak, more before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.1; }), false},
+        {"echo peak, a fifth of the lobe just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.0; }), true},
+        {"echo peak, more just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.1; }), false},
+        {"mode 16, a straight loop", peak16, true},
+        {"mode 16, the forerunner at 0.12", with(peak16, [](SeltEvidence& e) { e.forerunner = 12.0; }), true},
+        {"mode 16, no forerunner", with(peak16, [](SeltEvidence& e) { e.forerunner = 11.9; }), false},
+        {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
+        {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
+        {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},
+        {"reference match, a straight loop", match, true},
+        {"reference match, clear of the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 8.01; }), true},
+        {"reference match, within eight times the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 7.99; }), false},
+        {"reference match, far end at 2e-4", with(match, [](SeltEvidence& e) { e.farEnd = 2e-4; e.noise = 0.0; }), true},
+        {"reference match, far end just under 2e-4", with(match, [](SeltEvidence& e) { e.farEnd = 1.99e-4; e.noise = 0.0; }), false},
+        {"reference match, narrower probe, far end at 3e-4",
+         with(match, [](SeltEvidence& e) { e.farEnd = 3e-4; e.noise = 0.0; e.bandwidth = 1024; }), true},
+        {"reference match, narrower probe, far end under 3e-4",
+         with(match, [](SeltEvidence& e) { e.farEnd = 2.99e-4; e.noise = 0.0; e.bandwidth = 256; }), false},
+        {"reference match, at 8,800 ft", with(match, [](SeltEvidence& e) { e.lengthFeet = 8800.0; }), true},
+        {"reference match, on the 9,000 ft record", with(match, [](SeltEvidence& e) { e.lengthFeet = 9000.0; }), false},
+        {"reference match, far end at half a loop's level", with(match, [](SeltEvidence& e) { e.endLevel = 0.5; }), true},
+        {"reference match, far end at a tap junction's level", with(match, [](SeltEvidence& e) { e.endLevel = 0.34; }), false},
+        {"reference match, far end at twice a loop's level", with(match, [](SeltEvidence& e) { e.endLevel = 2.0; }), true},
+        {"reference match, far end louder still", with(match, [](SeltEvidence& e) { e.endLevel = 2.01; }), false},
+        {"reference match, the far end of the other termination", with(match, [](SeltEvidence& e) { e.endLevel = -1.0; }), false},
+        {"reference match, shorted, its own far end",
+         with(match, [](SeltEvidence& e) { e.termination = -1.0; e.endLevel = -1.0; }), true},
+        {"reference match, shorted, an open far end",
+         with(match, [](SeltEvidence& e) { e.termination = -1.0; e.endLevel = 1.0; }), false},
+        {"reference match, 0.15 unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.15; }), true},
+        {"reference match, more unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.151; }), false},
     };
-    for (const Case& c : cases) {
-        SeltEvidence e;
-        e.method = c.method;
-        e.farEnd = c.farEnd;
-        e.noise = c.noise;
-        e.follower = c.follower;
-        e.bandwidth = c.bandwidth;
-        EXPECT_EQ(EvidenceSupportsResult(e), c.supported) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.
     SeltWork work;
     work.evidence.method = SeltEvidence::EchoPeak;

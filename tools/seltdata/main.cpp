@@ -189,13 +189,21 @@ std::vector<double> annexBResponse(int gauge, double feet, bool open) {
 
 // Samples first .. first+count-1 of the response after the time-domain matches' gain and
 // normalisation (K + 1 samples kept, gain from `gainFrom`).
+// The norm the time-domain matchers divide by: the gained samples gainFrom .. K.
+double gainedNorm(const std::vector<double>& r, int K, int gainFrom, double decadesPerSample) {
+    double energy = 0.0;
+    for (int k = gainFrom; k <= K; ++k) {
+        const double v = r[k] * std::pow(10.0, (k + 1) * decadesPerSample);
+        energy += v * v;
+    }
+    return std::sqrt(energy);
+}
+
 std::vector<double> gainedNormalised(const std::vector<double>& r, int K, int gainFrom, double decadesPerSample,
                                      int first, int count) {
     std::vector<double> y(r.begin(), r.begin() + first + count);
     for (int k = gainFrom; k < static_cast<int>(y.size()); ++k) y[k] *= std::pow(10.0, (k + 1) * decadesPerSample);
-    double energy = 0.0;
-    for (int k = gainFrom; k <= K; ++k) energy += y[k] * y[k];
-    const double norm = std::sqrt(energy);
+    const double norm = gainedNorm(r, K, gainFrom, decadesPerSample);
     std::vector<double> out(static_cast<std::size_t>(count));
     for (int j = 0; j < count; ++j) out[j] = norm > 0.0 ? y[first + j] / norm : 0.0;
     return out;
@@ -232,6 +240,30 @@ void writeReferences(const std::string& folder) {
     std::fprintf(w.file(), "};\n\n");
 }
 
+// The level of each time-domain record before its normalisation: what a straight loop of
+// the record's length brings back, so that the analysis can tell a far end from a weaker
+// reflection of the same shape (a bridged tap's junction, a splice, the background's remainder).
+void writeReferenceLevels(const std::string& folder) {
+    Writer w(folder, "SeltReferenceLevelTable.cpp",
+             "the norms by which the time-domain reference records were divided (seltsim::EchoPathResponse,\n"
+             "// bandwidth 2,048, mode 1, Annex B hybrid): 26 AWG samples 46..117, 24 AWG samples 39..99, gained.");
+    std::fprintf(w.file(), "const double kReferenceLevel[4][kReferenceRecords] = {\n");
+    for (int table = 0; table < 4; ++table) {
+        const int gauge = table < 2 ? 2 : 3;
+        const bool open = table % 2 == 0;
+        std::fprintf(w.file(), "  {\n");
+        std::vector<double> levels;
+        for (int r = 0; r < kRecords; ++r) {
+            const std::vector<double> response = annexBResponse(gauge, recordLength(r), open);
+            levels.push_back(gauge == 2 ? gainedNorm(response, 117, 46, (10000.0 / 227.0) / 1472.0)
+                                        : gainedNorm(response, 99, 39, 100.0 / 1472.0));
+        }
+        w.values(levels);
+        std::fprintf(w.file(), "  },\n");
+    }
+    std::fprintf(w.file(), "};\n\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,5 +292,6 @@ int main(int argc, char** argv) {
     writeBackgrounds(folder);
     writeEqualizers(folder);
     writeReferences(folder);
+    writeReferenceLevels(folder);
     return 0;
 }

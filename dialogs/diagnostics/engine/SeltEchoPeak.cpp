@@ -24,6 +24,13 @@ int signOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
 constexpr std::size_t kNoiseFirst = 1024;
 constexpr std::size_t kNoiseEnd = 4000;
 
+// The window index of a far end just past the method's range (10,000 ft and 5 %).
+int rangeEndIndex(const SeltWork& work, const EchoFilter& filter) {
+    const SeltCalibration& cal = work.calibration;
+    const double axis = cal.intercept + cal.slope * 10.5;
+    return static_cast<int>(std::ceil((axis + filter.axisOrigin) / kAxisStep)) - cal.windowStart + 1;
+}
+
 void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
     const SeltCalibration& cal = work.calibration;
     const int s = cal.windowStart;
@@ -31,6 +38,8 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     auto gain = [&](int k) { return std::pow(10.0, (-filter.axisOrigin + (s + k) * kAxisStep) / cal.gainScale); };
     SeltEvidence& e = work.evidence;
     e.method = SeltEvidence::EchoPeak;
+    e.mode = work.params.mode;
+    e.bandwidth = work.params.bandwidth;
     e.farEnd = std::fabs(v[p]);
     double sum = 0.0;
     for (std::size_t i = kNoiseFirst; i < kNoiseEnd; ++i) sum += filtered[i] * filtered[i];
@@ -41,6 +50,26 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;
     e.follower = 0.0;
     for (; k < n && signOf(v[k]) != sign; ++k) e.follower = std::max(e.follower, std::fabs(v[k]));
+    int first = p;
+    while (first > 0 && (signOf(v[first - 1]) == sign || v[first - 1] == 0.0)) --first;
+    // Before the run of the other sign that leads into the lobe (its forerunner).
+    int lead = first;
+    while (lead > 0 && (signOf(v[lead - 1]) != sign)) --lead;
+    e.precursor = 0.0;
+    e.forerunner = 0.0;
+    for (int i = 0; i < lead; ++i) e.precursor = std::max(e.precursor, std::fabs(v[i]));
+    for (int i = lead; i < first; ++i) e.forerunner = std::max(e.forerunner, std::fabs(v[i]));
+    e.later = 0.0;
+    e.peakIndex = p;
+    e.laterIndex = k;
+    // Past the method's range the gain lifts the near end's remainder far above any far
+    // end's level: only the window's part up to the range counts.
+    const int end = std::min(n, rangeEndIndex(work, filter));
+    for (; k < end; ++k)
+        if (std::fabs(v[k]) > e.later) {
+            e.later = std::fabs(v[k]);
+            e.laterIndex = k;
+        }
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ constexpr double kNoiseMargin = 8.0;
 constexpr double kHalvesDisagreeFrom = 1.15;
 constexpr double kHalvesDisagreeTo = 4.0;
 
+// Echo peak: the window's gain puts a far end at about one height whatever its length, and
+// a cable a few per cent faster than the calibration's moves the range's end by as much: a
+// lobe in the last 3 % of the range may be a loop past it.
+constexpr double kLongestSureEchoFeet = 9700.0;
+// Before the lobe (and, outside mode 16, in its forerunner) nothing larger than a fifth of
+// it on the straight loops of every cable of the sweep (under 0.15 with mode 16's filter);
+// a bridged tap's junction or a splice ahead of the reflection shows as more.
+constexpr double kQuietBefore = 0.2;
+constexpr double kMode16Forerunner = 0.12;
+
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
 // either published gauge about 1.2e-4 remains, and on cables whose constants differ from
@@ -24,6 +34,18 @@ constexpr double kHalvesDisagreeTo = 4.0;
 constexpr double kClearFarEnd = 2e-4;
 constexpr double kClearFarEndOtherBand = 3e-4;
 constexpr std::uint16_t kBackgroundBandwidth = 2048;
+// The reference records step by 200 ft up to 9,000 ft and then jump to 11,000: a cable a few
+// per cent faster than the references puts loops from 9,000 ft to well past the range on the
+// 9,000 ft record, so only matches up to the record below it say the loop is in range.
+constexpr double kLongestSureMatchFeet = 8800.0;
+// The far end's reflection of the matched length, as a share of a straight loop's: cables
+// whose constants spread as the field's do bring it back at 0.6 to 1.5 of the references'
+// level (the sweep of the accuracy benchmark); a bridged tap's junction reflects a third of
+// it. What the fit leaves unexplained stays under 0.1 of the response's energy on those
+// cables, where a second reflection (a tap's, a splice's) leaves more.
+constexpr double kEndLevelLow = 0.5;
+constexpr double kEndLevelHigh = 2.0;
+constexpr double kEndResidual = 0.15;
 
 }  // namespace
 
@@ -36,11 +58,34 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
     case SeltEvidence::EchoPeak: {
         if (!(e.farEnd > kNoiseMargin * e.noise)) return false;
         const double halves = e.follower / e.farEnd;
-        return !(halves > kHalvesDisagreeFrom && halves < kHalvesDisagreeTo);
+        if (halves > kHalvesDisagreeFrom && halves < kHalvesDisagreeTo) return false;
+        if (e.lengthFeet > kLongestSureEchoFeet) return false;
+        // One far end, not the last of several reflections: what comes before the lobe's
+        // own forerunner stays small.
+        if (e.precursor > kQuietBefore * e.farEnd) return false;
+        if (e.mode == 16) {
+            // Mode 16's filter gives every reflection a forerunner of at least an eighth of
+            // its lobe and a follower that is not the larger half (a lobe far smaller than
+            // the next is no forerunner of it here): a lobe without them is not a far end.
+            return e.forerunner >= kMode16Forerunner * e.farEnd && halves <= kHalvesDisagreeFrom;
+        }
+        // The other modes' forerunner is small: a larger run just before the lobe is another
+        // reflection (a bridged tap's junction before its open end).
+        return e.forerunner <= kQuietBefore * e.farEnd;
     }
-    case SeltEvidence::ReferenceMatch:
-        return e.farEnd > kNoiseMargin * e.noise &&
-               e.farEnd >= (e.bandwidth == kBackgroundBandwidth ? kClearFarEnd : kClearFarEndOtherBand);
+    case SeltEvidence::ReferenceMatch: {
+        if (!(e.farEnd > kNoiseMargin * e.noise &&
+              e.farEnd >= (e.bandwidth == kBackgroundBandwidth ? kClearFarEnd : kClearFarEndOtherBand)))
+            return false;
+        // The top records stand for every loop from their length to well past the range.
+        if (e.lengthFeet > kLongestSureMatchFeet) return false;
+        // The far end of the matched length must come back with the matched termination and
+        // at about a straight loop's level, and explain the response: a bridged tap's
+        // junction or a splice reflects at a fraction of it, the background's remainder of a
+        // loop beyond the range at next to nothing, and what they leave unexplained is large.
+        const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
+        return level >= kEndLevelLow && level <= kEndLevelHigh && e.endResidual <= kEndResidual;
+    }
     case SeltEvidence::None: break;
     }
     return true;
@@ -48,6 +93,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
 
 void WeighEvidence(SeltWork& work) {
     const bool usable = work.terminationValue == 1.0 || work.terminationValue == -1.0;
+    work.evidence.termination = work.terminationValue;
+    work.evidence.lengthFeet = work.lengthFeet;
     if (usable && !EvidenceSupportsResult(work.evidence)) work.terminationValue = 0.0;
 }
 

@@ -261,6 +261,54 @@ double tailEnergy(const Complex* response) {
 
 }  // namespace
 
+EndFit FitFarEnd(const Complex* response, int gauge, std::uint32_t lengthFeet) {
+    // The time-domain records of the gauge at their own level, and the response gained as
+    // their matcher gains it.
+    const bool g26 = gauge == 2;
+    const ReferencePair pair = g26 ? ReferencePair26AwgTime() : ReferencePair24AwgTime();
+    const double (*level)[tables::kReferenceRecords] = &tables::kReferenceLevel[g26 ? 0 : 2];
+    const int K = g26 ? 117 : 99, first = g26 ? 46 : 39;
+    const double decades = g26 ? (10000.0 / 227.0) / 1472.0 : 100.0 / 1472.0;
+    int matched = 0;
+    while (matched < tables::kReferenceRecords && pair[0][matched].lengthFeet != lengthFeet) ++matched;
+    EndFit best;
+    if (matched == tables::kReferenceRecords) return best;
+    const int count = std::min(72, K + 1 - first);
+    // The records next to the matched one and the matcher's time scales absorb the records'
+    // length steps and a cable a few per cent off the references.
+    for (const int step : kTimeScaleSteps) {
+        Vector y = atTimeScale(response, K, step);
+        for (int k = first; k <= K; ++k) y[k] *= std::pow(10.0, (k + 1) * decades);
+        double total = 0.0;
+        for (int j = 0; j < count; ++j) total += y[first + j] * y[first + j];
+        if (!(total > 0.0) || !std::isfinite(total)) continue;
+        for (int r = std::max(0, matched - 2); r <= std::min(tables::kReferenceRecords - 1, matched + 2); ++r) {
+            // Open = near + far, shorted = near - far: fit the response as a x near + b x far.
+            double mm = 0.0, md = 0.0, dd = 0.0, ym = 0.0, yd = 0.0;
+            for (int j = 0; j < count; ++j) {
+                const double o = level[0][r] * pair[0][r].curve[j], sh = level[1][r] * pair[1][r].curve[j];
+                const double m = 0.5 * (o + sh), d = 0.5 * (o - sh), v = y[first + j];
+                mm += m * m;
+                md += m * d;
+                dd += d * d;
+                ym += v * m;
+                yd += v * d;
+            }
+            const double det = mm * dd - md * md;
+            if (!(det > 1e-12 * mm * dd) || !(dd > 0.0)) continue;
+            const double a = (ym * dd - yd * md) / det, b = (yd * mm - ym * md) / det;
+            double rest = 0.0;
+            for (int j = 0; j < count; ++j) {
+                const double o = level[0][r] * pair[0][r].curve[j], sh = level[1][r] * pair[1][r].curve[j];
+                const double e = y[first + j] - a * 0.5 * (o + sh) - b * 0.5 * (o - sh);
+                rest += e * e;
+            }
+            if (rest / total < best.residual) best = {b, rest / total};
+        }
+    }
+    return best;
+}
+
 bool IsShortLoopResponse(const Complex* response) {
     double energy = 0.0;
     for (int i = 36; i <= 114; ++i) energy += response[i].real() * response[i].real();
@@ -317,6 +365,11 @@ void FitLoopModel(SeltWork& work) {
     e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
     e.score = result.score;
     e.rivalScore = result.rivalScore;
+    if (result.tableIndex == 0 || result.tableIndex == 1) {
+        const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
+        e.endLevel = fit.level;
+        e.endResidual = fit.residual;
+    }
 
     ComputeMarginCurves(work);
 }

@@ -51,5 +51,8 @@ constexpr int kReferenceRecords = 80;
 // Table order: 26 AWG time-domain open, shorted; 24 AWG log-spectrum open, shorted;
 // 24 AWG time-domain open, shorted.
 extern const ReferenceEchoRecord kReferenceEcho[6][kReferenceRecords];
+// The norm each time-domain record (26 AWG open, shorted; 24 AWG open, shorted) was divided
+// by: the level at which a straight loop of the record's length comes back.
+extern const double kReferenceLevel[4][kReferenceRecords];
 
 }  // namespace selt::tables

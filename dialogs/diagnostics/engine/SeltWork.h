@@ -72,11 +72,15 @@ const SeltKernels& DefaultKernels();
 struct SeltEvidence {
     enum Method { None, EchoPeak, ReferenceMatch };
     Method method = None;
+    // The estimate weighed: its termination value (1 open, -1 shorted) and length.
+    double termination = 0.0;
+    double lengthFeet = 0.0;
     // The far-end feature the estimate rests on (echo peak: the lobe; reference match: the
     // energy over the far-end window), and the image's own noise on the same scale.
     double farEnd = 0.0;
     double noise = 0.0;
     std::uint16_t bandwidth = 0;  // the probe's
+    std::uint8_t mode = 0;        // the hardware mode (its echo filter shapes a reflection)
     // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
     // forerunner of a larger one of the other sign says nothing of the termination).
     double follower = 0.0;
@@ -85,6 +89,17 @@ struct SeltEvidence {
     // score alike on right results as often as on wrong ones).
     double score = 0.0;
     double rivalScore = 0.0;
+    // Echo peak: the largest excursion before the lobe's run (all under the threshold) and
+    // the largest past the next run; the lobe's and that excursion's places in the window.
+    double precursor = 0.0;
+    double forerunner = 0.0;
+    double later = 0.0;
+    int peakIndex = 0;
+    int laterIndex = 0;
+    // Reference match: the far end's reflection of the matched length as a share of a
+    // straight loop's (+1 open, -1 shorted) and what the fit leaves unexplained (SeltReferenceMatch.h).
+    double endLevel = 0.0;
+    double endResidual = 1.0;
 };
 
 struct SeltWork {
