@@ -17,30 +17,28 @@ using namespace selt;
 
 namespace {
 
-constexpr int kLoopsPerVariant = 60;
+constexpr int kLoopsPerVariant = 200;
 
 // Where the analysis still gives a usable wrong answer: printed as known, not failed. Each
-// names its variant and, where it is narrower, the settings it holds for.
+// names its variant and the settings it holds for; every other variant and setting must
+// never give one.
 struct KnownLimit {
     seltsim::FieldKind kind;
-    bool annexBNarrowProbeOnly;  // only the Annex B plans at bandwidths 256 and 1,024
+    bool echoPeakOnly;  // only the echo-peak modes (the Annex B plans are held to the goal)
     const char* reason;
 };
 const KnownLimit kKnownLimits[] = {
     {seltsim::FieldKind::BridgedTap, false,
-     "the tap's own reflections (the junction's, then the stub's open end) are as strong as a far end's"},
-    {seltsim::FieldKind::GaugeChange, false, "the impedance step at the splice reflects like a far end"},
-    {seltsim::FieldKind::ResistanceHot, true,
-     "the one Annex B background was taken with the 2,048 probe; with a narrower one and a warm cable its "
-     "remainder can pass for a far end"},
-    {seltsim::FieldKind::OtherCable, true,
-     "the one Annex B background was taken with the 2,048 probe; with a narrower one on another cable its "
-     "remainder can pass for a far end"},
+     "a stub's open end reflects as an open end does: with the loop's own end past the range or hidden "
+     "behind it, only its level tells them apart, and the cables' spread blurs that"},
+    {seltsim::FieldKind::GaugeChange, true,
+     "a 26 AWG loop going over to 24 AWG near 10,000 ft reshapes the far end's reflection and moves it "
+     "inside the range"},
 };
 
 const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSetting& s) {
     for (const KnownLimit& k : kKnownLimits)
-        if (k.kind == kind && (!k.annexBNarrowProbeOnly || (s.annexB() && (s.bandwidthCode & 0x3F) != 8))) return &k;
+        if (k.kind == kind && (!k.echoPeakOnly || !s.annexB())) return &k;
     return nullptr;
 }
 constexpr std::uint32_t kFieldSeed = 37;
@@ -95,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
 // halves disagree on the termination), what comes before it (a fifth of it; mode 16's filter
 // brings a forerunner of at least 0.12 times the lobe and a follower of at most 1.15 times), lengths
-// up to 9,700 ft; reference match: the far-end energy against what the background leaves
+// up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
 // with the matched termination, and at most 0.15 of the response left unexplained.
@@ -139,8 +137,8 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"echo peak, the next run a little larger", with(peak, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"echo peak, the next run three times larger", with(peak, [](SeltEvidence& e) { e.follower = 300.0; }), false},
         {"echo peak, the lobe a small forerunner", with(peak, [](SeltEvidence& e) { e.follower = 401.0; }), true},
-        {"echo peak, at 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9700.0; }), true},
-        {"echo peak, past 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9701.0; }), false},
+        {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
+        {"echo peak, past 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9501.0; }), false},
         {"echo peak, a fifth of the lobe before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.0; }), true},
         {"echo peak, more before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.1; }), false},
         {"echo peak, a fifth of the lobe just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.0; }), true},

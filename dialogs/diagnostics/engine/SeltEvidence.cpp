@@ -15,10 +15,10 @@ constexpr double kNoiseMargin = 8.0;
 constexpr double kHalvesDisagreeFrom = 1.15;
 constexpr double kHalvesDisagreeTo = 4.0;
 
-// Echo peak: the window's gain puts a far end at about one height whatever its length, and
-// a cable a few per cent faster than the calibration's moves the range's end by as much: a
-// lobe in the last 3 % of the range may be a loop past it.
-constexpr double kLongestSureEchoFeet = 9700.0;
+// Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
+// loops widen and lower, moves the range's end by as much: a lobe in the last 5 % of the
+// range may be a loop past it.
+constexpr double kLongestSureEchoFeet = 9500.0;
 // Before the lobe (and, outside mode 16, in its forerunner) nothing larger than a fifth of
 // it on the straight loops of every cable of the sweep (under 0.15 with mode 16's filter);
 // a bridged tap's junction or a splice ahead of the reflection shows as more.
