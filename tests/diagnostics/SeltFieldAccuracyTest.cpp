@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // supports with one value moved: the far end against the image's own noise (eight times);
 // echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
 // halves disagree on the termination), what comes before it (a fifth of it; mode 16's filter
-// brings a forerunner of at least 0.12 times the lobe and a follower of at most 1.15 times), lengths
+// brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
+// and a follower of at most 1.15 times), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
@@ -146,6 +147,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 16, a straight loop", peak16, true},
         {"mode 16, the forerunner at 0.12", with(peak16, [](SeltEvidence& e) { e.forerunner = 12.0; }), true},
         {"mode 16, no forerunner", with(peak16, [](SeltEvidence& e) { e.forerunner = 11.9; }), false},
+        {"mode 16, at 5,000 ft the forerunner at 0.55", with(peak16, [](SeltEvidence& e) { e.forerunner = 55.0; }), true},
+        {"mode 16, at 5,000 ft a larger forerunner", with(peak16, [](SeltEvidence& e) { e.forerunner = 55.1; }), false},
+        {"mode 16, at 1,000 ft the forerunner at 0.35",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 1000.0; e.forerunner = 35.0; }), true},
+        {"mode 16, at 1,000 ft a larger forerunner",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 1000.0; e.forerunner = 35.1; }), false},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},

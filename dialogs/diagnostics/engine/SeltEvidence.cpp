@@ -24,6 +24,10 @@ constexpr double kLongestSureEchoFeet = 9500.0;
 // a bridged tap's junction or a splice ahead of the reflection shows as more.
 constexpr double kQuietBefore = 0.2;
 constexpr double kMode16Forerunner = 0.12;
+// ... and at most 0.3 of it plus 0.05 per 1,000 ft (straight loops of every cable of the
+// sweep stay under it by a few hundredths; most bridged taps go over it).
+constexpr double kMode16ForerunnerAtZero = 0.3;
+constexpr double kMode16ForerunnerPerKft = 0.05;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -67,7 +71,12 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // Mode 16's filter gives every reflection a forerunner of at least an eighth of
             // its lobe and a follower that is not the larger half (a lobe far smaller than
             // the next is no forerunner of it here): a lobe without them is not a far end.
-            return e.forerunner >= kMode16Forerunner * e.farEnd && halves <= kHalvesDisagreeFrom;
+            // The forerunner grows as the line widens the reflection with its length; one
+            // larger than a straight loop's at that length is a second reflection just ahead
+            // (a bridged tap's junction before the stub's open end).
+            const double widest = kMode16ForerunnerAtZero + kMode16ForerunnerPerKft * e.lengthFeet / 1000.0;
+            return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
+                   halves <= kHalvesDisagreeFrom;
         }
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).
