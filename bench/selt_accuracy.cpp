@@ -10,7 +10,10 @@
 //                 [--list KIND]   (KIND: wrong, beyond, off, unusable, right: print each such loop)
 //                 [--curves on]   (with --list: each listed loop's echo curve as well)
 //                 [--dump FILE]   (every loop with its verdict before and after the evidence
-//                                  was weighed, and the evidence, as CSV)
+//                                  was weighed, and the evidence, as CSV: setting, row, gauge,
+//                                  feet, open, length shown, verdicts before and after, method,
+//                                  far end, noise, follower, score, rival score, precursor,
+//                                  forerunner, end level, end residual, noise level)
 //
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
@@ -119,11 +122,11 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%d,%d,%g,%g,%g,%g\n", setting.name,
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
                                          static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
-                                         e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.later, e.peakIndex,
-                                         e.laterIndex, e.endLevel, e.endResidual, e.forerunner, row.noise);
+                                         e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.forerunner,
+                                         e.endLevel, e.endResidual, row.noise);
                         }
                         ++mine.loops;
                         ++mine.verdicts[static_cast<int>(v)];

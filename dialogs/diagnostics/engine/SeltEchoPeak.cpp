@@ -24,13 +24,6 @@ int signOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
 constexpr std::size_t kNoiseFirst = 1024;
 constexpr std::size_t kNoiseEnd = 4000;
 
-// The window index of a far end just past the method's range (10,000 ft and 5 %).
-int rangeEndIndex(const SeltWork& work, const EchoFilter& filter) {
-    const SeltCalibration& cal = work.calibration;
-    const double axis = cal.intercept + cal.slope * 10.5;
-    return static_cast<int>(std::ceil((axis + filter.axisOrigin) / kAxisStep)) - cal.windowStart + 1;
-}
-
 void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
     const SeltCalibration& cal = work.calibration;
     const int s = cal.windowStart;
@@ -59,17 +52,6 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     e.forerunner = 0.0;
     for (int i = 0; i < lead; ++i) e.precursor = std::max(e.precursor, std::fabs(v[i]));
     for (int i = lead; i < first; ++i) e.forerunner = std::max(e.forerunner, std::fabs(v[i]));
-    e.later = 0.0;
-    e.peakIndex = p;
-    e.laterIndex = k;
-    // Past the method's range the gain lifts the near end's remainder far above any far
-    // end's level: only the window's part up to the range counts.
-    const int end = std::min(n, rangeEndIndex(work, filter));
-    for (; k < end; ++k)
-        if (std::fabs(v[k]) > e.later) {
-            e.later = std::fabs(v[k]);
-            e.laterIndex = k;
-        }
 }
 
 }  // namespace

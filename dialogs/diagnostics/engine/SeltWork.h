@@ -89,13 +89,10 @@ struct SeltEvidence {
     // score alike on right results as often as on wrong ones).
     double score = 0.0;
     double rivalScore = 0.0;
-    // Echo peak: the largest excursion before the lobe's run (all under the threshold) and
-    // the largest past the next run; the lobe's and that excursion's places in the window.
+    // Echo peak: the largest excursion before the run of the other sign that leads into the
+    // lobe, and that leading run's own (the lobe's forerunner).
     double precursor = 0.0;
     double forerunner = 0.0;
-    double later = 0.0;
-    int peakIndex = 0;
-    int laterIndex = 0;
     // Reference match: the far end's reflection of the matched length as a share of a
     // straight loop's (+1 open, -1 shorted) and what the fit leaves unexplained (SeltReferenceMatch.h).
     double endLevel = 0.0;
