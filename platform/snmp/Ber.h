@@ -17,9 +17,6 @@
 
 namespace snmp {
 
-// Longest OID accepted or produced (sub-identifiers).
-inline constexpr size_t MaxOidLength = 128;
-
 // Encodes a whole message (request, response or trap as `pduType` says; `pduType`, not
 // `pdu.type`, is the tag written). Gives "" for a message that has no valid encoding: an
 // unknown PDU or value type (an Unreadable value is written back as it came), an IpAddress or trap agent address that is not 4 octets, an OID

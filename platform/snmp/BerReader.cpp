@@ -1,7 +1,5 @@
 #include "platform/snmp/BerReader.h"
 
-#include "platform/snmp/Ber.h"
-
 namespace snmp {
 
 bool BerReader::Element(uint8_t& tag, BerReader& contents)

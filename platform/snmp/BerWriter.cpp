@@ -1,7 +1,5 @@
 #include "platform/snmp/BerWriter.h"
 
-#include "platform/snmp/Ber.h"
-
 namespace snmp {
 
 BerWriter::BerWriter() { out_.reserve(256); }
