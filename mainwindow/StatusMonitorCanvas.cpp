@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "mainwindow/PollingLedThreadUnit.h"
-#include "mainwindow/VEQEMSUnit.h"
 
 namespace {
 

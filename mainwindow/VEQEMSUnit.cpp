@@ -154,6 +154,8 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
         platform::ui::RunHandler([this] { StatusMonitorRefresh(); });
     });
     ModelDetector = dslamThread_.get();
+    // Only a window that has started takes rows from the add-agent dialog.
+    platform::ui::LiveInstance<AgentRowList>::Set(this);
 }
 
 TVEQ410EMSForm::~TVEQ410EMSForm()
@@ -169,6 +171,7 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
     ModelDetector = nullptr;
     if (VEQ410EMSForm == this)
         VEQ410EMSForm = nullptr;
+    platform::ui::LiveInstance<AgentRowList>::Clear(this);
 }
 
 void TVEQ410EMSForm::CreateControls()

@@ -45,7 +45,7 @@ extern int32_t SelectedPort;
 // The row data of an agent's icon: which image of AgentImageList it shows.
 inline constexpr int AgentImageRole = Qt::UserRole + 1;
 
-class TVEQ410EMSForm final : public QMainWindow {
+class TVEQ410EMSForm final : public QMainWindow, public AgentRowList {
 public:
     // `agentFile` is the agent file to read and save; by default the one beside the executable.
     explicit TVEQ410EMSForm(QWidget* owner = nullptr, const QString& agentFile = {});
@@ -96,7 +96,7 @@ public:
     void SetPanelText(int panel, const QString& text);
 
     // A row for an agent appended to AgentInfoList: its caption and image 1.
-    void AppendAgentRow(const TAgentInfo& agent);
+    void AppendAgentRow(const TAgentInfo& agent) override;
     // Enables (or disables) the device menus and switches the pop-ups' automatic pop-up.
     void SetDeviceMenus(bool enabled);
     // Enables the fourteen three-uplink items exactly for a three-uplink model.

@@ -2,7 +2,6 @@
 // SNMPv1 data as it crosses the wire: object identifiers, typed values, variable bindings and
 // the PDUs of a message. Pure C++; the BER codec (Ber.h) turns these into bytes and back.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,9 +9,6 @@
 namespace snmp {
 
 using Oid = std::vector<uint32_t>;
-
-// Longest OID accepted or produced (sub-identifiers).
-inline constexpr size_t MaxOidLength = 128;
 
 // ASN.1 / SMI type tags, as the manager API numbers them.
 namespace asn {

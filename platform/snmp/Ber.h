@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/snmp/Asn.h"
+#include "platform/snmp/OidLength.h"
 
 namespace snmp {
 

@@ -1,5 +1,7 @@
 #include "platform/snmp/BerReader.h"
 
+#include "platform/snmp/OidLength.h"
+
 namespace snmp {
 
 bool BerReader::Element(uint8_t& tag, BerReader& contents)

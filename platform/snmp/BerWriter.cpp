@@ -1,5 +1,7 @@
 #include "platform/snmp/BerWriter.h"
 
+#include "platform/snmp/OidLength.h"
+
 namespace snmp {
 
 BerWriter::BerWriter() { out_.reserve(256); }
