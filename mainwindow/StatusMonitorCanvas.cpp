@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "mainwindow/PollingLedThreadUnit.h"
+#include "mainwindow/ResourceFolder.h"
 
 namespace {
 

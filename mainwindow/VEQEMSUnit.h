@@ -15,6 +15,7 @@
 
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/PollingLedThreadUnit.h"
+#include "mainwindow/ResourceFolder.h"
 
 class QAction;
 class QFrame;
@@ -29,13 +30,6 @@ class TPollingDslamThread;
 class TPollingThread;
 class TStatusMonitorCanvas;
 class TTrapThread;
-
-// The folder of the device pictures, LED bitmaps and icon: the working directory at start-up,
-// ending with "/". Set by the main window's constructor.
-extern QString ResourcePath;
-// The resource folder for a working directory: the directory itself, or its
-// "Resource/Vantrel/" folder when the directory's path contains "trunk".
-QString ResourcePathFor(const QString& workingDirectory);
 
 // Whether the last port dialog was opened from a pop-up menu (1) or from the main menu (0).
 extern int32_t OpenedFromPortPopup;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "dialogs/filter/RuleRows.h"
+#include "dialogs/filter/SubRuleAdd.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
