@@ -10,7 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -21,6 +21,20 @@ namespace chart {
 
 // Where the plot area is not laid out yet, the share of the chart's size it will take.
 constexpr double PlotShare = 0.7;
+// Between the chart's edge and its texts.
+constexpr int Margin = 4;
+// An axis title shrinks to fit its axis, down to this size; the room the chart gives it beyond its
+// own length.
+constexpr double SmallestTitlePoints = 6;
+constexpr int TitlePadding = 8;
+
+// `font`, made smaller until `text` is at most `length` pixels long.
+QFont FittedFont(QFont font, const QString& text, double length)
+{
+    while (font.pointSizeF() > SmallestTitlePoints && QFontMetricsF(font).horizontalAdvance(text) + TitlePadding > length)
+        font.setPointSizeF(std::max(SmallestTitlePoints, font.pointSizeF() - 0.5));
+    return font;
+}
 
 int DecimalsOf(double interval)
 {
@@ -111,22 +125,23 @@ double PositionOf(const Point& point, size_t index)
     return number ? position : static_cast<double>(index);
 }
 
-TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(parent), spec_(std::move(spec))
+TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(new QChart, parent), spec_(std::move(spec))
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(spec_.size);
     setToolTip(spec_.hint);
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundBrush(Qt::white);
-    chart->setTitle(spec_.footer.isEmpty() ? spec_.title : spec_.title + "\n" + spec_.footer);
-    // The view comes with a chart of its own, which setChart hands back rather than deletes.
-    QChart* initial = QChartView::chart();
-    setChart(chart);
-    delete initial;
+    QChart* c = chart();
+    c->legend()->hide();
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundRoundness(0);
+    // The texts need the room more than a frame round the chart does.
+    c->setMargins(QMargins(chart::Margin, chart::Margin, chart::Margin, chart::Margin));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    // The title is drawn as rich text, where only a break element starts a new line.
+    c->setTitle(spec_.footer.isEmpty() ? spec_.title : spec_.title + "<br>" + spec_.footer);
     // Labels of another width give the plot another size, which may take other ticks.
-    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceTicks(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] { PlaceTicks(); });
     Redraw();
 }
 
@@ -141,18 +156,34 @@ void TChart::SetPoints(std::vector<Point> points, QColor colour)
 
 double TChart::LeftMin() const
 {
+    if (stale_)
+        Build();
     const auto axes = chart()->axes(Qt::Vertical);
     return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->min();
 }
 
 double TChart::LeftMax() const
 {
+    if (stale_)
+        Build();
     const auto axes = chart()->axes(Qt::Vertical);
     return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->max();
 }
 
 void TChart::Redraw()
 {
+    // A chart nobody sees yet is built when it is first shown or read.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    Build();
+}
+
+void TChart::Build() const
+{
+    auto* self = const_cast<TChart*>(this);
+    self->stale_ = false;
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
@@ -198,6 +229,7 @@ void TChart::Redraw()
     chart::ApplyRange(*left, spec_.left, yMin, yMax);
     c->addAxis(bottom, Qt::AlignBottom);
     c->addAxis(left, Qt::AlignLeft);
+    self->titleFont_ = left->titleFont();
     series->attachAxis(bottom);
     series->attachAxis(left);
     // The unit texts stand where the axis has no title of its own.
@@ -205,7 +237,14 @@ void TChart::Redraw()
         bottom->setTitleText(spec_.bottomText);
     if (spec_.left.title.isEmpty())
         left->setTitleText(spec_.unitText);
-    PlaceTicks();
+    self->PlaceTicks();
+}
+
+void TChart::showEvent(QShowEvent* event)
+{
+    if (stale_)
+        Build();
+    QChartView::showEvent(event);
 }
 
 void TChart::PlaceTicks()
@@ -223,13 +262,29 @@ void TChart::PlaceTicks()
     // left side, its height and half of it again.
     const QFontMetrics bottomFont(bottom->labelsFont());
     const QFontMetrics leftFont(left->labelsFont());
-    const Ticks across = ChooseTicks(bottom->min(), bottom->max(), spec_.bottom.step, int(plot.width()),
+    Ticks across = ChooseTicks(bottom->min(), bottom->max(), spec_.bottom.step, int(plot.width()),
                                      [&](const QString& label) { return bottomFont.horizontalAdvance(label + "  "); },
                                      spec_.kind == SeriesKind::Bar);
-    const Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
-                                 [&](const QString&) { return leftFont.height() * 3 / 2; });
+    Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
+                           [&](const QString&) { return leftFont.height() * 3 / 2; });
+    // Labels of both axes at the corner they share would lie over each other: the bottom axis's
+    // labels then begin at its second tick.
+    const auto atLowEnd = [](const Ticks& ticks, const QCategoryAxis& axis) {
+        return std::abs(ticks.first - axis.min()) <= ticks.interval * 1e-6;
+    };
+    if (atLowEnd(across, *bottom) && atLowEnd(up, *left) && across.first + across.interval <= bottom->max())
+        across.first += across.interval;
     chart::ApplyTicks(*bottom, across);
     chart::ApplyTicks(*left, up);
+    // Each axis title whole along its axis, in a smaller type where the axis is short.
+    if (!chart()->plotArea().isEmpty()) {
+        const QFont font = chart::FittedFont(titleFont_, left->titleText(), plot.height());
+        if (font != left->titleFont())
+            left->setTitleFont(font);
+        const QFont bottomFont = chart::FittedFont(titleFont_, bottom->titleText(), plot.width());
+        if (bottomFont != bottom->titleFont())
+            bottom->setTitleFont(bottomFont);
+    }
 }
 
 void TChart::resizeEvent(QResizeEvent* event)

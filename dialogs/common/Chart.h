@@ -10,12 +10,14 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
 class QDialog;
 class QMouseEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace chart {
 
@@ -93,12 +95,14 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the series and axes now when the chart is shown, else when it is first shown or
+    // read: a form's charts cost nothing until the operator opens it.
     void Redraw();
+    void Build() const;
     // Chooses the ticks of both axes for the plot area as it stands.
     void PlaceTicks();
 
@@ -107,6 +111,8 @@ private:
     QColor colour_ = Qt::blue;
     std::optional<QSize> enlargedSize_;
     QDialog* enlarged_ = nullptr;
+    bool stale_ = true;
+    QFont titleFont_;  // the axis titles' type before any fitting
 };
 
 }  // namespace chart
