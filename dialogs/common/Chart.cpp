@@ -276,6 +276,16 @@ void TChart::PlaceTicks()
         across.first += across.interval;
     chart::ApplyTicks(*bottom, across);
     chart::ApplyTicks(*left, up);
+    // The last labels stand centred on their ticks, which may be the axes' ends: the margins keep
+    // room for their halves, at the top where no title does.
+    const QStringList bottomLabels = bottom->categoriesLabels();
+    const int right = bottomLabels.isEmpty()
+                          ? chart::Margin
+                          : bottomFont.horizontalAdvance(bottomLabels.last()) / 2 + 2 * chart::Margin;
+    const int top = chart()->title().isEmpty() ? leftFont.height() : chart::Margin;
+    const QMargins margins(chart::Margin, top, std::max(chart::Margin, right), chart::Margin);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
     // Each axis title whole along its axis, in a smaller type where the axis is short.
     if (!chart()->plotArea().isEmpty()) {
         const QFont font = chart::FittedFont(titleFont_, left->titleText(), plot.height());

@@ -167,9 +167,11 @@ void ExpectWholeAndApart(const ChartTexts& expected)
     for (const QString& title : expected.titles)
         EXPECT_TRUE(lines.contains(title)) << name << ": \"" << title.toStdString() << "\" is not shown whole in "
                                            << lines.join(" | ").toStdString();
+    const QRectF seen = chart.mapToScene(chart.viewport()->rect()).boundingRect();
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString shown = texts[i]->toPlainText();
         EXPECT_FALSE(shown.contains("...") || shown.contains(QChar(0x2026))) << name << ": " << shown.toStdString();
+        EXPECT_TRUE(seen.contains(texts[i]->sceneBoundingRect())) << name << ": " << shown.toStdString() << " runs off the chart";
         for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(texts[i]->sceneBoundingRect().intersects(texts[j]->sceneBoundingRect()))
                 << name << ": " << shown.toStdString() << " / " << texts[j]->toPlainText().toStdString();
