@@ -14,7 +14,10 @@
 #include <QSize>
 #include <QString>
 
+class QBarSet;
+class QCategoryAxis;
 class QDialog;
+class QLineSeries;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -66,7 +69,7 @@ QString TickLabel(double value, int decimals);
 // The ticks for an axis from `low` to `high` drawn `length` pixels long: the smallest interval
 // of the form's `step` (or of 1, 2 and 5 times a power of ten, without one) times 1, 2, 5, 10,
 // 20, ... whose labels, `labelLength(label)` pixels each along the axis, stand side by side
-// without touching. `whole` keeps the interval at 1 or more (bins, which are counted).
+// without touching, each within an equal share of the axis. `whole` keeps the interval at 1 or more (bins, which are counted).
 Ticks ChooseTicks(double low, double high, std::optional<double> step, int length,
                   const std::function<int(const QString&)>& labelLength, bool whole = false);
 
@@ -112,6 +115,10 @@ private:
     std::optional<QSize> enlargedSize_;
     QDialog* enlarged_ = nullptr;
     bool stale_ = true;
+    QCategoryAxis* bottom_ = nullptr;
+    QCategoryAxis* left_ = nullptr;
+    QLineSeries* line_ = nullptr;
+    QBarSet* bars_ = nullptr;
     QFont titleFont_;  // the axis titles' type before any fitting
 };
 

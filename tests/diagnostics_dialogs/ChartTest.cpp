@@ -191,18 +191,25 @@ std::vector<chart::Point> Curve(int count, int labelStep, const std::function<do
 TEST_F(ChartTest, EveryDialogChartShowsEveryTextWholeAndApart)
 {
     TSELTTestDialog selt;
-    selt.Chart1->SetPoints(Curve(256, 1, [](int i) { return -140.0 + i % 40; }));
-    selt.Chart2->SetPoints(Curve(180, 100, [](int i) { return -5.5 + i * 0.1; }));
-    selt.Chart3->SetPoints(Curve(20, 100, [](int i) { return i * 2.5; }));
-    selt.Chart4->SetPoints(Curve(300, 100, [](int i) { return 60 - i * 0.2; }));
-    for (const ChartTexts& chart : {ChartTexts{selt.Chart1, {"Inband Noise", "Frequency Band", "Magnitude (dbm/Hz)"}},
-                                    ChartTexts{selt.Chart2, {"Termination Response", "Distance(feet)", "Relative Mag."}},
-                                    ChartTexts{selt.Chart3, {"DMT Margin vs Rate(UP)", "Rate (Kbps)", "Margin(dB)"}},
-                                    ChartTexts{selt.Chart4, {"DMT Margin vs Rate(DOWN)", "Rate (Kbps)", "Margin(dB)"}}})
-        ExpectWholeAndApart(chart);
+    const std::vector<ChartTexts> seltTexts{
+        {selt.Chart1, {"Inband Noise", "Frequency Band", "Magnitude (dbm/Hz)"}},
+        {selt.Chart2, {"Termination Response", "Distance(feet)", "Relative Mag."}},
+        {selt.Chart3, {"DMT Margin vs Rate(UP)", "Rate (Kbps)", "Margin(dB)"}},
+        {selt.Chart4, {"DMT Margin vs Rate(DOWN)", "Rate (Kbps)", "Margin(dB)"}}};
+    // A first run's curves, drawn as the dialog is shown, then a second run's over them.
+    for (const double scale : {1.0, 0.4}) {
+        selt.Chart1->SetPoints(Curve(256, 1, [&](int i) { return -140.0 * scale + i % 40; }));
+        selt.Chart2->SetPoints(Curve(180, 100, [&](int i) { return -5.5 + i * 0.1 * scale; }));
+        selt.Chart3->SetPoints(Curve(20, 100, [&](int i) { return i * 2.5 * scale; }));
+        selt.Chart4->SetPoints(Curve(300, 100, [&](int i) { return (60 - i * 0.2) * scale; }));
+        for (const ChartTexts& chart : seltTexts)
+            ExpectWholeAndApart(chart);
+    }
     selt.hide();
 
+    // Filled while shown, as its refresh on showing does.
     TAllocationTableDialog bins;
+    bins.show();
     bins.Chart1->SetPoints(Curve(32, 1, [](int i) { return i % 16; }));
     bins.Chart2->SetPoints(Curve(32, 1, [](int i) { return i * 4 - 32.0; }));
     bins.Chart3->SetPoints(Curve(512, 1, [](int i) { return i % 16; }));
