@@ -108,6 +108,9 @@ TEST_F(ChartTest, TicksOfEveryRangeStandApartWithWholeDistinctLabels)
             EXPECT_NEAR(label.toDouble(), value, ticks.interval / 100) << name;
             EXPECT_GE(pixelsApart, length(label)) << name << " " << label.toStdString() << " collides";
         }
+        // The chart cuts each label to an equal share of the axis.
+        for (double value = ticks.first; value <= range.high + 1e-9; value += ticks.interval)
+            EXPECT_GE(static_cast<double>(range.length) / count, length(chart::TickLabel(value, ticks.decimals))) << name << " cut";
         // Room for several labels gets several.
         if (range.length >= 6 * length(chart::TickLabel(range.high, ticks.decimals))) {
             EXPECT_GE(count, 3) << name;
