@@ -2,7 +2,8 @@
 // a bare Qt application that shows one window (goal: at most 3 times), each timed from its
 // launch until its window is shown and painted; and the resident memory after start-up.
 // Both are this same executable, started again in a child mode, so that they load the same
-// libraries.
+// libraries. Before them, the cost of each form: the time its creation takes and the resident
+// memory it adds, in creation order in a child of its own, the dearest first.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 
 const char* const BareChild = "--child-bare";
 const char* const StartUpChild = "--child-startup";
+const char* const FormsChild = "--child-forms";
 
 double ResidentMiB()
 {
@@ -57,6 +61,20 @@ int RunChild(const char* mode, char* program)
     QApplication application(argc, argv);
     QApplication::setApplicationName("KWO");
     QWidget* window = nullptr;
+    if (std::strcmp(mode, FormsChild) == 0) {
+        snmp::SetTrapPort(0);
+        QDir::setCurrent(KWO_RESOURCE_DIR);
+        // One line per form: its class, the milliseconds its creation took, the KiB it added.
+        for (const FormCreation& form : FormCreationOrder()) {
+            const double before = ResidentMiB();
+            const auto start = Clock::now();
+            form.create();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            std::printf("%s %.3f %.0f\n", form.className, ms, (ResidentMiB() - before) * 1024);
+        }
+        std::fflush(stdout);
+        _exit(0);
+    }
     if (std::strcmp(mode, StartUpChild) == 0) {
         // Traps on a free port: without the right to the trap port the start-up would stop at
         // the message that says so.
@@ -117,6 +135,72 @@ Launch LaunchChild(const char* mode)
     return launch;
 }
 
+// Starts the forms child `runs` times and prints each form's median time and memory, the dearest
+// first, with the sum of all.
+void PrintFormCosts(int runs)
+{
+    struct Cost {
+        std::vector<double> ms;
+        std::vector<double> kib;
+    };
+    std::vector<std::string> order;
+    std::map<std::string, Cost> costs;
+    for (int run = 0; run < runs; ++run) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            std::abort();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        char program[] = "/proc/self/exe";
+        char* argv[] = {program, const_cast<char*>(FormsChild), nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
+            std::abort();
+        close(pipeFds[1]);
+        std::string report;
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            report.append(buffer, static_cast<size_t>(n));
+        close(pipeFds[0]);
+        waitpid(child, nullptr, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        std::istringstream lines(report);
+        std::string name;
+        double ms = 0, kib = 0;
+        while (lines >> name >> ms >> kib) {
+            if (run == 0)
+                order.push_back(name);
+            costs[name].ms.push_back(ms);
+            costs[name].kib.push_back(kib);
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    struct Row {
+        std::string name;
+        double ms;
+        double kib;
+    };
+    std::vector<Row> rows;
+    double totalMs = 0, totalKib = 0;
+    for (const std::string& name : order) {
+        rows.push_back({name, median(costs[name].ms), median(costs[name].kib)});
+        totalMs += rows.back().ms;
+        totalKib += rows.back().kib;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.ms > b.ms; });
+    std::printf("creation cost of each form (median of %d runs), the dearest first:\n", runs);
+    for (const Row& row : rows)
+        std::printf("  %-40s %8.2f ms %8.0f KiB\n", row.name.c_str(), row.ms, row.kib);
+    std::printf("  %-40s %8.2f ms %8.0f KiB (%zu forms)\n", "all", totalMs, totalKib, rows.size());
+}
+
 double bareApplicationNs = 0;
 
 void BM_BareApplication(benchmark::State& state)
@@ -147,8 +231,11 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (argc > 1 && (std::strcmp(argv[1], BareChild) == 0 || std::strcmp(argv[1], StartUpChild) == 0))
+    if (argc > 1 && (std::strcmp(argv[1], BareChild) == 0 || std::strcmp(argv[1], StartUpChild) == 0 ||
+                     std::strcmp(argv[1], FormsChild) == 0))
         return RunChild(argv[1], argv[0]);
+
+    PrintFormCosts(5);
 
     std::vector<double> samples;
     double bareResident = 0;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
@@ -184,7 +185,8 @@ void TVEQ410EMSForm::CreateControls()
     });
     ClientArea->setObjectName("ClientArea");
     setCentralWidget(ClientArea);
-    setStyleSheet("QMainWindow { background: #a0a0a0; }");
+    // The grey background is painted by paintEvent: a style sheet here would pass to every form
+    // the window owns, and styling each of their widgets through it makes start-up dear.
 
     StatusBar = statusBar();
     StatusBar->setObjectName("StatusBar");
@@ -339,6 +341,12 @@ QString TVEQ410EMSForm::PanelText(int panel) const { return StatusPanels.at(stat
 void TVEQ410EMSForm::SetPanelText(int panel, const QString& text)
 {
     StatusPanels.at(static_cast<size_t>(panel))->setText(text);
+}
+
+void TVEQ410EMSForm::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(rect(), QColor(0xa0, 0xa0, 0xa0));
+    QMainWindow::paintEvent(event);
 }
 
 void TVEQ410EMSForm::closeEvent(QCloseEvent* event)

@@ -10,7 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -21,6 +21,22 @@ namespace chart {
 
 // Where the plot area is not laid out yet, the share of the chart's size it will take.
 constexpr double PlotShare = 0.7;
+// Beside a bottom label's text: the chart's padding on both sides, its text frame and a gap.
+constexpr int LabelRoom = 16;
+// Between the chart's edge and its texts.
+constexpr int Margin = 4;
+// An axis title shrinks to fit its axis, down to this size; the room the chart gives it beyond its
+// own length.
+constexpr double SmallestTitlePoints = 6;
+constexpr int TitlePadding = 8;
+
+// `font`, made smaller until `text` is at most `length` pixels long.
+QFont FittedFont(QFont font, const QString& text, double length)
+{
+    while (font.pointSizeF() > SmallestTitlePoints && QFontMetricsF(font).horizontalAdvance(text) + TitlePadding > length)
+        font.setPointSizeF(std::max(SmallestTitlePoints, font.pointSizeF() - 0.5));
+    return font;
+}
 
 int DecimalsOf(double interval)
 {
@@ -40,16 +56,16 @@ void ApplyRange(QCategoryAxis& axis, const Axis& spec, double dataMin, double da
     if (!(high > low))
         high = low + 1;
     axis.setRange(low, high);
-    // Below the range, so that a tick may stand at its low end.
-    axis.setStartValue(low - (high - low));
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
 }
 
-// Puts `ticks` on `axis`, labelled as the operator reads them.
-// Puts `ticks` on `axis`, labelled as the operator reads them; the same ticks again change
-// nothing, so that the new plot area they lead to settles.
+// Puts `ticks` on `axis`, labelled as the operator reads them; the same ticks on the same range
+// again change nothing, so that the new plot area they lead to settles.
 void ApplyTicks(QCategoryAxis& axis, const Ticks& ticks)
 {
+    // The first category begins below the range, so that a tick may stand at its low end; an
+    // axis keeps the start it had while it had categories, so it is set anew with them.
+    const double start = axis.min() - (axis.max() - axis.min());
     QStringList labels;
     std::vector<double> values;
     const double high = axis.max();
@@ -60,10 +76,11 @@ void ApplyTicks(QCategoryAxis& axis, const Ticks& ticks)
         labels << TickLabel(value, ticks.decimals);
         values.push_back(value);
     }
-    if (labels == axis.categoriesLabels())
+    if (labels == axis.categoriesLabels() && (labels.isEmpty() || axis.startValue(labels.first()) == start))
         return;
     for (const QString& label : axis.categoriesLabels())
         axis.remove(label);
+    axis.setStartValue(start);
     for (size_t i = 0; i < values.size(); ++i)
         axis.append(labels[static_cast<qsizetype>(i)], values[i]);
 }
@@ -98,7 +115,10 @@ Ticks ChooseTicks(double low, double high, std::optional<double> step, int lengt
             const double last = ticks.first + std::floor((high - ticks.first) / ticks.interval + 1e-9) * ticks.interval;
             const int widest = std::max(labelLength(TickLabel(ticks.first, ticks.decimals)),
                                         labelLength(TickLabel(last, ticks.decimals)));
-            if (ticks.interval * std::max(length, 1) / span >= widest || ticks.interval >= span)
+            // The chart also gives each label an equal share of the axis, and cuts it to that.
+            const double count = std::floor((high - ticks.first) / ticks.interval + 1e-9) + 1;
+            if ((ticks.interval * std::max(length, 1) / span >= widest && std::max(length, 1) / count >= widest) ||
+                ticks.interval >= span)
                 return ticks;
         }
     }
@@ -111,22 +131,23 @@ double PositionOf(const Point& point, size_t index)
     return number ? position : static_cast<double>(index);
 }
 
-TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(parent), spec_(std::move(spec))
+TChart::TChart(QWidget* parent, ChartSpec spec) : QChartView(new QChart, parent), spec_(std::move(spec))
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(spec_.size);
     setToolTip(spec_.hint);
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundBrush(Qt::white);
-    chart->setTitle(spec_.footer.isEmpty() ? spec_.title : spec_.title + "\n" + spec_.footer);
-    // The view comes with a chart of its own, which setChart hands back rather than deletes.
-    QChart* initial = QChartView::chart();
-    setChart(chart);
-    delete initial;
+    QChart* c = chart();
+    c->legend()->hide();
+    c->setBackgroundBrush(Qt::white);
+    c->setBackgroundRoundness(0);
+    // The texts need the room more than a frame round the chart does.
+    c->setMargins(QMargins(chart::Margin, chart::Margin, chart::Margin, chart::Margin));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    // The title is drawn as rich text, where only a break element starts a new line.
+    c->setTitle(spec_.footer.isEmpty() ? spec_.title : spec_.title + "<br>" + spec_.footer);
     // Labels of another width give the plot another size, which may take other ticks.
-    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceTicks(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] { PlaceTicks(); });
     Redraw();
 }
 
@@ -141,23 +162,59 @@ void TChart::SetPoints(std::vector<Point> points, QColor colour)
 
 double TChart::LeftMin() const
 {
+    if (stale_)
+        Build();
     const auto axes = chart()->axes(Qt::Vertical);
     return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->min();
 }
 
 double TChart::LeftMax() const
 {
+    if (stale_)
+        Build();
     const auto axes = chart()->axes(Qt::Vertical);
     return axes.isEmpty() ? 0 : static_cast<QCategoryAxis*>(axes.first())->max();
 }
 
 void TChart::Redraw()
 {
+    // A chart nobody sees yet is built when it is first shown or read.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    Build();
+}
+
+void TChart::Build() const
+{
+    auto* self = const_cast<TChart*>(this);
+    self->stale_ = false;
     QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
+    // The series and axes are made once and then refilled: an axis taken out of a shown chart
+    // leaves its labels drawn under those of the next.
+    if (bottom_ == nullptr) {
+        self->bottom_ = new QCategoryAxis;
+        self->left_ = new QCategoryAxis;
+        QAbstractSeries* series = nullptr;
+        if (spec_.kind == SeriesKind::Bar) {
+            self->bars_ = new QBarSet(QString());
+            bars_->setBorderColor(Qt::transparent);
+            auto* bars = new QBarSeries;
+            bars->setBarWidth(0.5);
+            bars->append(bars_);
+            series = bars;
+        } else {
+            self->line_ = new QLineSeries;
+            series = line_;
+        }
+        series->setObjectName(QString::fromLatin1(spec_.seriesName));
+        c->addSeries(series);
+        c->addAxis(bottom_, Qt::AlignBottom);
+        c->addAxis(left_, Qt::AlignLeft);
+        self->titleFont_ = left_->titleFont();
+        series->attachAxis(bottom_);
+        series->attachAxis(left_);
     }
 
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -169,43 +226,37 @@ void TChart::Redraw()
         yMin = i == 0 ? y : std::min(yMin, y);
         yMax = i == 0 ? y : std::max(yMax, y);
     }
-
-    auto* bottom = new QCategoryAxis;
-    auto* left = new QCategoryAxis;
-    QAbstractSeries* series = nullptr;
-    if (spec_.kind == SeriesKind::Bar) {
-        auto* set = new QBarSet(QString());
-        set->setColor(colour_);
-        set->setBorderColor(Qt::transparent);
+    if (bars_ != nullptr) {
+        bars_->setColor(colour_);
+        bars_->remove(0, bars_->count());
+        QList<qreal> values;
         for (const Point& point : points_)
-            set->append(point.value);
-        auto* bars = new QBarSeries;
-        bars->setBarWidth(0.5);
-        bars->append(set);
-        series = bars;
+            values << point.value;
+        bars_->append(values);
         xMin = -0.5;
         xMax = points_.empty() ? 0.5 : static_cast<double>(points_.size()) - 0.5;
     } else {
-        auto* line = new QLineSeries;
-        line->setColor(colour_);
+        line_->setColor(colour_);
+        QList<QPointF> at;
         for (size_t i = 0; i < points_.size(); ++i)
-            line->append(PositionOf(points_[i], i), points_[i].value);
-        series = line;
+            at << QPointF(PositionOf(points_[i], i), points_[i].value);
+        line_->replace(at);
     }
-    series->setObjectName(QString::fromLatin1(spec_.seriesName));
-    c->addSeries(series);
-    chart::ApplyRange(*bottom, spec_.bottom, xMin, xMax);
-    chart::ApplyRange(*left, spec_.left, yMin, yMax);
-    c->addAxis(bottom, Qt::AlignBottom);
-    c->addAxis(left, Qt::AlignLeft);
-    series->attachAxis(bottom);
-    series->attachAxis(left);
+    chart::ApplyRange(*bottom_, spec_.bottom, xMin, xMax);
+    chart::ApplyRange(*left_, spec_.left, yMin, yMax);
     // The unit texts stand where the axis has no title of its own.
     if (spec_.bottom.title.isEmpty())
-        bottom->setTitleText(spec_.bottomText);
+        bottom_->setTitleText(spec_.bottomText);
     if (spec_.left.title.isEmpty())
-        left->setTitleText(spec_.unitText);
-    PlaceTicks();
+        left_->setTitleText(spec_.unitText);
+    self->PlaceTicks();
+}
+
+void TChart::showEvent(QShowEvent* event)
+{
+    if (stale_)
+        Build();
+    QChartView::showEvent(event);
 }
 
 void TChart::PlaceTicks()
@@ -219,17 +270,43 @@ void TChart::PlaceTicks()
     QSizeF plot = chart()->plotArea().size();
     if (plot.isEmpty())
         plot = QSizeF(size().isEmpty() ? spec_.size : size()) * chart::PlotShare;
-    // Side by side along the bottom, a label needs its width and a gap of two blanks; up the
-    // left side, its height and half of it again.
+    // Side by side along the bottom, a label needs its width, the chart's padding on both sides
+    // and a gap; up the left side, its height and half of it again.
     const QFontMetrics bottomFont(bottom->labelsFont());
     const QFontMetrics leftFont(left->labelsFont());
-    const Ticks across = ChooseTicks(bottom->min(), bottom->max(), spec_.bottom.step, int(plot.width()),
-                                     [&](const QString& label) { return bottomFont.horizontalAdvance(label + "  "); },
+    Ticks across = ChooseTicks(bottom->min(), bottom->max(), spec_.bottom.step, int(plot.width()),
+                                     [&](const QString& label) { return bottomFont.horizontalAdvance(label) + chart::LabelRoom; },
                                      spec_.kind == SeriesKind::Bar);
-    const Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
-                                 [&](const QString&) { return leftFont.height() * 3 / 2; });
+    Ticks up = ChooseTicks(left->min(), left->max(), spec_.left.step, int(plot.height()),
+                           [&](const QString&) { return leftFont.height() * 3 / 2; });
+    // Labels of both axes at the corner they share would lie over each other: the bottom axis's
+    // labels then begin at its second tick.
+    const auto atLowEnd = [](const Ticks& ticks, const QCategoryAxis& axis) {
+        return std::abs(ticks.first - axis.min()) <= ticks.interval * 1e-6;
+    };
+    if (atLowEnd(across, *bottom) && atLowEnd(up, *left) && across.first + across.interval <= bottom->max())
+        across.first += across.interval;
     chart::ApplyTicks(*bottom, across);
     chart::ApplyTicks(*left, up);
+    // The last labels stand centred on their ticks, which may be the axes' ends: the margins keep
+    // room for their halves, at the top where no title does.
+    const QStringList bottomLabels = bottom->categoriesLabels();
+    const int right = bottomLabels.isEmpty()
+                          ? chart::Margin
+                          : bottomFont.horizontalAdvance(bottomLabels.last()) / 2 + 2 * chart::Margin;
+    const int top = chart()->title().isEmpty() ? leftFont.height() : chart::Margin;
+    const QMargins margins(chart::Margin, top, std::max(chart::Margin, right), chart::Margin);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
+    // Each axis title whole along its axis, in a smaller type where the axis is short.
+    if (!chart()->plotArea().isEmpty()) {
+        const QFont font = chart::FittedFont(titleFont_, left->titleText(), plot.height());
+        if (font != left->titleFont())
+            left->setTitleFont(font);
+        const QFont bottomFont = chart::FittedFont(titleFont_, bottom->titleText(), plot.width());
+        if (bottomFont != bottom->titleFont())
+            bottom->setTitleFont(bottomFont);
+    }
 }
 
 void TChart::resizeEvent(QResizeEvent* event)

@@ -10,12 +10,17 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
+class QBarSet;
+class QCategoryAxis;
 class QDialog;
+class QLineSeries;
 class QMouseEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace chart {
 
@@ -64,7 +69,7 @@ QString TickLabel(double value, int decimals);
 // The ticks for an axis from `low` to `high` drawn `length` pixels long: the smallest interval
 // of the form's `step` (or of 1, 2 and 5 times a power of ten, without one) times 1, 2, 5, 10,
 // 20, ... whose labels, `labelLength(label)` pixels each along the axis, stand side by side
-// without touching. `whole` keeps the interval at 1 or more (bins, which are counted).
+// without touching, each within an equal share of the axis. `whole` keeps the interval at 1 or more (bins, which are counted).
 Ticks ChooseTicks(double low, double high, std::optional<double> step, int length,
                   const std::function<int(const QString&)>& labelLength, bool whole = false);
 
@@ -93,12 +98,14 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the series and axes now when the chart is shown, else when it is first shown or
+    // read: a form's charts cost nothing until the operator opens it.
     void Redraw();
+    void Build() const;
     // Chooses the ticks of both axes for the plot area as it stands.
     void PlaceTicks();
 
@@ -107,6 +114,12 @@ private:
     QColor colour_ = Qt::blue;
     std::optional<QSize> enlargedSize_;
     QDialog* enlarged_ = nullptr;
+    bool stale_ = true;
+    QCategoryAxis* bottom_ = nullptr;
+    QCategoryAxis* left_ = nullptr;
+    QLineSeries* line_ = nullptr;
+    QBarSet* bars_ = nullptr;
+    QFont titleFont_;  // the axis titles' type before any fitting
 };
 
 }  // namespace chart

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include "platform/ClassLibrary.h"
@@ -66,6 +68,32 @@ private:
     }
 };
 
+// Grid lines round each cell, one pixel at its right and bottom, in the cell's own room. Drawn
+// here rather than by a style sheet: a style sheet styles every part of the list through a
+// style of its own, which makes each of the many report lists dear to create.
+class GridDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        cell.rect.adjust(0, 0, -1, -1);
+        QStyledItemDelegate::paint(painter, cell, index);
+        painter->save();
+        painter->setPen(QColor(0xc0, 0xc0, 0xc0));
+        const QRect& rect = option.rect;
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(1, 1);
+    }
+};
+
 }  // namespace
 
 SnmpResult GetFrom(const DeviceTarget& target, TextList& oids, TextList& values, std::span<RawCopy> rawSlots)
@@ -102,11 +130,7 @@ QTreeWidget* NewListView(QWidget* parent, const char* name, std::initializer_lis
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     list->setPalette(palette);
-    // Grid lines round each cell. A style sheet that styles the items paints their background
-    // itself, so the selection's colours are named too: without them a selected row's text is
-    // drawn in the highlight text colour on the plain background, and cannot be read.
-    list->setStyleSheet("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-                        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
+    list->setItemDelegate(new GridDelegate(list));
 
     QStringList captions;
     for (const ListColumn& column : columns)

@@ -7,11 +7,17 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTabWidget>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "dialogs/common/Chart.h"
+#include "dialogs/diagnostics/AllocationTableDlg.h"
+#include "dialogs/diagnostics/DELTRunReportDlg.h"
+#include "dialogs/diagnostics/SELTTestDlg.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -102,6 +108,9 @@ TEST_F(ChartTest, TicksOfEveryRangeStandApartWithWholeDistinctLabels)
             EXPECT_NEAR(label.toDouble(), value, ticks.interval / 100) << name;
             EXPECT_GE(pixelsApart, length(label)) << name << " " << label.toStdString() << " collides";
         }
+        // The chart cuts each label to an equal share of the axis.
+        for (double value = ticks.first; value <= range.high + 1e-9; value += ticks.interval)
+            EXPECT_GE(static_cast<double>(range.length) / count, length(chart::TickLabel(value, ticks.decimals))) << name << " cut";
         // Room for several labels gets several.
         if (range.length >= 6 * length(chart::TickLabel(range.high, ticks.decimals))) {
             EXPECT_GE(count, 3) << name;
@@ -115,50 +124,111 @@ TEST_F(ChartTest, ALabelAHairBelowZeroReadsZero)
     EXPECT_EQ(chart::TickLabel(-0.25, 2), "-0.25");
 }
 
-// As the SELT dialog draws them after a run: titles and tick labels whole, none over another.
-// Off until the left axis title of a 230 px chart fits: "Magnitude (dbm/Hz)" is still cut.
-TEST_F(ChartTest, DISABLED_ASmallChartShowsEveryTextWholeAndApart)
+// The texts a chart shows now, each with where it stands: titles, unit texts and tick labels.
+std::vector<QGraphicsTextItem*> ShownTexts(const chart::TChart& chart)
 {
-    QWidget parent;
-    chart::TChart termination(&parent, {.name = "Chart2", .title = "Termination Response",
-                                        .bottom = {.title = "Distance(feet)"},
-                                        .left = {.title = "Relative Mag.", .min = -6, .step = 0.1},
-                                        .size = {300, 230}});
-    chart::TChart margin(&parent, {.name = "Chart4", .title = "DMT Margin vs Rate(DOWN)",
-                                   .bottom = {.title = "Rate (Kbps)"},
-                                   .left = {.title = "Margin(dB)", .min = 0, .step = 0.1}, .size = {300, 230}});
-    chart::TChart noise(&parent, {.name = "Chart1", .title = "Inband Noise",
-                                  .left = {.title = "Magnitude (dbm/Hz)", .min = -150, .max = 0}, .size = {300, 230}});
-    std::vector<chart::Point> echo, rates, bins;
-    for (int i = 0; i < 180; ++i)
-        echo.push_back({-5.5 + i * 0.1, QString::number(i * 100)});
-    for (int i = 0; i < 300; ++i)
-        rates.push_back({i * 0.2, QString::number(19100 - i * 60)});
-    for (int i = 0; i < 256; ++i)
-        bins.push_back({-140.0 + i % 40, QString::number(i)});
-    termination.SetPoints(echo);
-    margin.SetPoints(rates);
-    noise.SetPoints(bins);
-    for (chart::TChart* chart : {&termination, &margin, &noise}) {
-        chart->resize(300, 230);
-        chart->show();
-        QApplication::processEvents();
-        std::vector<QGraphicsTextItem*> texts;
-        for (QGraphicsItem* item : chart->scene()->items())
-            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-                text != nullptr && text->isVisible() && !text->toPlainText().isEmpty())
-                texts.push_back(text);
-        ASSERT_GT(texts.size(), 6u) << chart->objectName().toStdString();
-        for (size_t i = 0; i < texts.size(); ++i) {
-            const QString shown = texts[i]->toPlainText();
-            EXPECT_FALSE(shown.contains("...") || shown.contains(QChar(0x2026)))
-                << chart->objectName().toStdString() << ": " << shown.toStdString();
-            for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i]->sceneBoundingRect().intersects(texts[j]->sceneBoundingRect()))
-                    << chart->objectName().toStdString() << ": " << shown.toStdString() << " / "
-                    << texts[j]->toPlainText().toStdString();
-        }
+    std::vector<QGraphicsTextItem*> texts;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible() && !text->toPlainText().trimmed().isEmpty())
+            texts.push_back(text);
+    return texts;
+}
+
+// Each line of the texts shown, without the blanks round it.
+QStringList ShownLines(const std::vector<QGraphicsTextItem*>& texts)
+{
+    QStringList lines;
+    for (const QGraphicsTextItem* text : texts)
+        for (const QString& line :
+             text->toPlainText().replace(QChar(0x2028), '\n').replace(QChar(0x2029), '\n').split('\n'))
+            lines << line.trimmed();
+    return lines;
+}
+
+struct ChartTexts {
+    chart::TChart* chart;
+    QStringList titles;  // as the operator must read them, whole
+};
+
+// Shows `chart` (and the tab page it lies on) and checks that every title of `expected` is shown
+// whole, that no text is cut, and that no two texts lie over each other.
+void ExpectWholeAndApart(const ChartTexts& expected)
+{
+    chart::TChart& chart = *expected.chart;
+    const std::string name = chart.window()->objectName().toStdString() + "." + chart.objectName().toStdString();
+    for (QWidget* widget = &chart; widget != nullptr; widget = widget->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(widget);
+    chart.window()->show();
+    // Laid out once the plot area stands and its ticks settle.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.isVisible() && !chart.chart()->plotArea().isEmpty(); }, 30000)) << name;
+    QApplication::processEvents();
+    const std::vector<QGraphicsTextItem*> texts = ShownTexts(chart);
+    ASSERT_GT(texts.size(), 6u) << name;
+    const QStringList lines = ShownLines(texts);
+    for (const QString& title : expected.titles)
+        EXPECT_TRUE(lines.contains(title)) << name << ": \"" << title.toStdString() << "\" is not shown whole in "
+                                           << lines.join(" | ").toStdString();
+    const QRectF seen = chart.mapToScene(chart.viewport()->rect()).boundingRect();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QString shown = texts[i]->toPlainText();
+        EXPECT_FALSE(shown.contains("...") || shown.contains(QChar(0x2026))) << name << ": " << shown.toStdString();
+        EXPECT_TRUE(seen.contains(texts[i]->sceneBoundingRect())) << name << ": " << shown.toStdString() << " runs off the chart";
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i]->sceneBoundingRect().intersects(texts[j]->sceneBoundingRect()))
+                << name << ": " << shown.toStdString() << " / " << texts[j]->toPlainText().toStdString();
     }
+}
+
+std::vector<chart::Point> Curve(int count, int labelStep, const std::function<double(int)>& value)
+{
+    std::vector<chart::Point> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({value(i), QString::number(i * labelStep)});
+    return points;
+}
+
+// As the dialogs draw them after a run, at the sizes they give them: the SELT results, the bin
+// information and the DELT report.
+TEST_F(ChartTest, EveryDialogChartShowsEveryTextWholeAndApart)
+{
+    TSELTTestDialog selt;
+    const std::vector<ChartTexts> seltTexts{
+        {selt.Chart1, {"Inband Noise", "Frequency Band", "Magnitude (dbm/Hz)"}},
+        {selt.Chart2, {"Termination Response", "Distance(feet)", "Relative Mag."}},
+        {selt.Chart3, {"DMT Margin vs Rate(UP)", "Rate (Kbps)", "Margin(dB)"}},
+        {selt.Chart4, {"DMT Margin vs Rate(DOWN)", "Rate (Kbps)", "Margin(dB)"}}};
+    // A first run's curves, drawn as the dialog is shown, then a second run's over them.
+    for (const double scale : {1.0, 0.4}) {
+        selt.Chart1->SetPoints(Curve(256, 1, [&](int i) { return -140.0 * scale + i % 40; }));
+        selt.Chart2->SetPoints(Curve(180, 100, [&](int i) { return -5.5 + i * 0.1 * scale; }));
+        selt.Chart3->SetPoints(Curve(20, 100, [&](int i) { return i * 2.5 * scale; }));
+        selt.Chart4->SetPoints(Curve(300, 100, [&](int i) { return (60 - i * 0.2) * scale; }));
+        for (const ChartTexts& chart : seltTexts)
+            ExpectWholeAndApart(chart);
+    }
+    selt.hide();
+
+    // Filled while shown, as its refresh on showing does.
+    TAllocationTableDialog bins;
+    bins.show();
+    bins.Chart1->SetPoints(Curve(32, 1, [](int i) { return i % 16; }));
+    bins.Chart2->SetPoints(Curve(32, 1, [](int i) { return i * 4 - 32.0; }));
+    bins.Chart3->SetPoints(Curve(512, 1, [](int i) { return i % 16; }));
+    bins.Chart4->SetPoints(Curve(256, 1, [](int i) { return i % 128 - 32.0; }));
+    for (const ChartTexts& chart : {ChartTexts{bins.Chart1, {"(Number of bits)", "(Bin)"}}, ChartTexts{bins.Chart2, {"(dB)", "(Bin)"}},
+                                    ChartTexts{bins.Chart3, {"(Number of bits)", "(Bin)"}}, ChartTexts{bins.Chart4, {"(dB)", "(Bin)"}}})
+        ExpectWholeAndApart(chart);
+    bins.hide();
+
+    TDELTRunReportDialog delt;
+    delt.Chart2->SetPoints(Curve(32, 1, [](int i) { return -20.0 - i; }));
+    delt.Chart3->SetPoints(Curve(32, 1, [](int i) { return -150.0 + i; }));
+    delt.Chart5->SetPoints(Curve(256, 1, [](int i) { return -90.0 + i % 50; }));
+    delt.Chart6->SetPoints(Curve(256, 1, [](int i) { return -140.0 + i % 50; }));
+    for (chart::TChart* chart : {delt.Chart2, delt.Chart3, delt.Chart5, delt.Chart6})
+        ExpectWholeAndApart({chart, {"(db)"}});
 }
 
 }  // namespace
