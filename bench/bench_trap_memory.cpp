@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -73,34 +74,65 @@ void BM_TrapQueueMemory(benchmark::State& state)
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
     for (auto _ : state) {
+        const snmp::TrapListenerCounters start = snmp::TrapCounters();
         const uint64_t before = ResidentBytes();
         // Enough traps to pass the bound three times; paced a little so that the kernel's
         // buffer does not drop them before the listener reads them.
         const uint64_t wanted = 3 * snmp::TrapQueueByteCapacity / datagram.size();
+        uint64_t sent = 0;
         for (uint64_t i = 0; i < wanted; ++i) {
-            (void)sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            if (sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) ==
+                static_cast<ssize_t>(datagram.size()))
+                ++sent;
             if (i % 64 == 63)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // Wait until the listener has dealt with what reached it.
-        uint64_t seen = 0;
-        for (int quiet = 0; quiet < 20;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Wait until the listener has dealt with what reached it: every trap sent is counted,
+        // or the counts have stood still for two seconds since the listener first published.
+        // It publishes a burst only once it has read the socket dry, so counts that have not
+        // moved from the start say nothing yet.
+        const auto handled = [&start] {
             const snmp::TrapListenerCounters c = snmp::TrapCounters();
-            const uint64_t now = c.received + c.overflow;
-            quiet = now == seen ? quiet + 1 : 0;
-            seen = now;
+            return (c.received - start.received) + (c.overflow - start.overflow) + (c.malformed - start.malformed);
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        uint64_t seen = 0;
+        auto still = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const uint64_t now = handled();
+            if (now >= sent)
+                break;
+            if (now != seen) {
+                seen = now;
+                still = std::chrono::steady_clock::now();
+            } else if (seen > 0 && std::chrono::steady_clock::now() - still > std::chrono::seconds(2)) {
+                break;
+            }
         }
         const snmp::TrapListenerCounters counters = snmp::TrapCounters();
-        const uint64_t grown = ResidentBytes() - before;
+        const uint64_t resident = ResidentBytes();
+        const uint64_t grown = resident - before;
+        const uint64_t queued = counters.received - start.received;
+        const uint64_t overflow = counters.overflow - start.overflow;
+        const uint64_t malformed = counters.malformed - start.malformed;
         state.counters["bound_MB"] = static_cast<double>(snmp::TrapQueueByteCapacity) / 1e6;
         state.counters["counted_MB"] = static_cast<double>(counters.queuedBytes) / 1e6;
+        state.counters["rss_MB"] = static_cast<double>(resident) / 1e6;
         state.counters["process_grew_MB"] = static_cast<double>(grown) / 1e6;
-        state.counters["queued"] = static_cast<double>(counters.received);
-        state.counters["overflow"] = static_cast<double>(counters.overflow);
-        std::printf("trap bytes %zu: queue bound %.1f MB, counted %.1f MB, process grew %.1f MB (%llu queued)\n",
-                    datagram.size(), snmp::TrapQueueByteCapacity / 1e6, counters.queuedBytes / 1e6, grown / 1e6,
-                    static_cast<unsigned long long>(counters.received));
+        state.counters["sent"] = static_cast<double>(sent);
+        state.counters["queued"] = static_cast<double>(queued);
+        state.counters["overflow"] = static_cast<double>(overflow);
+        state.counters["malformed"] = static_cast<double>(malformed);
+        std::printf("trap bytes %zu, %llu sent: %llu queued, %llu over the bound, %llu malformed, %llu lost before "
+                    "the listener read them\n",
+                    datagram.size(), static_cast<unsigned long long>(sent), static_cast<unsigned long long>(queued),
+                    static_cast<unsigned long long>(overflow), static_cast<unsigned long long>(malformed),
+                    static_cast<unsigned long long>(sent - std::min(sent, queued + overflow + malformed)));
+        std::printf("queue bound %.1f MB, counted %.1f MB; process resident %.1f MB, grew %.1f MB during the flood\n",
+                    snmp::TrapQueueByteCapacity / 1e6, counters.queuedBytes / 1e6, resident / 1e6, grown / 1e6);
+        if (queued == 0)
+            state.SkipWithError("no trap was queued: the flood measured nothing");
         // Empty the queue for the next round.
         snmp::ReceivedTrap trap;
         while (snmp::SnmpMgrGetTrapEx(trap)) {

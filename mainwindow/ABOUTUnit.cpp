@@ -12,6 +12,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/TableScreen.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/TableBounds.h"
 
@@ -117,4 +118,5 @@ void TAboutBox::Button2Click()
     SNMPTable table(RuleInterfaceMapEntryOid, {1, 4}, tablemax::RuleMappings);
     while (table.Next() == SnmpResultOk)
         platform::ui::ShowMessage(QString::fromStdString(table.Oid(0)));
+    screen::EndedPastBound(table);
 }

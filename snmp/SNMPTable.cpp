@@ -42,3 +42,5 @@ std::string SNMPTable::Oid(int position) const { return TextAt(OidList, position
 
 const std::string* SNMPTable::RawValue(int position) const
 { return RawCopyAt(RawValues, position); }
+
+bool SNMPTable::Overran() const { return walk_->Overran(); }

@@ -188,6 +188,9 @@ public:
     std::string Value(int position) const;
     std::string Oid(int position) const;
     const std::string* RawValue(int position) const;
+    // Whether the walk ended because it passed the table's maximum (Next gave 255 for it),
+    // not at the table's end or at a failed request.
+    bool Overran() const;
 
 private:
     std::unique_ptr<class TableWalk> walk_;

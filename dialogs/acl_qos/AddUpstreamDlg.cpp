@@ -137,13 +137,17 @@ void TAddUpstreamDialog::FormShow()
 {
     Profile->clear();
     screen::BeginDeviceHandler();
-    screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, tablemax::Profiles, [this](const screen::TableRow& row) {
+    const screen::WalkResult profiles = screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, tablemax::Profiles, [this](const screen::TableRow& row) {
         try {
             Profile->addItem(screen::FromDevice(ImpliedIndexText(row.index)));
         } catch (const platform::ClassLibraryError&) {
             // an index that is no name is no profile
         }
     });
+    if (screen::EndedPastBound(profiles)) {
+        AddButton->setEnabled(false);
+        return;
+    }
     if (Profile->count() == 0) {
         platform::ui::ShowMessage(NoIrlProfileAtAdd);
         AddButton->setEnabled(false);

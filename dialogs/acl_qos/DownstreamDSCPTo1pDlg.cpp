@@ -49,6 +49,7 @@ struct RuleRead {
 struct RuleTable {
     std::vector<RuleRead> rules;
     bool whole = false;
+    bool pastBound = false;  // the walk passed the most rules the device holds
 };
 RuleTable ReadRules()
 {
@@ -61,8 +62,10 @@ RuleTable ReadRules()
             table.whole = true;
             break;
         }
-        if (result != SnmpResultOk)
+        if (result != SnmpResultOk) {
+            table.pastBound = walk.Overran();
             break;
+        }
         const std::string oid = walk.Oid(0);
         const auto id = filter::IndexText(oid.size() > prefix.size() ? oid.substr(prefix.size()) : std::string());
         if (!id)
@@ -73,15 +76,18 @@ RuleTable ReadRules()
 }
 
 // Removes one downstream rule: its mappings, its sub-rule 1, the rule. True when the rule is
-// gone.
-bool RemoveRule(int64_t rule)
+// gone. A mapping table that passes its maximum leaves the rule as it is and sets `pastBound`.
+bool RemoveRule(int64_t rule, bool& pastBound)
 {
     bool mappingsGone = true;
     std::vector<std::string> mappings;
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4, 5}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4, 5}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         if (row.Value(0) == std::to_string(rule))
             mappings.push_back(filter::RuleInterfaceMapRowStatusOid + row.index);
     });
+    pastBound = walk.PastBound();
+    if (pastBound)
+        return false;
     for (const std::string& mapping : mappings)
         mappingsGone = screen::Destroy(mapping) == SnmpResultOk && mappingsGone;
     const SSnmpOidTypeValue disable[] = {screen::IntegerItem(RuleColumn(5, rule), Disabled)};
@@ -174,7 +180,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
     }
     screen::BeginDeviceHandler();
     const std::string prefix = DownstreamRulePrefix;
-    screen::WalkTable(downstream_dscp_to1p::FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(downstream_dscp_to1p::FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
         const std::string description = row.Value(0);
         if (!description.starts_with(prefix))
             return;
@@ -185,7 +191,7 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
         box->setChecked(true);
         const int32_t priority = platform::StrToIntDef(row.Value(1), -1);
         PriorityBoxOfDscp(name)->setCurrentIndex(priority >= 0 && priority < downstream_dscp_to1p::Priorities ? priority : -1);
-    });
+    }));
 }
 
 void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
@@ -209,11 +215,13 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
     screen::BeginDeviceHandler();
 
     // Removal: every rule of the dialog, whatever DSCP it names.
+    // A table that passes its maximum is not worked through: the removal stops there as failed.
     const RuleTable before = ReadRules();
     bool removed = before.whole;
+    bool pastBound = before.pastBound;
     for (const RuleRead& rule : before.rules)
-        if (rule.description.starts_with(DownstreamRulePrefix))
-            removed = RemoveRule(rule.id) && removed;
+        if (!pastBound && rule.description.starts_with(DownstreamRulePrefix))
+            removed = RemoveRule(rule.id, pastBound) && removed;
     // New rules only over a table read whole and cleared of the old ones: a rule left behind
     // would stand beside its new copy, and a highest ID not read could be taken.
     const RuleTable after = removed ? ReadRules() : RuleTable{};

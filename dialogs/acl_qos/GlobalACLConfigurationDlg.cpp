@@ -60,11 +60,11 @@ void TGlobalACLConfigurationDialog::FormShow()
 {
     screen::BeginDeviceHandler();
     GlobalACLListView->clear();
-    screen::WalkTable(GlobalAclTable().entryOid, GlobalAclTable().columns, GlobalAclTable().maxRows, [this](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(GlobalAclTable().entryOid, GlobalAclTable().columns, GlobalAclTable().maxRows, [this](const screen::TableRow& row) {
         // An index that is no six octets names no address and is not listed.
         if (auto text = acl::MacTextOfIndex(row.index))
             screen::AddListItem(*GlobalACLListView, *text);
-    });
+    }));
 }
 
 void TGlobalACLConfigurationDialog::RefreshBtnClick() { FormShow(); }

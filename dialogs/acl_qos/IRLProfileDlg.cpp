@@ -49,14 +49,15 @@ void TIRLProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn}, tablemax::Profiles,
+    if (screen::EndedPastBound(screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn}, tablemax::Profiles,
                       [&](const screen::TableRow& row) {
                           try {
                               names.push_back(ImpliedIndexText(row.index));
                           } catch (const std::exception&) {
                               // an index that is no name is no profile of ours
                           }
-                      });
+                      }), IrlProfileReadFailed))
+        return;
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }

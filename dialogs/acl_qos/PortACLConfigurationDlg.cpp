@@ -140,7 +140,7 @@ void TPortACLConfigurationDialog::FormShow()
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
 
     ACLPortPVCListView->clear();
-    screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
         const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
         const auto mac = acl::MacTextOfIndex(parts.rest);
         const auto key = DecimalOf(parts.head);
@@ -155,7 +155,7 @@ void TPortACLConfigurationDialog::FormShow()
         if (*key == SecondUplinkKey)
             caption = SecondUplinkText;
         screen::AddListItem(*ACLPortPVCListView, caption, {*mac});
-    });
+    }));
 }
 
 void TPortACLConfigurationDialog::RefreshBtnClick() { FormShow(); }

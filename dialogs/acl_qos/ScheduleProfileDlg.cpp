@@ -84,11 +84,12 @@ void TScheduleProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
         // An index that is more than its name would address another row.
         if (auto name = NameOfOidIndex(row.index))
             names.push_back(*name);
-    });
+    }), "Get Schedule Profile information failed."))
+        return;
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
@@ -114,13 +115,14 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
         for (int p = 0; p < ports; ++p)
             AtmPortCheckBoxes[p]->setEnabled(true);
         // Each port's box by its ATM interface index, whatever order the rows come in.
-        screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
+        if (screen::EndedPastBound(screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
             const int port = PortOfAtmIfIndex(row.index);
             if (port >= 0 && port < ports && schedule_profile::ValueBytes(row, 0) == name) {
                 AtmPortCheckBoxes[port]->setChecked(true);
                 shownTicks_[port] = true;
             }
-        });
+        })))
+            return;
     }
     std::array<std::array<std::string, ParamCount>, ClassCount> values;
     for (int k = 1; k <= ClassCount; ++k) {
@@ -187,10 +189,11 @@ void TScheduleProfileDialog::DeleteButtonClick()
     screen::BeginDeviceHandler();
     const std::string name = ShownProfile();
     std::vector<std::string> bound;
-    screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
         if (schedule_profile::ValueBytes(row, 0) == name)
             bound.push_back(AtmLayerEntryOid + "7." + row.index);
-    });
+    })))
+        return;
     for (const std::string& oid : bound) {
         if (schedule_profile::SetOne(screen::OctetStringItem(oid, DefaultScheduleProfile)) != SnmpResultOk) {
             platform::ui::ShowMessage("Set failed!");

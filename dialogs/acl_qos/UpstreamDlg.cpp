@@ -58,8 +58,9 @@ std::optional<int64_t> Number(const std::string& text)
     }
 }
 
-// The private PVC table row whose AAL5 interface is `pvcIfIndex`: "A.VPI.VCI", or "".
-std::string PvcRowOf(const std::string& pvcIfIndex)
+// The private PVC table row whose AAL5 interface is `pvcIfIndex`: "A.VPI.VCI", or "". Sets
+// `pastBound` when the table passed the most PVCs the device holds.
+std::string PvcRowOf(const std::string& pvcIfIndex, bool& pastBound)
 {
     SNMPTable walk(PvcAal5IfIndexOid.substr(0, PvcAal5IfIndexOid.size() - 3), {1, 12}, tablemax::Pvcs);
     while (walk.Next() == SnmpResultOk)
@@ -67,19 +68,23 @@ std::string PvcRowOf(const std::string& pvcIfIndex)
             const std::string oid = walk.Oid(0);
             return oid.size() > PvcAal5IfIndexOid.size() ? oid.substr(PvcAal5IfIndexOid.size()) : std::string();
         }
+    pastBound = pastBound || walk.Overran();
     return "";
 }
 
-// Whether any interface (groups aside) still has `rule` mapped.
-bool RuleStillMapped(const std::string& rule)
+// Whether any interface (groups aside) still has `rule` mapped; none when the mapping table
+// passed its maximum, so that nothing is known.
+std::optional<bool> RuleStillMapped(const std::string& rule)
 {
     bool used = false;
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         if (used || row.index.find('-') != std::string::npos)
             return;
         const auto parsed = filter::ParseMappingIndex(row.index);
         used = parsed && parsed->ruleText == rule;
     });
+    if (walk.PastBound() && !used)
+        return std::nullopt;
     return used;
 }
 
@@ -119,6 +124,9 @@ void TUpstreamDialog::FormShow() { RefreshBtnClick(); }
 void TUpstreamDialog::RefreshBtnClick()
 {
     using namespace upstream;
+    // A table that passes its maximum ends the refresh with the failure, once the waiting
+    // dialog has closed; what was gathered until then is listed.
+    bool pastBound = false;
     {
         WaitingScope waiting;
         Tree.Clear();
@@ -131,15 +139,17 @@ void TUpstreamDialog::RefreshBtnClick()
         screen::BeginDeviceHandler();
 
         const screen::TableSpec& bindings = UpstreamBindingTable();
-        const int rows = screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow&) {
+        const screen::WalkResult counted = screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow&) {
             if (waiting.Percent() < 10)
                 waiting.Progress(waiting.Percent() + 1);
         });
+        pastBound = counted.PastBound();
+        const int rows = counted;
         const int step = rows > 0 ? 90 / rows : 0;
 
-        screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
+        const screen::WalkResult listed = pastBound ? screen::WalkResult{} : screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
             const auto p = Number(row.index);
-            if (!p)
+            if (!p || pastBound)
                 return;
             const std::string profile = row.Value(0);
             const std::string bridgePort = std::to_string(*p - UpstreamBridgePortOffset);
@@ -147,13 +157,13 @@ void TUpstreamDialog::RefreshBtnClick()
             if (!priorityRead.Run())
                 return;
             const std::string priority = priorityRead.Value(0);
-            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index), 1);
+            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index, pastBound), 1);
             const auto atm = Number(pvc.head);
             const screen::IndexParts vpiVci = screen::SplitIndex(pvc.rest, 1);
             if (!atm || vpiVci.rest.empty())
                 return;
             const std::string eoa = std::to_string(*p + UpstreamEoaOffset);
-            screen::WalkTable(filter::RuleInterfaceMapEntryOid + "5.", {static_cast<int32_t>(*p + UpstreamEoaOffset)}, tablemax::Rules,
+            const screen::WalkResult mapped = screen::WalkTable(filter::RuleInterfaceMapEntryOid + "5.", {static_cast<int32_t>(*p + UpstreamEoaOffset)}, tablemax::Rules,
                               [&](const screen::TableRow& mapping) {
                                   const screen::IndexParts parts = screen::SplitIndex(mapping.index, 1);
                                   screen::ScreenRead description(
@@ -182,7 +192,9 @@ void TUpstreamDialog::RefreshBtnClick()
                                                           std::to_string(*atm - UpstreamAtmOffset)});
                                   waiting.Progress(waiting.Percent() + step);
                               });
+            pastBound = pastBound || mapped.PastBound();
         });
+        pastBound = pastBound || listed.PastBound();
         waiting.Progress(100);
     }
 
@@ -203,6 +215,7 @@ void TUpstreamDialog::RefreshBtnClick()
                     screen::SetDeviceText(*item, StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
                 RowItems.push_back(group.items);
             }
+    screen::EndedPastBound(pastBound);
 }
 
 void TUpstreamDialog::DeleteBtnClick()
@@ -236,7 +249,9 @@ void TUpstreamDialog::DeleteBtnClick()
         allDone = screen::Destroy(filter::RuleInterfaceMapRowStatusOid + binding.EoaIfIndex + "." +
                                   binding.MapMiddleIndex + "." + binding.RuleId) == SnmpResultOk &&
                   allDone;
-        if (!upstream::RuleStillMapped(binding.RuleId)) {
+        const std::optional<bool> stillMapped = upstream::RuleStillMapped(binding.RuleId);
+        allDone = stillMapped.has_value() && allDone;
+        if (stillMapped == false) {
             const SSnmpOidTypeValue disable[] = {screen::IntegerItem(filter::FilterRuleAdminStatusOid + binding.RuleId, upstream::Disabled)};
             (void)SnmpSetList(disable);
             (void)screen::Destroy(filter::IpSubRuleEntryOid + "20." + binding.RuleId + ".1");

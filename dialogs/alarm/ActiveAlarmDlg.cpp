@@ -117,7 +117,7 @@ void TActiveAlarmDialog::RefreshButtonClick()
     ActiveAlarmListView->clear();
     const bool sensorShown = IsThreeUplinkModel(CurrentDeviceModel());
     const int32_t ports = PortCount();
-    screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, ActiveAlarmMaxRows, [&](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(ActiveAlarmEntryOid, {3, 4, 5}, ActiveAlarmMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         const auto module = Decimal(index.head);
         const auto item = Decimal(index.rest);
@@ -141,5 +141,5 @@ void TActiveAlarmDialog::RefreshButtonClick()
                              lines.empty() ? std::string() : lines.front()});
         for (size_t line = 1; line < lines.size(); ++line)
             screen::AddListItem(*ActiveAlarmListView, "", {"", "", lines[line]});
-    });
+    }));
 }

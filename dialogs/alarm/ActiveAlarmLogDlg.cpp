@@ -32,6 +32,7 @@ void TActiveAlarmLogDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     ActiveAlarmLogListView->clear();
-    screen::WalkTable(AlarmLogTable().entryOid, AlarmLogTable().columns, AlarmLogTable().maxRows,
-                      [this](const screen::TableRow& row) { screen::AddListItem(*ActiveAlarmLogListView, row.Value(0)); });
+    screen::EndedPastBound(
+        screen::WalkTable(AlarmLogTable().entryOid, AlarmLogTable().columns, AlarmLogTable().maxRows,
+                          [this](const screen::TableRow& row) { screen::AddListItem(*ActiveAlarmLogListView, row.Value(0)); }));
 }

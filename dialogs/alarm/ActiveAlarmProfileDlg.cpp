@@ -261,7 +261,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
     t.list->clear();
 
     const std::string module = std::to_string(t.module);
-    screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, [&](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (index.head != module)
             return;
@@ -283,7 +283,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
                 item = screen::AddListItem(*t.list, "", {"", ""});
             screen::SetDeviceText(*item, 3, lines[i]);
         }
-    });
+    }));
     ShowChosen(tab);
 }
 

@@ -65,7 +65,8 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
     // The DSL ports' octets of an egress list, then the uplinks' octet; what the device's list
     // does not hold counts as not set.
     const int32_t pvcPorts = 8 * std::clamp(PortCount(), 0, UplinkOctet);
-    screen::WalkTable(StaticMulticastTable().entryOid, StaticMulticastTable().columns, StaticMulticastTable().maxRows,
+    // A table that passes its maximum ends the refresh with the failure, below the rows read.
+    const screen::WalkResult statics = screen::WalkTable(StaticMulticastTable().entryOid, StaticMulticastTable().columns, StaticMulticastTable().maxRows,
                       [&fill, pvcPorts](const screen::TableRow& row) {
                           const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
                           const std::string mac = MacIndexToText(vlan.rest);
@@ -87,10 +88,17 @@ void TMulticastForwardingTableDialog::RefreshButtonClick()
                           if (added == 0)
                               fill.Add(mac, {"None", vlan.head, status});
                       });
+    if (statics.PastBound()) {
+        fill.Finish();
+        screen::EndedPastBound(statics);
+        return;
+    }
 
-    screen::WalkTable(MulticastForwardingEntryOid, {9}, tablemax::MacAddresses, [&fill](const screen::TableRow& row) {
+    const screen::WalkResult learned = screen::WalkTable(MulticastForwardingEntryOid, {9}, tablemax::MacAddresses, [&fill](const screen::TableRow& row) {
         const screen::IndexParts vlan = screen::SplitIndex(row.index, 1);
         const screen::IndexParts mac = screen::SplitIndex(vlan.rest, MacParts);
         fill.Add(MacIndexToText(mac.head), {BridgePortCaption(mac.rest), vlan.head, StatusWord(row.Value(0))});
     });
+    fill.Finish();
+    screen::EndedPastBound(learned);
 }

@@ -52,7 +52,7 @@ void TUnicastForwardingTableDialog::RefreshButtonClick()
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     screen::ListFill fill(*UnicastForwardingTableListView);
-    screen::WalkTable(UnicastForwardingTable().entryOid, UnicastForwardingTable().columns, UnicastForwardingTable().maxRows,
+    const screen::WalkResult walk = screen::WalkTable(UnicastForwardingTable().entryOid, UnicastForwardingTable().columns, UnicastForwardingTable().maxRows,
                       [&fill](const screen::TableRow& row) {
                           const screen::IndexParts port = screen::SplitIndex(row.index, 1);
                           const screen::IndexParts vlan = screen::SplitIndex(port.rest, 1);
@@ -61,4 +61,6 @@ void TUnicastForwardingTableDialog::RefreshButtonClick()
                           if (const auto status = screen::CaptionOf(row.Value(0), unicast_forwarding_table::StatusCaptions))
                               item.setText(unicast_forwarding_table::StatusColumn, *status);
                       });
+    fill.Finish();
+    screen::EndedPastBound(walk);
 }

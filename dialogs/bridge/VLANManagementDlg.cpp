@@ -86,7 +86,7 @@ void TVLANManagementDialog::FormShow()
     VLANListView->clear();
     VlanCount = 0;
     SelectedVlanId = -1;
-    screen::WalkTable(
+    const screen::WalkResult walk = screen::WalkTable(
         VlanListTable().entryOid, VlanListTable().columns, VlanListTable().maxRows,
         [this](const screen::TableRow& row) {
             const std::string name = row.Value(0);
@@ -97,6 +97,7 @@ void TVLANManagementDialog::FormShow()
         });
     SelectedVlanId = -1;
     vlan_management::FillChoiceBoxes();
+    screen::EndedPastBound(walk);
 }
 
 void TVLANManagementDialog::RefreshBtnClick() { FormShow(); }

@@ -88,7 +88,7 @@ void TFilterRuleDialog::RefreshBtnClick()
     const std::string model = CurrentDeviceModel();
     // Rows come faster than the screen shows them: paint once a frame, and the whole list at the end.
     screen::RepaintPacer pacer{FilterRuleListView};
-    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
         if (filter::IsQosRule(model, row.Value(filter::PosDescription)))
             return;
         const auto texts =
@@ -97,7 +97,7 @@ void TFilterRuleDialog::RefreshBtnClick()
         for (size_t column = 1; column < texts.size(); ++column)
             screen::SetDeviceText(*item, static_cast<int>(column), texts[column]);
         pacer.Request();
-    });
+    }));
     pacer.Paint();
 }
 

@@ -238,13 +238,16 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     // Rows come faster than the screen shows them: the list is sorted and painted once a
     // frame, and once more at the end.
     screen::RepaintPacer pacer{FilterSubRuleListView};
+    bool pastBound = false;
     for (filter_sub_rule::SubRuleKind kind : filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
-        WalkKind(kind, pacer);
+        if (!pastBound)
+            pastBound = WalkKind(kind, pacer);
     SortRows();
     pacer.Paint();
+    screen::EndedPastBound(pastBound);
 }
 
-void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::RepaintPacer& pacer)
+bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::RepaintPacer& pacer)
 {
     using namespace filter_sub_rule;
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
@@ -252,7 +255,7 @@ void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::R
     const std::string model = CurrentDeviceModel();
     // Only the QoS models hide the IP sub-rules of the QoS dialogs' rules.
     const bool hideQosRules = kind == SubRuleKind::Ip && IsThreeUplinkModel(model);
-    screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
+    return screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (hideQosRules) {
             const auto description = RuleObject(filter::FilterRuleDescriptionOid, index.head);
@@ -275,7 +278,7 @@ void TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::R
             SortRows();
             pacer.Paint();
         }
-    });
+    }).PastBound();
 }
 
 void TFilterSubRuleDialog::SortRows()

@@ -80,7 +80,8 @@ public slots:
 
 private:
     void MakeColumns();
-    void WalkKind(filter::SubRuleKind kind, screen::RepaintPacer& pacer);
+    // True when the kind's table passed its maximum; the refresh then ends with the failure.
+    bool WalkKind(filter::SubRuleKind kind, screen::RepaintPacer& pacer);
     // Shows `dialog` modally, its Add button on (`adding`) or off (the hidden modify buttons), and
     // rebuilds the view whatever was done there.
     void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);

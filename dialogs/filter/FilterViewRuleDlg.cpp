@@ -63,7 +63,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
         return;
 
     bool found = false;
-    screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, FilterRuleViewTable().maxRows, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, FilterRuleViewTable().maxRows, [&](const screen::TableRow& row) {
         if (row.index != *wanted)
             return;
         found = true;
@@ -72,13 +72,14 @@ void TFilterViewRuleDialog::RefreshBtnClick()
         auto* item = screen::AddListItem(*FilterRuleViewListView1, texts[0]);
         for (size_t column = 1; column < texts.size(); ++column)
             screen::SetDeviceText(*item, static_cast<int>(column), texts[column]);
-    });
+    })))
+        return;
     if (!found)
         return;
 
     for (filter::SubRuleKind kind : filter::SubRuleKinds) {
         const auto& table = filter::SubRuleTableOf(kind);
-        screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
+        if (screen::EndedPastBound(screen::WalkTable(filter::SubRuleEntryOid(kind), table.columns, tablemax::SubRules, [&](const screen::TableRow& row) {
             const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
             if (parts.head != *wanted)
                 return;
@@ -86,6 +87,7 @@ void TFilterViewRuleDialog::RefreshBtnClick()
                 filter::SubRuleDescription(kind, filter::SubRuleRowOf(row, table.columns.size()), filter_view_rule::ViewIpProtocolLabel);
             screen::AddListItem(*FilterRuleViewListView2, parts.head,
                                 {parts.rest, filter::SubRuleKindText(kind), description});
-        });
+        })))
+            return;
     }
 }

@@ -119,7 +119,7 @@ void TInterfaceMappingToRuleDialog::FormShow()
     MappingInterfaceComboBox->clear();
     UseCurrentAgentAsDefault();
     const bool threeUplinks = IsThreeUplinkModel(CurrentDeviceModel());
-    screen::WalkTable(filter::FilterRuleEntryOid, {3}, tablemax::Rules, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(filter::FilterRuleEntryOid, {3}, tablemax::Rules, [&](const screen::TableRow& row) {
         const auto rule = filter::IndexText(row.index);
         if (!rule)
             return;
@@ -130,7 +130,8 @@ void TInterfaceMappingToRuleDialog::FormShow()
         else if (threeUplinks && description.starts_with("[QoS]DownStream"))
             text = "[QoS]DownStream " + text;
         MappingInterfaceComboBox->addItem(QString::fromStdString(text), QString::fromStdString(*rule));
-    });
+    })))
+        return;
     if (MappingInterfaceComboBox->count() > 0)
         MappingInterfaceComboBox->setCurrentIndex(0);
     RefreshBtnClick();
@@ -171,7 +172,7 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
-    screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         const auto index = filter::ParseMappingIndex(row.index);
         if (!index || index->ruleText != ruleIdText_)
             return;
@@ -192,7 +193,8 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
                 }
             }
         }
-    });
+    })))
+        return;
     // The groups after the single rows, as the device returns them: a checked group covers its rows.
     // In the device's order (all Ethernet, all EOA, all interfaces): all interfaces, checked
     // last, unchecks the other two.

@@ -117,8 +117,12 @@ void TDSLProfileConfigurationDialog::RefreshButtonClick()
     if (AgentReachable == 0)
         return;
     const std::string shown = ShownProfile();
-    RefillProfileNames(dslprofile::ListProfiles({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}),
-                       shown, WhenGone::ShowFirst);
+    const auto names =
+        dslprofile::ListProfiles({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
+                                 dsl_profile_configuration::ReadFailedText);
+    if (!names)
+        return;
+    RefillProfileNames(*names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
 

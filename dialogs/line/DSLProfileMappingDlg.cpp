@@ -105,7 +105,10 @@ void TDSLProfileMappingDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     if (AgentReachable == 0)
         return;
-    dsl_profile_mapping::FillProfileList(*MappingProfileComboBox, dslprofile::ListProfiles());
+    const auto names = dslprofile::ListProfiles();
+    if (!names)
+        return;
+    dsl_profile_mapping::FillProfileList(*MappingProfileComboBox, *names);
     ListPortMapping();
 }
 

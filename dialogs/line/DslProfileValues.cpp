@@ -260,13 +260,15 @@ std::string ProfileNameIndex(const std::string& nameBytes) { return NameToOidInd
 
 std::optional<std::string> ProfileNameOf(const std::string& index) { return NameOfOidIndex(index); }
 
-std::vector<std::string> ListProfiles(const std::vector<int32_t>& columns)
+std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>& columns, const QString& failure)
 {
     std::vector<std::string> names;
-    screen::WalkTable(DslProfileEntryOid, columns, tablemax::Profiles, [&names](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(DslProfileEntryOid, columns, tablemax::Profiles, [&names](const screen::TableRow& row) {
         if (auto name = ProfileNameOf(row.index))
             names.push_back(*name);
     });
+    if (screen::EndedPastBound(walk, failure))
+        return std::nullopt;
     return names;
 }
 

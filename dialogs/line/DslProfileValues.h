@@ -13,6 +13,7 @@
 
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,8 +61,10 @@ std::string ProfileNameIndex(const std::string& nameBytes);
 std::optional<std::string> ProfileNameOf(const std::string& index);
 
 // The device's profile names in walk order, walking `columns` (column 2 first). A failed step
-// ends the list silently.
-std::vector<std::string> ListProfiles(const std::vector<int32_t>& columns = {2});
+// ends the list silently; a walk that passes the most profiles the device holds shows `failure`
+// and gives none (the handler ends).
+std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>& columns = {2},
+                                                     const QString& failure = screen::TableReadFailedText());
 
 // The profile name of each port 1 to PortCount, placed by the row's own index: a port the
 // device gave no row for has none, and a row beyond PortCount is not used.

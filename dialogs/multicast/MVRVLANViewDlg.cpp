@@ -142,6 +142,7 @@ void TMVRVLANViewDialog::RefreshButtonClick()
                                 {PortListHas(members, pvc.entry.BridgePort) ? "Member" : "Non-Member"});
         break;
     }
+    screen::EndedPastBound(table);
 }
 
 void TMVRVLANViewDialog::MVRVLANViewListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }

@@ -43,7 +43,10 @@ void TMulticastProfileConfigurationDialog::ProfileNameComboBoxChange() { Refresh
 void TMulticastProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    const std::vector<mcprofile::ProfileRow> rows = mcprofile::ListMulticastProfiles();
+    const auto listed = mcprofile::ListMulticastProfiles();
+    if (!listed)
+        return;
+    const std::vector<mcprofile::ProfileRow>& rows = *listed;
     // The profile shown before stays shown; none before, or a delete, shows the first. A
     // profile that is gone leaves no name selected and its fields as they were.
     std::vector<std::string> names;

@@ -103,7 +103,10 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
     }
 
     MappingProfileComboBox->clear();
-    for (const mcprofile::ProfileRow& row : mcprofile::ListMulticastProfiles())
+    const auto profiles = mcprofile::ListMulticastProfiles();
+    if (!profiles)
+        return;
+    for (const mcprofile::ProfileRow& row : *profiles)
         MappingProfileComboBox->addItem(screen::FromDevice(row.name), QByteArray::fromStdString(row.name));
     MappingProfileComboBox->setCurrentIndex(MappingProfileComboBox->count() > 0 ? 0 : -1);
 

@@ -75,10 +75,10 @@ const std::vector<int32_t>& ProfileColumns()
     return columns;
 }
 
-std::vector<ProfileRow> ListMulticastProfiles()
+std::optional<std::vector<ProfileRow>> ListMulticastProfiles()
 {
     std::vector<ProfileRow> rows;
-    screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), tablemax::Profiles, [&rows](const screen::TableRow& read) {
+    const screen::WalkResult walk = screen::WalkTable(MulticastProfileEntryOid, ProfileColumns(), tablemax::Profiles, [&rows](const screen::TableRow& read) {
         auto name = NameOfOidIndex(read.index);
         if (!name)
             return;
@@ -87,6 +87,8 @@ std::vector<ProfileRow> ListMulticastProfiles()
             row.addresses[position] = read.Value(static_cast<int>(position));
         rows.push_back(std::move(row));
     });
+    if (screen::EndedPastBound(walk))
+        return std::nullopt;
     return rows;
 }
 

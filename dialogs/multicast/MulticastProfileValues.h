@@ -44,8 +44,9 @@ struct ProfileRow {
 };
 
 // The device's profiles in walk order. A row whose index is not one whole name is passed
-// over: no name would address it. A failed step ends the list silently.
-std::vector<ProfileRow> ListMulticastProfiles();
+// over: no name would address it. A failed step ends the list silently; a walk that passes the
+// most profiles the device holds shows the failure and gives none (the handler ends).
+std::optional<std::vector<ProfileRow>> ListMulticastProfiles();
 
 // The eight address fields, made as children of `form` under their given names with their
 // labels and hints.

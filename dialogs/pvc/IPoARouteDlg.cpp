@@ -38,9 +38,9 @@ void TIPoARouteDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     RouteListView->clear();
-    screen::WalkTable(IpoaRouteTable().entryOid, IpoaRouteTable().columns, IpoaRouteTable().maxRows, [this](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(IpoaRouteTable().entryOid, IpoaRouteTable().columns, IpoaRouteTable().maxRows, [this](const screen::TableRow& row) {
         const std::string vlan = screen::SplitIndex(row.index, 1).head;
         if (vlan != "0")
             screen::AddListItem(*RouteListView, vlan, {row.Value(0)});
-    });
+    }));
 }

@@ -66,11 +66,12 @@ void TPPPoEIntermediateAgentDialog::ListPortRows()
 {
     PIAListView->clear();
     // The uplinks' rows live in the DHCP relay agent's table.
-    WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
+    const bool pastBound = WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
         if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)
             ListUplinkRow(bridgePort, row);
     });
-    ListPvcRows();
+    if (!pastBound)
+        ListPvcRows();
 }
 
 void TPPPoEIntermediateAgentDialog::ListPvcRows()

@@ -109,14 +109,14 @@ bool TRelayPortDialog::RebuildPortList()
     return true;
 }
 
-void TRelayPortDialog::WalkPortTable(const std::string& entryOid,
+bool TRelayPortDialog::WalkPortTable(const std::string& entryOid,
                                      const std::function<void(int64_t, const screen::TableRow&)>& row)
 {
-    screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces, [&](const screen::TableRow& read) {
+    return screen::EndedPastBound(screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces, [&](const screen::TableRow& read) {
         const std::string port = read.index.substr(0, read.index.find('.'));
         const int64_t bridgePort = platform::StrToIntDef(port, -1);
         row(bridgePort, read);
-    });
+    }));
 }
 
 void TRelayPortDialog::ListUplinkRow(int64_t bridgePort, const screen::TableRow& row)

@@ -64,8 +64,9 @@ protected:
     // "Get snmp information failed.") when the cache cannot be read.
     bool RebuildPortList();
     // A walk of `entryOid` over the columns 4, 5, 8, 13, 14: each row's bridge port flagged and
-    // handed to `row`.
-    void WalkPortTable(const std::string& entryOid, const std::function<void(int64_t, const screen::TableRow&)>& row);
+    // handed to `row`. True when the table passed its maximum: the failure was shown and the
+    // handler ends.
+    bool WalkPortTable(const std::string& entryOid, const std::function<void(int64_t, const screen::TableRow&)>& row);
     void ListUplinkRow(int64_t bridgePort, const screen::TableRow& row);
     void ListPvcRow(int64_t bridgePort, const screen::TableRow& row);
 

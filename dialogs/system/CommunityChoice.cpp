@@ -15,13 +15,13 @@ void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEd
     combo.clear();
     access.fill(0);
     size_t k = 0;
-    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
         if (k < access.size())
             access[k] = platform::StrToIntDef(row.Value(0), 0);
         ++k;
         const std::string name = OidIndexToText(row.index);
         combo.addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    });
+    }));
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
     ShowCommunityAccess(combo, access, accessEdit);
 }

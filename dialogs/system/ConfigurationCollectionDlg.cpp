@@ -13,6 +13,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
 #include "snmp/SharedOids.h"
 #include "snmp/TableBounds.h"
 
@@ -198,6 +199,8 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (refused())
             return std::nullopt;
     }
+    if (screen::EndedPastBound(channels))
+        return std::nullopt;
     ProgressBar1->setValue(25);
 
     // VLANs; the multicast VLANs were written with their channels.
@@ -216,6 +219,8 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (refused())
             return std::nullopt;
     }
+    if (screen::EndedPastBound(vlans, "Get VLAN information failed! Maybe connection lost."))
+        return std::nullopt;
     ProgressBar1->setValue(50);
 
     // Port VLAN settings of each bridge port.
@@ -227,6 +232,8 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (refused())
             return std::nullopt;
     }
+    if (screen::EndedPastBound(ports))
+        return std::nullopt;
     ProgressBar1->setValue(75);
 
     // Ethernet uplinks; the one through which we reach the device goes last.
@@ -257,6 +264,8 @@ std::optional<std::string> TConfigurationCollectionDialog::Collect()
         if (uplink == "1" || uplink == "2")
             uplinkLines[uplink == "1" ? 0 : 1] = line;
     }
+    if (screen::EndedPastBound(uplinks))
+        return std::nullopt;
     if (agentUplink == "1")
         text += uplinkLines[1] + uplinkLines[0];
     else if (agentUplink == "2")

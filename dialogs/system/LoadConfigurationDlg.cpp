@@ -26,6 +26,7 @@
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 #include "snmp/SharedOids.h"
 #include "snmp/TableBounds.h"
 
@@ -177,6 +178,8 @@ void TLoadConfigurationDialog::FormShow()
     const std::string namePrefix = UserEntryOid + "2.";
     while (users.Next() == SnmpResultOk)
         UserRecords.push_back({load_configuration::UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
+    if (screen::EndedPastBound(users))
+        return;
 
     UsernameComboBox->clear();
     for (const UserRecord& user : UserRecords)
@@ -203,6 +206,7 @@ void TLoadConfigurationDialog::FormShow()
         if (match != LocalMasks.end())
             HostIPComboBox->setCurrentIndex(static_cast<int>(match - LocalMasks.begin()));
     }
+    screen::EndedPastBound(uplinks);
 }
 
 void TLoadConfigurationDialog::LoadButtonClick()

@@ -479,9 +479,10 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
 
     PVCListView->clear();
     std::vector<std::string> pvcs;
-    screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
+    if (screen::EndedPastBound(screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
         pvcs.push_back(screen::SplitIndex(row.index, 1).rest);  // after the CPE's ATM interface
-    }, cpe);
+    }, cpe)))
+        return;
     for (const std::string& pvc : pvcs) {
         if (pvc == "0.16")
             continue;  // the management PVC

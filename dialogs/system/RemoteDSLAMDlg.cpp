@@ -89,21 +89,22 @@ TRemoteDSLAMDialog::TRemoteDSLAMDialog(QWidget* parent) : TDeviceDialog(parent, 
 
 TRemoteDSLAMDialog::~TRemoteDSLAMDialog() = default;
 
-void TRemoteDSLAMDialog::ListRemoteDslams()
+bool TRemoteDSLAMDialog::ListRemoteDslams()
 {
     DSLAMListView->clear();
-    screen::WalkTable(RemoteDslamTable().entryOid, RemoteDslamTable().columns, RemoteDslamTable().maxRows, [this](const screen::TableRow& row) {
+    return !screen::EndedPastBound(screen::WalkTable(RemoteDslamTable().entryOid, RemoteDslamTable().columns, RemoteDslamTable().maxRows, [this](const screen::TableRow& row) {
         // The port is the index before its first dot; an index of one number has none.
         const size_t dot = row.index.find('.');
         screen::AddListItem(*DSLAMListView, row.Value(0),
                             {dot == std::string::npos ? std::string() : row.index.substr(0, dot), row.Value(1)});
-    });
+    }));
 }
 
 void TRemoteDSLAMDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    ListRemoteDslams();
+    if (!ListRemoteDslams())
+        return;
     // A failed read leaves both buttons clear.
     remote_dslam::ClearStatusButtons(*rbEnable, *rbDisable);
     if (!screen_->Read())

@@ -36,7 +36,8 @@ public:
 
     screen::FieldScreen& Screen() { return *screen_; }
     // The walk of the remote DSLAM table into the list (a failed walk ends silently).
-    void ListRemoteDslams();
+    // False when the table passed its maximum: the failure was shown and the refresh ends.
+    bool ListRemoteDslams();
 
 public slots:
     void FormShow() override { RefreshButtonClick(); }

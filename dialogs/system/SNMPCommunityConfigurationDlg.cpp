@@ -25,12 +25,12 @@ void TSNMPCommunityConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPCommunityListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
         const std::string access = row.Value(0);
         auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
         if (access == "1" || access == "2")
             screen::SetDeviceText(*item, 1, CommunityAccessText(access == "1" ? 1 : 2));
-    });
+    }));
 }
 
 void TSNMPCommunityConfigurationDialog::RefreshBtnClick() { FormShow(); }

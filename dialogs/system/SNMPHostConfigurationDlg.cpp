@@ -41,11 +41,11 @@ void TSNMPHostConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPHostListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
         // The address, then the community as a string index.
         const auto [address, community] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});
-    });
+    }));
 }
 
 void TSNMPHostConfigurationDialog::RefreshBtnClick()

@@ -46,11 +46,11 @@ void TSNMPTrapConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPTrapListView->clear();
     RowSelected = -1;
-    screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, SnmpTrapHostTable().maxRows, [this](const screen::TableRow& row) {
+    screen::EndedPastBound(screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, SnmpTrapHostTable().maxRows, [this](const screen::TableRow& row) {
         // The address, then the port.
         const auto [address, port] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPTrapListView, address, {row.Value(0), port, TrapSeverityText(row.Raw(1))});
-    });
+    }));
 }
 
 void TSNMPTrapConfigurationDialog::RefreshBtnClick() { FormShow(); }

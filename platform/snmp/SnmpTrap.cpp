@@ -54,6 +54,10 @@ namespace {
 
 // Datagrams taken from the socket per system call.
 constexpr unsigned BatchSize = 64;
+// Decoded traps held before they go to the queue, by count and by the memory they hold: a
+// flood of large traps must not pile up beside the queue, past the bound the queue keeps.
+constexpr size_t PublishCount = 4096;
+constexpr uint64_t PublishBytes = 1024 * 1024;
 // Large enough for any UDP datagram over IPv4.
 constexpr size_t DatagramSize = 65536;
 // Asked of the kernel for the socket's receive buffer; it grants what its limits allow.
@@ -172,6 +176,7 @@ private:
         std::vector<mmsghdr> headers(BatchSize);
         std::vector<sockaddr_in> senders(BatchSize);
         std::vector<Queued> batch;
+        uint64_t batchBytes = 0;
         for (;;) {
             pollfd ready[2] = {{socket_, POLLIN, 0}, {stop_, POLLIN, 0}};
             if (poll(ready, 2, -1) < 0) {
@@ -203,15 +208,19 @@ private:
                     Queued queued;
                     if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], queued.trap)) {
                         queued.bytes = QueuedBytes(queued.trap);
+                        batchBytes += queued.bytes;
                         batch.push_back(std::move(queued));
                     } else {
                         ++malformed;
                     }
+                    if (batch.size() >= PublishCount || batchBytes >= PublishBytes) {
+                        Publish(batch, malformed);
+                        batchBytes = 0;
+                    }
                 }
-                if (batch.size() >= 4096)
-                    Publish(batch, malformed);
             }
             Publish(batch, malformed);
+            batchBytes = 0;
         }
     }
 

@@ -242,6 +242,18 @@ WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& co
     }
 }
 
+bool EndedPastBound(bool pastBound, const QString& failure)
+{
+    if (!pastBound)
+        return false;
+    platform::ui::ShowMessage(failure);
+    return true;
+}
+
+bool EndedPastBound(const WalkResult& walk, const QString& failure) { return EndedPastBound(walk.PastBound(), failure); }
+
+bool EndedPastBound(const SNMPTable& walk, const QString& failure) { return EndedPastBound(walk.Overran(), failure); }
+
 bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
               const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
 {

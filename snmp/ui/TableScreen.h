@@ -105,8 +105,22 @@ struct WalkResult {
     bool overran = false;  // more rows came than the table can hold
 
     bool Failed() const { return result != SnmpResultEndOfTable; }
+    bool PastBound() const { return overran; }
     operator int() const { return rows; }
 };
+
+// What a dialog shows when a walk of its table passed the most rows the table can hold and the
+// dialog names no failure of its own for reading that table: the text of a failed read of the
+// device's tables.
+inline QString TableReadFailedText() { return QStringLiteral("Get snmp information failed."); }
+
+// A walk that passed the most rows its table can hold met an agent that does not stop: shows
+// `failure` and answers true, and the handler ends there. Any other end of the walk (the
+// table's end, a failed request) is left to the caller and answers false.
+bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
+bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
+// The same for a caller that kept whether one of its walks passed its bound.
+bool EndedPastBound(bool pastBound, const QString& failure = TableReadFailedText());
 
 // Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
 // handing each row to `row` (TableWalk: each cell on the row its OID names, a hole left

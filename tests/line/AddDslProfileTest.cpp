@@ -75,7 +75,8 @@ TEST_F(AddDslProfileTest, ANameWithOctetsAbove127IsIndexedByThoseOctets)
     EXPECT_EQ(OidToText(Sets()[0].bindings.back().name),
               ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1.23.2.195.169");
     const auto names = ListProfiles();
-    EXPECT_NE(std::find(names.begin(), names.end(), "\xC3\xA9"), names.end());
+    ASSERT_TRUE(names);
+    EXPECT_NE(std::find(names->begin(), names->end(), "\xC3\xA9"), names->end());
 }
 
 TEST_F(AddDslProfileTest, TheBoxesAndListsChooseTheirCodes)

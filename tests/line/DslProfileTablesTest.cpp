@@ -59,7 +59,7 @@ protected:
 
 TEST_F(DslProfileDeviceTest, TheDeviceListsItsProfilesByName)
 {
-    EXPECT_EQ(ListProfiles(), (std::vector<std::string>{"FAST", "DEFVAL", "ADSL2PLUS"}));
+    EXPECT_EQ(ListProfiles(), (std::optional<std::vector<std::string>>{{"FAST", "DEFVAL", "ADSL2PLUS"}}));
 }
 
 TEST_F(DslProfileDeviceTest, TheDeviceRefusesADuplicateNameAndDestroyingAProfileInUse)
@@ -73,7 +73,7 @@ TEST_F(DslProfileDeviceTest, TheDeviceRefusesADuplicateNameAndDestroyingAProfile
     EXPECT_NE(DestroyProfile("spare"), SnmpResultOk);
     ASSERT_EQ(MapPort(1, "DEFVAL"), SnmpResultOk);
     EXPECT_EQ(DestroyProfile("spare"), SnmpResultOk);
-    EXPECT_EQ(ListProfiles(), (std::vector<std::string>{"FAST", "DEFVAL", "ADSL2PLUS"}));
+    EXPECT_EQ(ListProfiles(), (std::optional<std::vector<std::string>>{{"FAST", "DEFVAL", "ADSL2PLUS"}}));
 }
 
 TEST_F(DslProfileDeviceTest, APortMapsOnlyToAProfileTheDeviceHas)

@@ -174,9 +174,14 @@ TEST_F(TableTest, AHoleLeavesItsCellEmptyAndTheRowsAfterItWhole)
     EXPECT_EQ(rows, (std::vector<std::string>{"401/501", "/502", "403/503"}));
 }
 
-TEST_F(TableTest, AWalkPastTheTablesMaximumFails)
+TEST_F(TableTest, AWalkPastTheTablesMaximumFailsAndSaysSo)
 {
     ServeTable(Entry, 4);
     SNMPTable table(Entry, {2, 4, 5}, 3);
     EXPECT_EQ(Walk(table), (std::vector<int>{0, 0, 0, SnmpResultFailed}));
+    EXPECT_TRUE(table.Overran());
+    // A table as full as it can be ends as a table does.
+    SNMPTable full(Entry, {2, 4, 5}, 4);
+    EXPECT_EQ(Walk(full), (std::vector<int>{0, 0, 0, 0, SnmpResultEndOfTable}));
+    EXPECT_FALSE(full.Overran());
 }

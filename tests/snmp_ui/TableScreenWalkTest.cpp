@@ -73,6 +73,37 @@ TEST_F(TableScreenWalkTest, ATableThatNeverEndsIsWalkedNoFurtherThanItsMaximumAn
     EXPECT_EQ(agent->Log().size(), 9u);
 }
 
+TEST_F(TableScreenWalkTest, OnlyAWalkPastItsMaximumEndsWithTheFailureGiven)
+{
+    const struct {
+        const char* name;
+        int maxRows;
+        bool silent;
+        bool pastBound;
+    } cases[] = {
+        {"the table's end", 4, false, false},
+        {"past the maximum", 3, false, true},
+        {"a request that failed", 4, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        UseCurrentAgentAsDefault();
+        ServeTable();
+        if (c.silent)
+            SilenceDevice();
+        user.Clear();
+        const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, c.maxRows, [](const screen::TableRow&) {});
+        EXPECT_EQ(walk.PastBound(), c.pastBound);
+        EXPECT_EQ(screen::EndedPastBound(walk, "Get IRL profile information failed."), c.pastBound);
+        EXPECT_EQ(user.MessageTexts(),
+                  c.pastBound ? QStringList{"Get IRL profile information failed."} : QStringList{});
+        user.Clear();
+        EXPECT_EQ(screen::EndedPastBound(walk), c.pastBound);
+        EXPECT_EQ(user.MessageTexts(), c.pastBound ? QStringList{"Get snmp information failed."} : QStringList{});
+    }
+}
+
 TEST_F(TableScreenWalkTest, EachCellStaysOnTheRowItsOidNames)
 {
     const struct {

@@ -88,7 +88,7 @@ TEST_F(SnmpAccessTablesTest, CommunityWalkDecodesTheLengthPrefixedIndexAndTheAcc
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
-TEST_F(SnmpAccessTablesTest, ACommunityTableThatNeverEndsIsListedNoFurtherThanTheDevicesEightRows)
+TEST_F(SnmpAccessTablesTest, ACommunityTableThatNeverEndsIsListedNoFurtherThanTheDevicesEightRowsAndFails)
 {
     devicesim::Faults faults;
     faults.endlessEntry = devicesim::PrivateOid(Communities);
@@ -100,7 +100,7 @@ TEST_F(SnmpAccessTablesTest, ACommunityTableThatNeverEndsIsListedNoFurtherThanTh
     for (const devicesim::ReceivedRequest& request : agent->Log())
         steps += request.pduType == snmp::pdu::GetNextRequest ? 1 : 0;
     EXPECT_EQ(steps, 9);  // eight rows and the one beyond them
-    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
 }
 
 TEST_F(SnmpAccessTablesTest, AddCommunitySendsAccessThenCreateAndGoUnderTheNameIndex)

@@ -55,6 +55,42 @@ std::optional<snmp::Oid> EndlessNext(const snmp::Oid& entry, const snmp::Oid& as
     return next;
 }
 
+// The answer to a GET-NEXT when the table under `entry` never ends: a column that would
+// leave the table answers the row after the one asked, with that row's value. A table at the
+// end of the device's objects ends there too (noSuchName), and goes on all the same.
+void EndlessAnswer(const snmp::Oid& entry, const MibStore& store, const snmp::Pdu& request, snmp::Pdu& answer)
+{
+    const auto endless = [&](const snmp::Oid& asked, const snmp::Oid& answered) -> std::optional<snmp::VarBind> {
+        auto name = EndlessNext(entry, asked, answered);
+        if (!name)
+            return std::nullopt;
+        // The value of the row it follows, so that the column keeps its type.
+        std::optional<snmp::AsnValue> value = store.Get(asked);
+        return snmp::VarBind{std::move(*name), value ? std::move(*value) : snmp::AsnValue::MakeInteger(1)};
+    };
+    if (answer.errorStatus == snmp::error::NoError) {
+        for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
+            if (auto binding = endless(request.bindings[i].name, answer.bindings[i].name))
+                answer.bindings[i] = std::move(*binding);
+        return;
+    }
+    if (answer.errorStatus != snmp::error::NoSuchName)
+        return;
+    std::vector<snmp::VarBind> bindings;
+    for (const snmp::VarBind& asked : request.bindings) {
+        const std::optional<snmp::VarBind> next = store.Next(asked.name);
+        if (auto binding = endless(asked.name, next ? next->name : snmp::Oid{}))
+            bindings.push_back(std::move(*binding));
+        else if (next)
+            bindings.push_back(*next);
+        else
+            return;  // a binding outside the table really is past the end
+    }
+    answer.errorStatus = snmp::error::NoError;
+    answer.errorIndex = 0;
+    answer.bindings = std::move(bindings);
+}
+
 }  // namespace
 
 struct Agent::Impl {
@@ -75,6 +111,7 @@ struct Agent::Impl {
     Faults faults;
     int setsSinceFaults = 0;  // SET requests received since the faults were set
     std::deque<ReceivedRequest> log;
+    size_t logCapacity = MaxLogEntries;
     RetryFilter retries;
 
     void Serve();
@@ -120,7 +157,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
     bool refused = false;
     {
         std::lock_guard lock(mutex);
-        if (log.size() >= MaxLogEntries)
+        if (log.size() >= logCapacity)
             log.pop_front();
         log.push_back({message.community, message.pduType, request.requestId, request.bindings});
         current = faults;
@@ -169,12 +206,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
                 binding = *next;
             }
     if (current.endlessEntry && message.pduType == snmp::pdu::GetNextRequest)
-        for (size_t i = 0; i < answer.bindings.size() && i < request.bindings.size(); ++i)
-            if (auto name = EndlessNext(*current.endlessEntry, request.bindings[i].name, answer.bindings[i].name)) {
-                // The value of the row it follows, so that the column keeps its type.
-                std::optional<snmp::AsnValue> value = store->Get(request.bindings[i].name);
-                answer.bindings[i] = {std::move(*name), value ? std::move(*value) : snmp::AsnValue::MakeInteger(1)};
-            }
+        EndlessAnswer(*current.endlessEntry, *store, request, answer);
     if (!current.values.empty())
         for (snmp::VarBind& binding : answer.bindings)
             if (auto found = current.values.find(binding.name); found != current.values.end())
@@ -292,6 +324,14 @@ std::vector<ReceivedRequest> Agent::Log() const
 {
     std::lock_guard lock(impl_->mutex);
     return {impl_->log.begin(), impl_->log.end()};
+}
+
+void Agent::KeepLog(size_t entries)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->logCapacity = std::max<size_t>(entries, 1);
+    while (impl_->log.size() > impl_->logCapacity)
+        impl_->log.pop_front();
 }
 
 void Agent::ClearLog()

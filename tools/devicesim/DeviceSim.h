@@ -172,6 +172,8 @@ public:
     std::vector<ReceivedRequest> Log() const;
     void ClearLog();
     static constexpr size_t MaxLogEntries = 10000;
+    // Keeps the last `entries` requests instead (a test that counts the steps of a long walk).
+    void KeepLog(size_t entries);
 
 private:
     struct Impl;
