@@ -6,17 +6,12 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTimer;
 class QTreeWidget;
-
-extern const std::string SnmpHostEntryOid;
-extern const std::string SnmpHostRowStatusOid;
-
-// The list and the walk that fills it.
-const screen::TableSpec& SnmpHostTable();
 
 class TSNMPHostConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
