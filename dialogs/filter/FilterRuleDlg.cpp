@@ -17,7 +17,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
-#include "snmp/ui/RepaintPacer.h"
+#include "snmp/ui/ListRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 #include "snmp/TableBounds.h"
@@ -84,21 +84,21 @@ void TFilterRuleDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     if (AgentReachable != 1)
         return;
-    FilterRuleListView->clear();
     const std::string model = CurrentDeviceModel();
-    // Rows come faster than the screen shows them: paint once a frame, and the whole list at the end.
-    screen::RepaintPacer pacer{FilterRuleListView};
-    screen::EndedPastBound(screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
+    // Rows come faster than the screen shows them: the list takes them together, once a frame
+    // while the walk runs and at its end.
+    screen::ListFill fill(*FilterRuleListView, screen::FramePaced{});
+    const auto walk = screen::WalkTable(filter::FilterRuleEntryOid, filter::RuleListColumns, tablemax::Rules, [&](const screen::TableRow& row) {
         if (filter::IsQosRule(model, row.Value(filter::PosDescription)))
             return;
         const auto texts =
             filter::RuleRowTexts(row.index, row.values, row.Raw(filter::PosPacketType), filter::ReadHitCounter);
-        auto* item = screen::AddListItem(*FilterRuleListView, texts[0]);
+        QTreeWidgetItem& item = fill.Add(texts[0]);
         for (size_t column = 1; column < texts.size(); ++column)
-            screen::SetDeviceText(*item, static_cast<int>(column), texts[column]);
-        pacer.Request();
-    }));
-    pacer.Paint();
+            screen::SetDeviceText(item, static_cast<int>(column), texts[column]);
+    });
+    fill.Finish();
+    screen::EndedPastBound(walk);
 }
 
 void TFilterRuleDialog::AddBtnClick()

@@ -28,7 +28,6 @@
 #include "snmp/PortIndex.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/ListRoad.h"
-#include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -234,20 +233,18 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     if (AgentReachable != 1)
         return;
-    FilterSubRuleListView->clear();
-    // Rows come faster than the screen shows them: the list is sorted and painted once a
-    // frame, and once more at the end.
-    screen::RepaintPacer pacer{FilterSubRuleListView};
+    // Rows come faster than the screen shows them: the list takes them together, sorted, once a
+    // frame while the walks run and at their end.
+    screen::ListFill fill(*FilterSubRuleListView, screen::FramePaced{[this] { SortRows(); }});
     bool pastBound = false;
     for (filter_sub_rule::SubRuleKind kind : filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
         if (!pastBound)
-            pastBound = WalkKind(kind, pacer);
-    SortRows();
-    pacer.Paint();
+            pastBound = WalkKind(kind, fill);
+    fill.Finish();
     screen::EndedPastBound(pastBound);
 }
 
-bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::RepaintPacer& pacer)
+bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::ListFill& fill)
 {
     using namespace filter_sub_rule;
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
@@ -264,19 +261,14 @@ bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::R
         }
         const filter::SubRuleRow values = filter::SubRuleRowOf(row, table.columns.size());
         if (allKinds) {
-            screen::AddListItem(*FilterSubRuleListView, index.head,
-                                {index.rest, filter::SubRuleKindText(kind), filter::SubRuleDescription(kind, values)});
+            fill.Add(index.head, {index.rest, filter::SubRuleKindText(kind), filter::SubRuleDescription(kind, values)});
         } else {
             const bool directionOut =
                 kind == SubRuleKind::Ethernet && RuleObject(filter::FilterRuleDirectionOid, index.head) == "2";
-            QTreeWidgetItem* item = screen::AddListItem(*FilterSubRuleListView, index.head, {index.rest});
+            QTreeWidgetItem& item = fill.Add(index.head, {index.rest});
             int column = 2;
             for (const std::string& cell : filter::SubRuleFieldText(kind, values, directionOut))
-                screen::SetDeviceText(*item, column++, cell);
-        }
-        if (pacer.Due()) {
-            SortRows();
-            pacer.Paint();
+                screen::SetDeviceText(item, column++, cell);
         }
     }).PastBound();
 }

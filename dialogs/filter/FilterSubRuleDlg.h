@@ -19,7 +19,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 namespace screen {
-class RepaintPacer;
+class ListFill;
 }
 
 // The list's row order: the shorter text first, texts of one length case-insensitively; so
@@ -81,7 +81,7 @@ public slots:
 private:
     void MakeColumns();
     // True when the kind's table passed its maximum; the refresh then ends with the failure.
-    bool WalkKind(filter::SubRuleKind kind, screen::RepaintPacer& pacer);
+    bool WalkKind(filter::SubRuleKind kind, screen::ListFill& fill);
     // Shows `dialog` modally, its Add button on (`adding`) or off (the hidden modify buttons), and
     // rebuilds the view whatever was done there.
     void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);

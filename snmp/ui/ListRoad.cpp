@@ -100,10 +100,19 @@ RowOrder ByColumn(int column)
 
 ListFill::ListFill(QTreeWidget& list) : list_(list) { list_.clear(); }
 
+ListFill::ListFill(QTreeWidget& list, FramePaced paced)
+    : list_(list), paced_(std::move(paced)), pacer_(std::in_place, std::initializer_list<QWidget*>{&list}, FirstPaint::AfterFrame)
+{
+    list_.clear();
+}
+
 ListFill::~ListFill() { Finish(); }
 
 QTreeWidgetItem& ListFill::Add(const std::string& caption, std::initializer_list<std::string> subItems)
 {
+    // The rows before this one are complete: they go on the list when a frame is due.
+    if (pacer_ && pacer_->Due())
+        Flush();
     auto* item = new QTreeWidgetItem;
     SetDeviceText(*item, 0, caption);
     int column = 1;
@@ -111,21 +120,37 @@ QTreeWidgetItem& ListFill::Add(const std::string& caption, std::initializer_list
         SetDeviceText(*item, column++, text);
     pending_.push_back(item);
     ++count_;
-    if (pending_.size() >= BatchRows)
+    finished_ = false;
+    if (!pacer_ && pending_.size() >= BatchRows)
         Flush();
     return *item;
 }
 
 void ListFill::Finish()
 {
-    if (!pending_.isEmpty())
+    // A paced fill paints its end once, even with no row, so that the emptied list shows.
+    if (pacer_ ? !finished_ : !pending_.isEmpty())
         Flush();
+    finished_ = true;
+}
+
+void ListFill::PutOn()
+{
+    if (pending_.isEmpty())
+        return;
+    list_.addTopLevelItems(pending_);
+    pending_.clear();
+    if (paced_ && paced_->arrange)
+        paced_->arrange();
 }
 
 void ListFill::Flush()
 {
-    list_.addTopLevelItems(pending_);
-    pending_.clear();
+    PutOn();
+    if (pacer_) {
+        pacer_->Paint();
+        return;
+    }
     // Paint only: the operator sees the rows come while the device is read, and no handler
     // runs in the middle of this one.
     for (QWidget* window : QApplication::topLevelWidgets())

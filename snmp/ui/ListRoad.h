@@ -14,10 +14,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include <QList>
 #include <QString>
+
+#include "snmp/ui/RepaintPacer.h"
 
 class QObject;
 class QTreeWidget;
@@ -43,16 +46,26 @@ int CompareNumberTexts(const QString& a, const QString& b);
 // The order of the texts of `column` by CompareNumberTexts.
 RowOrder ByColumn(int column);
 
+// How a paced fill goes: its rows go on the list once a frame and at the end, each time in one
+// step, and only the list is painted then; `arrange` runs each time rows went on, before the
+// paint (a list that keeps its rows in an order sorts them there).
+struct FramePaced {
+    std::function<void()> arrange;
+};
+
 // Fills a list with many rows: the rows gathered are added to the list in batches of
 // BatchRows, each batch in one step, and the windows are painted after each batch. No input
 // is processed while the list fills. Rows still gathered are added by Finish or at the end of
-// the scope.
+// the scope. A paced fill (a list that the operator watches fill row by row from a slow
+// device) adds them once a frame instead: a fill that ends within a frame is painted once, at
+// its end, with all its rows.
 class ListFill {
 public:
     static constexpr int BatchRows = 256;
 
     // Empties the list.
     explicit ListFill(QTreeWidget& list);
+    ListFill(QTreeWidget& list, FramePaced paced);
     ~ListFill();
     ListFill(const ListFill&) = delete;
     ListFill& operator=(const ListFill&) = delete;
@@ -66,10 +79,14 @@ public:
 
 private:
     void Flush();
+    void PutOn();
 
     QTreeWidget& list_;
     QList<QTreeWidgetItem*> pending_;
     int count_ = 0;
+    bool finished_ = false;
+    std::optional<FramePaced> paced_;
+    std::optional<RepaintPacer> pacer_;
 };
 
 }  // namespace screen

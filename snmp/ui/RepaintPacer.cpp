@@ -4,11 +4,16 @@
 
 namespace screen {
 
-RepaintPacer::RepaintPacer(std::initializer_list<QWidget*> windows)
+RepaintPacer::RepaintPacer(std::initializer_list<QWidget*> windows, FirstPaint first)
 {
     for (QWidget* window : windows)
         if (window != nullptr)
             windows_.emplace_back(window);
+    if (first == FirstPaint::AfterFrame) {
+        // Counted as if painted at the start.
+        last_ = platform::Now();
+        painted_ = true;
+    }
 }
 
 bool RepaintPacer::Due() const { return !painted_ || platform::Now() - last_ >= FrameInterval; }

@@ -15,12 +15,17 @@ namespace screen {
 // The shortest time between two paints (25 frames a second).
 inline constexpr std::chrono::milliseconds FrameInterval{40};
 
+// When the first paint is due: at once, so that a window that has just opened shows before the
+// operation's first request; or a frame after the start, so that an operation that ends within a
+// frame is painted once, when it ends.
+enum class FirstPaint { AtOnce, AfterFrame };
+
 class RepaintPacer {
 public:
-    RepaintPacer(std::initializer_list<QWidget*> windows);
+    RepaintPacer(std::initializer_list<QWidget*> windows, FirstPaint first = FirstPaint::AtOnce);
 
-    // True before the first paint and once a frame interval has passed since the last one, on
-    // the program's clock.
+    // True when the first paint is due and once a frame interval has passed since the last one,
+    // on the program's clock.
     bool Due() const;
     // Paints the visible windows when due.
     void Request();

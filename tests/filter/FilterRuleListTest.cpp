@@ -1,12 +1,15 @@
 // The rule list: the texts of each rule, the hit counters, and the refusals of delete, enable
 // and disable.
 
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/filter/FilterRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/PaintCounter.h"
 
 namespace {
 
@@ -77,6 +80,26 @@ TEST_F(FilterRuleListTest, TheCountersGrowFromOneRefreshToTheNext)
     dialog->RefreshBtnClick();
     dialog->RefreshBtnClick();
     EXPECT_EQ(dialog->FilterRuleListView->topLevelItem(0)->text(10), "6");
+}
+
+// A device that answers within a frame: the list is filled, then painted once with every row,
+// not once a row.
+TEST_F(FilterRuleListTest, AListReadWithinAFrameIsPaintedOnceWithAllItsRows)
+{
+    for (uint32_t id = 3; id <= 40; ++id)
+        devicesim::AddFilterRule(Mib(), {.id = id, .description = "rule"});
+    HeldClock clock;
+    dialog->show();
+    dialog->FilterRuleTimer->stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QApplication::processEvents();
+    PaintCounter painted(*dialog->FilterRuleListView);
+
+    dialog->RefreshBtnClick();
+
+    EXPECT_EQ(painted.paints, 1);
+    EXPECT_EQ(Rows().size(), 40u);
+    dialog->hide();
 }
 
 TEST_F(FilterRuleListTest, EachShowingRefreshesOnceAfterItsTimer)

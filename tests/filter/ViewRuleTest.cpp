@@ -1,6 +1,8 @@
 // The rule view: the rule's row and its sub-rules of every kind, and no request aimed at an
 // empty rule ID.
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -97,6 +99,38 @@ TEST_F(ViewRuleTest, AnUnknownRuleReadsNoSubRuleTable)
     // The rule table's rows and its end; nothing more.
     EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 3u);
     EXPECT_EQ(dialog->FilterRuleViewListView2->topLevelItemCount(), 0);
+}
+
+// The view reads the whole rule table and, once the rule is found, each sub-rule table from its
+// first row to its end, past the rows of other rules: it aims no request at the rule's own rows.
+TEST_F(ViewRuleTest, ReadsTheWholeRuleTableAndEverySubRuleTableToItsEnd)
+{
+    devicesim::AddFilterRule(Mib(), {.id = 12, .description = "twelve"});
+    devicesim::AddFilterRule(Mib(), {.id = 13, .description = "thirteen"});
+    devicesim::AddSubRule(Mib(), 3, 12, 1);
+    const uint32_t tables[] = {2, 3, 4, 5, 6, 7, 15};
+    for (uint32_t table : tables)
+        devicesim::AddSubRule(Mib(), table, 13, 1);
+    agent->ClearLog();
+
+    View("12");
+
+    std::vector<std::string> asked;
+    for (const auto& request : agent->Log())
+        if (request.pduType == snmp::pdu::GetNextRequest && !request.bindings.empty())
+            asked.push_back(OidToText(request.bindings.front().name));
+    const std::string root = ".1.3.6.1.4.1." + PrivateMibRoot;
+    const auto wasAsked = [&asked](const std::string& oid) {
+        return std::find(asked.begin(), asked.end(), oid) != asked.end();
+    };
+    EXPECT_TRUE(wasAsked(root + ".10.1.1.2")) << "the rule table from its first row";
+    EXPECT_TRUE(wasAsked(root + ".10.1.1.2.13")) << "the rule table past the rule";
+    for (uint32_t table : tables) {
+        const std::string entry = root + ".10." + std::to_string(table) + ".1.3";
+        EXPECT_TRUE(wasAsked(entry)) << entry << " from its first row";
+        EXPECT_TRUE(wasAsked(entry + ".13.1")) << entry << " past the rows of rule 12";
+    }
+    EXPECT_EQ(Rows(*dialog->FilterRuleViewListView2, 3), std::vector<std::string>{"12|1|IP"});
 }
 
 }  // namespace

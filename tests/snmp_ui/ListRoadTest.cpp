@@ -1,5 +1,6 @@
 // The list road: texts compared as numbers, a stable sort by a dialog's own order that keeps
-// the selection, column heading clicks, and long lists filled in batches.
+// the selection, column heading clicks, long lists filled in batches, and lists filled once a
+// frame on the program's clock.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,13 @@
 #include <vector>
 
 #include <QHeaderView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "snmp/ui/ListRoad.h"
 #include "snmp/ui/TableScreen.h"
 #include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/snmp_ui/PaintCounter.h"
 
 namespace {
 
@@ -101,6 +104,85 @@ TEST_F(ListRoadTest, AFillAddsEveryRowInOrderAndEmptiesTheListFirst)
         EXPECT_EQ(list->topLevelItem(i)->text(1).toStdString(), std::to_string(i % 7));
         EXPECT_EQ(list->topLevelItem(i)->text(2), "s");
     }
+}
+
+// A paced fill on the program's clock, which stands still unless a case moves it.
+class PacedFillTest : public ListRoadTest {
+protected:
+    PacedFillTest()
+    {
+        list->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+    }
+
+    HeldClock clock;
+};
+
+TEST_F(PacedFillTest, AFillWithinOneFrameGoesOnTheListAtItsEndAndIsPaintedOnce)
+{
+    Fill({{"old", "1"}});
+    PaintCounter painted(*list);
+    int arranged = 0;
+    {
+        screen::ListFill fill(*list, screen::FramePaced{[&arranged] { ++arranged; }});
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        for (int i = 0; i < 300; ++i)
+            fill.Add(std::to_string(i), {"v" + std::to_string(i)});
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        EXPECT_EQ(painted.paints, 0);
+        fill.Finish();
+        EXPECT_EQ(painted.paints, 1);
+    }
+    // Leaving the scope after Finish paints no more.
+    EXPECT_EQ(painted.paints, 1);
+    EXPECT_EQ(arranged, 1);
+    ASSERT_EQ(list->topLevelItemCount(), 300);
+    EXPECT_EQ(Rows().front(), "0|v0");
+    EXPECT_EQ(Rows().back(), "299|v299");
+}
+
+TEST_F(PacedFillTest, ALongFillShowsTheRowsReadSoFarOnceAFrame)
+{
+    PaintCounter painted(*list);
+    std::vector<std::string> seen;
+    screen::ListFill fill(*list, screen::FramePaced{[&] { seen.push_back(std::to_string(list->topLevelItemCount())); }});
+    fill.Add("1", {"a"});
+    clock.Advance(std::chrono::milliseconds(39));
+    fill.Add("2", {"b"});
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    clock.Advance(std::chrono::milliseconds(1));  // 40 ms: 25 frames a second
+    // The rows before this one are complete; they go on and are painted before it is read.
+    QTreeWidgetItem& third = fill.Add("3");
+    third.setText(1, "c");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1|a", "2|b"}));
+    EXPECT_EQ(painted.paints, 1);
+    fill.Add("4", {"d"});
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    fill.Finish();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1|a", "2|b", "3|c", "4|d"}));
+    EXPECT_EQ(painted.paints, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "4"}));
+}
+
+TEST_F(PacedFillTest, AnEmptyFillShowsTheEmptiedList)
+{
+    Fill({{"old", "1"}});
+    PaintCounter painted(*list);
+    screen::ListFill(*list, screen::FramePaced{}).Finish();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(painted.paints, 1);
+}
+
+TEST_F(PacedFillTest, AnErrorThatEndsTheFillLeavesTheRowsReadBeforeIt)
+{
+    try {
+        screen::ListFill fill(*list, screen::FramePaced{});
+        fill.Add("1", {"a"});
+        fill.Add("2", {"b"});
+        throw std::runtime_error("walk failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1|a", "2|b"}));
 }
 
 }  // namespace

@@ -3,52 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTest>
 #include <QWidget>
 
-#include "platform/Time.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/WaitingDlg.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/PaintCounter.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::chrono::steady_clock::time_point manualNow{};
-std::chrono::steady_clock::time_point ManualClock() { return manualNow; }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 class RepaintPacerTest : public DeviceDialogTest {
 protected:
-    void SetUp() override
-    {
-        DeviceDialogTest::SetUp();
-        manualNow = std::chrono::steady_clock::time_point{} + 1h;
-        platform::SetClockSource(&ManualClock);
-    }
-    void TearDown() override
-    {
-        platform::SetClockSource(nullptr);
-        DeviceDialogTest::TearDown();
-    }
+    HeldClock clock;
 };
 
 TEST_F(RepaintPacerTest, RowsWithinOneFrameIntervalGiveOnePaint)
@@ -65,11 +36,11 @@ TEST_F(RepaintPacerTest, RowsWithinOneFrameIntervalGiveOnePaint)
         pacer.Request();
     EXPECT_EQ(counted.paints, 1);
 
-    manualNow += 39ms;
+    clock.Advance(39ms);
     pacer.Request();
     EXPECT_EQ(counted.paints, 1);
 
-    manualNow += 1ms;  // 40 ms after the first paint: 25 frames a second
+    clock.Advance(1ms);  // 40 ms after the first paint: 25 frames a second
     for (int row = 0; row < 50; ++row)
         pacer.Request();
     EXPECT_EQ(counted.paints, 2);
