@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 #include "snmp/PortIndex.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/diagnostics/OAMTestDlg.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "platform/ui/ProgramTimer.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/AgentListView.h"
 #include "mainwindow/DeviceModelTable.h"

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/ConfigurationCollectionDlg.h"
 #include "dialogs/system/ConfigurationCommands.h"
 #include "dialogs/system/LoadConfigurationDlg.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
 #include "dialogs/system/AddTrapHostIPAddressDlg.h"
