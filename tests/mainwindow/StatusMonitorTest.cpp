@@ -8,16 +8,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include "platform/ui/ProgramTimer.h"
 #include "MainWindowFixture.h"
 #include "mainwindow/AgentListView.h"
 #include "mainwindow/DeviceModelTable.h"
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PortCoordinates.h"
 #include "mainwindow/StatusMonitorHover.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "tools/devicesim/InterfacesModule.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,14 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
-#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/ConfigurationCollectionDlg.h"
 #include "dialogs/system/ConfigurationCommands.h"
 #include "dialogs/system/LoadConfigurationDlg.h"
 #include "platform/Time.h"
 #include "platform/net/LocalAddresses.h"
+#include "platform/ui/ProgramTimer.h"
 #include "tests/system/ConfigurationSetup.h"
 #include "tests/system/SystemDialogTest.h"
 #include "tools/devicesim/TelnetServer.h"
@@ -201,22 +201,29 @@ TEST_F(LoadConfigurationTest, PromptsSplitAcrossBlocksAreStillAnswered)
     EXPECT_EQ(telnet->Commands().size(), 3u);
 }
 
-// The receive handler driven block by block, without a connection.
+// The receive handler driven block by block, without a connection; the logout wait on a test
+// clock.
 class ReceiveHandlerTest : public LoadConfigurationTest {
 protected:
-    // No device talks here: the program's waits may be short.
     void SetUp() override
     {
         LoadConfigurationTest::SetUp();
-        platform::SetTimeScale(TimeScale);
+        clock.emplace();
+    }
+    void TearDown() override
+    {
+        LoadConfigurationTest::TearDown();
+        clock.reset();
     }
     void Receive(const std::string& block) { dialog->LoadConfigurationIdTelnetDataAvailable(QByteArray::fromStdString(block)); }
-    int IntervalOf(int programMs) const
+    // Moves the program's clock on and runs the timers that it made due.
+    void Advance(std::chrono::milliseconds by)
     {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    platform::Scaled(std::chrono::milliseconds(programMs)))
-                                    .count());
+        clock->Advance(by);
+        QCoreApplication::processEvents();
     }
+
+    std::optional<platform::TestClock> clock;
 };
 
 TEST_F(ReceiveHandlerTest, APromptWithoutLineEndIsAnsweredButNotShown)
@@ -264,11 +271,20 @@ TEST_F(ReceiveHandlerTest, OutputAfterTheApplyPostponesTheLogout)
     Receive("Download completed\r\n$ ");
     EXPECT_EQ(ConfigLoadState, ApplyRunning);
     EXPECT_FALSE(dialog->LoadButton->isEnabled());
+    // 30 s for the first output of the apply, then 5 s of silence after each output.
     EXPECT_TRUE(dialog->logoutTimer->isActive());
-    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(30000));
+    EXPECT_EQ(dialog->logoutTimer->interval(), 30000);
+    Advance(std::chrono::milliseconds(29999));
+    EXPECT_TRUE(dialog->logoutTimer->isActive());
     Receive("Applying configuration...\r\n");
-    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->logoutTimer->isActive(); }, 30000));
+    EXPECT_EQ(dialog->logoutTimer->interval(), 5000);
+    Advance(std::chrono::milliseconds(4000));
+    Receive("Applying VLANs...\r\n");
+    Advance(std::chrono::milliseconds(4999));
+    EXPECT_TRUE(dialog->logoutTimer->isActive());
+    EXPECT_FALSE(dialog->LoadButton->isEnabled());
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(dialog->logoutTimer->isActive());
     EXPECT_TRUE(dialog->LoadButton->isEnabled());
 }
 
