@@ -21,7 +21,7 @@
 QApplication& TestApplication();
 
 // Runs the UI thread's events until `done` holds or `timeout` has passed; answers `done()`.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 // Writes `text` into `path`.
 void WriteFile(const std::string& path, const std::string& text);

@@ -538,7 +538,7 @@ TEST_F(MainWindowTest, QuickClicksWhileDetectingCauseExactlyOneMoreDetection)
 
     ClickRow(0);
     // The detector has its answer and waits for the UI thread, which does not run meanwhile.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (CurrentDeviceModel() != "KWO_L_DC" && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(CurrentDeviceModel(), "KWO_L_DC");

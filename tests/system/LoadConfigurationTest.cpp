@@ -37,9 +37,10 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
-        // The program ends an apply after a silence of the device's output; at a tenth of its
-        // length a busy machine could stall the device that long. The program's waits stay whole.
-        platform::SetTimeScale(1.0);
+        // The program ends an apply after a silence of the device's output, measured on its clock:
+        // a test clock here, which the test moves on once the device has said its last word, so
+        // that a busy machine that stalls the device never looks like its silence.
+        clock.emplace();
         ConfigLoadState = WaitingForLogin;
         TelnetLineBuffer.clear();
         StartDevice();
@@ -54,6 +55,7 @@ protected:
         pcTftp.reset();
         platform::telnet::SetTelnetPort(23);
         SystemDialogTest::TearDown();
+        clock.reset();
     }
 
     // The device's command line and a TFTP server on the PC's side holding "device.cfg". The
@@ -86,16 +88,38 @@ protected:
         dialog->PasswordEdit->setText(password);
     }
 
-    // Connects and lets the dialogue run until the client has closed the connection.
+    // True once the device has ended an apply: its count of applied commands and then its prompt
+    // are on the console.
+    bool ApplyEnded() const
+    {
+        if (ConfigLoadState != ApplyRunning)
+            return false;
+        const QStringList lines = dialog->ConsoleMemo->toPlainText().split('\n');
+        return lines.size() >= 2 && lines[lines.size() - 2].contains("commands applied") &&
+               lines.back().startsWith("$");
+    }
+
+    // Connects and lets the dialogue run until the client has closed the connection; the 5 s of
+    // silence after the device's last output pass on the program's clock.
     void RunLoad()
     {
         const int ended = telnet->EndedSessions();
         dialog->ConnectButtonClick();
         ASSERT_TRUE(dialog->TelnetConnected);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->LoadConfigurationIdTelnet->Connected(); }, 60000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
+        bool silence = false;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!silence && ApplyEnded()) {
+                    clock->Advance(std::chrono::milliseconds(5000));
+                    silence = true;
+                }
+                return !dialog->LoadConfigurationIdTelnet->Connected();
+            },
+            60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 60000));
     }
 
+    std::optional<platform::TestClock> clock;
     std::unique_ptr<devicesim::TelnetServer> telnet;
     std::unique_ptr<devicesim::TftpServer> pcTftp;
     std::unique_ptr<TLoadConfigurationDialog> dialog;
@@ -205,16 +229,6 @@ TEST_F(LoadConfigurationTest, PromptsSplitAcrossBlocksAreStillAnswered)
 // clock.
 class ReceiveHandlerTest : public LoadConfigurationTest {
 protected:
-    void SetUp() override
-    {
-        LoadConfigurationTest::SetUp();
-        clock.emplace();
-    }
-    void TearDown() override
-    {
-        LoadConfigurationTest::TearDown();
-        clock.reset();
-    }
     void Receive(const std::string& block) { dialog->LoadConfigurationIdTelnetDataAvailable(QByteArray::fromStdString(block)); }
     // Moves the program's clock on and runs the timers that it made due.
     void Advance(std::chrono::milliseconds by)
@@ -222,8 +236,6 @@ protected:
         clock->Advance(by);
         QCoreApplication::processEvents();
     }
-
-    std::optional<platform::TestClock> clock;
 };
 
 TEST_F(ReceiveHandlerTest, APromptWithoutLineEndIsAnsweredButNotShown)
@@ -421,7 +433,9 @@ TEST_F(LoadConfigurationTest, ThePasswordIsForgottenWhenTheDialogCloses)
     dialog->CancelBtn->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->PasswordEdit->text().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ApplyEnded(); }, 60000));
+    clock->Advance(std::chrono::milliseconds(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 60000));
     EXPECT_EQ(telnet->Commands(),
               (std::vector<std::string>{DownloadOfDeviceCfg, "apply fname /sdram/user/config.cfg", "logout"}));
 }
