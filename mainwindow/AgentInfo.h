@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/LiveInstance.h"
+
 class TAgentInfo {
 public:
     TAgentInfo(std::string ipAddress, std::string description, std::string readCommunity,
@@ -60,3 +62,14 @@ private:
 
 // The program's one agent list.
 extern TAgentInfoList AgentInfoList;
+
+// The main window's agent list view as the add-agent dialog extends it; the live one (its
+// LiveInstance) is the main window once it has started, null before and after.
+class AgentRowList {
+public:
+    // A row for an agent appended to AgentInfoList: its caption and image 1.
+    virtual void AppendAgentRow(const TAgentInfo& agent) = 0;
+
+protected:
+    ~AgentRowList() = default;
+};

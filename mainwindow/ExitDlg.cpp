@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/OkCancelRow.h"
 #include "platform/ui/HandlerGuard.h"
 
 int32_t ExitConfirmed = 0;
@@ -24,16 +25,7 @@ TExitEMSDlg::TExitEMSDlg(QWidget* owner) : QDialog(owner)
     auto* bevelLayout = new QVBoxLayout(Bevel1);
     bevelLayout->addWidget(Tlabel1);
 
-    OKBtn = new QPushButton("&Yes");
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("&No");
-    CancelBtn->setObjectName("CancelBtn");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = OkCancelRow(OKBtn, "&Yes", CancelBtn, "&No");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Bevel1);
     layout->addLayout(buttons);

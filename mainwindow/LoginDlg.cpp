@@ -11,7 +11,7 @@
 #include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "mainwindow/AgentInfo.h"
-#include "mainwindow/VEQEMSUnit.h"
+#include "mainwindow/OkCancelRow.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/Snmpunit.h"
@@ -53,16 +53,7 @@ TAddAgentDlg::TAddAgentDlg(QWidget* owner) : QDialog(owner)
     WriteCommunity = AddField(communityForm, "Write Community : ", "WriteCommunity", 20);
     WriteCommunity->setToolTip("Max length is 20");
 
-    OKBtn = new QPushButton("&Add");
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("&Exit");
-    CancelBtn->setObjectName("CancelBtn");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    QHBoxLayout* buttons = OkCancelRow(OKBtn, "&Add", CancelBtn, "&Exit");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);
@@ -121,7 +112,7 @@ void TAddAgentDlg::OKBtnClick()
     SetSnmpDefaultAgent({normal, readCommunity, writeCommunity});
     auto agent = std::make_shared<TAgentInfo>(normal, description, readCommunity, writeCommunity);
     AgentInfoList.Append(agent);
-    if (VEQ410EMSForm)
-        VEQ410EMSForm->AppendAgentRow(*agent);
+    if (AgentRowList* rows = platform::ui::LiveInstance<AgentRowList>::Get())
+        rows->AppendAgentRow(*agent);
     AgentIPAddress->clear();
 }

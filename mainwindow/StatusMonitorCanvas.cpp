@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "mainwindow/PollingLedThreadUnit.h"
-#include "mainwindow/VEQEMSUnit.h"
+#include "mainwindow/ResourceFolder.h"
 
 namespace {
 

@@ -40,7 +40,6 @@
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
 
-QString ResourcePath;
 int32_t OpenedFromPortPopup = 0;
 int32_t SelectedPort = 0;
 TVEQ410EMSForm* VEQ410EMSForm = nullptr;
@@ -76,16 +75,6 @@ private:
 };
 
 }  // namespace
-
-QString ResourcePathFor(const QString& workingDirectory)
-{
-    QString path = workingDirectory;
-    if (!path.endsWith('/'))
-        path += '/';
-    if (workingDirectory.contains("trunk"))
-        path += "Resource/Vantrel/";
-    return path;
-}
 
 TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
     : QMainWindow(owner),
@@ -155,6 +144,8 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
         platform::ui::RunHandler([this] { StatusMonitorRefresh(); });
     });
     ModelDetector = dslamThread_.get();
+    // Only a window that has started takes rows from the add-agent dialog.
+    platform::ui::LiveInstance<AgentRowList>::Set(this);
 }
 
 TVEQ410EMSForm::~TVEQ410EMSForm()
@@ -170,6 +161,7 @@ TVEQ410EMSForm::~TVEQ410EMSForm()
     ModelDetector = nullptr;
     if (VEQ410EMSForm == this)
         VEQ410EMSForm = nullptr;
+    platform::ui::LiveInstance<AgentRowList>::Clear(this);
 }
 
 void TVEQ410EMSForm::CreateControls()

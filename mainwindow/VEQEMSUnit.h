@@ -15,6 +15,7 @@
 
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/PollingLedThreadUnit.h"
+#include "mainwindow/ResourceFolder.h"
 
 class QAction;
 class QFrame;
@@ -32,13 +33,6 @@ class TPollingThread;
 class TStatusMonitorCanvas;
 class TTrapThread;
 
-// The folder of the device pictures, LED bitmaps and icon: the working directory at start-up,
-// ending with "/". Set by the main window's constructor.
-extern QString ResourcePath;
-// The resource folder for a working directory: the directory itself, or its
-// "Resource/Vantrel/" folder when the directory's path contains "trunk".
-QString ResourcePathFor(const QString& workingDirectory);
-
 // Whether the last port dialog was opened from a pop-up menu (1) or from the main menu (0).
 extern int32_t OpenedFromPortPopup;
 // The port last picked on the status monitor: DSL ports from 0, then the Ethernet uplinks.
@@ -47,7 +41,7 @@ extern int32_t SelectedPort;
 // The row data of an agent's icon: which image of AgentImageList it shows.
 inline constexpr int AgentImageRole = Qt::UserRole + 1;
 
-class TVEQ410EMSForm final : public QMainWindow {
+class TVEQ410EMSForm final : public QMainWindow, public AgentRowList {
 public:
     // `agentFile` is the agent file to read and save; by default the one beside the executable.
     explicit TVEQ410EMSForm(QWidget* owner = nullptr, const QString& agentFile = {});
@@ -98,7 +92,7 @@ public:
     void SetPanelText(int panel, const QString& text);
 
     // A row for an agent appended to AgentInfoList: its caption and image 1.
-    void AppendAgentRow(const TAgentInfo& agent);
+    void AppendAgentRow(const TAgentInfo& agent) override;
     // Enables (or disables) the device menus and switches the pop-ups' automatic pop-up.
     void SetDeviceMenus(bool enabled);
     // Enables the fourteen three-uplink items exactly for a three-uplink model.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libtelnet-dev libcurl4-openssl-dev
-  snmp snmpd snmptrapd iputils-ping
+  snmp snmpd snmptrapd iputils-ping python3
 )
 
 missing=()

@@ -56,9 +56,15 @@ const screen::TableSpec& VlanListTable()
     return table;
 }
 
+TVLANManagementDialog::~TVLANManagementDialog()
+{
+    platform::ui::LiveInstance<VlanList>::Clear(this);
+}
+
 TVLANManagementDialog::TVLANManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "VLANManagementDialog", "VLAN Management Dialog")
 {
+    platform::ui::LiveInstance<VlanList>::Set(this);
     VLANListView = screen::NewListView(this, VlanListTable().list, {{"VLAN ID", 90}, {"VLAN Name", 160}});
     screen::OnSelectItem(*VLANListView, this,
                          [this](QTreeWidgetItem* item, bool selected) { VLANListViewSelectItem(item, selected); });

@@ -3,6 +3,7 @@
 // and the view dialog. The list's walk is the VLAN state the other two work from
 // (dialogs/bridge/VlanMembers.h); it also fills their VLAN choice boxes.
 
+#include "dialogs/bridge/VlanMembers.h"
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
 
@@ -13,11 +14,12 @@ class QTreeWidgetItem;
 // The list and the walk that fills it: VLAN ID (the index), name, and the three status columns.
 const screen::TableSpec& VlanListTable();
 
-class TVLANManagementDialog : public TDeviceDialog {
+class TVLANManagementDialog : public TDeviceDialog, public VlanList {
     Q_OBJECT
 
 public:
     explicit TVLANManagementDialog(QWidget* parent = nullptr);
+    ~TVLANManagementDialog() override;
 
     QTreeWidget* VLANListView;
     QPushButton* ViewBtn;
@@ -29,7 +31,7 @@ public:
 
 public slots:
     void FormShow() override;
-    void RefreshBtnClick();
+    void RefreshBtnClick() override;
     void VLANListViewSelectItem(QTreeWidgetItem* item, bool selected);
     void DeleteBtnClick();
     void ModifyBtnClick();

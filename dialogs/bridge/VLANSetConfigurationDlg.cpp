@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/common/ButtonRowLayout.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
@@ -349,8 +348,8 @@ void TVLANSetConfigurationDialog::AddBtnClick()
         undo.Keep();
     }
     accept();
-    if (VLANManagementDialog != nullptr)
-        VLANManagementDialog->RefreshBtnClick();
+    if (VlanList* list = platform::ui::LiveInstance<VlanList>::Get())
+        list->RefreshBtnClick();
 }
 
 void TVLANSetConfigurationDialog::ApplyBtnClick()
@@ -369,8 +368,8 @@ void TVLANSetConfigurationDialog::ApplyBtnClick()
                                   "\nMaybe you assigned status on a not existed Port_PVC.\n\n"
                                   "Or maximum number of ethernet ports for the residential vlan exceeded.");
     accept();
-    if (VLANManagementDialog != nullptr)
-        VLANManagementDialog->RefreshBtnClick();
+    if (VlanList* list = platform::ui::LiveInstance<VlanList>::Get())
+        list->RefreshBtnClick();
 }
 
 void TVLANSetConfigurationDialog::Button1Click()

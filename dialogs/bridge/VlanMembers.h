@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/LiveInstance.h"
+
 class QTreeWidget;
 
 // The VLANs of the last list walk, in walk order, and the VLAN chosen (-1: none). Row i of the
@@ -16,6 +18,16 @@ extern std::vector<std::string> VlanIdTexts;
 extern std::vector<std::string> VlanNameTexts;
 extern int32_t VlanCount;
 extern int32_t SelectedVlanId;
+
+// The management list that the set dialog refreshes after an add or a modify; the live one (its
+// LiveInstance) is the management dialog once it is made, null before and after.
+class VlanList {
+public:
+    virtual void RefreshBtnClick() = 0;
+
+protected:
+    ~VlanList() = default;
+};
 
 // The VLAN IDs a device can hold; a walk that goes on beyond that many rows is cut there.
 inline constexpr int MaxVlanRows = 4095;

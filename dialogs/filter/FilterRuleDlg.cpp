@@ -1,6 +1,5 @@
 #include "dialogs/filter/FilterRuleDlg.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "dialogs/filter/AddFilterRuleDlg.h"
 #include "dialogs/filter/FilterViewRuleDlg.h"
+#include "dialogs/filter/RuleListView.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -30,33 +30,10 @@ constexpr int RefreshDelayMs = 100;
 
 }  // namespace filter_rule
 
-void FitColumnCaptions(QTreeWidget& list)
-{
-    QHeaderView* header = list.header();
-    const QFontMetrics metrics(header->font());
-    constexpr int Margin = 16;
-    for (int column = 0; column < list.columnCount(); ++column) {
-        const int needed = metrics.horizontalAdvance(list.headerItem()->text(column)) + Margin;
-        if (header->sectionSize(column) < needed)
-            header->resizeSection(column, needed);
-    }
-}
-
 TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterRuleDialog", "Filter Rule Configuration Dialog")
 {
-    FilterRuleListView = screen::NewListView(this, "FilterRuleListView",
-                                             {{"Rule ID", 48},
-                                              {"Description", 100},
-                                              {"Action", 108},
-                                              {"Set Priority", 63},
-                                              {"TOS value", 69},
-                                              {"TOS mask", 69},
-                                              {"Status", 48},
-                                              {"Direction", 55},
-                                              {"Packet Type", 168},
-                                              {"Statistics Status", 89},
-                                              {"Hit Statistics", 72}});
+    FilterRuleListView = filter::NewRuleListView(this, "FilterRuleListView");
     FitColumnCaptions(*FilterRuleListView);
     FilterRuleListView->setMinimumSize(FilterRuleListView->header()->length() + 24, 260);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });

@@ -51,6 +51,3 @@ private:
 };
 
 extern TFilterRuleDialog* FilterRuleDialog;
-
-// Widens each column of `list` that is narrower than its caption, so that no caption is cut.
-void FitColumnCaptions(QTreeWidget& list);

@@ -20,7 +20,7 @@
 #include "dialogs/filter/AddPPPSubRuleDlg.h"
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
-#include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/RuleListView.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/RuleListView.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -32,18 +32,7 @@ const screen::TableSpec& FilterRuleViewTable()
 TFilterViewRuleDialog::TFilterViewRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterViewRuleDialog", "Filter View Rule Dialog")
 {
-    FilterRuleViewListView1 = screen::NewListView(this, "FilterRuleViewListView1",
-                                                  {{"Rule ID", 48},
-                                                   {"Description", 100},
-                                                   {"Action", 108},
-                                                   {"Set Priority", 63},
-                                                   {"TOS value", 69},
-                                                   {"TOS mask", 69},
-                                                   {"Status", 48},
-                                                   {"Direction", 55},
-                                                   {"Packet Type", 168},
-                                                   {"Statistics Status", 89},
-                                                   {"Hit Statistics", 72}});
+    FilterRuleViewListView1 = filter::NewRuleListView(this, "FilterRuleViewListView1");
     FilterRuleViewListView2 = screen::NewListView(
         this, "FilterRuleViewListView2", {{"Rule ID", 48}, {"Sub Rule ID", 70}, {"Type", 54}, {" Description", 820}});
     FitColumnCaptions(*FilterRuleViewListView1);

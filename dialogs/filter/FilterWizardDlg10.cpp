@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/RuleRows.h"
 #include "dialogs/filter/WizardStepMap.h"
+#include "dialogs/filter/WizardSteps.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"

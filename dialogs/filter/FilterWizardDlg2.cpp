@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 #include "dialogs/common/MacTyping.h"
-#include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/MacFields.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
+#include "dialogs/filter/WizardSteps.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/RowStatus.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "dialogs/filter/AddIPSubRuleDlg.h"
-#include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/SubRuleAdd.h"
 #include "dialogs/filter/WizardStepMap.h"
+#include "dialogs/filter/WizardSteps.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"

@@ -5,11 +5,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/filter/FilterWizardDlg.h"
 #include "dialogs/filter/FilterWizardDlg10.h"
 #include "dialogs/filter/FilterWizardDlg2.h"
 #include "dialogs/filter/FilterWizardDlg3.h"
 #include "dialogs/filter/WizardStepMap.h"
+#include "dialogs/filter/WizardSteps.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FilterTables.h"
@@ -17,9 +17,15 @@
 
 TFilterWizardSelectSubRuleDialog* FilterWizardSelectSubRuleDialog = nullptr;
 
+TFilterWizardSelectSubRuleDialog::~TFilterWizardSelectSubRuleDialog()
+{
+    platform::ui::LiveInstance<WizardSubRuleChoice>::Clear(this);
+}
+
 TFilterWizardSelectSubRuleDialog::TFilterWizardSelectSubRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardSelectSubRuleDialog", "Filter Wizard Select Sub Rule Dialog")
 {
+    platform::ui::LiveInstance<WizardSubRuleChoice>::Set(this);
     RadioButton1 = new QRadioButton("Add Ethernet Sub Rule", this);
     RadioButton1->setObjectName("RadioButton1");
     RadioButton2 = new QRadioButton("Add IP Sub Rule", this);

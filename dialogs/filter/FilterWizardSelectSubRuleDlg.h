@@ -7,16 +7,18 @@
 #include <cstdint>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/filter/WizardSteps.h"
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TFilterWizardSelectSubRuleDialog : public TDeviceDialog {
+class TFilterWizardSelectSubRuleDialog : public TDeviceDialog, public WizardSubRuleChoice {
     Q_OBJECT
 
 public:
     explicit TFilterWizardSelectSubRuleDialog(QWidget* parent = nullptr);
+    ~TFilterWizardSelectSubRuleDialog() override;
 
     QLabel* Image1;
     QRadioButton* RadioButton1;  // "Add Ethernet Sub Rule"
@@ -29,8 +31,7 @@ public:
     // Sub-rule pages chosen since creation or since the last Finish.
     int32_t SubRuleStepCount = 0;
 
-    // Offers Finish: a sub-rule page has done its step.
-    void OfferFinish();
+    void OfferFinish() override;
 
 public slots:
     void FormShow() override;

@@ -371,7 +371,7 @@ void TAddProfileDialog::CloseView()
 
 void TAddProfileDialog::LoadRow(int row)
 {
-    const DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    const DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     for (int k = 1; k <= ProfileFieldCount; ++k) {
         const std::string cell = grid.Cell(row, k);
         const QString text = QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
@@ -388,7 +388,7 @@ void TAddProfileDialog::LoadRow(int row)
 
 void TAddProfileDialog::FormShow()
 {
-    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     AddProfileComboBox->clear();
     const int count = grid.CountProfileRows();
     for (int r = 1; r <= count; ++r)
@@ -429,7 +429,7 @@ void TAddProfileDialog::ComboBox4Change()
 
 void TAddProfileDialog::AddProfileComboBoxChange()
 {
-    const int count = TheDynamicProfileGrid()->CountProfileRows();
+    const int count = platform::ui::LiveInstance<DynamicProfileGrid>::Get()->CountProfileRows();
     const int row = AddProfileComboBox->currentIndex() + 1;
     // The selector may hold more names than the grid has profiles now.
     if (row < 1 || row > count)
@@ -479,7 +479,7 @@ bool TAddProfileDialog::ValidateProfileFields()
 
 bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
 {
-    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     const std::string name = FieldText(1);
     const int count = grid.CountedProfiles();
     for (int r = 1; r <= count; ++r)
@@ -508,7 +508,7 @@ bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
 
 void TAddProfileDialog::WriteProfile(int row)
 {
-    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     auto& list = DynamicProfileList();
     const size_t entry = static_cast<size_t>(row - 1);
     if (entry >= list.size())
@@ -547,7 +547,7 @@ void TAddProfileDialog::ButtonClick()
         if (value % RateStep != 0)
             edit->setText(QString::number(value / RateStep * RateStep + RateStep));
     }
-    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     if (FieldText(1).size() > ProfileNameMaxLength) {
         platform::ui::ShowMessage("Profile name's length is limited to 30.");
         return;
@@ -588,7 +588,7 @@ void TAddProfileDialog::SortDynamicProfiles()
     auto& list = DynamicProfileList();
     std::stable_sort(list.begin(), list.end(),
                      [](const DynamicLineProfile& a, const DynamicLineProfile& b) { return CompareProfileNames(a, b) < 0; });
-    DynamicProfileGrid& grid = *TheDynamicProfileGrid();
+    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     const int n = grid.CountProfileRows();
     std::vector<std::vector<std::string>> rows;
     for (int r = 1; r <= n; ++r) {

@@ -14,6 +14,7 @@
 #include "dialogs/line/DynamicLineProfile.h"
 #include "dialogs/line/LCTDynamicLineProfileManagement.h"
 #include "dialogs/line/ProfileImplementDlg.h"
+#include "dialogs/line/RowGrid.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 
@@ -37,22 +38,15 @@ int LastPortOf(const std::string& model)
 
 TDatabaseLineProfileImplementDialog::~TDatabaseLineProfileImplementDialog()
 {
-    if (TheProfileScanReport() == this)
-        SetProfileScanReport(nullptr);
+    platform::ui::LiveInstance<ProfileScanReport>::Clear(this);
 }
 
 TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget* parent)
     : TDeviceDialog(parent, "DatabaseLineProfileImplementDialog", "DSLAM Profile Configuration Dialog")
 {
     using namespace database_line_profile_implement;
-    SetProfileScanReport(this);
-    StringGrid1 = new QTableWidget(GridPorts + 1, 2, this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::ui::LiveInstance<ProfileScanReport>::Set(this);
+    StringGrid1 = NewRowGrid(this, "StringGrid1", GridPorts + 1, 2);
     StringGrid1->setColumnWidth(0, 78);
     StringGrid1->setColumnWidth(1, 266);
     StringGrid1->setMinimumWidth(78 + 266 + 24);
@@ -174,17 +168,11 @@ void TDatabaseLineProfileImplementDialog::ScanPortProfiles(int first, int last)
     ProgressBar1->setValue(0);
     for (int p = first; p <= last; ++p) {
         repaint();
-        SNMPGet read;
-        for (const std::string& oid : ScanReadList(p))
-            read.AddOid(oid);
-        const SnmpResult result = read.Get();
-        ProgressBar1->setValue(100 / (last - first + 1) * (p - first + 1));
-        if (result != SnmpResultOk) {
-            platform::ui::ShowMessage(QString("Get port-%1 profile failed").arg(p + 1));
+        const PortScan scan = ScanPort(p, profiles, older, RateComparison::DropThousands, *ProgressBar1,
+                                       100 / (last - first + 1) * (p - first + 1));
+        if (!scan.read)
             return;
-        }
-        const auto match = FindMatchingProfile(read, profiles, older, RateComparison::DropThousands);
-        ShowPortResult(p, match ? list[*match].ProfileName : std::string(UndefinedProfileText));
+        ShowPortResult(p, scan.profile ? list[*scan.profile].ProfileName : std::string(UndefinedProfileText));
     }
     ProgressBar1->setValue(100);
     ProgressBar1->setVisible(false);

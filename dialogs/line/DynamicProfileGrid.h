@@ -6,9 +6,13 @@
 
 #include <string>
 
+#include "platform/ui/LiveInstance.h"
+
 inline constexpr int ProfileGridRows = 49;
 inline constexpr int ProfileGridColumns = 37;
 
+// The live grid (its LiveInstance) is the profile list dialog once it is made; null before and
+// after.
 class DynamicProfileGrid {
 public:
     // Rows 1..48 in order: the first whose number cell is empty gives the count (its row minus
@@ -26,7 +30,3 @@ public:
 protected:
     ~DynamicProfileGrid() = default;
 };
-
-// The grid of the profile list dialog, once it is made; null before and after.
-DynamicProfileGrid* TheDynamicProfileGrid();
-void SetDynamicProfileGrid(DynamicProfileGrid* grid);

@@ -13,6 +13,7 @@
 
 #include "dialogs/line/AddProfileDlg.h"
 #include "dialogs/line/DynamicLineProfile.h"
+#include "dialogs/line/RowGrid.h"
 #include "platform/RegularFile.h"
 #include "platform/ui/UserDialogs.h"
 
@@ -33,21 +34,14 @@ const QString SelectExceptDefault = "Please select one data except default profi
 
 TLCTDynamicProfileManagementDialog::~TLCTDynamicProfileManagementDialog()
 {
-    if (TheDynamicProfileGrid() == this)
-        SetDynamicProfileGrid(nullptr);
+    platform::ui::LiveInstance<DynamicProfileGrid>::Clear(this);
 }
 
 TLCTDynamicProfileManagementDialog::TLCTDynamicProfileManagementDialog(QWidget* parent)
     : TDeviceDialog(parent, "LCTDynamicProfileManagementDialog", "Dynamic Profile Management Dialog")
 {
-    SetDynamicProfileGrid(this);
-    StringGrid1 = new QTableWidget(ProfileGridRows, ProfileGridColumns, this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    platform::ui::LiveInstance<DynamicProfileGrid>::Set(this);
+    StringGrid1 = NewRowGrid(this, "StringGrid1", ProfileGridRows, ProfileGridColumns);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setColumnWidth(0, 24);
@@ -169,21 +163,27 @@ void TLCTDynamicProfileManagementDialog::AddBtnClick()
     RunEditor(1);
 }
 
-void TLCTDynamicProfileManagementDialog::ModifyBtnClick()
+bool TLCTDynamicProfileManagementDialog::SelectedProfileChangeable(const char* defaultRefused)
 {
     if (Cell(SelectedProfileRow, 1) == "default") {
-        platform::ui::ShowMessage("Default profile can't be modify!");
-        return;
+        platform::ui::ShowMessage(defaultRefused);
+        return false;
     }
     if (CountProfileRows() == 0) {
         platform::ui::ShowMessage(lct_dynamic_line_profile_management::NoData);
-        return;
+        return false;
     }
     if (!HasSelection()) {
         platform::ui::ShowMessage(lct_dynamic_line_profile_management::SelectExceptDefault);
-        return;
+        return false;
     }
-    RunEditor(2);
+    return true;
+}
+
+void TLCTDynamicProfileManagementDialog::ModifyBtnClick()
+{
+    if (SelectedProfileChangeable("Default profile can't be modify!"))
+        RunEditor(2);
 }
 
 void TLCTDynamicProfileManagementDialog::ViewBtnClick()
@@ -204,18 +204,8 @@ void TLCTDynamicProfileManagementDialog::ViewBtnClick()
 
 void TLCTDynamicProfileManagementDialog::DeleteBtnClick()
 {
-    if (Cell(SelectedProfileRow, 1) == "default") {
-        platform::ui::ShowMessage("Default profile can't be delete!");
+    if (!SelectedProfileChangeable("Default profile can't be delete!"))
         return;
-    }
-    if (CountProfileRows() == 0) {
-        platform::ui::ShowMessage(lct_dynamic_line_profile_management::NoData);
-        return;
-    }
-    if (!HasSelection()) {
-        platform::ui::ShowMessage(lct_dynamic_line_profile_management::SelectExceptDefault);
-        return;
-    }
     if (!platform::ui::AskYesNo("Are you sure you want to delete the dynamic profile you selected?"))
         return;
     const int s = SelectedProfileRow;

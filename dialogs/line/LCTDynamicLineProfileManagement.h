@@ -63,6 +63,10 @@ public slots:
 private:
     // Whether a selection names a row that holds a profile.
     bool HasSelection() const;
+    // The checks before the selected profile is modified or deleted: not the default profile
+    // (else `defaultRefused`), a profile listed, one selected. False after the first failure's
+    // message.
+    bool SelectedProfileChangeable(const char* defaultRefused);
     // Shows the editor in add (1) or modify (2) mode, then saves.
     void RunEditor(int mode);
 

@@ -105,6 +105,21 @@ std::optional<size_t> FindMatchingProfile(const SNMPGet& read, const std::vector
     return std::nullopt;
 }
 
+PortScan ScanPort(int32_t port, const std::vector<std::vector<std::string>>& profiles, bool olderFirmware,
+                  RateComparison rates, QProgressBar& progress, int progressValue)
+{
+    SNMPGet read;
+    for (const std::string& oid : ScanReadList(port))
+        read.AddOid(oid);
+    const SnmpResult result = read.Get();
+    progress.setValue(progressValue);
+    if (result != SnmpResultOk) {
+        platform::ui::ShowMessage(QString("Get port-%1 profile failed").arg(port + 1));
+        return {};
+    }
+    return {true, FindMatchingProfile(read, profiles, olderFirmware, rates)};
+}
+
 std::vector<SSnmpOidTypeValue> ProfileSetItems(const DynamicLineProfile& profile, int32_t port, bool olderFirmware)
 {
     using namespace profile_implement;
@@ -244,7 +259,7 @@ void TProfileImplementDialog::ApplyProfile(const DynamicLineProfile& profile, in
     (void)ProfileSetItems(profile, first, true);
     if (!line::RateBits(profile.AtucMaxTxRate()))
         throw std::out_of_range("ATU-C maximum rate " + std::to_string(profile.AtucMaxTxRate()) + " kbit/s is out of range");
-    if (ProfileScanReport* report = TheProfileScanReport())
+    if (ProfileScanReport* report = platform::ui::LiveInstance<ProfileScanReport>::Get())
         report->PortRangeApplied(first, last);
     for (int p = first; p <= last; ++p)
         if (!ApplyToPort(profile, p))
@@ -311,19 +326,13 @@ void TProfileImplementDialog::ScanPorts(int first, int last)
     for (const DynamicLineProfile& profile : DynamicProfileList())
         profiles.push_back(ProfileFieldTexts(profile));
     for (int p = first; p <= last; ++p) {
-        SNMPGet read;
-        for (const std::string& oid : ScanReadList(p))
-            read.AddOid(oid);
-        const SnmpResult result = read.Get();
-        ProgressBar1->setValue(100 / (last - first + 1) * (p - first + 1));
-        if (result != SnmpResultOk) {
-            platform::ui::ShowMessage(QString("Get port-%1 profile failed").arg(p + 1));
+        const PortScan scan = ScanPort(p, profiles, older, RateComparison::Division, *ProgressBar1,
+                                       100 / (last - first + 1) * (p - first + 1));
+        if (!scan.read)
             return;
-        }
-        const auto match = FindMatchingProfile(read, profiles, older, RateComparison::Division);
-        if (ProfileScanReport* report = TheProfileScanReport())
+        if (ProfileScanReport* report = platform::ui::LiveInstance<ProfileScanReport>::Get())
             report->ShowPortResult(
-                p, match ? DynamicProfileList()[*match].ProfileName : std::string(UndefinedProfileText));
+                p, scan.profile ? DynamicProfileList()[*scan.profile].ProfileName : std::string(UndefinedProfileText));
     }
     accept();
 }

@@ -39,6 +39,18 @@ std::vector<std::string> ScanReadList(int32_t port);
 std::optional<size_t> FindMatchingProfile(const SNMPGet& read, const std::vector<std::vector<std::string>>& profiles,
                                           bool olderFirmware, RateComparison rates);
 
+// What the scan of one port found: whether its GET was answered, and the first profile whose
+// texts its values equal.
+struct PortScan {
+    bool read = false;
+    std::optional<size_t> profile;
+};
+// The scan of 0-based `port`: the objects of ScanReadList in one GET, `progress` set to
+// `progressValue` once the answer is in, then the profile they match. A failed GET says
+// "Get port-N profile failed" (N 1-based) and matches nothing.
+PortScan ScanPort(int32_t port, const std::vector<std::vector<std::string>>& profiles, bool olderFirmware,
+                  RateComparison rates, QProgressBar& progress, int progressValue);
+
 // The 37 items of the profile SET of one port.
 std::vector<SSnmpOidTypeValue> ProfileSetItems(const DynamicLineProfile& profile, int32_t port, bool olderFirmware);
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/LiveInstance.h"
+
+// The live report (its LiveInstance) is the device line profile scan once it is made; null
+// before and after.
 class ProfileScanReport {
 public:
     // 0-based ports `first` .. `last` were given a profile.
@@ -17,7 +21,3 @@ public:
 protected:
     ~ProfileScanReport() = default;
 };
-
-// The device line profile scan, once it is made; null before and after.
-ProfileScanReport* TheProfileScanReport();
-void SetProfileScanReport(ProfileScanReport* report);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/MvrChannels.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PvcLabel.h"

@@ -11,20 +11,8 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
-#include "snmp/TableBounds.h"
-
-const std::string MvrChannelRowStatusOid = MvrChannelEntryOid + "7.";
-std::string SelectedMvrGroupIp;
 
 TMVRChannelConfigurationDialog* MVRChannelConfigurationDialog = nullptr;
-
-const screen::TableSpec& MvrChannelTable()
-{
-    static const screen::TableSpec table{"MVRChannelListView", MvrChannelEntryOid, {5}, tablemax::MvrChannels};
-    return table;
-}
-
-std::string MvrChannelIndex(const std::string& group) { return group + ".0.0.0.0" + ".0"; }
 
 namespace mvr_channel_configuration {
 
@@ -32,9 +20,15 @@ constexpr int GroupColumn = 1;
 
 }  // namespace mvr_channel_configuration
 
+TMVRChannelConfigurationDialog::~TMVRChannelConfigurationDialog()
+{
+    platform::ui::LiveInstance<MvrChannelList>::Clear(this);
+}
+
 TMVRChannelConfigurationDialog::TMVRChannelConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "MVRChannelConfigurationDialog", "MVR Channel Configuration Dialog")
 {
+    platform::ui::LiveInstance<MvrChannelList>::Set(this);
     MVRChannelListView =
         screen::NewListView(this, "MVRChannelListView", {{" Multicast VLAN ID", 130}, {" Group IP", 110}});
     MVRChannelListView->setMinimumSize(230, 260);

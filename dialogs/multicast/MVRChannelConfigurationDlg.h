@@ -9,30 +9,18 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/multicast/MvrChannels.h"
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTreeWidget;
 
-// The channels the list holds at most; a device with more shows the first ones.
-inline constexpr size_t MaxListedMvrChannels = 512;
-
-extern const std::string MvrChannelRowStatusOid;
-
-// The walk of the channel table into the list.
-const screen::TableSpec& MvrChannelTable();
-
-// The index of a channel row that the system writes: the group, source 0.0.0.0 and 0.
-std::string MvrChannelIndex(const std::string& group);
-
-// The group whose VLAN the view shows: the selected row's when View was pressed.
-extern std::string SelectedMvrGroupIp;
-
-class TMVRChannelConfigurationDialog : public TDeviceDialog {
+class TMVRChannelConfigurationDialog : public TDeviceDialog, public MvrChannelList {
     Q_OBJECT
 
 public:
     explicit TMVRChannelConfigurationDialog(QWidget* parent = nullptr);
+    ~TMVRChannelConfigurationDialog() override;
 
     QTreeWidget* MVRChannelListView;
     QPushButton* AddButton;
@@ -47,6 +35,10 @@ public:
     int32_t MvrChannelCount = 0;
     // 1 while a row is selected, -1 otherwise.
     int32_t RowSelected = -1;
+
+    int32_t ChannelCount() const override { return MvrChannelCount; }
+    const std::string& ChannelGroupIp(int k) const override { return MvrGroupIps[static_cast<size_t>(k)]; }
+    const std::string& ChannelVlanId(int k) const override { return MvrVlanIds[static_cast<size_t>(k)]; }
 
 public slots:
     void FormShow() override;

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "dialogs/multicast/MvrChannels.h"
 #include "dialogs/multicast/MvrPvcRows.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -97,9 +97,9 @@ void TMVRVLANViewDialog::FormShow()
 {
     GroupIPComboBox->clear();
     int chosen = 0;
-    if (MVRChannelConfigurationDialog != nullptr)
-        for (int k = 0; k < MVRChannelConfigurationDialog->MvrChannelCount; ++k) {
-            const std::string& group = MVRChannelConfigurationDialog->MvrGroupIps[static_cast<size_t>(k)];
+    if (const MvrChannelList* channels = platform::ui::LiveInstance<MvrChannelList>::Get())
+        for (int k = 0; k < channels->ChannelCount(); ++k) {
+            const std::string& group = channels->ChannelGroupIp(k);
             GroupIPComboBox->addItem(screen::FromDevice(group));
             if (group == SelectedMvrGroupIp)
                 chosen = k;
@@ -170,7 +170,7 @@ void TMVRVLANViewDialog::ApplyButtonClick()
     using namespace mvrvlan_view;
     screen::BeginDeviceHandler();
     // With no channel found by the last read there is no VLAN whose members the list shows.
-    if (shownVlan_.empty() || MVRChannelConfigurationDialog == nullptr)
+    if (shownVlan_.empty() || platform::ui::LiveInstance<MvrChannelList>::Get() == nullptr)
         return;
     std::string egress = EmptyPortList();
     std::string untagged = EmptyPortList();
@@ -208,11 +208,11 @@ void TMVRVLANViewDialog::ApplyButtonClick()
             PortListSet(vlanUntagged, bridgePort);
     }
 
-    const TMVRChannelConfigurationDialog& channels = *MVRChannelConfigurationDialog;
-    for (int k = 0; k < channels.MvrChannelCount; ++k) {
-        if (channels.MvrVlanIds[static_cast<size_t>(k)] != vlan)
+    const MvrChannelList& channels = *platform::ui::LiveInstance<MvrChannelList>::Get();
+    for (int k = 0; k < channels.ChannelCount(); ++k) {
+        if (channels.ChannelVlanId(k) != vlan)
             continue;
-        const std::string& group = channels.MvrGroupIps[static_cast<size_t>(k)];
+        const std::string& group = channels.ChannelGroupIp(k);
         const SSnmpOidTypeValue members =
             screen::RawOctetsItem(MvrChannelMemberPortsOid + MvrChannelIndex(group), egress);
         const std::vector<SSnmpOidTypeValue> ports = {screen::RawOctetsItem(VlanEntryOid + "3." + vlan, vlanEgress),

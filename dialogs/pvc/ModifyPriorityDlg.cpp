@@ -1,5 +1,6 @@
 #include "dialogs/pvc/ModifyPriorityDlg.h"
 
+#include <optional>
 #include <string>
 
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/pvc/PVCManagementDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -20,6 +20,9 @@
 #include "snmp/ui/ScreenWidgets.h"
 
 TModifyPvcPriorityDlg* ModifyPvcPriorityDlg = nullptr;
+int32_t PriorityPvcPort = 0;
+int32_t PriorityPvcVpi = 0;
+int32_t PriorityPvcVci = 0;
 
 namespace modify_priority {
 
@@ -82,21 +85,10 @@ void TModifyPvcPriorityDlg::FormShow()
         platform::ui::ShowMessage("Get priority failed!");
         return;
     }
-    const std::string bridge = std::to_string(bridgePort);
-    SNMPGet request;
-    for (const char* user : {".0", ".1", ".2", ".3"})
-        request.AddOid(Dot1dTrafficClassOid + bridge + user);
-    if (request.Get() != SnmpResultOk)
-        platform::ui::ShowMessage("Get priority failed!");
-    request.Clear();
-    for (const char* user : {".4", ".5", ".6", ".7"})
-        request.AddOid(Dot1dTrafficClassOid + bridge + user);
-    request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
-    if (request.Get() != SnmpResultOk) {
-        platform::ui::ShowMessage("Get priority failed!");
+    const std::optional<std::string> read = pvc::ReadBridgePortPriority(bridgePort);
+    if (!read)
         return;
-    }
-    const int32_t priority = platform::StrToIntDef(request.Value(4), -1);
+    const int32_t priority = platform::StrToIntDef(*read, -1);
     if (priority >= 0 && priority <= modify_priority::MaxPriority)
         PriorityComboBox->setCurrentIndex(priority);
 }

@@ -3,6 +3,8 @@
 // PriorityPvcVpi, PriorityPvcVci): its bridge port's default user priority and, except on the
 // three-uplink models, the traffic class of its eight user priorities.
 
+#include <cstdint>
+
 #include "dialogs/common/DeviceDialog.h"
 
 class QComboBox;
@@ -35,3 +37,9 @@ public slots:
 };
 
 extern TModifyPvcPriorityDlg* ModifyPvcPriorityDlg;
+
+// The PVC whose priority this dialog changes, as the PVC management dialog chose it: 1-based
+// port, VPI, VCI.
+extern int32_t PriorityPvcPort;
+extern int32_t PriorityPvcVpi;
+extern int32_t PriorityPvcVci;

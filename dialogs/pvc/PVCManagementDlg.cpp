@@ -23,9 +23,6 @@
 #include "snmp/ui/WaitingDlg.h"
 
 TPVCManagementDialog* PVCManagementDialog = nullptr;
-int32_t PriorityPvcPort = 0;
-int32_t PriorityPvcVpi = 0;
-int32_t PriorityPvcVci = 0;
 
 namespace pvc_management {
 
@@ -105,27 +102,12 @@ void TPVCManagementDialog::FillPvcList()
 {
     using namespace pvc_management;
     PortPVCListView->clear();
-    SNMPGet request;
     for (int s = 0; s < SearchedSlotCount(); ++s) {
         const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, s);
         for (const PvcCacheEntry& entry : slot.Entries) {
             if (IsFreePvcEntry(entry))
                 continue;
-            const std::string bridge = N(PvcBridgePort(slot, entry.Vpi, entry.Vci));
-            request.Clear();
-            for (const char* user : {".0", ".1", ".2", ".3"})
-                request.AddOid(Dot1dTrafficClassOid + bridge + user);
-            if (request.Get() != SnmpResultOk)
-                platform::ui::ShowMessage("Get priority failed!");
-            request.Clear();
-            for (const char* user : {".4", ".5", ".6", ".7"})
-                request.AddOid(Dot1dTrafficClassOid + bridge + user);
-            request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
-            std::string priority;
-            if (request.Get() == SnmpResultOk)
-                priority = request.Value(4);
-            else
-                platform::ui::ShowMessage("Get priority failed!");
+            const std::string priority = pvc::ReadBridgePortPriority(PvcBridgePort(slot, entry.Vpi, entry.Vci)).value_or("");
             auto* item = screen::AddListItem(*PortPVCListView, N(s + 1), {N(entry.Vpi), N(entry.Vci)});
             screen::SetDeviceText(*item, 3, priority);
             if (const char* encapsulation = EncapsulationText(entry.EncapsType))

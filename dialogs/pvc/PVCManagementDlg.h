@@ -10,11 +10,6 @@
 class QPushButton;
 class QTreeWidget;
 
-// The PVC whose priority the priority dialog changes: 1-based port, VPI, VCI.
-extern int32_t PriorityPvcPort;
-extern int32_t PriorityPvcVpi;
-extern int32_t PriorityPvcVci;
-
 class TPVCManagementDialog : public TDeviceDialog {
     Q_OBJECT
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
-#include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
-#include "dialogs/system/SNTPProtocolConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -80,7 +80,7 @@ void TAddSNTPServerIPDialog::AddButtonClick()
         platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }
-    if (SNTPProtocolConfigurationDialog != nullptr)
-        SNTPProtocolConfigurationDialog->RefreshButtonClick();
+    if (SntpServerList* list = platform::ui::LiveInstance<SntpServerList>::Get())
+        list->RefreshButtonClick();
     accept();
 }

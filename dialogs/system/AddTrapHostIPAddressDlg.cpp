@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
-#include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"

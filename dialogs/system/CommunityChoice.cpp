@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "dialogs/system/SNMPCommunityConfigurationDlg.h"
+#include "dialogs/system/AccessTables.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"

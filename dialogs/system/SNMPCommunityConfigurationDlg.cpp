@@ -8,30 +8,8 @@
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
-#include "snmp/TableBounds.h"
-
-const std::string SnmpCommunityEntryOid = screen::PrivateOid(".7.11.1.");
-const std::string SnmpCommunityRowStatusOid = screen::PrivateOid(".7.11.1.3.");
 
 TSNMPCommunityConfigurationDialog* SNMPCommunityConfigurationDialog = nullptr;
-
-const screen::TableSpec& SnmpCommunityTable()
-{
-    static const screen::TableSpec table{"SNMPCommunityListView", SnmpCommunityEntryOid, {2}, tablemax::Communities};
-    return table;
-}
-
-const char* CommunityAccessText(int32_t access)
-{
-    switch (access) {
-    case 1:
-        return "Read only";
-    case 2:
-        return "Read & write";
-    default:
-        return "";
-    }
-}
 
 TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "SNMPCommunityConfigurationDialog", "SNMP Community Configuration Dialog")

@@ -6,21 +6,11 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTreeWidget;
-
-// The community table's entry (the walk base, ending with a dot) and its row status column;
-// the host and trap host dialogs walk the entry too.
-extern const std::string SnmpCommunityEntryOid;
-extern const std::string SnmpCommunityRowStatusOid;
-
-// The list and the walk that fills it.
-const screen::TableSpec& SnmpCommunityTable();
-
-// "Read only" for access 1, "Read & write" for 2, "" otherwise.
-const char* CommunityAccessText(int32_t access);
 
 class TSNMPCommunityConfigurationDialog : public TDeviceDialog {
     Q_OBJECT

@@ -15,10 +15,6 @@
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
-#include "snmp/TableBounds.h"
-
-const std::string SnmpHostEntryOid = screen::PrivateOid(".7.10.1.");
-const std::string SnmpHostRowStatusOid = screen::PrivateOid(".7.10.1.3.");
 
 TSNMPHostConfigurationDialog* SNMPHostConfigurationDialog = nullptr;
 
@@ -27,12 +23,6 @@ namespace snmp_host_configuration {
 constexpr int SecondWalkDelay = 100;
 
 }  // namespace snmp_host_configuration
-
-const screen::TableSpec& SnmpHostTable()
-{
-    static const screen::TableSpec table{"SNMPHostListView", SnmpHostEntryOid, {3}, tablemax::Hosts};
-    return table;
-}
 
 TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "SNMPHostConfigurationDialog", "SNMP Host Configuration Dialog")

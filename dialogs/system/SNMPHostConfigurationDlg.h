@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
@@ -13,12 +14,6 @@ namespace platform::ui {
 class ProgramTimer;
 }
 class QTreeWidget;
-
-extern const std::string SnmpHostEntryOid;
-extern const std::string SnmpHostRowStatusOid;
-
-// The list and the walk that fills it.
-const screen::TableSpec& SnmpHostTable();
 
 class TSNMPHostConfigurationDialog : public TDeviceDialog {
     Q_OBJECT

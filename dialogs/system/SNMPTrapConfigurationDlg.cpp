@@ -7,10 +7,6 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
-#include "snmp/TableBounds.h"
-
-const std::string SnmpTrapHostEntryOid = screen::PrivateOid(".7.12.1.");
-const std::string SnmpTrapHostRowStatusOid = screen::PrivateOid(".7.12.1.6.");
 
 TSNMPTrapConfigurationDialog* SNMPTrapConfigurationDialog = nullptr;
 
@@ -32,12 +28,6 @@ std::string TrapSeverityText(const std::string* mask)
     if (text.size() >= 3)
         text.resize(text.size() - 3);
     return text;
-}
-
-const screen::TableSpec& SnmpTrapHostTable()
-{
-    static const screen::TableSpec table{"SNMPTrapListView", SnmpTrapHostEntryOid, {3, 5}, tablemax::TrapHosts};
-    return table;
 }
 
 TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent)

@@ -5,20 +5,15 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
 class QTreeWidget;
 
-extern const std::string SnmpTrapHostEntryOid;
-extern const std::string SnmpTrapHostRowStatusOid;
-
 // The list's text of a severity mask: the names of the set bits of its first octet, from
 // critical down to info, separated by " , "; "" for no octet or no bit.
 std::string TrapSeverityText(const std::string* mask);
-
-// The list and the walk that fills it.
-const screen::TableSpec& SnmpTrapHostTable();
 
 class TSNMPTrapConfigurationDialog : public TDeviceDialog {
     Q_OBJECT

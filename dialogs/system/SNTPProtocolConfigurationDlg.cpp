@@ -11,22 +11,8 @@
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
-#include "snmp/TableBounds.h"
-
-const std::string SntpStatusOid = screen::PrivateOid(".11.1.1.0");
-const std::string SntpServerEntryOid = screen::PrivateOid(".11.3.1.");
-const std::string SntpServerRowStatusOid = screen::PrivateOid(".11.3.1.4.");
-
-int32_t SntpServerCount = 0;
 
 TSNTPProtocolConfigurationDialog* SNTPProtocolConfigurationDialog = nullptr;
-
-const screen::TableSpec& SntpServerTable()
-{
-    // Column 3 the server's status; the index is the server's address.
-    static const screen::TableSpec table{"SNTPProtocolConfigurationListView", SntpServerEntryOid, {3, 4}, tablemax::SntpServers};
-    return table;
-}
 
 namespace sntp_protocol_configuration {
 
@@ -43,6 +29,7 @@ const screen::Field Fields[] = {
 TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* parent)
     : TDeviceDialog(parent, "SNTPProtocolConfigurationDialog", "SNTP Protocol Configuration Dialog")
 {
+    platform::ui::LiveInstance<SntpServerList>::Set(this);
     SNTPStatusComboBox = AddCombo("SNTPStatusComboBox", {"Enable", "Disable"});
     Label1 = screen::BuddyLabel(this, "DSLAM SNTP status", SNTPStatusComboBox, "Label1");
     ApplyButton = TDeviceDialog::AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
@@ -75,7 +62,10 @@ TSNTPProtocolConfigurationDialog::TSNTPProtocolConfigurationDialog(QWidget* pare
     screen_->SendEveryField();
 }
 
-TSNTPProtocolConfigurationDialog::~TSNTPProtocolConfigurationDialog() = default;
+TSNTPProtocolConfigurationDialog::~TSNTPProtocolConfigurationDialog()
+{
+    platform::ui::LiveInstance<SntpServerList>::Clear(this);
+}
 
 void TSNTPProtocolConfigurationDialog::RefreshButtonClick()
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
 
 class QComboBox;
@@ -13,21 +14,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-extern const std::string SntpStatusOid;
-extern const std::string SntpServerEntryOid;
-extern const std::string SntpServerRowStatusOid;
-
-inline constexpr const char* SntpStatusReadFailed = "Get SNTP protocol status failed.";
-
-// The list and the walk that fills it.
-const screen::TableSpec& SntpServerTable();
-
-// The servers the last walk read (0 after a delete until the refresh after it has walked);
-// the add dialog refuses a sixth from it.
-extern int32_t SntpServerCount;
-inline constexpr int32_t MaxSntpServers = 5;
-
-class TSNTPProtocolConfigurationDialog : public TDeviceDialog {
+class TSNTPProtocolConfigurationDialog : public TDeviceDialog, public SntpServerList {
     Q_OBJECT
 
 public:
@@ -51,7 +38,7 @@ public:
 
 public slots:
     void FormShow() override { RefreshButtonClick(); }
-    void RefreshButtonClick();
+    void RefreshButtonClick() override;
     void ApplyButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();

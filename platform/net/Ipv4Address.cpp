@@ -1,7 +1,5 @@
 #include "platform/net/Ipv4Address.h"
 
-#include "platform/net/Ipv4Text.h"
-
 namespace platform::net {
 
 std::optional<Ipv4Address> Ipv4Address::FromNumbers(std::span<const int64_t> numbers)
@@ -17,9 +15,32 @@ std::optional<Ipv4Address> Ipv4Address::FromNumbers(std::span<const int64_t> num
     return Ipv4Address(octets);
 }
 
+std::optional<Ipv4Address> Ipv4Address::FromDecimal(const std::string& text)
+{
+    std::array<int64_t, 4> numbers{};
+    size_t at = 0;
+    for (size_t part = 0; part < numbers.size(); ++part) {
+        if (part > 0) {
+            if (at >= text.size() || text[at] != '.')
+                return std::nullopt;
+            ++at;
+        }
+        const size_t start = at;
+        int64_t value = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 3)
+            value = value * 10 + (text[at++] - '0');
+        if (at == start)
+            return std::nullopt;
+        numbers[part] = value;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return FromNumbers(numbers);
+}
+
 std::optional<Ipv4Address> Ipv4Address::FromDotted(const std::string& text)
 {
-    std::optional<Ipv4Address> address = DecimalIpv4(text);
+    std::optional<Ipv4Address> address = FromDecimal(text);
     if (!address || address->Dotted() != text)
         return std::nullopt;
     return address;

@@ -19,6 +19,9 @@ public:
     // The normal dotted text only, as Dotted() writes it ("10.1.2.3"; no leading zeros, no
     // blanks): none for anything else.
     static std::optional<Ipv4Address> FromDotted(const std::string& text);
+    // Four decimal numbers from 0 to 255 (at most three digits each) joined by dots, nothing
+    // else: "01.002.3.4" is 1.2.3.4. None for anything else.
+    static std::optional<Ipv4Address> FromDecimal(const std::string& text);
 
     // The normal dotted text: "10.1.2.3".
     std::string Dotted() const;

@@ -11,7 +11,7 @@
 namespace platform::net {
 
 // Four decimal numbers from 0 to 255 (at most three digits each) joined by dots, nothing else:
-// "01.002.3.4" is 1.2.3.4. None for anything else.
+// "01.002.3.4" is 1.2.3.4. None for anything else (Ipv4Address::FromDecimal).
 std::optional<Ipv4Address> DecimalIpv4(const std::string& text);
 
 // The same in its normal form: "01.002.3.4" gives "1.2.3.4".

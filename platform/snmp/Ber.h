@@ -14,11 +14,9 @@
 #include <string>
 
 #include "platform/snmp/Asn.h"
+#include "platform/snmp/OidLength.h"
 
 namespace snmp {
-
-// Longest OID accepted or produced (sub-identifiers).
-inline constexpr size_t MaxOidLength = 128;
 
 // Encodes a whole message (request, response or trap as `pduType` says; `pduType`, not
 // `pdu.type`, is the tag written). Gives "" for a message that has no valid encoding: an

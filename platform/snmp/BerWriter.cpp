@@ -1,6 +1,6 @@
 #include "platform/snmp/BerWriter.h"
 
-#include "platform/snmp/Ber.h"
+#include "platform/snmp/OidLength.h"
 
 namespace snmp {
 

@@ -323,4 +323,23 @@ bool WriteBridgePortPriority(int32_t bridgePort, int32_t priority, bool trafficC
     return ok;
 }
 
+std::optional<std::string> ReadBridgePortPriority(int32_t bridgePort)
+{
+    const std::string bridge = N(bridgePort);
+    SNMPGet request;
+    for (int32_t user = 0; user < UserPriorities / 2; ++user)
+        request.AddOid(Dot1dTrafficClassOid + bridge + "." + N(user));
+    if (request.Get() != SnmpResultOk)
+        Tell("Get priority failed!");
+    request.Clear();
+    for (int32_t user = UserPriorities / 2; user < UserPriorities; ++user)
+        request.AddOid(Dot1dTrafficClassOid + bridge + "." + N(user));
+    request.AddOid(Dot1dPortDefaultUserPriorityOid + bridge);
+    if (request.Get() != SnmpResultOk) {
+        Tell("Get priority failed!");
+        return std::nullopt;
+    }
+    return request.Value(UserPriorities / 2);
+}
+
 }  // namespace pvc

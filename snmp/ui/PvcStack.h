@@ -14,6 +14,7 @@
 // message boxes, each in its own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "snmp/PortPvcCache.h"
@@ -87,5 +88,11 @@ Removal RemovePvc(TPortPvcCache& cache, int32_t port, int32_t vpi, int32_t vci);
 // the writes and enabled at the end in any case. Each failed step is reported and the others
 // still run. True when every step succeeded.
 bool WriteBridgePortPriority(int32_t bridgePort, int32_t priority, bool trafficClasses);
+
+// Reads the priority of `bridgePort` as the PVC dialogs show it: one GET of the traffic classes
+// of user priorities 0 to 3, then one of those of 4 to 7 with the default user priority. Each
+// GET that fails says "Get priority failed!". The default user priority's text, none when the
+// second GET failed.
+std::optional<std::string> ReadBridgePortPriority(int32_t bridgePort);
 
 }  // namespace pvc

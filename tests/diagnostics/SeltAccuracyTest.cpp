@@ -15,31 +15,19 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "dialogs/diagnostics/engine/Seltapi.h"
+#include "tools/devicesim/SeltFieldLoops.h"
 #include "tools/devicesim/SeltImageGenerator.h"
 
 using namespace selt;
 
 namespace {
 
-struct Setting {
-    const char* name;
-    std::uint8_t bandwidthCode;
-    std::uint8_t mode;
-    std::uint8_t bandPlanByte;
-};
-
-const Setting kSettings[] = {
-    {"mode 1, 256", 0x81, 1, 0x80},         {"mode 1, 1024", 0x84, 1, 0x80},
-    {"mode 1, 2048", 0x88, 1, 0x80},        {"mode 3, 256", 0x81, 3, 0x80},
-    {"mode 3, 1024", 0x84, 3, 0x80},        {"mode 3, 2048", 0x88, 3, 0x80},
-    {"mode 16, 256", 0x41, 16, 0x40},       {"mode 16, 1024", 0x44, 16, 0x40},
-    {"mode 16, 2048", 0x48, 16, 0x40},      {"Annex B 0x3000, 256", 0x01, 1, 0x30},
-    {"Annex B 0x3000, 1024", 0x04, 1, 0x30}, {"Annex B 0x3000, 2048", 0x08, 1, 0x30},
-    {"Annex B 0x2000, 256", 0x01, 1, 0x20}, {"Annex B 0x2000, 1024", 0x04, 1, 0x20},
-    {"Annex B 0x2000, 2048", 0x08, 1, 0x20},
-};
+// The settings of the field accuracy test and benchmark, defined once by the simulator.
+using Setting = seltsim::FieldSetting;
+const std::vector<Setting>& kSettings = seltsim::FieldSettings();
 
 // Where the engine, keeping its fixed calibration, gives a usable wrong answer on the
 // physical model: each entry names the settings (by the start of their name), the gauge

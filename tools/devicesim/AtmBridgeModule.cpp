@@ -5,10 +5,13 @@
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
+#include "tools/devicesim/RowTable.h"
 
 namespace devicesim {
 
 namespace {
+
+using namespace row_status;
 
 using snmp::AsnValue;
 using snmp::Oid;
@@ -51,11 +54,6 @@ STACK_COLUMN(Dot1dTpPortInDiscards, ParseOid(".1.3.6.1.2.1.17.4.4.1.5"))
 STACK_COLUMN(Dot1dPortDefaultUserPriority, ParseOid(".1.3.6.1.2.1.17.6.1.2.1.1.1"))
 STACK_COLUMN(Dot1dTrafficClass, ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2"))
 
-constexpr int32_t Active = 1;
-constexpr int32_t NotInService = 2;
-constexpr int32_t CreateAndGo = 4;
-constexpr int32_t CreateAndWait = 5;
-constexpr int32_t Destroy = 6;
 constexpr int32_t Up = 1;
 constexpr int32_t Down = 2;
 constexpr uint32_t UserPriorities = 8;
@@ -390,7 +388,6 @@ int32_t SetPriorityObject(MibStore& mib, const Oid& name, const AsnValue& value,
 STACK_COLUMN(BridgePortRowStatus, PrivateOid(".3.1.1.1"))
 STACK_COLUMN(BridgePortMacLimit, PrivateOid(".3.7.1.1"))
 STACK_COLUMN(BridgePortAdminStatus, PrivateOid(".3.7.1.4"))
-STACK_COLUMN(Dot1dBasePortIfIndex, ParseOid(".1.3.6.1.2.1.17.1.4.1.2"))
 #undef STACK_COLUMN
 
 std::vector<SimulatedPvc> DefaultPvcs()

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/snmp/Asn.h"
+#include "tools/devicesim/BridgeBasePort.h"
 
 namespace devicesim {
 
@@ -51,9 +52,8 @@ inline constexpr uint32_t UplinkMacLimit = 256;
 class MibStore;
 struct ModelInfo;
 
-// The bridge port columns, indexed by bridge port: dot1dBasePortIfIndex, the private bridge
-// port table's row status, and the limit table's MAC limit and admin status.
-const snmp::Oid& Dot1dBasePortIfIndex();
+// The bridge port columns, indexed by bridge port: dot1dBasePortIfIndex (BridgeBasePort.h), the
+// private bridge port table's row status, and the limit table's MAC limit and admin status.
 const snmp::Oid& BridgePortRowStatus();
 const snmp::Oid& BridgePortMacLimit();
 const snmp::Oid& BridgePortAdminStatus();

@@ -4,7 +4,7 @@
 
 #include "platform/snmp/Enterprise.h"
 #include "snmp/PortList.h"
-#include "tools/devicesim/AtmBridgeModule.h"
+#include "tools/devicesim/BridgeBasePort.h"
 #include "tools/devicesim/DeviceSim.h"
 
 namespace devicesim {

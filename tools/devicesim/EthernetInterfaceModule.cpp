@@ -7,17 +7,17 @@
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
+#include "tools/devicesim/RowTable.h"
 
 namespace devicesim {
 
 namespace {
 
+using namespace row_status;
+
 using snmp::AsnValue;
 using snmp::Oid;
 
-constexpr int32_t Active = 1;
-constexpr int32_t CreateAndGo = 4;
-constexpr int32_t Destroy = 6;
 constexpr uint32_t RowStatusColumn = 20;
 constexpr size_t SpeedOctets = 4;
 

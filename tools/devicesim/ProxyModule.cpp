@@ -14,17 +14,14 @@ namespace devicesim {
 
 namespace {
 
+using namespace row_status;
+
 using snmp::AsnValue;
 using snmp::Oid;
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t Enabled = 1;
 constexpr int32_t Disabled = 2;
-constexpr int32_t Active = 1;
-constexpr int32_t NotInService = 2;
-constexpr int32_t CreateAndGo = 4;
-constexpr int32_t CreateAndWait = 5;
-constexpr int32_t Destroy = 6;
 constexpr int32_t Up = 1;
 constexpr uint32_t ManagementVpi = 0;
 constexpr uint32_t ManagementVci = 16;

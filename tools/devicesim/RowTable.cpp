@@ -11,14 +11,11 @@ namespace devicesim {
 
 namespace {
 
+using namespace row_status;
+
 using snmp::AsnValue;
 using snmp::Oid;
 
-constexpr int32_t Active = 1;
-constexpr int32_t NotInService = 2;
-constexpr int32_t CreateAndGo = 4;
-constexpr int32_t CreateAndWait = 5;
-constexpr int32_t Destroy = 6;
 constexpr size_t MaxPendingRows = 64;
 
 Oid Object(const Oid& entry, uint32_t column, const Oid& index)

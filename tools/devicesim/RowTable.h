@@ -13,8 +13,18 @@
 #include <vector>
 
 #include "platform/snmp/Asn.h"
+#include "snmp/RowStatus.h"
 
 namespace devicesim {
+
+// RowStatus values as every simulated table takes them: the one definition the program writes.
+namespace row_status {
+inline constexpr int32_t Active = RowStatusActive;
+inline constexpr int32_t NotInService = RowStatusNotInService;
+inline constexpr int32_t CreateAndGo = RowStatusCreateAndGo;
+inline constexpr int32_t CreateAndWait = RowStatusCreateAndWait;
+inline constexpr int32_t Destroy = RowStatusDestroy;
+}  // namespace row_status
 
 class MibStore;
 

@@ -9,10 +9,13 @@
 #include "platform/Time.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
+#include "tools/devicesim/RowTable.h"
 
 namespace devicesim {
 
 namespace {
+
+using namespace row_status;
 
 using snmp::AsnValue;
 using snmp::Oid;
@@ -42,8 +45,6 @@ const Oid RemoteDslamStatus = PrivateOid2(".6.1.1.0");
 
 constexpr int32_t CommitInProgress = 4;
 constexpr int32_t RowActive = 1;
-constexpr int32_t CreateAndGo = 4;
-constexpr int32_t Destroy = 6;
 constexpr size_t MaxUserTextLength = 62;
 constexpr size_t MaxVendorInfoLength = 100;
 constexpr size_t MaxAccounts = 2;

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Checks the order of the house: every #include "..." of the sources points down the layers,
+no dialog area includes another, and no circle runs through the includes.
+
+The layers, lowest first (a file may include its own layer and those below it):
+  platform/   snmp/   snmp/ui/   dialogs/common/   dialogs/<area>/   mainwindow/   app/
+  tools/ (the simulated device and other tools), then tests/, bench/, fuzz/ (and cmake/)
+The SELT engine in dialogs/diagnostics/engine/ belongs to the diagnostics area.
+
+A circle is looked for twice: between units (a unit is a folder's X.h with its X.cpp, so that
+X.cpp including Y.h while Y.cpp includes X.h is a circle though no header includes itself), and
+between folders (one folder's files including another's and back).
+
+Usage: scripts/check-includes.py [source root]   (the root is this script's parent folder's
+parent by default). Prints each fault with the file and line that makes it; exits 1 when there
+is one, 0 otherwise. Python 3 standard library only.
+"""
+
+import os
+import re
+import sys
+from collections import defaultdict
+
+SOURCE_ENDINGS = (".h", ".hpp", ".hh", ".cpp", ".cc", ".cxx", ".c", ".inc", ".ipp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Files that the build makes (moc, uic): not in the source tree, included by name.
+GENERATED = re.compile(r'(^|/)(moc_[^/]*|ui_[^/]*\.h|[^/]*\.moc)$')
+
+# Folder prefix -> layer, the longest prefix wins. The dialog areas are matched below.
+LAYERS = [
+    ("platform", 0, "platform"),
+    ("snmp", 1, "snmp"),
+    ("snmp/ui", 2, "snmp/ui"),
+    ("dialogs/common", 3, "dialogs/common"),
+    ("mainwindow", 5, "mainwindow"),
+    ("app", 6, "app"),
+    ("tools", 7, "tools"),
+    ("tests", 8, "tests, bench and fuzz"),
+    ("bench", 8, "tests, bench and fuzz"),
+    ("fuzz", 8, "tests, bench and fuzz"),
+    ("cmake", 8, "the build's own sources"),
+]
+AREA_LAYER = 4
+
+
+def layer_of(folder):
+    """(layer, layer name, dialog area or None) of a folder relative to the root, or None."""
+    parts = folder.split("/")
+    if parts[0] == "dialogs" and len(parts) >= 2 and parts[1] != "common":
+        return AREA_LAYER, "dialogs/" + parts[1], parts[1]
+    best = None
+    for prefix, layer, name in LAYERS:
+        if folder == prefix or folder.startswith(prefix + "/"):
+            if best is None or len(prefix) > len(best[0]):
+                best = (prefix, layer, name)
+    return None if best is None else (best[1], best[2], None)
+
+
+def source_files(root):
+    files = []
+    for folder, dirs, names in os.walk(root):
+        # Build trees (any folder CMake configured) and hidden folders hold no sources of ours.
+        dirs[:] = sorted(d for d in dirs if not d.startswith(".")
+                         and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt")))
+        for name in sorted(names):
+            if name.endswith(SOURCE_ENDINGS):
+                files.append(os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/"))
+    return files
+
+
+def resolve(root, including, name):
+    """The file that `#include "name"` in `including` reads, as the compiler looks: beside the
+    including file first, then from the root (the project's one include folder)."""
+    for base in (os.path.dirname(including), ""):
+        candidate = os.path.normpath(os.path.join(base, name)).replace(os.sep, "/")
+        if not candidate.startswith("../") and os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def unit_of(path):
+    stem, _ = os.path.splitext(path)
+    return stem
+
+
+def strongly_connected(nodes, edges):
+    """Tarjan's components of more than one node, each a sorted list."""
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(start):
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = counter[0]
+                    counter[0] += 1
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(edges.get(nxt, ())))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1:
+                    found.append(sorted(component))
+
+    for node in sorted(nodes):
+        if node not in index:
+            visit(node)
+    return found
+
+
+def one_circle(component, edges):
+    """A shortest circle through the component's first node, as a list of nodes."""
+    members = set(component)
+    start = component[0]
+    came_from = {start: None}
+    queue = [start]
+    for node in queue:
+        for nxt in sorted(edges.get(node, ())):
+            if nxt not in members:
+                continue
+            if nxt == start:
+                path = [node]
+                while came_from[path[-1]] is not None:
+                    path.append(came_from[path[-1]])
+                return list(reversed(path)) + [start]
+            if nxt not in came_from:
+                came_from[nxt] = node
+                queue.append(nxt)
+    return [start]
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
+                           else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    faults = []
+    files = source_files(root)
+    unit_edges, folder_edges = defaultdict(set), defaultdict(set)
+    where = {}  # (from node, to node) -> "file:line" of the first include that makes the edge
+    include_count = 0
+
+    for path in files:
+        folder = os.path.dirname(path)
+        here = layer_of(folder)
+        if here is None:
+            faults.append(f"{path}: its folder {folder or '.'} has no layer; give it one in {__file__}")
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+            lines = source.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            name = match.group(1)
+            include_count += 1
+            at = f"{path}:{number}"
+            target = resolve(root, path, name)
+            if target is None:
+                if not GENERATED.search(name):
+                    faults.append(f'{at}: "{name}" is not a file of the tree')
+                continue
+            there = layer_of(os.path.dirname(target))
+            if there is None:
+                continue  # reported with the file itself
+            if there[0] > here[0]:
+                faults.append(f"{at}: upward include of {target} ({here[1]} includes {there[1]})")
+            elif here[2] and there[2] and here[2] != there[2]:
+                faults.append(f"{at}: include between dialog areas: {target} ({here[1]} includes {there[1]})")
+            source_unit, target_unit = unit_of(path), unit_of(target)
+            if source_unit != target_unit:
+                unit_edges[source_unit].add(target_unit)
+                where.setdefault((source_unit, target_unit), at)
+            target_folder = os.path.dirname(target)
+            if target_folder != folder:
+                folder_edges[folder].add(target_folder)
+                where.setdefault((folder, target_folder), at)
+
+    for kind, edges, nodes in (("units", unit_edges, {unit_of(p) for p in files}),
+                               ("folders", folder_edges, {os.path.dirname(p) for p in files})):
+        for component in strongly_connected(nodes, edges):
+            circle = one_circle(component, edges)
+            steps = "; ".join(f"{a} -> {b} ({where[(a, b)]})" for a, b in zip(circle, circle[1:]))
+            faults.append(f"circle between {kind} {', '.join(component)}: {steps}")
+
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} fault(s) in the include order ({len(files)} files, {include_count} includes)")
+        return 1
+    print(f"include order kept: {len(files)} files, {include_count} includes; no upward include, "
+          "no include between dialog areas, no circle between units or folders")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
