@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "platform/ui/ProgramTimer.h"
 #include "mainwindow/AgentListView.h"
 #include "mainwindow/DeviceModelTable.h"
 #include "mainwindow/ModelDetection.h"
@@ -60,7 +61,7 @@ void TVEQ410EMSForm::CreateStatusMonitor()
     };
     panel->PopupMenu = [this] { return NotPortPopupMenu; };
 
-    connect(PaintMouseOverPortTimer, &QTimer::timeout, this,
+    connect(PaintMouseOverPortTimer, &platform::ui::ProgramTimer::timeout, this,
             platform::ui::Guarded([this] { PaintMouseOverPortTimerTimer(); }));
     connect(DSLAMStatusButton, &QPushButton::clicked, this,
             platform::ui::Guarded([this](bool) { DSLAMStatusButtonClick(); }));

@@ -6,6 +6,7 @@
 
 #include "mainwindow/AlarmList.h"
 #include "mainwindow/TrapDecoder.h"
+#include "platform/Time.h"
 #include "platform/snmp/SnmpTrap.h"
 #include "platform/ui/UserDialogs.h"
 
@@ -58,7 +59,7 @@ void TTrapThread::run()
             // A breath between steps of a burst, so that the UI thread also paints and takes
             // input rather than only the next lines.
             if (more)
-                QThread::msleep(StepPauseMs);
+                platform::Sleep(StepPauseMs);
         }
     }
 }

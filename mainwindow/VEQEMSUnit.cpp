@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "mainwindow/VEQEMSUnit.h"
 
 #include <algorithm>
@@ -272,23 +273,23 @@ void TVEQ410EMSForm::CreateControls()
     AgentList->setGeometry(0, 0, AgentListWidth, 0);
     AlarmListView->setGeometry(0, 0, 0, AlarmListHeight);
 
-    SystemClockTimer = new QTimer(this);
+    SystemClockTimer = new platform::ui::ProgramTimer(this);
     SystemClockTimer->setObjectName("SystemClockTimer");
     SystemClockTimer->setInterval(1000);
-    connect(SystemClockTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { SystemClockTimerTimer(); }));
-    PollingThreadTimer = new QTimer(this);
+    connect(SystemClockTimer, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { SystemClockTimerTimer(); }));
+    PollingThreadTimer = new platform::ui::ProgramTimer(this);
     PollingThreadTimer->setObjectName("PollingThreadTimer");
     PollingThreadTimer->setInterval(30000);
-    connect(PollingThreadTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { PollingThreadTimerTimer(); }));
-    PollingLedThreadTimer = new QTimer(this);
+    connect(PollingThreadTimer, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { PollingThreadTimerTimer(); }));
+    PollingLedThreadTimer = new platform::ui::ProgramTimer(this);
     PollingLedThreadTimer->setObjectName("PollingLedThreadTimer");
     PollingLedThreadTimer->setInterval(30000);
-    connect(PollingLedThreadTimer, &QTimer::timeout, this,
+    connect(PollingLedThreadTimer, &platform::ui::ProgramTimer::timeout, this,
             platform::ui::Guarded([this] { PollingLedThreadTimerTimer(); }));
-    PaintMouseOverPortTimer = new QTimer(this);
+    PaintMouseOverPortTimer = new platform::ui::ProgramTimer(this);
     PaintMouseOverPortTimer->setObjectName("PaintMouseOverPortTimer");
     PaintMouseOverPortTimer->setInterval(200);
-    for (QTimer* timer : {SystemClockTimer, PollingThreadTimer, PollingLedThreadTimer, PaintMouseOverPortTimer})
+    for (platform::ui::ProgramTimer* timer : {SystemClockTimer, PollingThreadTimer, PollingLedThreadTimer, PaintMouseOverPortTimer})
         timer->start();
 }
 

@@ -23,7 +23,9 @@ class QImage;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 class QTreeWidget;
 class TAgentListView;
 class TPollingDslamThread;
@@ -66,10 +68,10 @@ public:
     QMenu* AlarmListViewPopupMenu;
     std::array<QIcon, 2> AgentImageList;  // 0 the agent answers, 1 it does not (or not probed yet)
     std::array<QIcon, 5> detectImageList;
-    QTimer* SystemClockTimer;
-    QTimer* PollingThreadTimer;
-    QTimer* PollingLedThreadTimer;
-    QTimer* PaintMouseOverPortTimer;
+    platform::ui::ProgramTimer* SystemClockTimer;
+    platform::ui::ProgramTimer* PollingThreadTimer;
+    platform::ui::ProgramTimer* PollingLedThreadTimer;
+    platform::ui::ProgramTimer* PaintMouseOverPortTimer;
 
     // The menu item (or sub-menu entry) of that name, or nullptr.
     QAction* MenuItem(const QString& name) const;

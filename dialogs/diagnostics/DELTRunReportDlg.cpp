@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 
 #include <chrono>
@@ -109,9 +110,9 @@ TDELTRunReportDialog::TDELTRunReportDialog(QWidget* parent)
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
-    connect(Timer1, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
+    connect(Timer1, &platform::ui::ProgramTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
 
     Chart2 = new chart::TChart(this, ReportChart("Chart2", "LineSeries1", 31, 1, -200, 20, HlogHint));
     Chart3 = new chart::TChart(this, ReportChart("Chart3", "LineSeries2", 31, 1, -250, -20, QlnHint));
@@ -283,8 +284,7 @@ void TDELTRunReportDialog::RunBtnClick()
     if (!diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusUp))
         platform::ui::ShowMessage(DeltEnableFailed);
     if (running_)
-        Timer1->start(std::chrono::duration_cast<std::chrono::milliseconds>(
-            platform::Scaled(std::chrono::milliseconds(DeltPollMs))));
+        Timer1->start(DeltPollMs);
 }
 
 void TDELTRunReportDialog::Timer1Timer()

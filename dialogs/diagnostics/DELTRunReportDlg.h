@@ -17,7 +17,9 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 namespace chart {
 class TChart;
 }
@@ -64,7 +66,7 @@ public:
     QLineEdit* DELTEdit2;
     QLineEdit* DELTEdit3;
     QProgressBar* ProgressBar1;
-    QTimer* Timer1;
+    platform::ui::ProgramTimer* Timer1;
     QTabWidget* PageControl1;
     chart::TChart* Chart2;  // upstream Hlog, LineSeries1
     chart::TChart* Chart3;  // upstream QLN, LineSeries2

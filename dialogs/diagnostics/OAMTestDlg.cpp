@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/diagnostics/OAMTestDlg.h"
 
 #include <chrono>
@@ -66,10 +67,10 @@ TOAMTestDialog::TOAMTestDialog(QWidget* parent) : TDeviceDialog(parent, "OAMTest
     FitWidth(*OAMTestResult, 40);
     OAMTestBtn = AddButton("OAMTestBtn", "&Start", [this] { OAMTestBtnClick(); });
     CancelBtn = AddExitButton();
-    WaitTimer = new QTimer(this);
+    WaitTimer = new platform::ui::ProgramTimer(this);
     WaitTimer->setObjectName("WaitTimer");
     WaitTimer->setSingleShot(true);
-    connect(WaitTimer, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { WaitTimerTimer(); }); });
+    connect(WaitTimer, &platform::ui::ProgramTimer::timeout, this, [this] { platform::ui::RunHandler([this] { WaitTimerTimer(); }); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(screen::BuddyLabel(this, "Port(vpi/vci) : ", OAMTestComboBox), 0, 0);
@@ -143,8 +144,7 @@ void TOAMTestDialog::OAMTestBtnClick()
 
 void TOAMTestDialog::Wait(int programMs)
 {
-    WaitTimer->start(std::chrono::duration_cast<std::chrono::milliseconds>(
-        platform::Scaled(std::chrono::milliseconds(programMs))));
+    WaitTimer->start(programMs);
 }
 
 void TOAMTestDialog::WaitTimerTimer()

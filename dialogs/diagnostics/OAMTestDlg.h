@@ -11,7 +11,9 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 
 inline constexpr const char* OamReadyText = "Ready to start OAM Test";
 inline constexpr const char* OamTestingText = "OAM Testing , please waiting for seconds.";
@@ -32,7 +34,7 @@ public:
     QLineEdit* OAMTestResult;
     QPushButton* OAMTestBtn;
     QPushButton* CancelBtn;
-    QTimer* WaitTimer;
+    platform::ui::ProgramTimer* WaitTimer;
 
     // The text shown for a result code read first, and read again after "in progress".
     static QString FirstReadText(const std::string& value);

@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/diagnostics/SELTTestDlg.h"
 
 #include <chrono>
@@ -126,9 +127,9 @@ TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTT
     for (chart::TChart* chart : {Chart1, Chart2, Chart3, Chart4})
         chart->EnlargeOnClick(EnlargedChartSize);
 
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
-    connect(Timer1, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
+    connect(Timer1, &platform::ui::ProgramTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
     FetchTimer = new QTimer(this);
     FetchTimer->setObjectName("FetchTimer");
     connect(FetchTimer, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { FetchTimerTimer(); }); });
@@ -237,7 +238,7 @@ void TSELTTestDialog::SELTTestBtnClick()
         platform::ui::ShowMessage(SeltStartStepFailed);
     diagnostics::SetInteger(agent_, IfAdminStatusOid + lineIfIndex_, AdminStatusUp);
     if (running_)
-        Timer1->start(ProgramMs(SeltTickMs));
+        Timer1->start(SeltTickMs);
 }
 
 void TSELTTestDialog::Timer1Timer()

@@ -23,6 +23,9 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 struct TftpOutcome;
 namespace chart {
 class TChart;
@@ -59,7 +62,7 @@ public:
     platform::ui::FileDialogRequest OpenDialog1;
     QLabel* Label2;
     QProgressBar* SELTTestProgressBar;
-    QTimer* Timer1;
+    platform::ui::ProgramTimer* Timer1;
     QTimer* FetchTimer;
     QLabel* Label4;
     QLineEdit* Edit1;

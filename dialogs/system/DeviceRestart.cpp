@@ -63,7 +63,7 @@ void RestartWatch::Start()
 {
     screen::ScreenRead read({SysUpTimeOid});
     lastUptime_ = read.Run() ? device_restart::Ticks(read.Raw(0)) : std::nullopt;
-    lastAnswerAt_ = Clock::now();
+    lastAnswerAt_ = platform::Now();
     sawSilence_ = false;
     answered_ = false;
     restarted_ = false;
@@ -71,17 +71,17 @@ void RestartWatch::Start()
 
 bool RestartWatch::Poll()
 {
-    // The device's uptime runs in real time, so the time between readings is measured on the
-    // real clock, not the platform's (which tests shorten). The time from the previous answer to
-    // this request is less than what passed on the device between its two readings.
-    const Clock::time_point sentAt = Clock::now();
+    // The time between readings is measured on the program's clock, which a simulated device's
+    // uptime follows too. The time from the previous answer to this request is less than what
+    // passed on the device between its two readings.
+    const Clock::time_point sentAt = platform::Now();
     screen::ScreenRead read({SystemRebootOid, SysUpTimeOid});
     answered_ = read.Run();
     if (!answered_) {
         sawSilence_ = true;
         return false;
     }
-    const Clock::time_point answeredAt = Clock::now();
+    const Clock::time_point answeredAt = platform::Now();
     const std::optional<uint32_t> uptime = device_restart::Ticks(read.Raw(1));
     if (sawSilence_) {
         restarted_ = true;

@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/LoadConfigurationDlg.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent)
     Label6->setObjectName("Label6");
     Label6->hide();
 
-    logoutTimer = new QTimer(this);
+    logoutTimer = new platform::ui::ProgramTimer(this);
     logoutTimer->setObjectName("logoutTimer");
     logoutTimer->setInterval(ApplyWaitMs);
 
@@ -155,7 +156,7 @@ TLoadConfigurationDialog::TLoadConfigurationDialog(QWidget* parent)
 
     connect(LocalHostRadioButton, &QRadioButton::clicked, this, Guarded([this] { LocalHostRadioButtonClick(); }));
     connect(TFTPServerRadioButton, &QRadioButton::clicked, this, Guarded([this] { TFTPServerRadioButtonClick(); }));
-    connect(logoutTimer, &QTimer::timeout, this, Guarded([this] { logoutTimerTimer(); }));
+    connect(logoutTimer, &platform::ui::ProgramTimer::timeout, this, Guarded([this] { logoutTimerTimer(); }));
     connect(LoadConfigurationIdTelnet, &platform::telnet::TelnetClient::DataAvailable, this,
             Guarded([this](const QByteArray& block) { LoadConfigurationIdTelnetDataAvailable(block); }));
 }
@@ -385,9 +386,5 @@ void TLoadConfigurationDialog::LogoutAndDisconnect()
 
 void TLoadConfigurationDialog::StartLogoutTimer(int programMs)
 {
-    logoutTimer->stop();
-    const auto scaled = std::chrono::duration_cast<std::chrono::milliseconds>(
-        platform::Scaled(std::chrono::milliseconds(programMs)));
-    logoutTimer->setInterval(static_cast<int>(std::max<int64_t>(scaled.count(), 1)));
-    logoutTimer->start();
+    logoutTimer->start(programMs);
 }

@@ -15,7 +15,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 
 // What the receive handler waits for next.
 enum ConfigLoadStates : int32_t {
@@ -57,7 +59,7 @@ public:
     QPushButton* LoadButton;
     QPushButton* ConnectButton;
     QPushButton* CancelBtn;
-    QTimer* logoutTimer;
+    platform::ui::ProgramTimer* logoutTimer;
     QPushButton* Button1;  // hidden
     QPushButton* Button2;  // hidden
     QLabel* Label6;        // hidden

@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 
 #include <algorithm>
@@ -30,10 +31,10 @@ TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent)
                                            {{"                      Host IP Address", 219},
                                             {"          Community", 119}});
     SetUpAccessTable(*this, SNMPHostListView);
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(snmp_host_configuration::SecondWalkDelay);
-    connect(Timer1, &QTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
+    connect(Timer1, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 }
 
 void TSNMPHostConfigurationDialog::FormShow()
@@ -51,10 +52,7 @@ void TSNMPHostConfigurationDialog::FormShow()
 void TSNMPHostConfigurationDialog::RefreshBtnClick()
 {
     FormShow();
-    // The delay runs on the platform clock, which tests shorten.
-    const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
-        platform::Scaled(std::chrono::milliseconds(snmp_host_configuration::SecondWalkDelay)));
-    Timer1->start(static_cast<int>(std::max<int64_t>(delay.count(), 1)));
+    Timer1->start();
 }
 
 void TSNMPHostConfigurationDialog::Timer1Timer()

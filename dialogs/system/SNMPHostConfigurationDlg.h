@@ -10,7 +10,9 @@
 #include "snmp/ui/FieldTable.h"
 
 class QPushButton;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 class QTreeWidget;
 
 class TSNMPHostConfigurationDialog : public TDeviceDialog {
@@ -24,7 +26,7 @@ public:
     QPushButton* DeleteBtn;
     QPushButton* AddBtn;
     QPushButton* CancelBtn;
-    QTimer* Timer1;  // the second walk of a refresh
+    platform::ui::ProgramTimer* Timer1;  // the second walk of a refresh
 
     int32_t RowSelected = -1;
 

@@ -1,3 +1,4 @@
+#include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/SystemStatisticsInfoDlg.h"
 
 #include <algorithm>
@@ -77,12 +78,11 @@ TSystemStatisticsInfoDialog::TSystemStatisticsInfoDialog(QWidget* parent)
 
     ::LayOutAboveButtons(*this, SystemStatisticsInfoStringGrid, {ResetBtn, RefreshBtn}, CancelBtn);
 
-    CountDownTimer = new QTimer(this);
+    CountDownTimer = new platform::ui::ProgramTimer(this);
     CountDownTimer->setObjectName("CountDownTimer");
-    const auto tick = std::chrono::duration_cast<std::chrono::milliseconds>(platform::Scaled(std::chrono::seconds(1)));
-    CountDownTimer->setInterval(std::max<int>(1, static_cast<int>(tick.count())));
+    CountDownTimer->setInterval(1000);
     CountDownTimer->start();
-    connect(CountDownTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { CountDownTimerTimer(); }));
+    connect(CountDownTimer, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { CountDownTimerTimer(); }));
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
 }

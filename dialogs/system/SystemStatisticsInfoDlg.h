@@ -12,7 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 
 inline constexpr const char* SystemStatisticsReadFailed = "Get System Statistics Information failed";
 
@@ -29,7 +31,7 @@ public:
     QPushButton* CancelBtn;
     QLabel* Label1;          // hidden
     QLineEdit* CountDown;    // hidden; enabled while the dialog is on screen
-    QTimer* CountDownTimer;
+    platform::ui::ProgramTimer* CountDownTimer;
 
     // Ticks left until the next automatic refresh.
     int32_t AutoRefreshCountDown = 30;

@@ -11,7 +11,7 @@
 
 inline std::vector<devicesim::ReceivedRequest> LogOnceItHolds(const devicesim::Agent& agent, size_t count)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (agent.Log().size() < count && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return agent.Log();

@@ -119,21 +119,25 @@ TEST(TftpFetch, ReadsAFileAndTellsTheServersRefusalFromItsSilence)
     const std::string large(1300, 'x');  // three blocks, the last one short
     server.PutFile("large.cfg", large);
     server.PutFile("exact.cfg", std::string(512, 'y'));  // a full block, then an empty one
-    TftpFetchLimits quick;
+    // An answering server is waited for long enough that a busy machine never makes it look
+    // silent; only the silent server's case waits briefly.
+    TftpFetchLimits patient;
+    patient.answerWait = std::chrono::seconds(30);
+    patient.tries = 2;
+    TftpFetchLimits quick = patient;
     quick.answerWait = std::chrono::milliseconds(100);
-    quick.tries = 2;
 
-    auto fetched = TftpFetch("127.0.0.1", server.Port(), "large.cfg", quick);
+    auto fetched = TftpFetch("127.0.0.1", server.Port(), "large.cfg", patient);
     EXPECT_EQ(fetched.outcome, TftpFetchResult::Outcome::Done);
     EXPECT_EQ(fetched.contents, large);
-    fetched = TftpFetch("127.0.0.1", server.Port(), "exact.cfg", quick);
+    fetched = TftpFetch("127.0.0.1", server.Port(), "exact.cfg", patient);
     EXPECT_EQ(fetched.outcome, TftpFetchResult::Outcome::Done);
     EXPECT_EQ(fetched.contents.size(), 512u);
 
-    EXPECT_EQ(TftpFetch("127.0.0.1", server.Port(), "missing.cfg", quick).outcome,
+    EXPECT_EQ(TftpFetch("127.0.0.1", server.Port(), "missing.cfg", patient).outcome,
               TftpFetchResult::Outcome::ServerError);
-    quick.maxFileSize = 1000;
-    EXPECT_EQ(TftpFetch("127.0.0.1", server.Port(), "large.cfg", quick).outcome,
+    patient.maxFileSize = 1000;
+    EXPECT_EQ(TftpFetch("127.0.0.1", server.Port(), "large.cfg", patient).outcome,
               TftpFetchResult::Outcome::ServerError);
     server.SetSilent(true);
     EXPECT_EQ(TftpFetch("127.0.0.1", server.Port(), "large.cfg", quick).outcome,

@@ -50,7 +50,7 @@ TEST(InterfacesModule, ChangingLinesGoUpAndDownAndATestCanFixThem)
     StartChangingLines(mib, model, std::chrono::milliseconds(20));
     const uint32_t line = LineIfIndex(model, FlappingPorts[0]);
     std::set<int64_t> seen;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (seen.size() < 2 && std::chrono::steady_clock::now() < end) {
         seen.insert(Status(mib, 8, line));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
 
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/PortIndex.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -55,10 +55,54 @@ protected:
     GlobalDialog<TDELTRunReportDialog> dialog{DELTRunReportDialog};
 };
 
-TEST_F(DeltTest, ThePollAndItsBoundArePinned)
+// The line's state is read every 3 seconds, each read moving the bar on by 2; a run whose line
+// never reports the end stops after the hundredth read and restores the line.
+TEST_F(DeltTest, TheLineIsPolledEveryThreeSecondsUpToAHundredTimes)
 {
-    EXPECT_EQ(DeltPollMs, 3000);
-    EXPECT_EQ(DeltMaxPolls, 100);
+    Module()->SetDeltTrainingReads(1000000);
+    Choose(2);
+    const auto before = Settings(2);
+    dialog->RunBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    EXPECT_EQ(dialog->ProgressBar1->value(), 1);
+    agent->ClearLog();
+    // The GETs of the line's operation state.
+    const snmp::Oid state = Private(".2.9.1.1." + std::to_string(Line(2)));
+    const auto reads = [&] {
+        size_t gets = 0;
+        for (const auto& request : agent->Log())
+            gets += request.pduType == snmp::pdu::GetRequest && request.bindings.size() == 1 &&
+                    request.bindings[0].name == state;
+        return gets;
+    };
+
+    Advance(std::chrono::milliseconds(2999));
+    EXPECT_EQ(reads(), 0u);
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(reads(), 1u);
+    EXPECT_EQ(dialog->ProgressBar1->value(), 3);
+    Advance(std::chrono::milliseconds(2999));
+    EXPECT_EQ(reads(), 1u);
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(reads(), 2u);
+    EXPECT_EQ(dialog->ProgressBar1->value(), 5);
+
+    for (size_t poll = 3; poll <= 99; ++poll)
+        Advance(std::chrono::milliseconds(3000));
+    EXPECT_EQ(reads(), 99u);
+    EXPECT_EQ(dialog->ProgressBar1->value(), 100);  // it stops at 100
+    EXPECT_TRUE(dialog->Running());
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+
+    Advance(std::chrono::milliseconds(3000));
+    EXPECT_FALSE(dialog->Running());
+    EXPECT_FALSE(dialog->Timer1->isActive());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"The DELT test did not end; the line settings were restored."});
+    EXPECT_EQ(Settings(2), before);
+    EXPECT_EQ(Module()->DeltStarts(), 1);
+    EXPECT_EQ(reads(), 100u);
+    Advance(std::chrono::milliseconds(30000));
+    EXPECT_EQ(reads(), 100u);
 }
 
 TEST_F(DeltTest, TrainingThenDoneGivesOneReportAndOneRestore)

@@ -1,13 +1,17 @@
 #pragma once
 // A diagnostics dialog test: a device dialog test with the device's diagnostics module at hand,
-// the port pop-up opener, and a wait for a dialog's timers to finish their run.
+// the port pop-up opener, and the program's time on a test clock that the test moves on: the
+// dialogs' polls and waits run in milliseconds and at the exact program time they name.
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include <QTest>
 
 #include "dialogs/common/Chart.h"
 #include "dialogs/common/PortChoice.h"
+#include "platform/Time.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tools/devicesim/DiagnosticsModule.h"
@@ -15,6 +19,11 @@
 
 class DiagnosticsDialogTest : public DeviceDialogTest {
 protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        clock.emplace();
+    }
     void TearDown() override
     {
         InstallPortOpener({});
@@ -26,8 +35,31 @@ protected:
     uint32_t Line(int32_t port) const { return devicesim::LineIfIndex(*devicesim::FindModel(agent->Model()), port); }
     void SetLine(int32_t port, int32_t admin, int32_t oper) { devicesim::SetInterfaceStatus(agent->Mib(), Line(port), admin, oper); }
 
-    // Runs the event loop until `done`; false when it took longer than a minute of real time.
-    static bool RunUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
+    // Moves the program's clock on by `by` and runs the timers it made due.
+    void Advance(std::chrono::milliseconds by)
+    {
+        clock->Advance(by);
+        QCoreApplication::processEvents();
+    }
+
+    // Runs the event loop, moving the program's clock on by `step` at a time, until `done`; false
+    // when that took longer than a minute of real time. Real time passes too, for the work that
+    // runs on it (a file transfer).
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds step = std::chrono::milliseconds(100))
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (;;) {
+            QCoreApplication::processEvents();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            clock->Advance(step);
+            QTest::qWait(1);
+        }
+    }
+
+    std::optional<platform::TestClock> clock;
 
     static std::vector<double> Values(const chart::TChart& chart)
     {

@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "dialogs/diagnostics/OAMTestDlg.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -41,10 +41,39 @@ protected:
     GlobalDialog<TOAMTestDialog> dialog{OAMTestDialog};
 };
 
-TEST_F(OamTest, TheWaitsArePinned)
+// The result is read 2 seconds after the start and, when the device reports the test still
+// running, once more 5 seconds later.
+TEST_F(OamTest, TheResultIsReadAfterTwoSecondsAndAgainFiveSecondsLater)
 {
-    EXPECT_EQ(OamFirstWaitMs, 2000);
-    EXPECT_EQ(OamSecondWaitMs, 5000);
+    Module()->SetOamResults({5, 2});
+    dialog->FormShow();
+    Select("Port3(0/35)");
+    agent->ClearLog();
+    const snmp::Oid result = Private(".1.4.1.4.151.0.35");
+    const auto reads = [&] {
+        size_t gets = 0;
+        for (const auto& request : agent->Log())
+            gets += request.pduType == snmp::pdu::GetRequest && request.bindings.size() == 1 &&
+                    request.bindings[0].name == result;
+        return gets;
+    };
+
+    dialog->OAMTestBtnClick();
+    Advance(std::chrono::milliseconds(1999));
+    EXPECT_EQ(reads(), 0u);
+    EXPECT_EQ(dialog->OAMTestResult->text(), "OAM Testing , please waiting for seconds.");
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(reads(), 1u);
+    EXPECT_EQ(dialog->OAMTestResult->text(), "Test in Progress , wait 5 seconds");
+    Advance(std::chrono::milliseconds(4999));
+    EXPECT_EQ(reads(), 1u);
+    EXPECT_FALSE(dialog->OAMTestBtn->isEnabled());
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(reads(), 2u);
+    EXPECT_EQ(dialog->OAMTestResult->text(), "Ene to end loop back Success");
+    EXPECT_TRUE(dialog->OAMTestBtn->isEnabled());
+    Advance(std::chrono::milliseconds(10000));
+    EXPECT_EQ(reads(), 2u);
 }
 
 struct OamCase {

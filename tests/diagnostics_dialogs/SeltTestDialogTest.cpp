@@ -74,10 +74,40 @@ protected:
     GlobalDialog<TSELTTestDialog> dialog{SELTTestDialog};
 };
 
-TEST_F(SeltTest, TheTicksAndTheFetchPatienceArePinned)
+// The fetch of the result file is a network wait on the real clock; its patience is pinned here.
+TEST_F(SeltTest, TheFetchPatienceIsPinned)
 {
-    EXPECT_EQ(SeltTickMs, 1000);
     EXPECT_EQ(SeltFetchPatienceMs, 10000);
+}
+
+// A tick every second moves the bar on by 3; a tick whose GET fails leaves the test running, and
+// the first tick whose GET succeeds ends it.
+TEST_F(SeltTest, EachSecondATickTheFirstAnsweredOneEndsTheTest)
+{
+    const snmp::Oid admin = devicesim::ParseOid(".1.3.6.1.2.1.2.2.1.7." + std::to_string(Line(TestedPort)));
+    dialog->SELTTestBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    SilenceGetsUnder(admin);
+    Advance(std::chrono::milliseconds(999));
+    EXPECT_EQ(dialog->TickCount, 0);
+    for (int tick = 1; tick <= 3; ++tick) {
+        Advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(dialog->TickCount, tick);
+        EXPECT_EQ(dialog->SELTTestProgressBar->value(), 3 * tick);
+        Advance(std::chrono::milliseconds(999));
+        EXPECT_EQ(dialog->TickCount, tick);
+    }
+    EXPECT_EQ(LineSteps(*agent), (std::vector<std::string>{"admin 2", "action 4134", "admin 1"}));
+
+    agent->SetFaults({});
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(dialog->TickCount, 4);
+    // The end steps ran once, at that tick.
+    EXPECT_EQ(LineSteps(*agent),
+              (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    EXPECT_EQ(dialog->TickCount, 4);
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
 }
 
 TEST_F(SeltTest, TheResultChartsCarryTheirTitles)

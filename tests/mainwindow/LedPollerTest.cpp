@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -44,14 +45,15 @@ protected:
     void SetUp() override
     {
         TestApplication();
-        platform::SetTimeScale(0.05);
+        // The pause before each pass runs on a test clock: no real wait, and its length is seen.
+        clock.emplace();
         LedRestartRequested.store(0);
     }
     void TearDown() override
     {
         poller.reset();
         device.reset();
-        platform::SetTimeScale(1.0);
+        clock.reset();
         SetSnmpDefaultAgent({});
         SetCurrentDevice("UNKNOWN", 0);
         IfIndexBaseTable.Clear();
@@ -130,6 +132,7 @@ protected:
         return requests;
     }
 
+    std::optional<platform::TestClock> clock;
     QObject context;
     std::unique_ptr<devicesim::Agent> device;
     std::unique_ptr<TPollingLedThread> poller;
@@ -179,6 +182,8 @@ TEST_F(LedPollerTest, PassOverA48PortDevice)
     EXPECT_EQ(paints[0][0], LedOff);
     EXPECT_EQ(paints[1][0], LedOn);
     EXPECT_EQ(checks, 1);
+    // Half a second before the pass.
+    EXPECT_EQ(clock->Sleeps(), std::vector<int>{500});
 }
 
 TEST_F(LedPollerTest, ThreeUplinkModelAndUnknownModel)
@@ -250,6 +255,7 @@ TEST_F(LedPollerTest, RestartDuringAPassStopsItAndPollsAgainAtOnce)
     ASSERT_EQ(requests.size(), 2u + 1u + 14u);
     EXPECT_EQ(requests[3][0], ".1.3.6.1.2.1.2.2.1.7.1");  // the new pass starts from uplink 1
     EXPECT_EQ(checks, 2);
+    EXPECT_EQ(clock->Sleeps(), (std::vector<int>{500, 500}));
     EXPECT_EQ(LedRestartRequested.load(), 0);
     // The stopped pass's states were cleared and painted before the new pass.
     EXPECT_EQ(paints[1][48], LedOff);

@@ -66,9 +66,9 @@ void MainWindowTest::SetUp()
     QDir::setCurrent(KWO_BINARY_DIR "/resources");
     ASSERT_TRUE(folder.isValid());
     agentFile = folder.filePath("kwo.INI").toStdString();
-    // The workers' own waits shortened (the SNMP time-out keeps its 2000 ms: a silent simulated
-    // device ends each try at once).
-    platform::SetTimeScale(0.15);
+    // The workers' own waits on a test clock (the SNMP time-out keeps its 2000 ms: a silent
+    // simulated device ends each try at once).
+    clock.emplace();
     SetSnmpDefaultAgent({});
     SetCurrentAgent({});
     SetCurrentDevice("UNKNOWN", 0);
@@ -82,7 +82,7 @@ void MainWindowTest::TearDown()
     CloseWindow();
     devices.clear();
     ForgetAgentModels();
-    platform::SetTimeScale(1.0);
+    clock.reset();
 }
 
 devicesim::Agent& MainWindowTest::AddDevice(const std::string& model, const std::string& address)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/VEQEMSUnit.h"
+#include "platform/Time.h"
 #include "platform/ui/UserDialogRecorder.h"
 #include "tools/devicesim/DeviceSim.h"
 
@@ -21,7 +23,7 @@
 QApplication& TestApplication();
 
 // Runs the UI thread's events until `done` holds or `timeout` has passed; answers `done()`.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
 // Writes `text` into `path`.
 void WriteFile(const std::string& path, const std::string& text);
@@ -52,6 +54,9 @@ protected:
     bool WaitForPollerPass();
 
     QTemporaryDir folder;
+    // The program's time: its poll timers fire only when the test moves this clock on, so that no
+    // poll of a timer that a busy machine let run late joins the requests a test counts.
+    std::optional<platform::TestClock> clock;
     std::string agentFile;
     std::vector<std::unique_ptr<devicesim::Agent>> devices;
     uint16_t port = 0;

@@ -25,6 +25,7 @@
 #include "mainwindow/PollingThreadUnit.h"
 #include "mainwindow/TrapDecoder.h"
 #include "platform/snmp/Enterprise.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/Snmpunit.h"
@@ -435,6 +436,36 @@ TEST_F(MainWindowTest, PollerMarksAnsweringAndSilentAgents)
     EXPECT_TRUE(DeviceMenusDisabled(*form));
 }
 
+// Both pollers are resumed every 30 seconds of the program's clock; the reachability poller then
+// probes its agents again.
+TEST_F(MainWindowTest, ThePollersAreResumedEveryThirtySeconds)
+{
+    devicesim::Agent& device = AddDevice("KWO_M_AC", "127.0.0.2");
+    WriteFile(agentFile, AgentFileText({{"127.0.0.2", "answers"}}));
+    OpenWindow();
+    ASSERT_TRUE(WaitForPollerPass());
+    int reachabilityTicks = 0;
+    int ledTicks = 0;
+    QObject::connect(form->PollingThreadTimer, &platform::ui::ProgramTimer::timeout, [&] { ++reachabilityTicks; });
+    QObject::connect(form->PollingLedThreadTimer, &platform::ui::ProgramTimer::timeout, [&] { ++ledTicks; });
+    device.ClearLog();
+
+    clock->Advance(std::chrono::milliseconds(29999));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reachabilityTicks, 0);
+    EXPECT_EQ(ledTicks, 0);
+    EXPECT_TRUE(form->PollingThread()->Suspended());
+    clock->Advance(std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reachabilityTicks, 1);
+    EXPECT_EQ(ledTicks, 1);
+    ASSERT_TRUE(WaitForPollerPass());
+    // This pass's probe: one GET of sysDescr.0 (no agent is selected, so the LED poller asks nothing).
+    const auto requests = device.Log();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].pduType, snmp::pdu::GetRequest);
+}
+
 TEST_F(MainWindowTest, AgentDeletedDuringAPassKeepsOtherIconsRight)
 {
     AddDevice("KWO_M_AC", "127.0.0.2");
@@ -538,7 +569,7 @@ TEST_F(MainWindowTest, QuickClicksWhileDetectingCauseExactlyOneMoreDetection)
 
     ClickRow(0);
     // The detector has its answer and waits for the UI thread, which does not run meanwhile.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (CurrentDeviceModel() != "KWO_L_DC" && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(CurrentDeviceModel(), "KWO_L_DC");

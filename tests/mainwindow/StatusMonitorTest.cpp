@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "MainWindowFixture.h"
@@ -17,6 +16,7 @@
 #include "mainwindow/PollingDslamThreadUnit.h"
 #include "mainwindow/PortCoordinates.h"
 #include "mainwindow/StatusMonitorHover.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -53,9 +53,13 @@ protected:
         HoverLeft = HoverCleared = HoverPainted = 0;
     }
 
-    // The window with one agent nobody serves, its probe done; the model set as detected.
+    // The window with one agent whose device does not answer, its probe done; the model set as
+    // detected. (A silent simulated device ends each wait at once; an address nobody serves would
+    // hold every probe for the whole SNMP time-out.)
     void OpenOn(const std::string& model, bool agentSelected, bool online = true)
     {
+        if (devices.empty())
+            Silence(AddDevice("KWO_L_DC", "127.0.0.9"));
         WriteFile(agentFile, AgentFileText({{"127.0.0.9", "rack 9"}}));
         OpenWindow();
         ASSERT_TRUE(WaitForPollerPass());

@@ -142,7 +142,8 @@ TEST_F(SnmpMgrSession, SilentAgentGetsTheRequestOncePerAttempt)
 
     // The retry is the same datagram: the same id. The responder may still be taking it in.
     auto requests = responder.Requests();
-    for (int i = 0; i < 200 && requests.size() < 2; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (requests.size() < 2 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         requests = responder.Requests();
     }

@@ -1,10 +1,13 @@
 // Commit, reboot and factory restore against the simulated device: success, refusal and
-// silence, and a reboot that is reported done only when the device was seen to restart.
+// silence, and a reboot that is reported done only when the device was seen to restart. The
+// waits run on a test clock, which the one-second steps move on and the device's restart and
+// uptime follow: a whole 74-poll reboot wait passes in milliseconds, and each test pins the
+// number and length of the steps it saw.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
+#include <optional>
+#include <vector>
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include "dialogs/system/CommitDlg.h"
 #include "dialogs/system/RebootDlg.h"
 #include "dialogs/system/RestoreFactoryConfigurationDlg.h"
+#include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -29,6 +33,7 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
+        clock.emplace();
         screen::InstallConnectionPanel([this](const QString& text) { panel << text; });
         devicesim::SystemModuleSettings settings;
         settings.commitTime = 200ms;
@@ -37,25 +42,31 @@ protected:
     }
     void TearDown() override
     {
-        if (revive.joinable())
-            revive.join();
+        if (reviveListener != 0)
+            platform::RemoveClockListener(reviveListener);
         screen::InstallConnectionPanel(nullptr);
         SystemDialogTest::TearDown();
+        clock.reset();
     }
 
-    // The device goes silent when it restarts and answers again after `down`.
+    // The device goes silent when it restarts and answers again `down` later on the program's
+    // clock.
     void SilentWhileRestarting(std::chrono::milliseconds down)
     {
         Module()->OnRestart([this, down](std::chrono::milliseconds) {
             devicesim::Faults silent;
             silent.noAnswer = true;
             agent->SetFaults(silent);
-            revive = std::thread([this, down] {
-                std::this_thread::sleep_for(down);
-                agent->SetFaults({});
+            const auto backAt = platform::Now() + down;
+            reviveListener = platform::AddClockListener([this, backAt] {
+                if (platform::Now() >= backAt)
+                    agent->SetFaults({});
             });
         });
     }
+
+    // `count` one-second steps.
+    static std::vector<int> Seconds(size_t count) { return std::vector<int>(count, 1000); }
 
     // Accepts the reboot and stays up: a device that did not restart.
     void AcceptRebootButStayUp()
@@ -64,11 +75,9 @@ protected:
                            [](devicesim::MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool) { return 0; });
     }
 
-    // For the long waits of a device that answers: a one-second step takes 50 ms.
-    void ShortenWaits() { platform::SetTimeScale(0.05); }
-
+    std::optional<platform::TestClock> clock;
     QStringList panel;
-    std::thread revive;
+    int reviveListener = 0;
 };
 
 // ---- Commit ---------------------------------------------------------------------------------
@@ -89,7 +98,6 @@ TEST_F(CommitTest, AnsweredNoSendsNothingAndTheButtonStillClosesTheDialog)
 
 TEST_F(CommitTest, TheStatusAfterTheWaitDecidesTheOutcome)
 {
-    ShortenWaits();
     struct Case {
         int32_t outcome;
         QString panel;
@@ -109,8 +117,10 @@ TEST_F(CommitTest, TheStatusAfterTheWaitDecidesTheOutcome)
         user.Clear();
         panel.clear();
         agent->ClearLog();
+        clock->ClearSleeps();
         user.ScriptAnswer(Answer::Yes);
         dialog.OKBtnClick();
+        EXPECT_EQ(clock->Sleeps(), Seconds(15)) << c.outcome;
         EXPECT_EQ(panel, QStringList({"Commiting", c.panel})) << c.outcome;
         EXPECT_EQ(user.MessageTexts(), QStringList({"Are you sure you want to commit configuration?"}) + c.messages);
         ASSERT_EQ(Sets().size(), 1u);
@@ -122,16 +132,40 @@ TEST_F(CommitTest, TheStatusAfterTheWaitDecidesTheOutcome)
     }
 }
 
-TEST_F(CommitTest, AStatusStillInProgressAfterTheWaitIsAnErrorWithoutAMessage)
+TEST_F(CommitTest, TheStatusIsReadOnceAfterFifteenOneSecondSteps)
 {
-    devicesim::SystemModuleSettings settings = Module()->Settings();
-    settings.commitTime = 60s;
-    Module()->SetSettings(settings);
-    ShortenWaits();
-    user.ScriptAnswer(Answer::Yes);
-    dialog.OKBtnClick();
-    EXPECT_EQ(panel, QStringList({"Commiting", "Commit Error!"}));
-    EXPECT_EQ(user.MessageTexts().size(), 1);
+    // A commit that takes 15.5 s is still in progress when the status is read: an error without
+    // a message. One that takes 14.5 s is done by then.
+    struct Case {
+        std::chrono::milliseconds commitTime;
+        QString panel;
+        int messages;
+    };
+    for (const Case& c : {Case{15500ms, "Commit Error!", 1}, Case{14500ms, "Connected", 2}}) {
+        devicesim::SystemModuleSettings settings = Module()->Settings();
+        settings.commitTime = c.commitTime;
+        Module()->SetSettings(settings);
+        QList<int> positions;
+        const auto connection = QObject::connect(dialog.CommitProgressBar, &QProgressBar::valueChanged,
+                                                 [&](int value) { positions << value; });
+        user.Clear();
+        panel.clear();
+        agent->ClearLog();
+        clock->ClearSleeps();
+        const auto started = clock->Elapsed();
+        user.ScriptAnswer(Answer::Yes);
+        dialog.OKBtnClick();
+        QObject::disconnect(connection);
+        EXPECT_EQ(clock->Elapsed() - started, 15s);
+        EXPECT_EQ(panel, QStringList({"Commiting", c.panel})) << c.commitTime.count();
+        EXPECT_EQ(user.MessageTexts().size(), c.messages) << c.commitTime.count();
+        EXPECT_EQ(positions, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 0}));
+        size_t statusReads = 0;
+        for (const auto& request : agent->Log())
+            statusReads += request.pduType == snmp::pdu::GetRequest && request.bindings.size() == 1 &&
+                           request.bindings[0].name == Private(".6.6.3.0");
+        EXPECT_EQ(statusReads, 1u);
+    }
 }
 
 TEST_F(CommitTest, ARefusedOrUnansweredSetIsAFailureWithoutAWait)
@@ -190,27 +224,46 @@ TEST_F(RebootTest, ADeviceBackWithASmallerUptimeEndsTheWaitAtTheFirstPoll)
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Reboot success"}));
     EXPECT_EQ(panel, QStringList({"Rebooting", "Connected"}));
     EXPECT_EQ(positions, QList<int>({1, 100, 0}));
+    EXPECT_EQ(clock->Sleeps(), Seconds(1));
     EXPECT_EQ(Module()->RestartCount(), 1);
     EXPECT_EQ(PortPvcCache.Dirty, 1);
 }
 
 TEST_F(RebootTest, ASilenceThenAnAnswerIsARestart)
 {
-    SilentWhileRestarting(600ms);
+    // Silent through the polls after 1 and 2 seconds, answering at the third.
+    SilentWhileRestarting(2500ms);
+    QList<int> positions;
+    QObject::connect(dialog.RebootProgressBar, &QProgressBar::valueChanged, [&](int value) { positions << value; });
     user.ScriptAnswer(Answer::Yes);
     dialog.RebootBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Reboot success"}));
-    EXPECT_EQ(panel.last(), "Connected");
+    EXPECT_EQ(panel, QStringList({"Rebooting", "Connected"}));
+    EXPECT_EQ(clock->Sleeps(), Seconds(3));
+    EXPECT_EQ(positions, QList<int>({1, 2, 3, 100, 0}));
 }
 
 TEST_F(RebootTest, ADeviceThatNeverWentDownIsNotReportedRebooted)
 {
-    // The whole wait of 75 polls runs: one-second steps of 10 ms. The device's answers are awaited
-    // with the whole SNMP time-out, so an answering device never looks silent on a busy machine.
-    platform::SetTimeScale(0.01);
+    // The whole wait runs: 74 one-second steps each followed by a poll, then the first of the
+    // final GETs answers. The device's answers are awaited with the whole SNMP time-out, so an
+    // answering device never looks silent on a busy machine.
     AcceptRebootButStayUp();
+    QList<int> positions;
+    QObject::connect(dialog.RebootProgressBar, &QProgressBar::valueChanged, [&](int value) { positions << value; });
     user.ScriptAnswer(Answer::Yes);
     dialog.RebootBtnClick();
+    EXPECT_EQ(clock->Sleeps(), Seconds(74));
+    EXPECT_EQ(clock->Elapsed(), 74s);
+    ASSERT_EQ(positions.size(), 74 + 2);
+    EXPECT_EQ(positions[0], 1);
+    EXPECT_EQ(positions[72], 94);  // step 73
+    EXPECT_EQ(positions[73], 96);  // step 74
+    EXPECT_EQ(positions.mid(74), QList<int>({100, 0}));
+    size_t polls = 0;
+    for (const auto& request : agent->Log())
+        polls += request.pduType == snmp::pdu::GetRequest && request.bindings.size() == 2;
+    EXPECT_EQ(polls, 74u + 1);
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Reboot failed! The device did not restart."}));
     EXPECT_EQ(panel, QStringList({"Rebooting", "Connected"}));
     EXPECT_EQ(PortPvcCache.Dirty, 1);
@@ -236,6 +289,8 @@ TEST_F(RebootTest, ADeviceThatStaysSilentIsPolled74TimesAndThreeMore)
                                                 "Reboot passible failed , reply time over 300 seconds."}));
     EXPECT_EQ(panel, QStringList({"Rebooting", "Connection lost"}));
     EXPECT_EQ(PortPvcCache.Dirty, 1);
+    // 74 one-second steps, then two one-second pauses between the three final GETs.
+    EXPECT_EQ(clock->Sleeps(), Seconds(74 + 2));
 
     // Each request is sent twice (the time-out's retry): the check, the uptime, the SET,
     // 74 polls and 3 final GETs.
@@ -247,7 +302,6 @@ TEST_F(RebootTest, ADeviceThatStaysSilentIsPolled74TimesAndThreeMore)
 
 TEST_F(RebootTest, TheDeviceComesBackWithItsLastCommittedConfiguration)
 {
-    ShortenWaits();
     agent->Mib().Set(SysName, snmp::AsnValue::MakeOctets("committed"));
     TCommitDialog commit;
     user.ScriptAnswer(Answer::Yes);
@@ -271,12 +325,19 @@ protected:
 
 TEST_F(FactoryRestoreTest, BothObjectsTravelInOneSetAndTheDeviceComesBackWithItsFactoryConfiguration)
 {
-    ShortenWaits();
     agent->Mib().Set(SysName, snmp::AsnValue::MakeOctets("renamed"));
     user.ScriptAnswer(Answer::Yes);
+    QList<int> positions;
+    QObject::connect(dialog.RebootProgressBar, &QProgressBar::valueChanged, [&](int value) { positions << value; });
     dialog.RestoreBtn->click();
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "Restore success"}));
     EXPECT_EQ(panel, QStringList({"Rebooting", "Connected"}));
+    // 80 one-second steps whatever the device does (the bar at 0 to 79), then the final poll.
+    EXPECT_EQ(clock->Sleeps(), Seconds(80));
+    QList<int> steps;
+    for (int step = 1; step < 80; ++step)
+        steps << step;
+    EXPECT_EQ(positions, steps + QList<int>({100, 0}));
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     ASSERT_EQ(sets[0].bindings.size(), 2u);
@@ -310,7 +371,6 @@ TEST_F(FactoryRestoreTest, ARefusedSetIsAFailureWithoutAWait)
 
 TEST_F(FactoryRestoreTest, ADeviceSilentAfterTheRestoreTimesOut)
 {
-    ShortenWaits();
     Module()->OnRestart([this](std::chrono::milliseconds) {
         devicesim::Faults silent;
         silent.noAnswer = true;
@@ -320,11 +380,11 @@ TEST_F(FactoryRestoreTest, ADeviceSilentAfterTheRestoreTimesOut)
     dialog.RestoreBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({Question, "System doesn't reply over 80 seconds. Maybe connection lost."}));
     EXPECT_EQ(panel, QStringList({"Rebooting", "Time out!"}));
+    EXPECT_EQ(clock->Sleeps(), Seconds(80));
 }
 
 TEST_F(FactoryRestoreTest, ADeviceThatNeverWentDownIsNotReportedRestored)
 {
-    ShortenWaits();
     for (const char* object : {".6.6.1.0", ".6.6.2.0"})
         agent->Mib().OnSet(Private(object),
                            [](devicesim::MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool) { return 0; });
@@ -340,11 +400,10 @@ TEST_F(FactoryRestoreTest, ARestoreRightAfterARestartIsSeen)
     devicesim::SystemModuleSettings settings = Module()->Settings();
     settings.restartTime = 1500ms;
     Module()->SetSettings(settings);
-    ShortenWaits();
     UseCurrentAgentAsDefault();
     const SSnmpOidTypeValue reboot[] = {screen::IntegerItem(".1.3.6.1.4.1." + PrivateMibRoot + ".6.6.2.0", "2")};
     ASSERT_EQ(SnmpSetList(reboot), SnmpResultOk);
-    std::this_thread::sleep_for(settings.restartTime + 100ms);  // up again, with a small uptime
+    clock->Advance(settings.restartTime + 100ms);  // up again, with a small uptime
 
     user.ScriptAnswer(Answer::Yes);
     dialog.RestoreBtnClick();

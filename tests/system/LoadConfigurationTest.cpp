@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,13 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "dialogs/system/ConfigurationCollectionDlg.h"
 #include "dialogs/system/ConfigurationCommands.h"
 #include "dialogs/system/LoadConfigurationDlg.h"
 #include "platform/Time.h"
 #include "platform/net/LocalAddresses.h"
+#include "platform/ui/ProgramTimer.h"
 #include "tests/system/ConfigurationSetup.h"
 #include "tests/system/SystemDialogTest.h"
 #include "tools/devicesim/TelnetServer.h"
@@ -36,9 +37,10 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
-        // The program ends an apply after a silence of the device's output; at a tenth of its
-        // length a busy machine could stall the device that long. The program's waits stay whole.
-        platform::SetTimeScale(1.0);
+        // The program ends an apply after a silence of the device's output, measured on its clock:
+        // a test clock here, which the test moves on once the device has said its last word, so
+        // that a busy machine that stalls the device never looks like its silence.
+        clock.emplace();
         ConfigLoadState = WaitingForLogin;
         TelnetLineBuffer.clear();
         StartDevice();
@@ -53,6 +55,7 @@ protected:
         pcTftp.reset();
         platform::telnet::SetTelnetPort(23);
         SystemDialogTest::TearDown();
+        clock.reset();
     }
 
     // The device's command line and a TFTP server on the PC's side holding "device.cfg". The
@@ -85,16 +88,38 @@ protected:
         dialog->PasswordEdit->setText(password);
     }
 
-    // Connects and lets the dialogue run until the client has closed the connection.
+    // True once the device has ended an apply: its count of applied commands and then its prompt
+    // are on the console.
+    bool ApplyEnded() const
+    {
+        if (ConfigLoadState != ApplyRunning)
+            return false;
+        const QStringList lines = dialog->ConsoleMemo->toPlainText().split('\n');
+        return lines.size() >= 2 && lines[lines.size() - 2].contains("commands applied") &&
+               lines.back().startsWith("$");
+    }
+
+    // Connects and lets the dialogue run until the client has closed the connection; the 5 s of
+    // silence after the device's last output pass on the program's clock.
     void RunLoad()
     {
         const int ended = telnet->EndedSessions();
         dialog->ConnectButtonClick();
         ASSERT_TRUE(dialog->TelnetConnected);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->LoadConfigurationIdTelnet->Connected(); }, 60000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
+        bool silence = false;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!silence && ApplyEnded()) {
+                    clock->Advance(std::chrono::milliseconds(5000));
+                    silence = true;
+                }
+                return !dialog->LoadConfigurationIdTelnet->Connected();
+            },
+            60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 60000));
     }
 
+    std::optional<platform::TestClock> clock;
     std::unique_ptr<devicesim::TelnetServer> telnet;
     std::unique_ptr<devicesim::TftpServer> pcTftp;
     std::unique_ptr<TLoadConfigurationDialog> dialog;
@@ -200,21 +225,16 @@ TEST_F(LoadConfigurationTest, PromptsSplitAcrossBlocksAreStillAnswered)
     EXPECT_EQ(telnet->Commands().size(), 3u);
 }
 
-// The receive handler driven block by block, without a connection.
+// The receive handler driven block by block, without a connection; the logout wait on a test
+// clock.
 class ReceiveHandlerTest : public LoadConfigurationTest {
 protected:
-    // No device talks here: the program's waits may be short.
-    void SetUp() override
-    {
-        LoadConfigurationTest::SetUp();
-        platform::SetTimeScale(TimeScale);
-    }
     void Receive(const std::string& block) { dialog->LoadConfigurationIdTelnetDataAvailable(QByteArray::fromStdString(block)); }
-    int IntervalOf(int programMs) const
+    // Moves the program's clock on and runs the timers that it made due.
+    void Advance(std::chrono::milliseconds by)
     {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    platform::Scaled(std::chrono::milliseconds(programMs)))
-                                    .count());
+        clock->Advance(by);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -263,11 +283,20 @@ TEST_F(ReceiveHandlerTest, OutputAfterTheApplyPostponesTheLogout)
     Receive("Download completed\r\n$ ");
     EXPECT_EQ(ConfigLoadState, ApplyRunning);
     EXPECT_FALSE(dialog->LoadButton->isEnabled());
+    // 30 s for the first output of the apply, then 5 s of silence after each output.
     EXPECT_TRUE(dialog->logoutTimer->isActive());
-    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(30000));
+    EXPECT_EQ(dialog->logoutTimer->interval(), 30000);
+    Advance(std::chrono::milliseconds(29999));
+    EXPECT_TRUE(dialog->logoutTimer->isActive());
     Receive("Applying configuration...\r\n");
-    EXPECT_EQ(dialog->logoutTimer->interval(), IntervalOf(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->logoutTimer->isActive(); }, 30000));
+    EXPECT_EQ(dialog->logoutTimer->interval(), 5000);
+    Advance(std::chrono::milliseconds(4000));
+    Receive("Applying VLANs...\r\n");
+    Advance(std::chrono::milliseconds(4999));
+    EXPECT_TRUE(dialog->logoutTimer->isActive());
+    EXPECT_FALSE(dialog->LoadButton->isEnabled());
+    Advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(dialog->logoutTimer->isActive());
     EXPECT_TRUE(dialog->LoadButton->isEnabled());
 }
 
@@ -404,7 +433,9 @@ TEST_F(LoadConfigurationTest, ThePasswordIsForgottenWhenTheDialogCloses)
     dialog->CancelBtn->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->PasswordEdit->text().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ApplyEnded(); }, 60000));
+    clock->Advance(std::chrono::milliseconds(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 60000));
     EXPECT_EQ(telnet->Commands(),
               (std::vector<std::string>{DownloadOfDeviceCfg, "apply fname /sdram/user/config.cfg", "logout"}));
 }

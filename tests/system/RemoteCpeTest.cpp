@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/system/RemoteCPEManagementDlg.h"
+#include "platform/Time.h"
 #include "snmp/Snmpunit.h"
 #include "tests/system/AccessTableTest.h"
 #include "tools/devicesim/ProxyModule.h"
@@ -301,7 +302,9 @@ TEST_F(RemoteCpeTest, DeleteChecksTheEditsAndNeverTheManagementPvc)
 TEST_F(RemoteCpeTest, CommitRebootAndFactoryRestoreOfTheCpe)
 {
     SetUpProxy();
-    proxy->SetSettings({"lqz_", std::chrono::milliseconds(300)});
+    // The CPE's restart and the reboot's wait on a test clock.
+    platform::TestClock clock;
+    proxy->SetSettings({"lqz_", std::chrono::milliseconds(29500)});
     dialog->FormShow();
     dialog->VPIEdit->setText("1");
     dialog->VCIEdit->setText("32");
@@ -320,6 +323,8 @@ TEST_F(RemoteCpeTest, CommitRebootAndFactoryRestoreOfTheCpe)
               QStringList({"Are you sure you want to reboot port-1 CPE?\n\nAll configuration will be restored to "
                            "which follow the last committed configuration.",
                            "Reboot ok."}));
+    // 30 one-second steps, then the CPE is asked for its name once.
+    EXPECT_EQ(clock.Sleeps(), std::vector<int>(30, 1000));
     EXPECT_FALSE(dialog->ProgressBar2->isVisible());
     dialog->RefreshBtn2Click();
     EXPECT_EQ(Rows(*dialog->PVCListView), QStringList({"1|32|llcmux", "8|35|llcmux"}));

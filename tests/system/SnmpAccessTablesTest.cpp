@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "dialogs/system/AddCommunityDlg.h"
 #include "dialogs/system/AddHostIPAddressDlg.h"
@@ -16,6 +15,7 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/Time.h"
+#include "platform/ui/ProgramTimer.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/AccessTableTest.h"
 
@@ -215,17 +215,19 @@ TEST_F(SnmpAccessTablesTest, HostAddUsesAddressThenCommunityIndexAndIsListed)
     EXPECT_TRUE(Rows(*hosts->SNMPHostListView).isEmpty());
 }
 
-// The timer runs for real: its one tick, 100 ms of program time later, walks once more and
-// leaves it stopped.
+// The timer's one tick, 100 ms of program time later, walks once more and leaves it stopped.
 TEST_F(SnmpAccessTablesTest, HostRefreshWalksTwiceAndTheTimerEndsStopped)
 {
+    platform::TestClock clock;
     agent->ClearLog();
     hosts->RefreshBtnClick();
     EXPECT_TRUE(hosts->Timer1->isActive());
-    EXPECT_EQ(std::chrono::milliseconds(hosts->Timer1->interval()),
-              std::chrono::duration_cast<std::chrono::milliseconds>(platform::Scaled(std::chrono::milliseconds(100))));
+    clock.Advance(std::chrono::milliseconds(99));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !hosts->Timer1->isActive(); }, 10000));
+    clock.Advance(std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hosts->Timer1->isActive());
     // Each walk: the connection check's GET, then one GET-NEXT that leaves the empty table.
     EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 2u);
     EXPECT_EQ(Requests(snmp::pdu::GetRequest), 2u);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -12,6 +14,7 @@
 #include "dialogs/system/SystemInfoGrid.h"
 #include "dialogs/system/SystemSizeInfoDlg.h"
 #include "dialogs/system/SystemStatisticsInfoDlg.h"
+#include "platform/Time.h"
 #include "tests/system/SystemDialogTest.h"
 
 namespace {
@@ -23,6 +26,8 @@ protected:
     void SetUp() override
     {
         SystemDialogTest::SetUp();
+        // The count-down ticks on a test clock: only when the test moves it on.
+        clock.emplace();
         dialog = std::make_unique<TSystemStatisticsInfoDialog>();
         SystemStatisticsInfoDialog = dialog.get();
     }
@@ -31,6 +36,13 @@ protected:
         SystemStatisticsInfoDialog = nullptr;
         dialog.reset();
         SystemDialogTest::TearDown();
+        clock.reset();
+    }
+    // One second of the program's clock: one tick of the count-down.
+    void Tick()
+    {
+        clock->Advance(std::chrono::milliseconds(1000));
+        QCoreApplication::processEvents();
     }
     QString Value(int row) const { return CellText(*dialog->SystemStatisticsInfoStringGrid, row, 2); }
     // Reads of the five counters.
@@ -42,6 +54,7 @@ protected:
         return reads;
     }
 
+    std::optional<platform::TestClock> clock;
     std::unique_ptr<TSystemStatisticsInfoDialog> dialog;
 };
 
@@ -89,18 +102,24 @@ TEST_F(StatisticsTest, TheMenuOpeningReadsThenEvery30TicksUntilTheDialogCloses)
     dialog->RefreshBtnClick();  // the menu command's read
     dialog->show();             // one count-down step at once
     EXPECT_EQ(dialog->CountDown->text(), "30");
-    for (int tick = 1; tick <= 28; ++tick)
-        dialog->CountDownTimerTimer();
+    clock->Advance(std::chrono::milliseconds(999));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->CountDown->text(), "30");
+    clock->Advance(std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->CountDown->text(), "29");
+    for (int tick = 2; tick <= 28; ++tick)
+        Tick();
     EXPECT_EQ(CounterReads(), 1u);
-    dialog->CountDownTimerTimer();  // the 29th tick after opening
+    Tick();  // the 29th second after opening
     EXPECT_EQ(CounterReads(), 2u);
     for (int tick = 1; tick <= 30; ++tick)
-        dialog->CountDownTimerTimer();
+        Tick();
     EXPECT_EQ(CounterReads(), 3u);
 
     dialog->hide();
     for (int tick = 1; tick <= 90; ++tick)
-        dialog->CountDownTimerTimer();
+        Tick();
     EXPECT_EQ(CounterReads(), 3u);
     EXPECT_FALSE(dialog->CountDown->isEnabled());
 }
@@ -129,7 +148,7 @@ TEST_F(StatisticsTest, AMinimizedThenRestoredDialogGoesOnRefreshing)
     EXPECT_TRUE(dialog->CountDown->isEnabled());
     const size_t reads = CounterReads();
     for (int tick = 1; tick <= 30; ++tick)
-        dialog->CountDownTimerTimer();
+        Tick();
     EXPECT_EQ(CounterReads(), reads + 1);
     dialog->hide();
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <chrono>
 
+#include "platform/Time.h"
 #include "snmp/AgentState.h"
 #include "tests/system/SystemDialogTest.h"
 
@@ -63,6 +64,7 @@ TEST_F(SystemModuleTest, SetsTheDeviceRefuses)
 
 TEST_F(SystemModuleTest, ACommitReportsInProgressUntilItsTimeIsUp)
 {
+    platform::TestClock clock;
     devicesim::SystemModuleSettings settings;
     settings.commitTime = std::chrono::milliseconds(300);
     settings.commitOutcome = 2;
@@ -72,7 +74,10 @@ TEST_F(SystemModuleTest, ACommitReportsInProgressUntilItsTimeIsUp)
     std::string status;
     SnmpGetValue(P1(".6.6.3.0"), status);
     EXPECT_EQ(status, "4");
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    clock.Advance(std::chrono::milliseconds(299));
+    SnmpGetValue(P1(".6.6.3.0"), status);
+    EXPECT_EQ(status, "4");
+    clock.Advance(std::chrono::milliseconds(1));
     SnmpGetValue(P1(".6.6.3.0"), status);
     EXPECT_EQ(status, "2");
 }

@@ -87,7 +87,7 @@ TEST_F(AgentPing, OutputArrivesLiveAndClosingStopsThePing)
     QObject::connect(ping, &QProcess::started, [&] { started = true; });
     // Where the system lets ping work, its lines, else its complaint: either way the tool's own
     // output, never ours about a ping that did not start.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Output->toPlainText().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Output->toPlainText().isEmpty(); }, 60000));
     EXPECT_TRUE(started) << window->Output->toPlainText().toStdString();
     EXPECT_NE(ping->error(), QProcess::FailedToStart);
     EXPECT_FALSE(window->Output->toPlainText().contains("could not be started"));

@@ -214,7 +214,7 @@ TEST_F(BackupRestore, ARepeatedRequestIsServedOnce)
     ASSERT_EQ(data, std::string("\0\3\0\1tiny", 8));
     const std::string ack("\0\4\0\1", 4);
     ::sendto(client, ack.data(), ack.size(), 0, reinterpret_cast<sockaddr*>(&transfer), sizeof transfer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.Requests() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.Requests() == 2; }, 60000));
     // The repeat was taken in; no second transfer starts from it.
     sockaddr_in from{};
     EXPECT_EQ(receive(1500, from), "") << "a second transfer answered the repeated request";

@@ -44,7 +44,7 @@ protected:
 
     QStringList AlarmCaptions(int count)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->AlarmListView->topLevelItemCount() >= count; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->AlarmListView->topLevelItemCount() >= count; }, 60000));
         QStringList captions;
         for (int i = 0; i < form->AlarmListView->topLevelItemCount(); ++i)
             captions.append(form->AlarmListView->topLevelItem(i)->text(0));

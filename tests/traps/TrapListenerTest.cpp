@@ -158,7 +158,7 @@ TEST(TrapListener, ABurstThatFitsTheReceiveBufferIsNotLost)
     for (size_t i = 0; i < Burst; ++i)
         ASSERT_GT(sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
     close(fd);
-    const auto traps = CollectTraps(listener.event, Burst, std::chrono::seconds(20));
+    const auto traps = CollectTraps(listener.event, Burst);
     EXPECT_EQ(traps.size(), Burst);
     EXPECT_EQ(snmp::TrapCounters().overflow, 0u);
 }

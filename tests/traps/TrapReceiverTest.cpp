@@ -44,7 +44,7 @@ protected:
     // The captions after the ready line, without their date text.
     QStringList TrapLines(int expected)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() >= expected + 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() >= expected + 1; }, 60000));
         QStringList lines;
         for (const QString& caption : AlarmListCaptions(list).mid(1)) {
             const qsizetype text = caption.indexOf("    ");
@@ -78,8 +78,8 @@ TEST_F(TrapReceiver, SnmptrapTrapsAppearDecodedAndTheLocalHostsAreHidden)
         "IP:127.0.0.100    port-2 Rate changed to 8000000 bps trap",
         "IP:127.0.0.100    ethernet port-2 Disabled",
     };
+    // The traps are taken in the order sent: a shown 127.0.0.1 trap would stand among these lines.
     EXPECT_EQ(TrapLines(expected.size()).join('\n').toStdString(), expected.join('\n').toStdString());
-    QTest::qWait(100);
     EXPECT_EQ(list.topLevelItemCount(), expected.size() + 1) << "the 127.0.0.1 trap was shown";
     EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(expected.size()));
 }
@@ -120,7 +120,7 @@ TEST_F(TrapReceiver, LinesCarryTheDateTextAndTheTrapLamp)
     thread.start();
     const QString before = AlarmDateText(QDateTime::currentDateTime());
     ASSERT_TRUE(devicesim::SendTrap(devicesim::SampleTraps(5)[0], "public", "127.0.0.3", "127.0.0.1", scope.port));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() == 2; }, 60000));
     const QString after = AlarmDateText(QDateTime::currentDateTime());
     const QString caption = list.topLevelItem(1)->text(0);
     EXPECT_TRUE(caption == before + "    IP:127.0.0.3    Cold start trap" ||

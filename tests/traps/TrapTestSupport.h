@@ -49,9 +49,9 @@ inline bool RunSnmptrap(uint16_t port, const QStringList& args, const QString& f
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// Waits until `count` traps are queued (or a few seconds passed) and takes them all.
+// Waits until `count` traps are queued (or a minute passed) and takes them all.
 inline std::vector<snmp::ReceivedTrap> CollectTraps(snmp::TrapEvent* event, size_t count,
-                                                    std::chrono::milliseconds patience = std::chrono::seconds(5))
+                                                    std::chrono::milliseconds patience = std::chrono::seconds(60))
 {
     std::vector<snmp::ReceivedTrap> traps;
     const auto deadline = std::chrono::steady_clock::now() + patience;

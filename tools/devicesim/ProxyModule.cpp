@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Time.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -64,7 +65,7 @@ struct CpeState {
     MibStore mib;
     std::vector<std::pair<Oid, AsnValue>> committed;
     std::vector<std::pair<Oid, AsnValue>> factory;
-    Clock::time_point bootTime = Clock::now();
+    Clock::time_point bootTime = platform::Now();
 };
 
 // The PVC objects of a CPE.
@@ -148,14 +149,14 @@ public:
             return nullptr;
         CpeState* cpe = CpeOf(port);
         std::lock_guard lock(mutex_);
-        return Clock::now() < cpe->bootTime ? nullptr : &cpe->mib;
+        return platform::Now() < cpe->bootTime ? nullptr : &cpe->mib;
     }
 
     void Restart(int port)
     {
         CpeState* cpe = CpeOf(port);
         std::lock_guard lock(mutex_);
-        cpe->bootTime = Clock::now() + settings_.cpeRestartTime;
+        cpe->bootTime = platform::Now() + settings_.cpeRestartTime;
     }
 
     CpeState* CpeOf(int port)
@@ -210,7 +211,7 @@ void Proxy::Fill(CpeState& cpe, int port)
     mib.LimitSize(ParseOid(".1.3.6.1.2.1.1.5.0"), 0, DisplayStringMaxSize);
     CpeState* self = &cpe;
     mib.SetLive(ParseOid(".1.3.6.1.2.1.1.3.0"), snmp::asn::TimeTicks, [self] {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - self->bootTime);
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(platform::Now() - self->bootTime);
         return AsnValue::MakeUnsigned(snmp::asn::TimeTicks, static_cast<uint32_t>(std::max<int64_t>(0, elapsed.count() / 10)));
     });
     mib.Set(CpeOid(".1.3.0"), AsnValue::MakeOctets("ADSL2+ 2.4.1"), Access::ReadOnly);

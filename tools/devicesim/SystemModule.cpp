@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Time.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 #include "tools/devicesim/RowTable.h"
@@ -82,7 +83,7 @@ public:
     uint32_t UptimeTicks() const
     {
         std::lock_guard lock(mutex_);
-        const auto now = Clock::now();
+        const auto now = platform::Now();
         if (now < bootTime_)
             return 0;
         const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(now - bootTime_).count() / 10;
@@ -92,7 +93,7 @@ public:
     uint32_t CounterValue(uint32_t perSecond) const
     {
         std::lock_guard lock(mutex_);
-        const auto now = Clock::now();
+        const auto now = platform::Now();
         if (now < countersFrom_)
             return 0;
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - countersFrom_).count();
@@ -102,7 +103,7 @@ public:
     int32_t CommitStatusValue() const
     {
         std::lock_guard lock(mutex_);
-        if (Clock::now() < commitDoneAt_)
+        if (platform::Now() < commitDoneAt_)
             return CommitInProgress;
         return commitStatus_;
     }
@@ -110,7 +111,7 @@ public:
     void ResetCounters()
     {
         std::lock_guard lock(mutex_);
-        countersFrom_ = Clock::now();
+        countersFrom_ = platform::Now();
     }
 
     void StartCommit(MibStore& mib)
@@ -118,7 +119,7 @@ public:
         Snapshot configuration = Configuration(mib);
         std::lock_guard lock(mutex_);
         committed_ = std::move(configuration);
-        commitDoneAt_ = Clock::now() + settings_.commitTime;
+        commitDoneAt_ = platform::Now() + settings_.commitTime;
         commitStatus_ = settings_.commitOutcome;
     }
 
@@ -137,10 +138,10 @@ public:
             configuration = committed_;
             // A reboot earlier in the same request is under way: the device comes back with
             // the factory configuration, and that is one restart, not two.
-            alreadyRestarting = factory && Clock::now() < bootTime_;
+            alreadyRestarting = factory && platform::Now() < bootTime_;
             if (!alreadyRestarting) {
                 down = settings_.restartTime;
-                bootTime_ = Clock::now() + down;
+                bootTime_ = platform::Now() + down;
                 uptimeAtBoot_ = 0;
                 countersFrom_ = bootTime_;
                 commitDoneAt_ = {};
@@ -189,9 +190,9 @@ private:
     }
 
     bool threeUplink_;
-    Clock::time_point bootTime_ = Clock::now();
+    Clock::time_point bootTime_ = platform::Now();
     uint64_t uptimeAtBoot_ = InitialUptimeTicks;
-    Clock::time_point countersFrom_ = Clock::now() - std::chrono::hours(1);
+    Clock::time_point countersFrom_ = platform::Now() - std::chrono::hours(1);
     Clock::time_point commitDoneAt_{};
     int32_t commitStatus_ = 0;
     Snapshot committed_;
