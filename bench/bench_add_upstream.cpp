@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/DeviceRequests.h"
+#include "bench/WidgetsMain.h"
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "snmp/ui/WaitingDlg.h"
 #include "tools/devicesim/AtmBridgeModule.h"
@@ -49,11 +50,7 @@ BENCHMARK(BM_AddUpstreamShown384Pvcs)->UseRealTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return bench::RunAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
+    return bench::RunWidgetsAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
 }

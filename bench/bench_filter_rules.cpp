@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/DeviceRequests.h"
+#include "bench/WidgetsMain.h"
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -102,11 +103,7 @@ BENCHMARK(BM_FilterViewRule)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return bench::RunAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a rule row with "public"
+    return bench::RunWidgetsAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a rule row with "public"
 }

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "bench/DeviceRequests.h"
+#include "bench/WidgetsMain.h"
 #include "dialogs/bridge/ForwardingRows.h"
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "platform/snmp/SnmpMgr.h"
@@ -77,10 +78,7 @@ BENCHMARK(BM_FillForwardingList4000)->UseRealTime()->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return bench::RunAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a forwarding entry with "public"
+    return bench::RunWidgetsAgainstRawRoundTrip(argc, argv, 60);  // a GET-NEXT of a forwarding entry with "public"
 }

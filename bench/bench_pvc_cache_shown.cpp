@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/DeviceRequests.h"
+#include "bench/WidgetsMain.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
@@ -64,11 +65,7 @@ BENCHMARK(BM_RefreshPortPvcCacheMainWindowShown)->UseRealTime()->Unit(benchmark:
 
 }  // namespace
 
-// The application lives in main, so that it goes before the statics that Qt's teardown uses.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return bench::RunAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
+    return bench::RunWidgetsAgainstRawRoundTrip(argc, argv, 56);  // a GET-NEXT of a private PVC row with "public"
 }

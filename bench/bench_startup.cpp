@@ -102,8 +102,13 @@ struct Launch {
     double residentMiB = 0;
 };
 
-// Starts the child and waits for its report.
-Launch LaunchChild(const char* mode)
+// Starts this program as the child `mode` with its standard output into a pipe (Qt's chatter
+// on standard error goes nowhere); gives the child and the pipe's reading end.
+struct Child {
+    pid_t pid = 0;
+    int out = -1;
+};
+Child SpawnChild(const char* mode)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -112,26 +117,33 @@ Launch LaunchChild(const char* mode)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);  // Qt's chatter
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char program[] = "/proc/self/exe";
     char* argv[] = {program, const_cast<char*>(mode), nullptr};
-
-    const auto start = Clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
+    Child child;
+    if (posix_spawn(&child.pid, program, &actions, nullptr, argv, environ) != 0)
         std::abort();
+    posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
+    child.out = pipeFds[0];
+    return child;
+}
+
+// Starts the child and waits for its report.
+Launch LaunchChild(const char* mode)
+{
+    const auto start = Clock::now();
+    const Child child = SpawnChild(mode);
     std::string report;
     char buffer[64];
     ssize_t n = 0;
-    while (report.find('\n') == std::string::npos && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    while (report.find('\n') == std::string::npos && (n = read(child.out, buffer, sizeof buffer)) > 0)
         report.append(buffer, static_cast<size_t>(n));
     Launch launch;
     launch.ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     launch.residentMiB = std::strtod(report.c_str(), nullptr);
-    close(pipeFds[0]);
-    waitpid(child, nullptr, 0);
-    posix_spawn_file_actions_destroy(&actions);
+    close(child.out);
+    waitpid(child.pid, nullptr, 0);
     return launch;
 }
 
@@ -146,28 +158,14 @@ void PrintFormCosts(int runs)
     std::vector<std::string> order;
     std::map<std::string, Cost> costs;
     for (int run = 0; run < runs; ++run) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            std::abort();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        char program[] = "/proc/self/exe";
-        char* argv[] = {program, const_cast<char*>(FormsChild), nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
-            std::abort();
-        close(pipeFds[1]);
+        const Child child = SpawnChild(FormsChild);
         std::string report;
         char buffer[4096];
         ssize_t n = 0;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        while ((n = read(child.out, buffer, sizeof buffer)) > 0)
             report.append(buffer, static_cast<size_t>(n));
-        close(pipeFds[0]);
-        waitpid(child, nullptr, 0);
-        posix_spawn_file_actions_destroy(&actions);
+        close(child.out);
+        waitpid(child.pid, nullptr, 0);
         std::istringstream lines(report);
         std::string name;
         double ms = 0, kib = 0;
