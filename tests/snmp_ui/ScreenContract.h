@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/FieldTable.h"
@@ -195,6 +197,11 @@ public:
             if (!button->objectName().isEmpty())
                 names << button->objectName();
         ASSERT_FALSE(names.isEmpty()) << "no named button";
+        // The device's clock stands still (a program sleep still moves it), so that the click
+        // and the handler read the same up time however slowly each runs.
+        std::optional<platform::TestClock> stillClock;
+        if (!platform::TestClockActive())
+            stillClock.emplace();
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
             const QByteArray slot = (name + "Click").toLatin1();
