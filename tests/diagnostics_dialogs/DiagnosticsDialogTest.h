@@ -49,13 +49,12 @@ protected:
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         for (;;) {
-            QCoreApplication::processEvents();
-            if (done())
+            // Events (and the real-time work) get their turn before the program's clock moves on.
+            if (QTest::qWaitFor(done, 1))
                 return true;
             if (std::chrono::steady_clock::now() > end)
                 return false;
             clock->Advance(step);
-            QTest::qWait(1);
         }
     }
 
