@@ -7,12 +7,15 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/RawRoundTrip.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/Models.h"
 
 namespace bench {
 
@@ -23,6 +26,16 @@ inline void MakeCurrent(devicesim::Agent& agent, const std::string& model)
     SetCurrentAgent({"127.0.0.1", "public", "private"});
     SetCurrentDevice(model, 48);
     IfIndexBaseTable.Fill(model);
+}
+
+// Gives `agent` the 384 PVCs a fully used 48-port device holds: eight on each port.
+inline void Set384Pvcs(devicesim::Agent& agent, const std::string& model)
+{
+    std::vector<devicesim::SimulatedPvc> pvcs;
+    for (int32_t port = 1; port <= 48; ++port)
+        for (uint32_t vpi = 0; vpi < 8; ++vpi)
+            pvcs.push_back({port, vpi, 35, 7, 0x80});
+    devicesim::SetPvcs(agent.Mib(), *devicesim::FindModel(model), pvcs);
 }
 
 // Runs `action` once an iteration, times it and counts the requests `agent` received; `wrong`

@@ -31,11 +31,7 @@ void BM_RefreshPortPvcCacheMainWindowShown(benchmark::State& state)
 {
     const std::string model = "KWO_L_DC";
     devicesim::Agent agent(model);
-    std::vector<devicesim::SimulatedPvc> pvcs;
-    for (int32_t port = 1; port <= 48; ++port)
-        for (uint32_t vpi = 0; vpi < 8; ++vpi)
-            pvcs.push_back({port, vpi, 35, 7, 0x80});
-    devicesim::SetPvcs(agent.Mib(), *devicesim::FindModel(model), pvcs);
+    bench::Set384Pvcs(agent, model);
     bench::MakeCurrent(agent, model);
 
     QWidget mainWindow;
