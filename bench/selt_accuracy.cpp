@@ -8,12 +8,14 @@
 //
 //   selt_accuracy [--step FEET] [--setting TEXT] [--rows variants|noise|all] [--threads N]
 //                 [--list KIND]   (KIND: wrong, beyond, off, unusable, right: print each such loop)
-//                 [--curves on]   (with --list: each listed loop's echo curve as well)
+//                 [--curves on]   (with --list or --dump: each loop's echo curve as well)
 //                 [--dump FILE]   (every loop with its verdict before and after the evidence
 //                                  was weighed, and the evidence, as CSV: setting, row, gauge,
 //                                  feet, open, length shown, verdicts before and after, method,
 //                                  far end, noise, follower, score, rival score, precursor,
-//                                  forerunner, end level, end residual, noise level)
+//                                  forerunner, end level, end residual, noise level, next run, and
+//                                  where the loop departs from a straight one: the tap's
+//                                  place and length, the gauge change's place, 0 for none)
 //
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
@@ -121,12 +123,17 @@ int main(int argc, char** argv) {
                             const int before = t == 1.0 ? 0 : (t == -1.0 ? 1 : 2);
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
+                            const seltsim::LoopShape shape = seltsim::ShapeOf(loop);
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", setting.name,
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
                                          static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
                                          e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.forerunner,
-                                         e.endLevel, e.endResidual, row.noise);
+                                         e.endLevel, e.endResidual, row.noise, e.nextRun, shape.tapAt, shape.tapFeet,
+                                         shape.changeAt);
+                            if (curves)
+                                for (const double x : a.work.echoCurve) std::fprintf(dump, ",%.4g", x);
+                            std::fprintf(dump, "\n");
                         }
                         ++mine.loops;
                         ++mine.verdicts[static_cast<int>(v)];
@@ -137,9 +144,13 @@ int main(int argc, char** argv) {
                                             (list == "right" && v == Verdict::Right);
                         if (listed) {
                             std::lock_guard<std::mutex> lock(printing);
-                            std::printf("    %s, %s, %d AWG, %.0f ft %s -> %d ft %s\n", setting.name, row.name.c_str(),
+                            const seltsim::LoopShape shape = seltsim::ShapeOf(loop);
+                            std::printf("    %s, %s, %d AWG, %.0f ft %s -> %d ft %s", setting.name, row.name.c_str(),
                                         job.gauge == 2 ? 26 : 24, job.feet, job.open ? "open" : "short",
                                         out.LengthFeet, out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable");
+                            if (shape.tapFeet > 0.0) std::printf(" (a %.0f ft tap at %.0f ft)", shape.tapFeet, shape.tapAt);
+                            if (shape.changeAt > 0.0) std::printf(" (the gauge changes at %.0f ft)", shape.changeAt);
+                            std::printf("\n");
                             if (curves) {
                                 std::printf("      echo:");
                                 for (const double x : a.work.echoCurve) std::printf(" %.3g", x);

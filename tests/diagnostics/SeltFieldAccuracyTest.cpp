@@ -31,9 +31,6 @@ const KnownLimit kKnownLimits[] = {
     {seltsim::FieldKind::BridgedTap, false,
      "a stub's open end reflects as an open end does: with the loop's own end past the range or hidden "
      "behind it, only its level tells them apart, and the cables' spread blurs that"},
-    {seltsim::FieldKind::GaugeChange, true,
-     "a 26 AWG loop going over to 24 AWG near 10,000 ft reshapes the far end's reflection and moves it "
-     "inside the range"},
 };
 
 const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSetting& s) {
@@ -91,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // The guard's rules at their edges, each case one straight-loop estimate that the evidence
 // supports with one value moved: the far end against the image's own noise (eight times);
 // echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
-// halves disagree on the termination), what comes before it (a fifth of it; mode 16's filter
+// halves disagree on the termination; more than 1.15 times when that run follows the lobe's at
+// once: a reshaped reflection), what comes before it (a fifth of it; mode 16's filter
 // brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
 // and a follower of at most 1.15 times), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
@@ -138,6 +136,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"echo peak, the next run a little larger", with(peak, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"echo peak, the next run three times larger", with(peak, [](SeltEvidence& e) { e.follower = 300.0; }), false},
         {"echo peak, the lobe a small forerunner", with(peak, [](SeltEvidence& e) { e.follower = 401.0; }), true},
+        {"echo peak, running at once into a run about as large",
+         with(peak, [](SeltEvidence& e) { e.follower = 114.0; e.nextRun = 114.0; }), true},
+        {"echo peak, running at once into a larger run",
+         with(peak, [](SeltEvidence& e) { e.follower = 116.0; e.nextRun = 116.0; }), false},
+        {"echo peak, running at once into a far larger run",
+         with(peak, [](SeltEvidence& e) { e.follower = 600.0; e.nextRun = 600.0; }), false},
         {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
         {"echo peak, past 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9501.0; }), false},
         {"echo peak, a fifth of the lobe before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.0; }), true},

@@ -65,6 +65,16 @@ Loop FieldLoop(FieldKind kind, int gauge, double feet, bool open, std::mt19937& 
     return loop;
 }
 
+LoopShape ShapeOf(const Loop& loop) {
+    LoopShape shape;
+    if (!loop.taps.empty()) {
+        shape.tapAt = loop.taps.front().atFeet;
+        shape.tapFeet = loop.taps.front().feet;
+    }
+    if (loop.sections.size() > 1) shape.changeAt = loop.sections.front().feet;
+    return shape;
+}
+
 std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop, double noiseDbmPerHz,
                        std::uint32_t seed) {
     SeltImageSpec spec;

@@ -56,6 +56,15 @@ double MethodRangeFeet(const FieldSetting& setting);
 // split, spread) come from `random`.
 Loop FieldLoop(FieldKind kind, int gauge, double lengthFeet, bool open, std::mt19937& random);
 
+// Where a loop departs from a straight one (0 where it does not): its first bridged tap's
+// place and length, and the place of its first gauge change.
+struct LoopShape {
+    double tapAt = 0.0;
+    double tapFeet = 0.0;
+    double changeAt = 0.0;
+};
+LoopShape ShapeOf(const Loop& loop);
+
 // The image the device writes for a loop in a setting at a noise level; `seed` draws the noise.
 std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop, double noiseDbmPerHz,
                        std::uint32_t seed);

@@ -23,6 +23,8 @@ int signOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
 // longest loop's round trip are far shorter), only the measurement's noise.
 constexpr std::size_t kNoiseFirst = 1024;
 constexpr std::size_t kNoiseEnd = 4000;
+// Zero samples that may separate two runs of one reflection.
+constexpr int kAdjacentGap = 2;
 
 void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
     const SeltCalibration& cal = work.calibration;
@@ -39,6 +41,16 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     e.noise = std::sqrt(sum / static_cast<double>(kNoiseEnd - kNoiseFirst)) * gain(p);
     // The next run: past the lobe's own run (same sign or zero), up to the next change of sign.
     const int sign = signOf(v[p]);
+    // The run that follows the lobe's own at once: the detrending leaves a sample or two of
+    // zero between two halves of one reflection, never more.
+    e.nextRun = 0.0;
+    {
+        int j = p + 1;
+        while (j < n && signOf(v[j]) == sign) ++j;
+        const int gapEnd = std::min(n, j + kAdjacentGap);
+        while (j < gapEnd && v[j] == 0.0) ++j;
+        for (; j < n && signOf(v[j]) == -sign; ++j) e.nextRun = std::max(e.nextRun, std::fabs(v[j]));
+    }
     int k = p + 1;
     while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;
     e.follower = 0.0;

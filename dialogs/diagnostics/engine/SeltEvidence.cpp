@@ -63,6 +63,12 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (!(e.farEnd > kNoiseMargin * e.noise)) return false;
         const double halves = e.follower / e.farEnd;
         if (halves > kHalvesDisagreeFrom && halves < kHalvesDisagreeTo) return false;
+        // A lobe that runs at once into a larger one of the other sign is the lead-in of a
+        // reflection that something along the line has reshaped (a change of gauge before
+        // the far end turns a loop end into such a pair); on a straight loop of any cable of
+        // the sweep the far end's lobe is never so followed. Which of the two halves is the
+        // end's own sign cannot be told, so neither is taken, however much larger the second.
+        if (e.nextRun > kHalvesDisagreeFrom * e.farEnd) return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
         // One far end, not the last of several reflections: what comes before the lobe's
         // own forerunner stays small.
