@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // supports with one value moved: the far end against the image's own noise (eight times);
 // echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
 // halves disagree on the termination; more than 1.15 times when that run follows the lobe's at
-// once: a reshaped reflection), what comes before it (a fifth of it; mode 16's filter
+// once: a reshaped reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1
+// times the calibration's threshold), what comes before it (a fifth of it; mode 16's filter
 // brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
 // and a follower of at most 1.15 times), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
@@ -142,6 +143,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.follower = 116.0; e.nextRun = 116.0; }), false},
         {"echo peak, running at once into a far larger run",
          with(peak, [](SeltEvidence& e) { e.follower = 600.0; e.nextRun = 600.0; }), false},
+        {"echo peak, just clear of the threshold, a smaller run at once after it",
+         with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 79.0; e.nextRun = 79.0; }), true},
+        {"echo peak, just clear of the threshold, a run nearly as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 81.0; e.nextRun = 81.0; }), false},
+        {"echo peak, well clear of the threshold, a run as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.threshold = 90.0; e.follower = 100.0; e.nextRun = 100.0; }), true},
+        {"mode 16, just clear of the threshold, its own follower",
+         with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
         {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
         {"echo peak, past 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9501.0; }), false},
         {"echo peak, a fifth of the lobe before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.0; }), true},

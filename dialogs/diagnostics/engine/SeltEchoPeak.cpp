@@ -36,6 +36,7 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     e.mode = work.params.mode;
     e.bandwidth = work.params.bandwidth;
     e.farEnd = std::fabs(v[p]);
+    e.threshold = cal.peakThreshold;
     double sum = 0.0;
     for (std::size_t i = kNoiseFirst; i < kNoiseEnd; ++i) sum += filtered[i] * filtered[i];
     e.noise = std::sqrt(sum / static_cast<double>(kNoiseEnd - kNoiseFirst)) * gain(p);

@@ -96,6 +96,8 @@ struct SeltEvidence {
     // Echo peak: the peak of a run of the other sign that follows the lobe's own run at once
     // (after at most two samples of zero), 0 when the next run starts later.
     double nextRun = 0.0;
+    // Echo peak: the calibration's least lobe for a far end.
+    double threshold = 0.0;
     // Reference match: the far end's reflection of the matched length as a share of a
     // straight loop's (+1 open, -1 shorted) and what the fit leaves unexplained (SeltReferenceMatch.h).
     double endLevel = 0.0;
