@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,12 +52,14 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     StringGrid1->setColumnWidth(1, 266);
     StringGrid1->setMinimumWidth(78 + 266 + 24);
     StringGrid1->setToolTip("Double click to view the port's profile.");
+    const QBrush fixedBrush(QColor(224, 255, 255));
+    const QBrush cellBrush(QColor(204, 255, 204));
     for (int r = 0; r <= GridPorts; ++r) {
         StringGrid1->setRowHeight(r, 18);
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem;
             const bool fixed = r == 0 || c == 0;
-            item->setBackground(fixed ? QColor(224, 255, 255) : QColor(204, 255, 204));
+            item->setBackground(fixed ? fixedBrush : cellBrush);
             if (fixed)
                 item->setFlags(Qt::ItemIsEnabled);
             StringGrid1->setItem(r, c, item);
