@@ -90,8 +90,8 @@ void ReportWait(std::chrono::milliseconds timeout)
 
 // The sockets of closed sessions, kept for the thread's next session: a socket and its wake-up
 // descriptor made and closed for every request cost more than the request's round trip itself.
-// A kept socket holds nothing of its last session: what arrived late is read away on closing,
-// and an answer counts only with the id of the request it answers.
+// A kept socket holds nothing of its last session: what arrived since is read away when it is
+// taken again, and an answer counts only with the id of the request it answers.
 constexpr size_t MaxIdleSessions = 2;
 
 void Release(Session* session)
@@ -227,10 +227,16 @@ Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& communi
     if (inet_pton(AF_INET, agentAddress.c_str(), &address) != 1)
         return nullptr;
     Session* session = nullptr;
-    if (!idleSessions.sessions.empty()) {
+    while (session == nullptr && !idleSessions.sessions.empty()) {
         session = idleSessions.sessions.back();
         idleSessions.sessions.pop_back();
-    } else {
+        // A session starts with an empty socket, as a new one would.
+        if (!DrainSocket(session->socket)) {
+            Release(session);
+            session = nullptr;
+        }
+    }
+    if (session == nullptr) {
         const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
             return nullptr;
@@ -298,7 +304,7 @@ bool SnmpMgrClose(Session* session)
 {
     if (session == nullptr)
         return false;
-    if (idleSessions.sessions.size() < MaxIdleSessions && DrainSocket(session->socket)) {
+    if (idleSessions.sessions.size() < MaxIdleSessions) {
         idleSessions.sessions.push_back(session);
         return true;
     }
