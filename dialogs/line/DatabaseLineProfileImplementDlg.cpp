@@ -9,13 +9,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/line/DynamicLineProfile.h"
 #include "dialogs/line/LCTDynamicLineProfileManagement.h"
 #include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/line/RowGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/ProgramTimer.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 
@@ -77,10 +78,10 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setVisible(false);
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 
     auto* content = new QVBoxLayout;
     content->addWidget(StringGrid1);
