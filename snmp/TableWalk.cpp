@@ -45,6 +45,7 @@ TableWalk::TableWalk(std::string entryOid, std::vector<int32_t> columns, int max
     : entryOid_(std::move(entryOid)), numbers_(std::move(columns)), maxRows_(maxRows), agent_(std::move(agent)),
       community_(std::move(community))
 {
+    columns_.reserve(numbers_.size());
     for (const int32_t number : numbers_) {
         Column column;
         column.prefix = entryOid_ + std::to_string(number) + ".";

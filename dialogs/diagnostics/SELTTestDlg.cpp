@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QTimer>
 
 #include "dialogs/common/Chart.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
@@ -130,9 +129,9 @@ TSELTTestDialog::TSELTTestDialog(QWidget* parent) : TDeviceDialog(parent, "SELTT
     Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
     connect(Timer1, &platform::ui::ProgramTimer::timeout, this, [this] { platform::ui::RunHandler([this] { Timer1Timer(); }); });
-    FetchTimer = new QTimer(this);
+    FetchTimer = new platform::ui::ProgramTimer(this);
     FetchTimer->setObjectName("FetchTimer");
-    connect(FetchTimer, &QTimer::timeout, this, [this] { platform::ui::RunHandler([this] { FetchTimerTimer(); }); });
+    connect(FetchTimer, &platform::ui::ProgramTimer::timeout, this, [this] { platform::ui::RunHandler([this] { FetchTimerTimer(); }); });
 
     auto* top = new QGridLayout;
     top->addWidget(PortSelectComboBox, 0, 0);
@@ -261,7 +260,7 @@ void TSELTTestDialog::Timer1Timer()
         const TftpOutcome outcome = TftpGet(host, SeltDeviceFile, contents, patience, static_cast<size_t>(SeltRawBufferSize));
         return std::make_pair(outcome.ok, std::move(contents));
     });
-    FetchTimer->start(selt_test::ProgramMs(SeltTickMs / 10));
+    FetchTimer->start(SeltFetchPollMs);
 }
 
 bool TSELTTestDialog::EndSteps()

@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 namespace platform::ui {
 class ProgramTimer;
 }
@@ -43,6 +42,8 @@ inline constexpr const char* SeltNoData = "(No data)";
 inline constexpr int SeltTickMs = 1000;
 // How long the device may stay silent during the fetch of its image.
 inline constexpr int SeltFetchPatienceMs = 10000;
+// How often a running fetch is looked at: the window stays responsive meanwhile.
+inline constexpr int SeltFetchPollMs = 100;
 inline constexpr int SeltRawBufferSize = 1048576;
 
 class TSELTTestDialog : public TDeviceDialog {
@@ -63,7 +64,8 @@ public:
     QLabel* Label2;
     QProgressBar* SELTTestProgressBar;
     platform::ui::ProgramTimer* Timer1;
-    QTimer* FetchTimer;
+    // Looks, on the program's clock, whether the fetch of the image has ended.
+    platform::ui::ProgramTimer* FetchTimer;
     QLabel* Label4;
     QLineEdit* Edit1;
     QLineEdit* Edit2;

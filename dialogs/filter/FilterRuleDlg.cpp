@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "dialogs/filter/RuleListView.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/ProgramTimer.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/RowStatus.h"
@@ -60,10 +60,10 @@ TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
     content->addWidget(FilterRuleListView);
     LayOutAboveButtons(content, {RefreshBtn, AddBtn, DeleteBtn, DisableBtn, EnableBtn, ViewBtn, ModifyBtn}, CancelBtn);
 
-    FilterRuleTimer = new QTimer(this);
+    FilterRuleTimer = new platform::ui::ProgramTimer(this);
     FilterRuleTimer->setObjectName("FilterRuleTimer");
     FilterRuleTimer->setInterval(filter_rule::RefreshDelayMs);
-    connect(FilterRuleTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { FilterRuleTimerTimer(); }));
+    connect(FilterRuleTimer, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { FilterRuleTimerTimer(); }));
 
     screen::OnSelectItem(*FilterRuleListView, this, [this](QTreeWidgetItem* item, bool selected) {
         SelectedRuleId = selected && item != nullptr ? platform::StrToIntDef(item->text(0).toStdString(), 0) : 0;

@@ -9,8 +9,10 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
+namespace platform::ui {
+class ProgramTimer;
+}
 
 class TFilterRuleDialog : public TDeviceDialog {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     QPushButton* ViewBtn;
     QPushButton* ModifyBtn;
     QPushButton* CancelBtn;
-    QTimer* FilterRuleTimer;
+    platform::ui::ProgramTimer* FilterRuleTimer;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

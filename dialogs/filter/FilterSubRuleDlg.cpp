@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +22,7 @@
 #include "dialogs/filter/RuleListView.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/ProgramTimer.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
@@ -193,10 +193,10 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
     LayOutAboveButtons(content, {ModifyEthernetSubRuleBtn, ModifyIPSubRuleBtn, ModifyHeaderBtn, DeleteSubRuleBtn, RefreshBtn},
                        CancelBtn);
 
-    FilterSubRuleTimer = new QTimer(this);
+    FilterSubRuleTimer = new platform::ui::ProgramTimer(this);
     FilterSubRuleTimer->setObjectName("FilterSubRuleTimer");
     FilterSubRuleTimer->setInterval(RefreshDelayMs);
-    connect(FilterSubRuleTimer, &QTimer::timeout, this, platform::ui::Guarded([this] { FilterSubRuleTimerTimer(); }));
+    connect(FilterSubRuleTimer, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { FilterSubRuleTimerTimer(); }));
 
     screen::OnSelectItem(*FilterSubRuleListView, this,
                          [this](QTreeWidgetItem* item, bool selected) { FilterSubRuleListViewSelectItem(item, selected); });

@@ -15,9 +15,11 @@ class QComboBox;
 class TSubRuleAddDialog;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace platform::ui {
+class ProgramTimer;
+}
 namespace screen {
 class ListFill;
 }
@@ -53,7 +55,7 @@ public:
     QPushButton* ModifyIPSubRuleBtn;
     QPushButton* ModifyHeaderBtn;
     QLabel* Label2;
-    QTimer* FilterSubRuleTimer;
+    platform::ui::ProgramTimer* FilterSubRuleTimer;
 
     int32_t SelectedRuleId = 0;
     int32_t SelectedSubRuleId = 0;

@@ -32,11 +32,9 @@ void DrawArrow(QPainter& painter, int x, int top, int bottom, const QColor& colo
     painter.drawPolygon(head, 3);
 }
 
-}  // namespace wizard_step_map
-
-QLabel* NewWizardStepMap(QWidget* parent, WizardPlace place)
+QPixmap Draw(WizardPlace place)
 {
-    QPixmap map(wizard_step_map::MapWidth, wizard_step_map::MapHeight);
+    QPixmap map(MapWidth, MapHeight);
     map.fill(Qt::black);
     QPainter painter(&map);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -44,26 +42,52 @@ QLabel* NewWizardStepMap(QWidget* parent, WizardPlace place)
                        : place == WizardPlace::AddSubRule ? 2
                        : place == WizardPlace::AddMapping ? 3
                                                           : -1;
-    for (int box = 0; box < static_cast<int>(wizard_step_map::Boxes.size()); ++box) {
-        const QRect rect(wizard_step_map::BoxLeft, wizard_step_map::BoxTop + box * wizard_step_map::BoxStep, wizard_step_map::BoxWidth, wizard_step_map::BoxHeight);
+    for (int box = 0; box < static_cast<int>(Boxes.size()); ++box) {
+        const QRect rect(BoxLeft, BoxTop + box * BoxStep, BoxWidth, BoxHeight);
         const QColor fill = box == marked ? QColor(0, 160, 0) : box == 4 ? QColor(200, 0, 0) : QColor(128, 128, 128);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawRect(rect);
         painter.setPen(Qt::yellow);
-        painter.drawText(rect, Qt::AlignCenter, wizard_step_map::Boxes[static_cast<size_t>(box)]);
-        if (box + 1 < static_cast<int>(wizard_step_map::Boxes.size())) {
+        painter.drawText(rect, Qt::AlignCenter, Boxes[static_cast<size_t>(box)]);
+        if (box + 1 < static_cast<int>(Boxes.size())) {
             // The choice page's own place is the arrow into Add Sub Rule.
             const bool arrowMarked = place == WizardPlace::IntoSubRule && box == 1;
-            wizard_step_map::DrawArrow(painter, wizard_step_map::BoxLeft + wizard_step_map::BoxWidth / 2, rect.bottom() + 2, rect.bottom() + wizard_step_map::BoxStep - wizard_step_map::BoxHeight,
+            DrawArrow(painter, BoxLeft + BoxWidth / 2, rect.bottom() + 2, rect.bottom() + BoxStep - BoxHeight,
                       arrowMarked ? QColor(0, 200, 0) : QColor(40, 90, 255));
         }
     }
     painter.end();
+    return map;
+}
 
-    auto* label = new QLabel(parent);
+// The map is drawn when its page is first shown: every page exists from start-up, and most
+// are never opened.
+class TStepMapLabel : public QLabel {
+public:
+    TStepMapLabel(QWidget* parent, WizardPlace place) : QLabel(parent), place_(place) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!drawn_) {
+            drawn_ = true;
+            setPixmap(Draw(place_));
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    WizardPlace place_;
+    bool drawn_ = false;
+};
+
+}  // namespace wizard_step_map
+
+QLabel* NewWizardStepMap(QWidget* parent, WizardPlace place)
+{
+    auto* label = new wizard_step_map::TStepMapLabel(parent, place);
     label->setObjectName("Image1");
-    label->setPixmap(map);
     label->setFixedSize(wizard_step_map::MapWidth + 1, wizard_step_map::MapHeight + 1);
     return label;
 }

@@ -12,7 +12,7 @@ namespace filter_wizard {
 
 enum class WizardPlace { AddRule, IntoSubRule, AddSubRule, AddMapping };
 
-// A picture label named "Image1" holding the map with `place` marked.
+// A picture label named "Image1" holding the map with `place` marked, drawn when first shown.
 QLabel* NewWizardStepMap(QWidget* parent, WizardPlace place);
 
 // A wizard page's layout: the map at the left, `form` beside it, and the page's one button

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/line/DynamicLineProfile.h"
 #include "dialogs/line/LCTDynamicLineProfileManagement.h"
 #include "dialogs/line/ProfileImplementDlg.h"
 #include "dialogs/line/RowGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/ProgramTimer.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 
@@ -51,12 +53,14 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     StringGrid1->setColumnWidth(1, 266);
     StringGrid1->setMinimumWidth(78 + 266 + 24);
     StringGrid1->setToolTip("Double click to view the port's profile.");
+    const QBrush fixedBrush(QColor(224, 255, 255));
+    const QBrush cellBrush(QColor(204, 255, 204));
     for (int r = 0; r <= GridPorts; ++r) {
         StringGrid1->setRowHeight(r, 18);
         for (int c = 0; c < 2; ++c) {
             auto* item = new QTableWidgetItem;
             const bool fixed = r == 0 || c == 0;
-            item->setBackground(fixed ? QColor(224, 255, 255) : QColor(204, 255, 204));
+            item->setBackground(fixed ? fixedBrush : cellBrush);
             if (fixed)
                 item->setFlags(Qt::ItemIsEnabled);
             StringGrid1->setItem(r, c, item);
@@ -74,10 +78,10 @@ TDatabaseLineProfileImplementDialog::TDatabaseLineProfileImplementDialog(QWidget
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setVisible(false);
-    Timer1 = new QTimer(this);
+    Timer1 = new platform::ui::ProgramTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(TimerInterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &platform::ui::ProgramTimer::timeout, this, platform::ui::Guarded([this] { Timer1Timer(); }));
 
     auto* content = new QVBoxLayout;
     content->addWidget(StringGrid1);

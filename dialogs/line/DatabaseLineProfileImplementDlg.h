@@ -13,7 +13,9 @@
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QTimer;
+namespace platform::ui {
+class ProgramTimer;
+}
 
 class TDatabaseLineProfileImplementDialog : public TDeviceDialog, public ProfileScanReport {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     QPushButton* ApplyBtn;
     QPushButton* CancelBtn;
     QProgressBar* ProgressBar1;
-    QTimer* Timer1;
+    platform::ui::ProgramTimer* Timer1;
 
     int32_t AppliedFirstPortIndex = 0;
     int32_t AppliedLastPortIndex = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QBrush>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -49,12 +50,15 @@ TLCTDynamicProfileManagementDialog::TLCTDynamicProfileManagementDialog(QWidget* 
     StringGrid1->setColumnWidth(2, 375);
     for (int c = 3; c < ProfileGridColumns; ++c)
         StringGrid1->setColumnWidth(c, 64);
+    // Two brushes shared by all cells: one brush made per cell cost more than the cell.
+    const QBrush fixedBrush(lct_dynamic_line_profile_management::FixedColour);
+    const QBrush cellBrush(lct_dynamic_line_profile_management::CellColour);
     for (int r = 0; r < ProfileGridRows; ++r) {
         StringGrid1->setRowHeight(r, 20);
         for (int c = 0; c < ProfileGridColumns; ++c) {
             auto* item = new QTableWidgetItem;
             const bool fixed = r == 0 || c == 0;
-            item->setBackground(fixed ? lct_dynamic_line_profile_management::FixedColour : lct_dynamic_line_profile_management::CellColour);
+            item->setBackground(fixed ? fixedBrush : cellBrush);
             if (fixed)
                 item->setFlags(Qt::ItemIsEnabled);
             StringGrid1->setItem(r, c, item);

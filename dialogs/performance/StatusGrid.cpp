@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBrush>
 #include <QColor>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -57,6 +58,10 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
         width += shape.columnWidths[static_cast<size_t>(column)];
     }
     int height = 2 * grid->frameWidth();
+    // Brushes shared by all cells: one made per cell cost more than the cell.
+    const QBrush fixedBrush(status_grid::FixedCellColour);
+    const QBrush cellBrush(status_grid::CellColour);
+    const QBrush textBrush(Qt::black);
     for (int row = 0; row < shape.rows; ++row) {
         int rowHeight = status_grid::RowHeight;
         for (const auto& [which, pixels] : shape.rowHeights)
@@ -67,8 +72,8 @@ QTableWidget* NewGrid(QWidget* parent, const char* name, const GridShape& shape)
         for (int column = 0; column < columns; ++column) {
             auto* item = new QTableWidgetItem;
             const bool fixed = status_grid::IsFixed(*grid, row, column);
-            item->setBackground(fixed ? status_grid::FixedCellColour : status_grid::CellColour);
-            item->setForeground(QColor(Qt::black));
+            item->setBackground(fixed ? fixedBrush : cellBrush);
+            item->setForeground(textBrush);
             item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             grid->setItem(row, column, item);
         }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <random>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/snmp/Ber.h"
 
@@ -28,6 +29,7 @@ struct Session {
     int wake = -1;
     int32_t awaitedId = 0;  // guarded by the waits' mutex
     bool expired = false;   // likewise
+    bool woken = false;     // likewise: `wake` was written and not yet read
 };
 
 namespace {
@@ -51,8 +53,10 @@ void BeginWait(Session& session, int32_t requestId)
 {
     std::lock_guard lock(waitsMutex);
     uint64_t drained = 0;
-    while (read(session.wake, &drained, sizeof drained) > 0) {
-    }
+    if (session.woken)
+        while (read(session.wake, &drained, sizeof drained) > 0) {
+        }
+    session.woken = false;
     session.awaitedId = requestId;
     session.expired = false;
     waiting.insert(&session);
@@ -71,6 +75,7 @@ bool TakeExpiry(Session& session)
     uint64_t drained = 0;
     while (read(session.wake, &drained, sizeof drained) > 0) {
     }
+    session.woken = false;
     const bool expired = session.expired;
     session.expired = false;
     return expired;
@@ -81,6 +86,43 @@ void ReportWait(std::chrono::milliseconds timeout)
     std::lock_guard lock(waitObserverMutex);
     if (waitObserver)
         waitObserver(timeout);
+}
+
+// The sockets of closed sessions, kept for the thread's next session: a socket and its wake-up
+// descriptor made and closed for every request cost more than the request's round trip itself.
+// A kept socket holds nothing of its last session: what arrived since is read away when it is
+// taken again, and an answer counts only with the id of the request it answers.
+constexpr size_t MaxIdleSessions = 2;
+
+void Release(Session* session)
+{
+    ::close(session->socket);
+    ::close(session->wake);
+    delete session;
+}
+
+struct IdleSessions {
+    std::vector<Session*> sessions;
+    ~IdleSessions()
+    {
+        for (Session* session : sessions)
+            Release(session);
+    }
+};
+thread_local IdleSessions idleSessions;
+
+// Reads away the datagrams queued on the socket; false when the socket failed.
+bool DrainSocket(int socket)
+{
+    uint8_t byte = 0;
+    for (;;) {
+        const ssize_t received = recv(socket, &byte, sizeof byte, MSG_DONTWAIT | MSG_TRUNC);
+        if (received >= 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
 }
 
 uint32_t RandomSeed()
@@ -171,6 +213,7 @@ void ExpireRequestWait(int32_t requestId)
         if (session->awaitedId != requestId)
             continue;
         session->expired = true;
+        session->woken = true;
         const uint64_t one = 1;
         (void)write(session->wake, &one, sizeof one);
     }
@@ -183,17 +226,29 @@ Session* SnmpMgrOpen(const std::string& agentAddress, const std::string& communi
         return nullptr;
     if (inet_pton(AF_INET, agentAddress.c_str(), &address) != 1)
         return nullptr;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return nullptr;
-    const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wake < 0) {
-        ::close(fd);
-        return nullptr;
+    Session* session = nullptr;
+    while (session == nullptr && !idleSessions.sessions.empty()) {
+        session = idleSessions.sessions.back();
+        idleSessions.sessions.pop_back();
+        // A session starts with an empty socket, as a new one would.
+        if (!DrainSocket(session->socket)) {
+            Release(session);
+            session = nullptr;
+        }
     }
-    auto* session = new Session;
-    session->socket = fd;
-    session->wake = wake;
+    if (session == nullptr) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return nullptr;
+        const int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (wake < 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        session = new Session;
+        session->socket = fd;
+        session->wake = wake;
+    }
     session->agent = address;
     session->community = community;
     session->timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
@@ -249,6 +304,10 @@ bool SnmpMgrClose(Session* session)
 {
     if (session == nullptr)
         return false;
+    if (idleSessions.sessions.size() < MaxIdleSessions) {
+        idleSessions.sessions.push_back(session);
+        return true;
+    }
     const bool closed = ::close(session->socket) == 0;
     ::close(session->wake);
     delete session;

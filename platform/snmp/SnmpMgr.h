@@ -2,7 +2,8 @@
 // The SNMP manager calls the access layer is written against: open a session to an agent,
 // convert OID texts, send one request and wait for its answer, close the session.
 //
-// Each session owns its own UDP socket. An answer counts only when it comes from the agent's
+// Each session owns its own UDP socket while it is open (a closed session's socket, emptied, may
+// serve the same thread's next session). An answer counts only when it comes from the agent's
 // address and port, is a well-formed SNMPv1 GetResponse and carries the request's id; anything
 // else is dropped and the wait goes on until the time-out. A request waits `timeoutMs`, then
 // sends once more for each retry.

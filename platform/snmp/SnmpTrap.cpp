@@ -171,7 +171,9 @@ public:
 private:
     void Run()
     {
-        std::vector<uint8_t> buffers(BatchSize * DatagramSize);
+        // Left uninitialised: the kernel writes each datagram before it is read, and the 4 MiB
+        // stay out of memory until datagrams need them.
+        const std::unique_ptr<uint8_t[]> buffers = std::make_unique_for_overwrite<uint8_t[]>(BatchSize * DatagramSize);
         std::vector<iovec> vectors(BatchSize);
         std::vector<mmsghdr> headers(BatchSize);
         std::vector<sockaddr_in> senders(BatchSize);
@@ -191,7 +193,7 @@ private:
             uint64_t malformed = 0;
             for (;;) {
                 for (unsigned i = 0; i < BatchSize; ++i) {
-                    vectors[i] = {buffers.data() + i * DatagramSize, DatagramSize};
+                    vectors[i] = {buffers.get() + i * DatagramSize, DatagramSize};
                     headers[i] = {};
                     headers[i].msg_hdr.msg_iov = &vectors[i];
                     headers[i].msg_hdr.msg_iovlen = 1;
@@ -206,7 +208,7 @@ private:
                 }
                 for (int i = 0; i < count; ++i) {
                     Queued queued;
-                    if (Decode(buffers.data() + i * DatagramSize, headers[i], senders[i], queued.trap)) {
+                    if (Decode(buffers.get() + i * DatagramSize, headers[i], senders[i], queued.trap)) {
                         queued.bytes = QueuedBytes(queued.trap);
                         batchBytes += queued.bytes;
                         batch.push_back(std::move(queued));

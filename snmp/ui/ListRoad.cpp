@@ -56,16 +56,20 @@ int CompareWholeNumbers(const QString& a, const QString& b)
 
 void SortList(QTreeWidget& list, const RowOrder& order)
 {
+    // Rows that are in order already (a walk in index order often gives them so) stay where
+    // they are: the list is neither emptied nor laid out again.
+    bool inOrder = true;
+    for (int i = 1; i < list.topLevelItemCount() && inOrder; ++i)
+        inOrder = order(*list.topLevelItem(i - 1), *list.topLevelItem(i)) <= 0;
+    if (inOrder)
+        return;
     QTreeWidgetItem* current = list.currentItem();
     const QList<QTreeWidgetItem*> selected = list.selectedItems();
-    std::vector<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<size_t>(list.topLevelItemCount()));
-    while (list.topLevelItemCount() > 0)
-        rows.push_back(list.takeTopLevelItem(list.topLevelItemCount() - 1));
-    std::reverse(rows.begin(), rows.end());
+    // All rows taken off in one step, not one by one.
+    QList<QTreeWidgetItem*> rows = list.invisibleRootItem()->takeChildren();
     std::stable_sort(rows.begin(), rows.end(),
                      [&order](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return order(*a, *b) < 0; });
-    list.addTopLevelItems(QList<QTreeWidgetItem*>(rows.begin(), rows.end()));
+    list.addTopLevelItems(rows);
     const QSignalBlocker quiet(list);
     if (current != nullptr)
         list.setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);

@@ -3,13 +3,14 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/filter/FilterRuleDlg.h"
+#include "platform/ui/ProgramTimer.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PaintCounter.h"
+#include "tests/snmp_ui/ProgramClock.h"
 
 namespace {
 
@@ -102,17 +103,26 @@ TEST_F(FilterRuleListTest, AListReadWithinAFrameIsPaintedOnceWithAllItsRows)
     dialog->hide();
 }
 
-TEST_F(FilterRuleListTest, EachShowingRefreshesOnceAfterItsTimer)
+// The list is read 100 ms after each showing, once.
+TEST_F(FilterRuleListTest, EachShowingRefreshesOnce100MsAfterIt)
 {
-    dialog->FormShow();
-    EXPECT_TRUE(dialog->FilterRuleTimer->isActive());
-    EXPECT_EQ(dialog->FilterRuleTimer->interval(), 100);
-    EXPECT_EQ(dialog->FilterRuleListView->topLevelItemCount(), 0);
+    ProgramClock clock;
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        dialog->FilterRuleListView->clear();
+        agent->ClearLog();
+        dialog->FormShow();
+        clock.Advance(std::chrono::milliseconds(99));
+        EXPECT_TRUE(agent->Log().empty());
+        EXPECT_EQ(dialog->FilterRuleListView->topLevelItemCount(), 0);
 
-    dialog->FilterRuleTimerTimer();
-
-    EXPECT_FALSE(dialog->FilterRuleTimer->isActive());
-    EXPECT_EQ(Rows().size(), 2u);
+        clock.Advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(Rows().size(), 2u);
+        const size_t requests = agent->Log().size();
+        EXPECT_GT(requests, 0u);
+        clock.Advance(std::chrono::seconds(10));
+        EXPECT_EQ(agent->Log().size(), requests);
+    }
 }
 
 struct QosCase {

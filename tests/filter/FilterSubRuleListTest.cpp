@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "dialogs/filter/AddIPSubRuleDlg.h"
@@ -12,6 +11,7 @@
 #include "dialogs/filter/FilterSubRuleDlg.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ProgramClock.h"
 
 namespace {
 
@@ -253,16 +253,27 @@ TEST_F(FilterSubRuleListTest, ASilentDeviceKeepsTheRowsShown)
     EXPECT_EQ(dialog->FilterSubRuleListView->topLevelItemCount(), 1);
 }
 
-TEST_F(FilterSubRuleListTest, EachShowingRefreshesOnceOnItsTimer)
+// The list is read 100 ms after each showing, once.
+TEST_F(FilterSubRuleListTest, EachShowingRefreshesOnce100MsAfterIt)
 {
     devicesim::AddSubRule(Mib(), 3, 2, 1);
-    dialog->FormShow();
-    EXPECT_TRUE(dialog->FilterSubRuleTimer->isActive());
-    EXPECT_EQ(dialog->FilterSubRuleTimer->interval(), 100);
-    EXPECT_EQ(dialog->FilterSubRuleListView->topLevelItemCount(), 0);
-    dialog->FilterSubRuleTimerTimer();
-    EXPECT_FALSE(dialog->FilterSubRuleTimer->isActive());
-    EXPECT_EQ(dialog->FilterSubRuleListView->topLevelItemCount(), 1);
+    ProgramClock clock;
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        dialog->FilterSubRuleListView->clear();
+        agent->ClearLog();
+        dialog->FormShow();
+        clock.Advance(std::chrono::milliseconds(99));
+        EXPECT_TRUE(agent->Log().empty());
+        EXPECT_EQ(dialog->FilterSubRuleListView->topLevelItemCount(), 0);
+
+        clock.Advance(std::chrono::milliseconds(1));
+        EXPECT_EQ(dialog->FilterSubRuleListView->topLevelItemCount(), 1);
+        const size_t requests = agent->Log().size();
+        EXPECT_GT(requests, 0u);
+        clock.Advance(std::chrono::seconds(10));
+        EXPECT_EQ(agent->Log().size(), requests);
+    }
 }
 
 TEST_F(FilterSubRuleListTest, AnAddButtonOpensItsKindsDialogAndRebuildsTheList)

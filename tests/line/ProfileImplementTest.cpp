@@ -9,6 +9,7 @@
 #include "snmp/SharedOids.h"
 #include "snmp/ui/LineConfigObjects.h"
 #include "tests/line/DynamicProfileTest.h"
+#include "tests/snmp_ui/ProgramClock.h"
 #include "tools/devicesim/LineFirmwareModule.h"
 #include "tools/devicesim/LineModule.h"
 
@@ -216,17 +217,29 @@ TEST_F(ImplementTest, EndPortBeforeStartPortIsRefusedAndNothingIsSent)
     EXPECT_TRUE(Sets().empty());
 }
 
-// The scan at showing covers the model's ports; ports that hold a profile's settings are
-// named after the first such profile, the others undefined, rows beyond the model untouched.
-TEST_F(ImplementTest, TheScanNamesMatchingPortsAndLeavesTheRestUndefined)
+// The scan 100 ms after each showing, once, covers the model's ports; ports that hold a
+// profile's settings are named after the first such profile, the others undefined, rows beyond
+// the model untouched.
+TEST_F(ImplementTest, TheScanAfterShowingNamesMatchingPortsAndLeavesTheRestUndefined)
 {
     UseDevice("KWO_M_DC");
     LoadProfiles();
     Apply(0, 1, 2);
+    ASSERT_EQ(scan->PortResult(1), "p1");
     Load({NewProfileTexts("first"), NewProfileTexts("p1")});
     scan->ShowPortResult(30, "kept");
     user.Clear();
-    scan->Timer1Timer();
+    agent->ClearLog();
+    ProgramClock clock;
+    scan->FormShow();
+    clock.Advance(std::chrono::milliseconds(99));
+    EXPECT_TRUE(agent->Log().empty());
+    EXPECT_EQ(scan->PortResult(1), "p1");
+    clock.Advance(std::chrono::milliseconds(1));
+    const size_t requests = agent->Log().size();
+    EXPECT_GT(requests, 0u);
+    clock.Advance(std::chrono::seconds(10));
+    EXPECT_EQ(agent->Log().size(), requests);
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
     EXPECT_EQ(scan->PortResult(0), "                            Undefined profile");
     EXPECT_EQ(scan->PortResult(1), "first");
