@@ -34,6 +34,7 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     SeltEvidence& e = work.evidence;
     e.method = SeltEvidence::EchoPeak;
     e.mode = work.params.mode;
+    e.gauge = work.params.gauge;
     e.bandwidth = work.params.bandwidth;
     e.farEnd = std::fabs(v[p]);
     e.threshold = cal.peakThreshold;

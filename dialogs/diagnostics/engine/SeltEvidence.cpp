@@ -33,6 +33,12 @@ constexpr double kMode16Forerunner = 0.12;
 // sweep stay under it by a few hundredths; most bridged taps go over it).
 constexpr double kMode16ForerunnerAtZero = 0.3;
 constexpr double kMode16ForerunnerPerKft = 0.05;
+// Mode 16 on 24 AWG: before an open end's lobe, nothing over 0.06 of it on the straight loops
+// of every cable of the sweep (the largest near the range's end); a bridged tap's junction
+// ahead of the stub's open end, which a shorted loop's own far end comes after, shows as
+// more. The lossier 26 AWG spreads a straight loop's own lead-in that far.
+constexpr double kMode16QuietBeforeOpen24Awg = 0.07;
+constexpr std::uint8_t kGauge24Awg = 3;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -93,6 +99,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // larger than a straight loop's at that length is a second reflection just ahead
             // (a bridged tap's junction before the stub's open end).
             const double widest = kMode16ForerunnerAtZero + kMode16ForerunnerPerKft * e.lengthFeet / 1000.0;
+            if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
+                return false;
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
         }

@@ -81,6 +81,7 @@ struct SeltEvidence {
     double noise = 0.0;
     std::uint16_t bandwidth = 0;  // the probe's
     std::uint8_t mode = 0;        // the hardware mode (its echo filter shapes a reflection)
+    std::uint8_t gauge = 0;       // the working gauge (3 for 24 AWG, 2 for 26 AWG)
     // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
     // forerunner of a larger one of the other sign says nothing of the termination).
     double follower = 0.0;
