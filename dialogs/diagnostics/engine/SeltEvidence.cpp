@@ -39,6 +39,10 @@ constexpr double kMode16ForerunnerPerKft = 0.05;
 // more. The lossier 26 AWG spreads a straight loop's own lead-in that far.
 constexpr double kMode16QuietBeforeOpen24Awg = 0.07;
 constexpr std::uint8_t kGauge24Awg = 3;
+// Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
+// cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
+// junction, or the stub's own end taken for the loop's, shows as more.
+constexpr double kMode3QuietBeforeShorted = 0.085;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -99,11 +103,16 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // larger than a straight loop's at that length is a second reflection just ahead
             // (a bridged tap's junction before the stub's open end).
             const double widest = kMode16ForerunnerAtZero + kMode16ForerunnerPerKft * e.lengthFeet / 1000.0;
+            // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
+            // tap's junction before the stub's open end, which hides a shorted far end.
             if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
                 return false;
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
         }
+        // Mode 3 puts little ahead of a shorted end's lobe; more is a tap's junction ahead of
+        // what may be the stub's end.
+        if (e.mode == 3 && e.termination < 0.0 && e.precursor > kMode3QuietBeforeShorted * e.farEnd) return false;
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).
         return e.forerunner <= kQuietBefore * e.farEnd;
