@@ -202,6 +202,8 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.termination = -1.0; e.endLevel = -1.0; }), true},
         {"reference match, shorted, an open far end",
          with(match, [](SeltEvidence& e) { e.termination = -1.0; e.endLevel = 1.0; }), false},
+        {"reference match, the shape 20.5 from its record", with(match, [](SeltEvidence& e) { e.score = 20.5; }), true},
+        {"reference match, the shape further from it", with(match, [](SeltEvidence& e) { e.score = 20.6; }), false},
         {"reference match, 0.15 unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.15; }), true},
         {"reference match, more unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.151; }), false},
     };

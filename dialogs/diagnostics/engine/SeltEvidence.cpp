@@ -65,6 +65,10 @@ constexpr double kLongestSureMatchFeet = 8800.0;
 constexpr double kEndLevelLow = 0.5;
 constexpr double kEndLevelHigh = 2.0;
 constexpr double kEndResidual = 0.15;
+// The shape's distance from the best record: straight loops of every cable of the sweep stay
+// under 13 and loops that change gauge under 20; a bridged tap's stub, whose end comes
+// back beside the loop's, leaves more.
+constexpr double kPoorestMatch = 20.5;
 
 }  // namespace
 
@@ -128,6 +132,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // junction or a splice reflects at a fraction of it, the background's remainder of a
         // loop beyond the range at next to nothing, and what they leave unexplained is large.
         const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
+        // A shape far from every record is not a straight loop's end, whatever its level.
+        if (e.score > kPoorestMatch) return false;
         return level >= kEndLevelLow && level <= kEndLevelHigh && e.endResidual <= kEndResidual;
     }
     case SeltEvidence::None: break;

@@ -85,9 +85,10 @@ struct SeltEvidence {
     // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
     // forerunner of a larger one of the other sign says nothing of the termination).
     double follower = 0.0;
-    // Reference match: the winner's score and the best score of the other termination
-    // (for the record; the guard does not weigh them: open and shorted records of one length
-    // score alike on right results as often as on wrong ones).
+    // Reference match: the winner's score (the shape's distance from its record) and the best
+    // score of the other termination (for the record; the guard does not weigh how the two
+    // compare: open and shorted records of one length score alike on right results as often
+    // as on wrong ones).
     double score = 0.0;
     double rivalScore = 0.0;
     // Echo peak: the largest excursion before the run of the other sign that leads into the
