@@ -92,11 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // once: a reshaped reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1
 // times the calibration's threshold), what comes before it (a fifth of it; mode 16's filter
 // brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
-// and a follower of at most 1.15 times), lengths
+// and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
+// mode 3: at most 0.085 times before a shorted end's), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
-// with the matched termination, and at most 0.15 of the response left unexplained.
+// with the matched termination, at most 0.15 of the response left unexplained, and the shape
+// at most 20.5 from its record.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
