@@ -94,11 +94,13 @@ void ReportWait(std::chrono::milliseconds timeout)
 // taken again, and an answer counts only with the id of the request it answers.
 constexpr size_t MaxIdleSessions = 2;
 
-void Release(Session* session)
+// Closes the session's descriptors and frees it; false when its socket did not close.
+bool Release(Session* session)
 {
-    ::close(session->socket);
+    const bool closed = ::close(session->socket) == 0;
     ::close(session->wake);
     delete session;
+    return closed;
 }
 
 struct IdleSessions {
@@ -308,10 +310,7 @@ bool SnmpMgrClose(Session* session)
         idleSessions.sessions.push_back(session);
         return true;
     }
-    const bool closed = ::close(session->socket) == 0;
-    ::close(session->wake);
-    delete session;
-    return closed;
+    return Release(session);
 }
 
 }  // namespace snmp
