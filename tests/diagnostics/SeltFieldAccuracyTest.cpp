@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // times the calibration's threshold), what comes before it (a fifth of it; mode 16's filter
 // brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
 // and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
-// mode 3: at most 0.085 times before a shorted end's), lengths
+// mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the noise
+// there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
+// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
@@ -164,6 +166,19 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 3, shorted, more before it",
          with(peak, [](SeltEvidence& e) { e.mode = 3; e.termination = -1.0; e.precursor = 8.6; }), false},
         {"mode 3, open, more before it", with(peak, [](SeltEvidence& e) { e.mode = 3; e.precursor = 8.6; }), true},
+        {"mode 1, shorted, 0.6 of the lobe just past it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.later = 60.0; }), true},
+        {"mode 1, shorted, more just past it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.later = 60.1; }), false},
+        {"mode 3, shorted, more just past it",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.termination = -1.0; e.later = 60.1; }), false},
+        {"mode 1, shorted, more just past it, within eight times the noise there",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.later = 60.1; e.laterNoise = 60.1 / 7.99; }), true},
+        {"mode 1, shorted at 3,000 ft, more just past it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3000.0; e.later = 100.0; }), true},
+        {"mode 1, shorted at 3,001 ft, more just past it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3001.0; e.later = 100.0; }), false},
+        {"mode 1, open, more just past it", with(peak, [](SeltEvidence& e) { e.later = 100.0; }), true},
         {"mode 1, shorted, more before it",
          with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.precursor = 8.6; }), true},
         {"mode 16, a straight loop", peak16, true},
@@ -181,6 +196,18 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 16, 24 AWG shorted, more before it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.precursor = 7.1; }), true},
         {"mode 16, 26 AWG open, more before it", with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 7.1; }), true},
+        {"mode 16, 0.15 of the lobe just past it", with(peak16, [](SeltEvidence& e) { e.later = 15.0; }), true},
+        {"mode 16, more just past it", with(peak16, [](SeltEvidence& e) { e.later = 15.1; }), false},
+        {"mode 16, more just past it, within eight times the noise there",
+         with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 7.99; }), true},
+        {"mode 16, more just past it, clear of the noise there",
+         with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 8.01; }), false},
+        {"mode 16, the follower at 0.2", with(peak16, [](SeltEvidence& e) { e.follower = 20.0; }), true},
+        {"mode 16, a smaller follower", with(peak16, [](SeltEvidence& e) { e.follower = 19.9; }), false},
+        {"mode 16, at 7,500 ft a smaller follower",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 7500.0; e.forerunner = 60.0; e.follower = 19.9; }), true},
+        {"mode 16, at 7,499 ft a smaller follower",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 7499.0; e.forerunner = 60.0; e.follower = 19.9; }), false},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},

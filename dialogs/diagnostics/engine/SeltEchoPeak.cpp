@@ -25,6 +25,10 @@ constexpr std::size_t kNoiseFirst = 1024;
 constexpr std::size_t kNoiseEnd = 4000;
 // Zero samples that may separate two runs of one reflection.
 constexpr int kAdjacentGap = 2;
+// Zero samples that may part a reflection's follower from its lobe, and the samples past a
+// reflection searched for another (about 1,800 ft of loop).
+constexpr int kFollowerGap = 6;
+constexpr int kLaterSpan = 10;
 
 void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
     const SeltCalibration& cal = work.calibration;
@@ -52,6 +56,28 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
         const int gapEnd = std::min(n, j + kAdjacentGap);
         while (j < gapEnd && v[j] == 0.0) ++j;
         for (; j < n && signOf(v[j]) == -sign; ++j) e.nextRun = std::max(e.nextRun, std::fabs(v[j]));
+    }
+    // The span just past the reflection: past the lobe's run and its follower, which the
+    // detrending may part from the lobe by a few zeros.
+    e.later = 0.0;
+    e.laterNoise = 0.0;
+    {
+        int j = p + 1;
+        while (j < n && signOf(v[j]) == sign) ++j;
+        const int gapEnd = std::min(n, j + kFollowerGap);
+        int g = j;
+        while (g < gapEnd && v[g] == 0.0) ++g;
+        if (g < n && signOf(v[g]) == -sign) {
+            j = g;
+            while (j < n && signOf(v[j]) == -sign) ++j;
+        }
+        const int spanEnd = std::min(n, j + kLaterSpan);
+        for (; j < spanEnd; ++j) {
+            if (std::fabs(v[j]) > e.later) {
+                e.later = std::fabs(v[j]);
+                e.laterNoise = e.noise * gain(j) / gain(p);
+            }
+        }
     }
     int k = p + 1;
     while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;

@@ -43,6 +43,17 @@ constexpr std::uint8_t kGauge24Awg = 3;
 // cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
 // junction, or the stub's own end taken for the loop's, shows as more.
 constexpr double kMode3QuietBeforeShorted = 0.085;
+// Just past the reflection (its lobe and follower), straight loops of every cable of the sweep
+// send back at most 0.125 of the lobe in mode 16; in modes 1 and 3 at most 0.48 past a
+// shorted end beyond 3,000 ft (nearer, the loop's own second round trip falls there).
+constexpr double kMode16QuietAfter = 0.15;
+constexpr double kQuietAfterShorted = 0.6;
+constexpr double kSecondTripFeet = 3000.0;
+// Mode 16's filter gives a reflection a follower of at least a fifth of its lobe on the
+// straight loops of every cable of the sweep out to 7,500 ft (further on, the line's loss
+// and noise can shrink it); a far end just past a tap's stub end cancels it.
+constexpr double kMode16LeastFollower = 0.2;
+constexpr double kMode16FollowerFeet = 7500.0;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -99,7 +110,13 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // One far end, not the last of several reflections: what comes before the lobe's
         // own forerunner stays small.
         if (e.precursor > kQuietBefore * e.farEnd) return false;
+        // A far end is the last reflection the line sends back: another one just past it,
+        // clear of the noise there, means the lobe was a bridged tap's junction or its stub's
+        // end, with the loop's own end further on.
+        const bool laterClear = e.later > kNoiseMargin * e.laterNoise;
         if (e.mode == 16) {
+            if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
+            if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
             // Mode 16's filter gives every reflection a forerunner of at least an eighth of
             // its lobe and a follower that is not the larger half (a lobe far smaller than
             // the next is no forerunner of it here): a lobe without them is not a far end.
@@ -117,6 +134,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // Mode 3 puts little ahead of a shorted end's lobe; more is a tap's junction ahead of
         // what may be the stub's end.
         if (e.mode == 3 && e.termination < 0.0 && e.precursor > kMode3QuietBeforeShorted * e.farEnd) return false;
+        // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
+        if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
+            return false;
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).
         return e.forerunner <= kQuietBefore * e.farEnd;

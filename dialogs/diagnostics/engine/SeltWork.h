@@ -98,6 +98,11 @@ struct SeltEvidence {
     // Echo peak: the peak of a run of the other sign that follows the lobe's own run at once
     // (after at most two samples of zero), 0 when the next run starts later.
     double nextRun = 0.0;
+    // Echo peak: the largest excursion in the span just past the reflection (the lobe's run
+    // and the run of the other sign that follows it at once), and the image's noise on the
+    // same scale where it lies.
+    double later = 0.0;
+    double laterNoise = 0.0;
     // Echo peak: the calibration's least lobe for a far end.
     double threshold = 0.0;
     // Reference match: the far end's reflection of the matched length as a share of a
