@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
 // mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the noise
 // there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
-// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft), lengths
+// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG
+// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
@@ -208,6 +209,18 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 7500.0; e.forerunner = 60.0; e.follower = 19.9; }), true},
         {"mode 16, at 7,499 ft a smaller follower",
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 7499.0; e.forerunner = 60.0; e.follower = 19.9; }), false},
+        {"mode 16, 26 AWG shorted, at 5,000 ft the forerunner at 0.2",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.termination = -1.0; e.forerunner = 20.0; }), true},
+        {"mode 16, 26 AWG shorted, at 5,000 ft a smaller forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.termination = -1.0; e.forerunner = 19.9; }), false},
+        {"mode 16, 26 AWG shorted, at 7,000 ft the forerunner just over 0.36",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.termination = -1.0; e.lengthFeet = 7000.0; e.forerunner = 36.01; }), true},
+        {"mode 16, 26 AWG shorted, at 7,000 ft one just under 0.36",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.termination = -1.0; e.lengthFeet = 7000.0; e.forerunner = 35.99; }), false},
+        {"mode 16, 26 AWG open, at 5,000 ft a smaller forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 19.9; }), true},
+        {"mode 16, 24 AWG shorted, at 5,000 ft a smaller forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.forerunner = 19.9; }), true},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},

@@ -39,6 +39,13 @@ constexpr double kMode16ForerunnerPerKft = 0.05;
 // more. The lossier 26 AWG spreads a straight loop's own lead-in that far.
 constexpr double kMode16QuietBeforeOpen24Awg = 0.07;
 constexpr std::uint8_t kGauge24Awg = 3;
+// Mode 16 on 26 AWG: a shorted end's forerunner grows with the loop's length as the lossy pair
+// widens the reflection, on the straight loops of every cable of the sweep to at least 0.08 of
+// the lobe per 1,000 ft less 0.2 (0.03 above it at 4,000 ft, where a gauge change comes
+// closest); a far end just past a tap's stub end, read as shorted, brings less.
+constexpr std::uint8_t kGauge26Awg = 2;
+constexpr double kMode16ShortedForerunnerPerKft = 0.08;
+constexpr double kMode16ShortedForerunnerLess = 0.2;
 // Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
 // cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
 // junction, or the stub's own end taken for the loop's, shows as more.
@@ -127,6 +134,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
             // tap's junction before the stub's open end, which hides a shorted far end.
             if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
+                return false;
+            const double narrowestShorted =
+                kMode16ShortedForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16ShortedForerunnerLess;
+            if (e.gauge == kGauge26Awg && e.termination < 0.0 && e.forerunner < narrowestShorted * e.farEnd)
                 return false;
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
