@@ -13,7 +13,9 @@
 //                                  was weighed, and the evidence, as CSV: setting, row, gauge,
 //                                  feet, open, length shown, verdicts before and after, method,
 //                                  far end, noise, follower, score, rival score, precursor,
-//                                  forerunner, end level, end residual, noise level, next run, and
+//                                  forerunner, end level, end residual, noise level, next run,
+//                                  the largest excursion just past the reflection and the
+//                                  noise where it lies, and
 //                                  where the loop departs from a straight one: the tap's
 //                                  place and length, the gauge change's place, 0 for none)
 //
