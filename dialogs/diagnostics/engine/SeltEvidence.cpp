@@ -135,6 +135,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // tap's junction before the stub's open end, which hides a shorted far end.
             if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
                 return false;
+            // On 26 AWG a shorted end's forerunner too small for its length is no far end's:
+            // a far end just past a tap's stub end, read as shorted, cancels part of it.
             const double narrowestShorted =
                 kMode16ShortedForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16ShortedForerunnerLess;
             if (e.gauge == kGauge26Awg && e.termination < 0.0 && e.forerunner < narrowestShorted * e.farEnd)
