@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the noise
 // there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG
-// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2), lengths
+// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; on 24 AWG not a forerunner
+// over 0.26 times with more than 0.075 times just past the reflection), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
@@ -203,6 +204,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 7.99; }), true},
         {"mode 16, more just past it, clear of the noise there",
          with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 8.01; }), false},
+        {"mode 16, 24 AWG, a forerunner of 0.26 and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.0; e.later = 10.0; }), true},
+        {"mode 16, 24 AWG, a larger forerunner and 0.075 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 27.0; e.later = 7.5; }), true},
+        {"mode 16, 24 AWG, a larger forerunner and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.1; e.later = 7.6; }), false},
+        {"mode 16, 26 AWG, a larger forerunner and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 26.1; e.later = 7.6; }), true},
         {"mode 16, the follower at 0.2", with(peak16, [](SeltEvidence& e) { e.follower = 20.0; }), true},
         {"mode 16, a smaller follower", with(peak16, [](SeltEvidence& e) { e.follower = 19.9; }), false},
         {"mode 16, at 7,500 ft a smaller follower",

@@ -43,6 +43,11 @@ constexpr std::uint8_t kGauge24Awg = 3;
 // widens the reflection, on the straight loops of every cable of the sweep to at least 0.08 of
 // the lobe per 1,000 ft less 0.2 (0.03 above it at 4,000 ft, where a gauge change comes
 // closest); a far end just past a tap's stub end, read as shorted, brings less.
+// Mode 16 on 24 AWG: a straight loop of any cable of the sweep brings either a forerunner over
+// 0.26 of the lobe or more than 0.075 of it just past the reflection, never both (at most 0.225
+// with 0.082); a tap's stub end brings both, its junction ahead and the loop's end after.
+constexpr double kMode16StubForerunner24Awg = 0.26;
+constexpr double kMode16StubAfter24Awg = 0.075;
 constexpr std::uint8_t kGauge26Awg = 2;
 constexpr double kMode16ShortedForerunnerPerKft = 0.08;
 constexpr double kMode16ShortedForerunnerLess = 0.2;
@@ -124,6 +129,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.mode == 16) {
             if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
+            if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter24Awg * e.farEnd &&
+                e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
+                return false;
             // Mode 16's filter gives every reflection a forerunner of at least an eighth of
             // its lobe and a follower that is not the larger half (a lobe far smaller than
             // the next is no forerunner of it here): a lobe without them is not a far end.
