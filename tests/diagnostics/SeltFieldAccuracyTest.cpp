@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG
 // a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; on 24 AWG not a forerunner
-// over 0.26 times with more than 0.075 times just past the reflection), lengths
+// over 0.26 times with more than 0.075 times just past the reflection, on 26 AWG not a precursor
+// over 0.065 times with more than 0.07 times), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
 // (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
 // 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
@@ -212,6 +213,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.1; e.later = 7.6; }), false},
         {"mode 16, 26 AWG, a larger forerunner and more just past it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 26.1; e.later = 7.6; }), true},
+        {"mode 16, 26 AWG, a precursor of 0.065 and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 6.5; e.later = 10.0; }), true},
+        {"mode 16, 26 AWG, a larger precursor and 0.07 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 10.0; e.later = 7.0; }), true},
+        {"mode 16, 26 AWG, a larger precursor and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 6.6; e.later = 7.1; }), false},
         {"mode 16, the follower at 0.2", with(peak16, [](SeltEvidence& e) { e.follower = 20.0; }), true},
         {"mode 16, a smaller follower", with(peak16, [](SeltEvidence& e) { e.follower = 19.9; }), false},
         {"mode 16, at 7,500 ft a smaller follower",

@@ -48,6 +48,10 @@ constexpr std::uint8_t kGauge24Awg = 3;
 // with 0.082); a tap's stub end brings both, its junction ahead and the loop's end after.
 constexpr double kMode16StubForerunner24Awg = 0.26;
 constexpr double kMode16StubAfter24Awg = 0.075;
+// ... and on 26 AWG, whose loss spreads the junction's reflection further ahead, a precursor
+// over 0.065 or more than 0.07 just past it, never both (at most 0.046 with 0.077).
+constexpr double kMode16StubPrecursor26Awg = 0.065;
+constexpr double kMode16StubAfter26Awg = 0.07;
 constexpr std::uint8_t kGauge26Awg = 2;
 constexpr double kMode16ShortedForerunnerPerKft = 0.08;
 constexpr double kMode16ShortedForerunnerLess = 0.2;
@@ -129,8 +133,12 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.mode == 16) {
             if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
+            // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
             if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter24Awg * e.farEnd &&
                 e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
+                return false;
+            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter26Awg * e.farEnd &&
+                e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
                 return false;
             // Mode 16's filter gives every reflection a forerunner of at least an eighth of
             // its lobe and a follower that is not the larger half (a lobe far smaller than
