@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the noise
 // there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG
-// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; on 24 AWG not a forerunner
+// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; a follower of at least 0.1
+// times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner
 // over 0.26 times with more than 0.075 times just past the reflection, on 26 AWG not a precursor
 // over 0.065 times with more than 0.07 times), lengths
 // up to 9,500 ft; reference match: the far-end energy against what the background leaves
@@ -237,6 +238,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 19.9; }), true},
         {"mode 16, 24 AWG shorted, at 5,000 ft a smaller forerunner",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.forerunner = 19.9; }), true},
+        {"mode 16, at 8,000 ft the follower at 0.1, the noise far under it",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 10.0; e.noise = 0.1; }), true},
+        {"mode 16, at 8,000 ft a smaller follower, the noise far under it",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 9.9; e.noise = 0.1; }), false},
+        {"mode 16, at 8,000 ft a smaller follower, noise at a hundredth of the lobe",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 9.9; e.noise = 1.0; }), true},
+        {"mode 16, at 8,000 ft a smaller follower, noise just under a hundredth",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 9.9; e.noise = 0.99; }), false},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},

@@ -70,6 +70,11 @@ constexpr double kSecondTripFeet = 3000.0;
 // and noise can shrink it); a far end just past a tap's stub end cancels it.
 constexpr double kMode16LeastFollower = 0.2;
 constexpr double kMode16FollowerFeet = 7500.0;
+// Further on, a straight loop's follower stays over 0.114 of the lobe unless the noise is a
+// hundredth of it or more (the least seen, 0.023, came with noise at 0.03); a gauge change
+// just before the far end can cancel it.
+constexpr double kMode16LeastFollowerFar = 0.1;
+constexpr double kMode16QuietNoise = 0.01;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -133,6 +138,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.mode == 16) {
             if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
+            if (e.follower < kMode16LeastFollowerFar * e.farEnd && e.noise < kMode16QuietNoise * e.farEnd) return false;
             // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
             if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter24Awg * e.farEnd &&
                 e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
