@@ -85,26 +85,25 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
 INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
                          ::testing::Range(0, static_cast<int>(seltsim::FieldVariants().size())));
 
-// The guard's rules at their edges, each case one straight-loop estimate that the evidence
-// supports with one value moved: the far end against the image's own noise (eight times);
-// echo peak: a lobe against the next run of the other sign (1.15 to 4 times as large: the two
-// halves disagree on the termination; more than 1.15 times when that run follows the lobe's at
-// once: a reshaped reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1
-// times the calibration's threshold), what comes before it (a fifth of it; mode 16's filter
-// brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
-// and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
-// mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the noise
-// there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
-// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG
-// a shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; a follower of at least 0.1
-// times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner
-// over 0.26 times with more than 0.075 times just past the reflection, on 26 AWG not a precursor
-// over 0.065 times with more than 0.07 times), lengths
-// up to 9,500 ft; reference match: the far-end energy against what the background leaves
-// (2e-4 with the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to
-// 8,800 ft, the far end of the matched length back at 0.5 to 2 times a straight loop's level
-// with the matched termination, at most 0.15 of the response left unexplained, and the shape
-// at most 20.5 from its record.
+// The guard's rules at their edges, each case one straight-loop estimate that the evidence supports
+// with one value moved: the far end against the image's own noise (eight times); echo peak: a lobe
+// against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
+// termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
+// reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
+// calibration's threshold or 50 times the noise), what comes before it (a fifth of it; mode 16's
+// filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
+// 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's
+// lobe; mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
+// noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
+// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG a
+// shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; a follower of at least 0.1
+// times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over 0.26
+// times with more than 0.075 times just past the reflection, on 26 AWG not a precursor over 0.065
+// times with more than 0.07 times), lengths up to 9,500 ft; reference match: the far-end energy
+// against what the background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with a
+// narrower one), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times a
+// straight loop's level with the matched termination, at most 0.15 of the response left
+// unexplained, and the shape at most 20.5 from its record.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -155,6 +154,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 79.0; e.nextRun = 79.0; }), true},
         {"echo peak, just clear of the threshold, a run nearly as large at once after it",
          with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 81.0; e.nextRun = 81.0; }), false},
+        {"echo peak, 50 times the noise, a run nearly as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 2.0; e.follower = 81.0; e.nextRun = 81.0; }), true},
+        {"echo peak, under 50 times the noise, a run nearly as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 2.01; e.follower = 81.0; e.nextRun = 81.0; }), false},
+        {"echo peak, under 50 times the noise, a smaller run at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 2.01; e.follower = 79.0; e.nextRun = 79.0; }), true},
         {"echo peak, well clear of the threshold, a run as large at once after it",
          with(peak, [](SeltEvidence& e) { e.threshold = 90.0; e.follower = 100.0; e.nextRun = 100.0; }), true},
         {"mode 16, just clear of the threshold, its own follower",

@@ -19,6 +19,10 @@ constexpr double kHalvesDisagreeTo = 4.0;
 // every cable of the sweep, modes 1 and 3 never show both on a right result).
 constexpr double kBarelyClear = 1.1;
 constexpr double kNearlyAsLarge = 0.8;
+// ... nor one under 50 times the image's noise (the least such on a right result is 240 times;
+// a shorted 26 AWG loop of 10,512 ft at -80 dBm/Hz came back at 8 times, read as a 9,136 ft
+// OPEN in mode 3).
+constexpr double kNearNoise = 50.0;
 
 // Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
 // loops widen and lower, moves the range's end by as much: a lobe in the last 5 % of the
@@ -120,12 +124,13 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // the sweep the far end's lobe is never so followed. Which of the two halves is the
         // end's own sign cannot be told, so neither is taken, however much larger the second.
         if (e.nextRun > kHalvesDisagreeFrom * e.farEnd) return false;
-        // A lobe that only just clears the calibration's threshold and runs at once into one
-        // of the other sign nearly as large may be either half of a reflection that the
+        // A lobe that only just clears the calibration's threshold or the noise and runs at once
+        // into one of the other sign nearly as large may be either half of a reflection that the
         // line's noise has tipped over the threshold (a shorted 26 AWG loop just past the
         // range does so in mode 3): its sign says nothing of the termination. Mode 16's
         // filter gives every reflection such a follower and is weighed below.
-        if (e.mode != 16 && e.farEnd < kBarelyClear * e.threshold && e.nextRun > kNearlyAsLarge * e.farEnd)
+        if (e.mode != 16 && (e.farEnd < kBarelyClear * e.threshold || e.farEnd < kNearNoise * e.noise) &&
+            e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
         // One far end, not the last of several reflections: what comes before the lobe's
