@@ -96,14 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // lobe; mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
 // noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG a
-// shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2; a follower of at least 0.1
-// times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over 0.26
-// times with more than 0.075 times just past the reflection, on 26 AWG not a precursor over 0.065
-// times with more than 0.07 times), lengths up to 9,500 ft; reference match: the far-end energy
-// against what the background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with a
-// narrower one), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times a
-// straight loop's level with the matched termination, at most 0.15 of the response left
-// unexplained, and the shape at most 20.5 from its record.
+// shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1
+// times per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of
+// the lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.075 times just past
+// the reflection, on 26 AWG not a precursor over 0.065 times with more than 0.07 times), lengths up
+// to 9,500 ft; reference match: the far-end energy against what the background leaves (2e-4 with
+// the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to 8,800 ft, the far end
+// of the matched length back at 0.5 to 2 times a straight loop's level with the matched
+// termination, at most 0.15 of the response left unexplained, and the shape at most 20.5 from its
+// record.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -241,6 +242,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.termination = -1.0; e.lengthFeet = 7000.0; e.forerunner = 35.99; }), false},
         {"mode 16, 26 AWG open, at 5,000 ft a smaller forerunner",
          with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 19.9; }), true},
+        {"mode 16, 26 AWG open, at 9,000 ft the forerunner just over 0.4",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 9000.0; e.forerunner = 40.01; }), true},
+        {"mode 16, 26 AWG open, at 9,000 ft one just under 0.4",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 9000.0; e.forerunner = 39.99; }), false},
+        {"mode 16, 24 AWG open, at 9,000 ft a smaller forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 9000.0; e.forerunner = 39.99; }), true},
         {"mode 16, 24 AWG shorted, at 5,000 ft a smaller forerunner",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.forerunner = 19.9; }), true},
         {"mode 16, at 8,000 ft the follower at 0.1, the noise far under it",

@@ -59,6 +59,11 @@ constexpr double kMode16StubAfter26Awg = 0.07;
 constexpr std::uint8_t kGauge26Awg = 2;
 constexpr double kMode16ShortedForerunnerPerKft = 0.08;
 constexpr double kMode16ShortedForerunnerLess = 0.2;
+// An open end's, to at least 0.1 per 1,000 ft less 0.5 (0.14 above it at 6,400 ft, where a gauge
+// change comes closest); a gauge change before a shorted end just past the range, read as an
+// open end at 9,385 ft, brought 0.13.
+constexpr double kMode16OpenForerunnerPerKft = 0.1;
+constexpr double kMode16OpenForerunnerLess = 0.5;
 // Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
 // cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
 // junction, or the stub's own end taken for the loop's, shows as more.
@@ -162,11 +167,13 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // tap's junction before the stub's open end, which hides a shorted far end.
             if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
                 return false;
-            // On 26 AWG a shorted end's forerunner too small for its length is no far end's:
-            // a far end just past a tap's stub end, read as shorted, cancels part of it.
+            // On 26 AWG a forerunner too small for its length is no far end's: a far end just
+            // past a tap's stub end, or a gauge change ahead of it, cancels part of it.
             const double narrowestShorted =
                 kMode16ShortedForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16ShortedForerunnerLess;
-            if (e.gauge == kGauge26Awg && e.termination < 0.0 && e.forerunner < narrowestShorted * e.farEnd)
+            const double narrowestOpen = kMode16OpenForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16OpenForerunnerLess;
+            if (e.gauge == kGauge26Awg &&
+                e.forerunner < (e.termination < 0.0 ? narrowestShorted : narrowestOpen) * e.farEnd)
                 return false;
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
