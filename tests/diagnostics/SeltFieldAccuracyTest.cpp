@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
-// calibration's threshold or 50 times the noise), what comes before it (a fifth of it; mode 16's
+// calibration's threshold or 200 times the noise), what comes before it (a fifth of it; mode 16's
 // filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
 // 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's
 // lobe; mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
@@ -110,7 +110,7 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
     peak.method = SeltEvidence::EchoPeak;
     peak.mode = 1;
     peak.farEnd = 100.0;
-    peak.noise = 1.0;
+    peak.noise = 0.1;
     peak.forerunner = 5.0;
     peak.precursor = 5.0;
     peak.termination = 1.0;
@@ -155,12 +155,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 79.0; e.nextRun = 79.0; }), true},
         {"echo peak, just clear of the threshold, a run nearly as large at once after it",
          with(peak, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 81.0; e.nextRun = 81.0; }), false},
-        {"echo peak, 50 times the noise, a run nearly as large at once after it",
-         with(peak, [](SeltEvidence& e) { e.noise = 2.0; e.follower = 81.0; e.nextRun = 81.0; }), true},
-        {"echo peak, under 50 times the noise, a run nearly as large at once after it",
-         with(peak, [](SeltEvidence& e) { e.noise = 2.01; e.follower = 81.0; e.nextRun = 81.0; }), false},
-        {"echo peak, under 50 times the noise, a smaller run at once after it",
-         with(peak, [](SeltEvidence& e) { e.noise = 2.01; e.follower = 79.0; e.nextRun = 79.0; }), true},
+        {"echo peak, 200 times the noise, a run nearly as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 0.5; e.follower = 81.0; e.nextRun = 81.0; }), true},
+        {"echo peak, under 200 times the noise, a run nearly as large at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 0.501; e.follower = 81.0; e.nextRun = 81.0; }), false},
+        {"echo peak, under 200 times the noise, a smaller run at once after it",
+         with(peak, [](SeltEvidence& e) { e.noise = 0.501; e.follower = 79.0; e.nextRun = 79.0; }), true},
         {"echo peak, well clear of the threshold, a run as large at once after it",
          with(peak, [](SeltEvidence& e) { e.threshold = 90.0; e.follower = 100.0; e.nextRun = 100.0; }), true},
         {"mode 16, just clear of the threshold, its own follower",

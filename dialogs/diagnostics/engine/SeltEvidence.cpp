@@ -19,10 +19,11 @@ constexpr double kHalvesDisagreeTo = 4.0;
 // every cable of the sweep, modes 1 and 3 never show both on a right result).
 constexpr double kBarelyClear = 1.1;
 constexpr double kNearlyAsLarge = 0.8;
-// ... nor one under 50 times the image's noise (the least such on a right result is 240 times;
-// a shorted 26 AWG loop of 10,512 ft at -80 dBm/Hz came back at 8 times, read as a 9,136 ft
-// OPEN in mode 3).
-constexpr double kNearNoise = 50.0;
+// ... nor one under 200 times the image's noise (the least such on a right result is 242 times
+// at -70 dBm/Hz or quieter; in mode 3 a shorted 26 AWG loop of 10,512 ft at -80 dBm/Hz came back
+// at 8 times, read as a 9,136 ft OPEN, and one of 11,050 ft on a cold cable at 131 times, read as
+// a 9,491 ft OPEN).
+constexpr double kNearNoise = 200.0;
 
 // Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
 // loops widen and lower, moves the range's end by as much: a lobe in the last 5 % of the
