@@ -15,9 +15,9 @@
 //                                  far end, noise, follower, score, rival score, precursor,
 //                                  forerunner, end level, end residual, noise level, next run,
 //                                  the largest excursion just past the reflection and the
-//                                  noise where it lies, and
-//                                  where the loop departs from a straight one: the tap's
-//                                  place and length, the gauge change's place, 0 for none)
+//                                  noise where it lies, and where the loop departs from a
+//                                  straight one: the tap's place and length, the gauge
+//                                  change's place, 0 for none)
 //
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
                         // Each loop's draws come from its own place in the sweep.
                         std::mt19937 random(static_cast<std::uint32_t>(j * 7919 + job.gauge * 13 + job.open));
                         const seltsim::Loop loop = seltsim::FieldLoop(row.kind, job.gauge, job.feet, job.open, random);
+                        const seltsim::LoopShape shape = seltsim::ShapeOf(loop);
                         const std::string image =
                             seltsim::FieldImage(setting, job.gauge, loop, row.noise, static_cast<std::uint32_t>(random()));
                         selt::SeltResultRecord out;
@@ -125,7 +126,6 @@ int main(int argc, char** argv) {
                             const int before = t == 1.0 ? 0 : (t == -1.0 ? 1 : 2);
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
-                            const seltsim::LoopShape shape = seltsim::ShapeOf(loop);
                             std::lock_guard<std::mutex> lock(printing);
                             std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
@@ -146,7 +146,6 @@ int main(int argc, char** argv) {
                                             (list == "right" && v == Verdict::Right);
                         if (listed) {
                             std::lock_guard<std::mutex> lock(printing);
-                            const seltsim::LoopShape shape = seltsim::ShapeOf(loop);
                             std::printf("    %s, %s, %d AWG, %.0f ft %s -> %d ft %s", setting.name, row.name.c_str(),
                                         job.gauge == 2 ? 26 : 24, job.feet, job.open ? "open" : "short",
                                         out.LengthFeet, out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable");

@@ -45,14 +45,15 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     double sum = 0.0;
     for (std::size_t i = kNoiseFirst; i < kNoiseEnd; ++i) sum += filtered[i] * filtered[i];
     e.noise = std::sqrt(sum / static_cast<double>(kNoiseEnd - kNoiseFirst)) * gain(p);
-    // The next run: past the lobe's own run (same sign or zero), up to the next change of sign.
     const int sign = signOf(v[p]);
+    // Where the lobe's own run (its sign, no zeros) ends.
+    int lobeEnd = p + 1;
+    while (lobeEnd < n && signOf(v[lobeEnd]) == sign) ++lobeEnd;
     // The run that follows the lobe's own at once: the detrending leaves a sample or two of
     // zero between two halves of one reflection, never more.
     e.nextRun = 0.0;
     {
-        int j = p + 1;
-        while (j < n && signOf(v[j]) == sign) ++j;
+        int j = lobeEnd;
         const int gapEnd = std::min(n, j + kAdjacentGap);
         while (j < gapEnd && v[j] == 0.0) ++j;
         for (; j < n && signOf(v[j]) == -sign; ++j) e.nextRun = std::max(e.nextRun, std::fabs(v[j]));
@@ -62,8 +63,7 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     e.later = 0.0;
     e.laterNoise = 0.0;
     {
-        int j = p + 1;
-        while (j < n && signOf(v[j]) == sign) ++j;
+        int j = lobeEnd;
         const int gapEnd = std::min(n, j + kFollowerGap);
         int g = j;
         while (g < gapEnd && v[g] == 0.0) ++g;
@@ -79,6 +79,7 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
             }
         }
     }
+    // The follower: past the lobe's own run (same sign or zero), up to the next change of sign.
     int k = p + 1;
     while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;
     e.follower = 0.0;

@@ -38,16 +38,25 @@ constexpr double kMode16Forerunner = 0.12;
 // sweep stay under it by a few hundredths; most bridged taps go over it).
 constexpr double kMode16ForerunnerAtZero = 0.3;
 constexpr double kMode16ForerunnerPerKft = 0.05;
+// The working gauge's codes.
+constexpr std::uint8_t kGauge26Awg = 2;
+constexpr std::uint8_t kGauge24Awg = 3;
 // Mode 16 on 24 AWG: before an open end's lobe, nothing over 0.06 of it on the straight loops
 // of every cable of the sweep (the largest near the range's end); a bridged tap's junction
 // ahead of the stub's open end, which a shorted loop's own far end comes after, shows as
 // more. The lossier 26 AWG spreads a straight loop's own lead-in that far.
 constexpr double kMode16QuietBeforeOpen24Awg = 0.07;
-constexpr std::uint8_t kGauge24Awg = 3;
 // Mode 16 on 26 AWG: a shorted end's forerunner grows with the loop's length as the lossy pair
 // widens the reflection, on the straight loops of every cable of the sweep to at least 0.08 of
 // the lobe per 1,000 ft less 0.2 (0.03 above it at 4,000 ft, where a gauge change comes
 // closest); a far end just past a tap's stub end, read as shorted, brings less.
+constexpr double kMode16ShortedForerunnerPerKft = 0.08;
+constexpr double kMode16ShortedForerunnerLess = 0.2;
+// An open end's, to at least 0.1 per 1,000 ft less 0.5 (0.14 above it at 6,400 ft, where a gauge
+// change comes closest); a gauge change before a shorted end just past the range, read as an
+// open end at 9,385 ft, brought 0.13.
+constexpr double kMode16OpenForerunnerPerKft = 0.1;
+constexpr double kMode16OpenForerunnerLess = 0.5;
 // Mode 16 on 24 AWG: a straight loop of any cable of the sweep brings either a forerunner over
 // 0.26 of the lobe or more than 0.075 of it just past the reflection, never both (at most 0.225
 // with 0.082); a tap's stub end brings both, its junction ahead and the loop's end after.
@@ -57,14 +66,6 @@ constexpr double kMode16StubAfter24Awg = 0.075;
 // over 0.065 or more than 0.07 just past it, never both (at most 0.046 with 0.077).
 constexpr double kMode16StubPrecursor26Awg = 0.065;
 constexpr double kMode16StubAfter26Awg = 0.07;
-constexpr std::uint8_t kGauge26Awg = 2;
-constexpr double kMode16ShortedForerunnerPerKft = 0.08;
-constexpr double kMode16ShortedForerunnerLess = 0.2;
-// An open end's, to at least 0.1 per 1,000 ft less 0.5 (0.14 above it at 6,400 ft, where a gauge
-// change comes closest); a gauge change before a shorted end just past the range, read as an
-// open end at 9,385 ft, brought 0.13.
-constexpr double kMode16OpenForerunnerPerKft = 0.1;
-constexpr double kMode16OpenForerunnerLess = 0.5;
 // Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
 // cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
 // junction, or the stub's own end taken for the loop's, shows as more.
@@ -157,6 +158,16 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter26Awg * e.farEnd &&
                 e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
                 return false;
+            // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
+            // tap's junction before the stub's open end, which hides a shorted far end.
+            if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
+                return false;
+            // On 26 AWG a forerunner too small for its length is no far end's: a far end just
+            // past a tap's stub end, or a gauge change ahead of it, cancels part of it.
+            const double narrowest =
+                e.termination < 0.0 ? kMode16ShortedForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16ShortedForerunnerLess
+                                    : kMode16OpenForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16OpenForerunnerLess;
+            if (e.gauge == kGauge26Awg && e.forerunner < narrowest * e.farEnd) return false;
             // Mode 16's filter gives every reflection a forerunner of at least an eighth of
             // its lobe and a follower that is not the larger half (a lobe far smaller than
             // the next is no forerunner of it here): a lobe without them is not a far end.
@@ -164,18 +175,6 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             // larger than a straight loop's at that length is a second reflection just ahead
             // (a bridged tap's junction before the stub's open end).
             const double widest = kMode16ForerunnerAtZero + kMode16ForerunnerPerKft * e.lengthFeet / 1000.0;
-            // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
-            // tap's junction before the stub's open end, which hides a shorted far end.
-            if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.precursor > kMode16QuietBeforeOpen24Awg * e.farEnd)
-                return false;
-            // On 26 AWG a forerunner too small for its length is no far end's: a far end just
-            // past a tap's stub end, or a gauge change ahead of it, cancels part of it.
-            const double narrowestShorted =
-                kMode16ShortedForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16ShortedForerunnerLess;
-            const double narrowestOpen = kMode16OpenForerunnerPerKft * e.lengthFeet / 1000.0 - kMode16OpenForerunnerLess;
-            if (e.gauge == kGauge26Awg &&
-                e.forerunner < (e.termination < 0.0 ? narrowestShorted : narrowestOpen) * e.farEnd)
-                return false;
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
         }
