@@ -127,12 +127,12 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f", setting.name,
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%.0f", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
                                          static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
                                          e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.forerunner,
                                          e.endLevel, e.endResidual, row.noise, e.nextRun, e.later, e.laterNoise, shape.tapAt, shape.tapFeet,
-                                         shape.changeAt);
+                                         shape.changeAt, e.firstStageFeet);
                             if (curves)
                                 for (const double x : a.work.echoCurve) std::fprintf(dump, ",%.4g", x);
                             std::fprintf(dump, "\n");

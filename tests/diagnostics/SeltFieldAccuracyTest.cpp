@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to 8,800 ft, the far end
 // of the matched length back at 0.5 to 2 times a straight loop's level with the matched
 // termination, at most 0.15 of the response left unexplained, and the shape at most 20.5 from its
-// record.
+// record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a
+// log spectrum under 3,500 ft at most 17.5 from its record.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -285,6 +286,20 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"reference match, the shape further from it", with(match, [](SeltEvidence& e) { e.score = 20.6; }), false},
         {"reference match, 0.15 unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.15; }), true},
         {"reference match, more unexplained", with(match, [](SeltEvidence& e) { e.endResidual = 0.151; }), false},
+        {"reference match, 24 AWG, the time-domain stage 1,000 ft short of the first",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.firstStageFeet = 6000.0; }), true},
+        {"reference match, 24 AWG, the time-domain stage further short",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.firstStageFeet = 6001.0; }), false},
+        {"reference match, 24 AWG, the time-domain stage longer than the first",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.firstStageFeet = 4100.0; }), true},
+        {"reference match, 24 AWG log spectrum under 3,500 ft, 17.5 from its record",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3400.0; e.score = 17.5; }), true},
+        {"reference match, 24 AWG log spectrum under 3,500 ft, further from it",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3400.0; e.score = 17.6; }), false},
+        {"reference match, 24 AWG log spectrum at 3,500 ft, further from it",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3500.0; e.score = 17.6; }), true},
+        {"reference match, 26 AWG under 3,500 ft, 17.6 from its record",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3400.0; e.score = 17.6; }), true},
     };
     for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.

@@ -112,6 +112,17 @@ constexpr double kEndResidual = 0.15;
 // under 13 and loops that change gauge under 20; a bridged tap's stub, whose end comes
 // back beside the loop's, leaves more.
 constexpr double kPoorestMatch = 20.5;
+// On 24 AWG the time-domain stage refines the log-spectrum stage's length: on straight loops
+// of every cable of the sweep it moves it by at most 600 ft. Much shorter, it has taken an
+// early wiggle for the end: loops of 7,000 to 9,000 ft read as 2,700 ft with the other
+// termination where the first stage had them about right, and loops past the range with a
+// bridged tap read 1,400 ft or more short of a first stage of 4,100 to 4,900 ft.
+constexpr double kStagesApartFeet = 1000.0;
+// Under 3,500 ft the 24 AWG log spectrum of a straight loop stays within 15 of its record
+// (16 with a gauge change); a bridged tap's stub end mistaken for the loop's lies 18.8 or more
+// away. Nearer 4,000 ft a gauge change reaches 20, so the general bound holds there.
+constexpr double kShortLogSpectrumFeet = 3500.0;
+constexpr double kPoorestShortLogSpectrum = 17.5;
 
 }  // namespace
 
@@ -194,6 +205,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return false;
         // The top records stand for every loop from their length to well past the range.
         if (e.lengthFeet > kLongestSureMatchFeet) return false;
+        if (e.firstStageFeet - e.lengthFeet > kStagesApartFeet) return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a
@@ -201,6 +213,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
         // A shape far from every record is not a straight loop's end, whatever its level.
         if (e.score > kPoorestMatch) return false;
+        if (e.gauge == kGauge24Awg && e.firstStageFeet == 0.0 && e.lengthFeet < kShortLogSpectrumFeet &&
+            e.score > kPoorestShortLogSpectrum)
+            return false;
         return level >= kEndLevelLow && level <= kEndLevelHigh && e.endResidual <= kEndResidual;
     }
     case SeltEvidence::None: break;

@@ -332,6 +332,7 @@ void FitLoopModel(SeltWork& work) {
     const CVector A = B;
 
     MatchResult result;
+    double firstStageFeet = 0.0;
     if (!HoldsFarEndReflection(B.data())) {
         // Nothing comes back inside the window: the loop is longer than the method measures.
         result.lengthFeet = kClippedLengthFeet;
@@ -341,8 +342,10 @@ void FitLoopModel(SeltWork& work) {
                            : MatchEchoShape(A.data(), ReferencePair26AwgTime(), 40, 80);
     } else {
         result = MatchLogSpectrum(B.data(), ReferencePair24AwgLogSpectrum());
-        if (NeedsSecondStage(result))
+        if (NeedsSecondStage(result)) {
+            firstStageFeet = result.lengthFeet;
             result = MatchPolynomialResidual(A.data(), ReferencePair24AwgTime());
+        }
     }
 
     work.lengthFeet = static_cast<double>(result.lengthFeet);
@@ -361,10 +364,12 @@ void FitLoopModel(SeltWork& work) {
     SeltEvidence& e = work.evidence;
     e.method = SeltEvidence::ReferenceMatch;
     e.bandwidth = work.params.bandwidth;
+    e.gauge = work.params.gauge;
     e.noise = std::sqrt(tailEnergy(A.data()));
     e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
     e.score = result.score;
     e.rivalScore = result.rivalScore;
+    e.firstStageFeet = firstStageFeet;
     if (result.tableIndex == 0 || result.tableIndex == 1) {
         const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
         e.endLevel = fit.level;

@@ -109,6 +109,9 @@ struct SeltEvidence {
     // straight loop's (+1 open, -1 shorted) and what the fit leaves unexplained (SeltReferenceMatch.h).
     double endLevel = 0.0;
     double endResidual = 1.0;
+    // Reference match on 24 AWG: the log-spectrum stage's length when the time-domain stage
+    // replaced it, 0 otherwise.
+    double firstStageFeet = 0.0;
 };
 
 struct SeltWork {
