@@ -114,9 +114,10 @@ constexpr double kEndResidual = 0.15;
 constexpr double kPoorestMatch = 20.5;
 // On 24 AWG the time-domain stage refines the log-spectrum stage's length: on straight loops
 // of every cable of the sweep it moves it by at most 600 ft. Much shorter, it has taken an
-// early wiggle for the end: loops of 7,000 to 9,000 ft read as 2,700 ft with the other
-// termination where the first stage had them about right, and loops past the range with a
-// bridged tap read 1,400 ft or more short of a first stage of 4,100 to 4,900 ft.
+// early wiggle for the end: loops past the range with a bridged tap read 1,400 ft or more
+// short of a first stage of 4,100 to 4,900 ft, and with a probe narrower than the records'
+// loops of 7,000 to 9,000 ft read as 2,700 ft with the other termination where the first
+// stage had them about right.
 constexpr double kStagesApartFeet = 1000.0;
 // Under 3,500 ft the 24 AWG log spectrum of a straight loop stays within 15 of its record
 // (16 with a gauge change); a bridged tap's stub end mistaken for the loop's lies 18.8 or more
