@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // of the matched length back at 0.5 to 2 times a straight loop's level with the matched
 // termination, at most 0.15 of the response left unexplained, and the shape at most 20.5 from its
 // record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a
-// log spectrum under 3,500 ft at most 17.5 from its record.
+// log spectrum under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 500 ft or less
+// with the end's reflection at least 12 times the far-end window's level.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -300,6 +301,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3500.0; e.score = 17.6; }), true},
         {"reference match, 26 AWG under 3,500 ft, 17.6 from its record",
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3400.0; e.score = 17.6; }), true},
+        {"reference match, 26 AWG at 500 ft, the end 12 times the window",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 500.0; e.shortEndPeak = 12e-3; }), true},
+        {"reference match, 26 AWG at 500 ft, the end weaker",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 500.0; e.shortEndPeak = 11.9e-3; }), false},
+        {"reference match, 26 AWG at 600 ft, the end weaker",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 600.0; e.shortEndPeak = 11.9e-3; }), true},
+        {"reference match, 24 AWG at 500 ft, the end weaker",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 500.0; e.shortEndPeak = 11.9e-3; }), true},
     };
     for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.

@@ -124,6 +124,12 @@ constexpr double kStagesApartFeet = 1000.0;
 // away. Nearer 4,000 ft a gauge change reaches 20, so the general bound holds there.
 constexpr double kShortLogSpectrumFeet = 3500.0;
 constexpr double kPoorestShortLogSpectrum = 17.5;
+// A 26 AWG loop of 500 ft or less brings its far end back at least 17 times the level of all
+// that follows it (the far-end window) on every cable of the sweep. A bridged tap near the
+// exchange leaves the junction's reflection at a third of that and sends the stub's and the
+// loop's ends after it: loops of 2,800 and 5,500 ft matched 300 and 500 ft open at 5.5 and 9.1.
+constexpr double kShortestMatchFeet = 500.0;
+constexpr double kShortEndOverWindow = 12.0;
 
 }  // namespace
 
@@ -214,6 +220,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
         // A shape far from every record is not a straight loop's end, whatever its level.
         if (e.score > kPoorestMatch) return false;
+        if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
+            return false;
         if (e.gauge == kGauge24Awg && e.firstStageFeet == 0.0 && e.lengthFeet < kShortLogSpectrumFeet &&
             e.score > kPoorestShortLogSpectrum)
             return false;

@@ -24,6 +24,9 @@ constexpr int kFarEndFirst = 36;
 constexpr int kFarEndLast = 114;
 // Lags from half the probe period on hold no echo of the loop, only the measurement's noise.
 constexpr int kNoiseFirst = 2048;
+// Samples 18 .. 30 hold the far end of a loop under about 1,500 ft.
+constexpr int kShortEndFirst = 18;
+constexpr int kShortEndLast = 30;
 // Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows.
 // The background cannot match every line: on an endless line of either gauge about 1.2e-4
 // remains (tools/seltdata --annexb-energy), and a 26 AWG loop of 8,000 ft leaves 1.6e-4. The
@@ -252,6 +255,13 @@ double windowEnergy(const Complex* response) {
     return energy;
 }
 
+// The largest excursion where a short loop's far end comes back.
+double shortEndPeak(const Complex* response) {
+    double peak = 0.0;
+    for (int i = kShortEndFirst; i <= kShortEndLast; ++i) peak = std::max(peak, std::abs(response[i].real()));
+    return peak;
+}
+
 // The noise past half the probe period, scaled to as many samples as the far-end window.
 double tailEnergy(const Complex* response) {
     double noise = 0.0;
@@ -367,6 +377,7 @@ void FitLoopModel(SeltWork& work) {
     e.gauge = work.params.gauge;
     e.noise = std::sqrt(tailEnergy(A.data()));
     e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
+    e.shortEndPeak = shortEndPeak(A.data());
     e.score = result.score;
     e.rivalScore = result.rivalScore;
     e.firstStageFeet = firstStageFeet;

@@ -112,6 +112,9 @@ struct SeltEvidence {
     // Reference match on 24 AWG: the log-spectrum stage's length when the time-domain stage
     // replaced it, 0 otherwise.
     double firstStageFeet = 0.0;
+    // Reference match: the largest excursion of the response over samples 18 .. 30, where the
+    // far end of a loop under about 1,500 ft comes back (the matches look later).
+    double shortEndPeak = 0.0;
 };
 
 struct SeltWork {
