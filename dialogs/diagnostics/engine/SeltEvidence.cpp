@@ -130,6 +130,13 @@ constexpr double kPoorestShortLogSpectrum = 17.5;
 // loop's ends after it: loops of 2,800 and 5,500 ft matched 300 and 500 ft open at 5.5 and 9.1.
 constexpr double kShortestMatchFeet = 500.0;
 constexpr double kShortEndOverWindow = 12.0;
+// From 3,000 ft a straight 26 AWG loop's end comes back with at most 0.21 of it of the other
+// sign just before (the near end's tail and the cable's own dispersion). A bridged tap's
+// junction sends back a lobe of the other sign at 0.8 or more of the reflection after it,
+// which may be the stub's open end with the loop going on: shorted loops of 7,200 to 19,000 ft
+// matched 4,100 to 4,300 ft open at 0.84 to 3.6.
+constexpr double kJunctionCheckFeet = 3000.0;
+constexpr double kOppositeBeforeEnd = 0.8;
 
 }  // namespace
 
@@ -221,6 +228,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // A shape far from every record is not a straight loop's end, whatever its level.
         if (e.score > kPoorestMatch) return false;
         if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
+            return false;
+        if (e.gauge == kGauge26Awg && e.lengthFeet >= kJunctionCheckFeet && e.oppositeBefore > kOppositeBeforeEnd)
             return false;
         if (e.gauge == kGauge24Awg && e.firstStageFeet == 0.0 && e.lengthFeet < kShortLogSpectrumFeet &&
             e.score > kPoorestShortLogSpectrum)

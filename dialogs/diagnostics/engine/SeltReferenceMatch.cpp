@@ -27,6 +27,13 @@ constexpr int kNoiseFirst = 2048;
 // Samples 18 .. 30 hold the far end of a loop under about 1,500 ft.
 constexpr int kShortEndFirst = 18;
 constexpr int kShortEndLast = 30;
+// A 26 AWG far end comes back at about sample 22.5 plus one per 200 ft; a cable a few per
+// cent off the references moves it by up to four samples at 8,800 ft.
+constexpr double kEndLag26Awg = 22.5;
+constexpr double kFeetPerSample26Awg = 200.0;
+constexpr int kEndLagSpread = 4;
+// The samples just before the reflection's run, where a bridged tap's junction would lie.
+constexpr int kBeforeEnd = 6;
 // Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows.
 // The background cannot match every line: on an endless line of either gauge about 1.2e-4
 // remains (tools/seltdata --annexb-energy), and a 26 AWG loop of 8,000 ft leaves 1.6e-4. The
@@ -262,6 +269,24 @@ double shortEndPeak(const Complex* response) {
     return peak;
 }
 
+// What comes back just before the matched end's reflection, of the other sign, as a share
+// of it: 0 when no lobe of the matched termination's sign stands where that end lies.
+double oppositeBeforeEnd(const Complex* response, std::uint32_t lengthFeet, double termination) {
+    const int lag = static_cast<int>(std::lround(kEndLag26Awg + lengthFeet / kFeetPerSample26Awg));
+    const double sign = termination > 0.0 ? 1.0 : -1.0;
+    int peak = lag - kEndLagSpread;
+    for (int k = peak + 1; k <= lag + kEndLagSpread; ++k)
+        if (sign * response[k].real() > sign * response[peak].real()) peak = k;
+    const double lobe = sign * response[peak].real();
+    if (!(lobe > 0.0)) return 0.0;
+    // The lobe's run: down to a tenth of its peak.
+    int start = peak;
+    while (start > 0 && sign * response[start - 1].real() > 0.1 * lobe) --start;
+    double before = 0.0;
+    for (int k = std::max(0, start - kBeforeEnd); k < start; ++k) before = std::max(before, -sign * response[k].real());
+    return before / lobe;
+}
+
 // The noise past half the probe period, scaled to as many samples as the far-end window.
 double tailEnergy(const Complex* response) {
     double noise = 0.0;
@@ -385,6 +410,8 @@ void FitLoopModel(SeltWork& work) {
         const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
         e.endLevel = fit.level;
         e.endResidual = fit.residual;
+        if (work.params.gauge == 2)
+            e.oppositeBefore = oppositeBeforeEnd(A.data(), result.lengthFeet, work.terminationValue);
     }
 
     ComputeMarginCurves(work);
