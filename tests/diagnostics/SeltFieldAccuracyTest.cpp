@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
-// calibration's threshold or 200 times the noise), what comes before it (a fifth of it; mode 16's
+// calibration's threshold or 200 times the noise; with the 256 probe inside 9,000 ft a lobe of at
+// least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG),
+// what comes before it (a fifth of it; mode 16's
 // filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
 // 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's
 // lobe; mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
@@ -170,6 +172,22 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
         {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
         {"echo peak, past 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9501.0; }), false},
+        {"echo peak, 256 probe, mode 1, a shorted end at 1.2 times the threshold",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.2001; }), true},
+        {"echo peak, 256 probe, mode 1, a weaker shorted end",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.19; }), false},
+        {"echo peak, 256 probe, mode 1, a weaker open end on 24 AWG",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 3; e.threshold = 100.0 / 1.19; }), false},
+        {"echo peak, 256 probe, mode 1, a weaker open end on 26 AWG",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 256 probe, mode 1, a weaker shorted end at 9,000 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.lengthFeet = 9000.0; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 1,024 probe, mode 1, a weaker shorted end",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 1024; e.termination = -1.0; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 256 probe, mode 3, a shorted end at 1.6 times the threshold",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.6001; }), true},
+        {"echo peak, 256 probe, mode 3, a weaker shorted end",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.59; }), false},
         {"echo peak, a fifth of the lobe before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.0; }), true},
         {"echo peak, more before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.1; }), false},
         {"echo peak, a fifth of the lobe just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.0; }), true},

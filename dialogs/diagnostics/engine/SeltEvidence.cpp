@@ -24,6 +24,16 @@ constexpr double kNearlyAsLarge = 0.8;
 // at 8 times, read as a 9,136 ft OPEN, and one of 11,050 ft on a cold cable at 131 times, read as
 // a 9,491 ft OPEN).
 constexpr double kNearNoise = 200.0;
+// Echo peak with the 256 probe: inside 9,000 ft the far end of a straight loop of every cable
+// of the sweep stands at 1.31 times the calibration's threshold or more in mode 1 and at 1.73
+// times or more in mode 3, save an open end on 26 AWG, which from 6,000 ft comes back barely
+// over it. A bridged tap's junction reflects as a weak short: on loops that go on past it,
+// lobes at 1.0 to 1.04 times in mode 1 and 1.33 in mode 3 read as shorted ends at 5,861 to
+// 7,093 ft, and at 1.0 times a 24 AWG junction read as an open end at 2,654 ft.
+constexpr std::uint16_t kNarrowProbe = 256;
+constexpr double kWeakLobeFeet = 9000.0;
+constexpr double kWeakLobeMode1 = 1.2;
+constexpr double kWeakLobeMode3 = 1.6;
 
 // Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
 // loops widen and lower, moves the range's end by as much: a lobe in the last 5 % of the
@@ -165,6 +175,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
+        if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && e.lengthFeet < kWeakLobeFeet &&
+            !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
+            e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
+            return false;
         // One far end, not the last of several reflections: what comes before the lobe's
         // own forerunner stays small.
         if (e.precursor > kQuietBefore * e.farEnd) return false;
