@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a
 // log spectrum under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 500 ft or less
 // with the end's reflection at least 12 times the far-end window's level, and from 3,000 ft at
-// most 0.8 of it of the other sign just before it.
+// most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -328,14 +328,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 600.0; e.shortEndPeak = 11.9e-3; }), true},
         {"reference match, 24 AWG at 500 ft, the end weaker",
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 500.0; e.shortEndPeak = 11.9e-3; }), true},
-        {"reference match, 26 AWG at 3,000 ft, 0.8 of the other sign before the end",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.8; }), true},
+        {"reference match, 26 AWG at 3,000 ft, 0.4 of the other sign before the end",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.4; }), true},
         {"reference match, 26 AWG at 3,000 ft, a junction's lobe before the end",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.81; }), false},
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.41; }), false},
         {"reference match, 26 AWG under 3,000 ft, a junction's lobe before the end",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 2900.0; e.oppositeBefore = 0.81; }), true},
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 2900.0; e.oppositeBefore = 0.41; }), true},
         {"reference match, 24 AWG, a lobe of the other sign before the end",
-         with(match, [](SeltEvidence& e) { e.gauge = 3; e.oppositeBefore = 0.81; }), true},
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.oppositeBefore = 0.41; }), true},
     };
     for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.

@@ -140,13 +140,13 @@ constexpr double kPoorestShortLogSpectrum = 17.5;
 // loop's ends after it: loops of 2,800 and 5,500 ft matched 300 and 500 ft open at 5.5 and 9.1.
 constexpr double kShortestMatchFeet = 500.0;
 constexpr double kShortEndOverWindow = 12.0;
-// From 3,000 ft a straight 26 AWG loop's end comes back with at most 0.21 of it of the other
-// sign just before (the near end's tail and the cable's own dispersion). A bridged tap's
-// junction sends back a lobe of the other sign at 0.8 or more of the reflection after it,
-// which may be the stub's open end with the loop going on: shorted loops of 7,200 to 19,000 ft
-// matched 4,100 to 4,300 ft open at 0.84 to 3.6.
+// From 3,000 ft a straight 26 AWG loop's end comes back with at most 0.22 of it of the other
+// sign just before (the near end's tail and the cable's own dispersion), on the 100 ft grid of
+// the sweep and off it. A bridged tap's junction sends back a lobe of the other sign before the
+// reflection after it, which may be the stub's open end with the loop going on: shorted loops
+// of 7,200 to 19,000 ft matched 4,100 to 4,900 ft open at 0.57 to 3.6.
 constexpr double kJunctionCheckFeet = 3000.0;
-constexpr double kOppositeBeforeEnd = 0.8;
+constexpr double kOppositeBeforeEnd = 0.4;
 
 }  // namespace
 
