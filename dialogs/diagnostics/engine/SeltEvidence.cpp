@@ -129,9 +129,10 @@ constexpr double kPoorestMatch = 20.5;
 // loops of 7,000 to 9,000 ft read as 2,700 ft with the other termination where the first
 // stage had them about right.
 constexpr double kStagesApartFeet = 1000.0;
-// Under 3,500 ft the 24 AWG log spectrum of a straight loop stays within 15 of its record
-// (16 with a gauge change); a bridged tap's stub end mistaken for the loop's lies 18.8 or more
-// away. Nearer 4,000 ft a gauge change reaches 20, so the general bound holds there.
+// Under 3,500 ft the 24 AWG log spectrum of a straight loop stays within 16.5 of its record,
+// gauge changes included, on the 100 ft grid of the sweep and off it; a bridged tap's stub end
+// mistaken for the loop's lies 18.8 or more away. From 3,500 ft a gauge change reaches 20, so
+// the general bound holds there.
 constexpr double kShortLogSpectrumFeet = 3500.0;
 constexpr double kPoorestShortLogSpectrum = 17.5;
 // A 26 AWG loop of 500 ft or less brings its far end back at least 17 times the level of all
