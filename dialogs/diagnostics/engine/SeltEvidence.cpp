@@ -176,6 +176,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
+        // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
         if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && e.lengthFeet < kWeakLobeFeet &&
             !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
             e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
@@ -234,21 +235,24 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return false;
         // The top records stand for every loop from their length to well past the range.
         if (e.lengthFeet > kLongestSureMatchFeet) return false;
+        // On 24 AWG the second stage refines the first; far shorter, it took a wiggle for the end.
         if (e.firstStageFeet - e.lengthFeet > kStagesApartFeet) return false;
+        // A shape far from every record is not a straight loop's end, whatever its level.
+        if (e.score > kPoorestMatch) return false;
+        if (e.gauge == kGauge24Awg && e.firstStageFeet == 0.0 && e.lengthFeet < kShortLogSpectrumFeet &&
+            e.score > kPoorestShortLogSpectrum)
+            return false;
+        // A short loop's own end stands far above all that follows it.
+        if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
+            return false;
+        // A tap's junction just before the matched end: that end may be the stub's.
+        if (e.gauge == kGauge26Awg && e.lengthFeet >= kJunctionCheckFeet && e.oppositeBefore > kOppositeBeforeEnd)
+            return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a
         // loop beyond the range at next to nothing, and what they leave unexplained is large.
         const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
-        // A shape far from every record is not a straight loop's end, whatever its level.
-        if (e.score > kPoorestMatch) return false;
-        if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
-            return false;
-        if (e.gauge == kGauge26Awg && e.lengthFeet >= kJunctionCheckFeet && e.oppositeBefore > kOppositeBeforeEnd)
-            return false;
-        if (e.gauge == kGauge24Awg && e.firstStageFeet == 0.0 && e.lengthFeet < kShortLogSpectrumFeet &&
-            e.score > kPoorestShortLogSpectrum)
-            return false;
         return level >= kEndLevelLow && level <= kEndLevelHigh && e.endResidual <= kEndResidual;
     }
     case SeltEvidence::None: break;
