@@ -334,8 +334,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.41; }), false},
         {"reference match, 26 AWG under 3,000 ft, a junction's lobe before the end",
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 2900.0; e.oppositeBefore = 0.41; }), true},
-        {"reference match, 24 AWG, a lobe of the other sign before the end",
-         with(match, [](SeltEvidence& e) { e.gauge = 3; e.oppositeBefore = 0.41; }), true},
+        {"reference match, 24 AWG at 1,000 ft, 0.4 of the other sign before the end",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 1000.0; e.oppositeBefore = 0.4; }), true},
+        {"reference match, 24 AWG at 1,000 ft, a junction's lobe before the end",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 1000.0; e.oppositeBefore = 0.41; }), false},
+        {"reference match, 24 AWG at 7,000 ft, a junction's lobe before the end",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 7000.0; e.oppositeBefore = 0.41; }), false},
     };
     for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.

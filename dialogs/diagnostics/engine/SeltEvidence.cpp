@@ -142,10 +142,12 @@ constexpr double kPoorestShortLogSpectrum = 17.5;
 constexpr double kShortestMatchFeet = 500.0;
 constexpr double kShortEndOverWindow = 12.0;
 // From 3,000 ft a straight 26 AWG loop's end comes back with at most 0.22 of it of the other
-// sign just before (the near end's tail and the cable's own dispersion), on the 100 ft grid of
-// the sweep and off it. A bridged tap's junction sends back a lobe of the other sign before the
-// reflection after it, which may be the stub's open end with the loop going on: shorted loops
-// of 7,200 to 19,000 ft matched 4,100 to 4,900 ft open at 0.57 to 3.6.
+// sign just before (the near end's tail and the cable's own dispersion), a 24 AWG loop's at any
+// length with at most 0.16 (0.06 from 3,000 ft), on the 100 ft grid of the sweep and off it. A bridged tap's junction
+// sends back a lobe of the other sign before the reflection after it, which may be the stub's
+// open end with the loop going on: 26 AWG loops of 7,200 to 19,000 ft matched 4,100 to 4,900 ft
+// open at 0.57 to 3.6, 24 AWG loops of 5,300 to 22,500 ft matched 3,500 to 8,400 ft open at 0.63
+// to 1.26. Under 3,000 ft the 26 AWG near end's tail reaches past the bound; 24 AWG's does not.
 constexpr double kJunctionCheckFeet = 3000.0;
 constexpr double kOppositeBeforeEnd = 0.4;
 
@@ -246,7 +248,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
             return false;
         // A tap's junction just before the matched end: that end may be the stub's.
-        if (e.gauge == kGauge26Awg && e.lengthFeet >= kJunctionCheckFeet && e.oppositeBefore > kOppositeBeforeEnd)
+        if ((e.gauge == kGauge24Awg || e.lengthFeet >= kJunctionCheckFeet) && e.oppositeBefore > kOppositeBeforeEnd)
             return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's

@@ -27,10 +27,13 @@ constexpr int kNoiseFirst = 2048;
 // Samples 18 .. 30 hold the far end of a loop under about 1,500 ft.
 constexpr int kShortEndFirst = 18;
 constexpr int kShortEndLast = 30;
-// A 26 AWG far end comes back at about sample 22.5 plus one per 200 ft; a cable a few per
-// cent off the references moves it by up to four samples at 8,800 ft.
+// A 26 AWG far end comes back at about sample 22.5 plus one per 200 ft, a 24 AWG one at about
+// 22.9 plus one per 210 ft; a cable a few per cent off the references moves it by up to four
+// samples at 8,800 ft.
 constexpr double kEndLag26Awg = 22.5;
 constexpr double kFeetPerSample26Awg = 200.0;
+constexpr double kEndLag24Awg = 22.9;
+constexpr double kFeetPerSample24Awg = 210.0;
 constexpr int kEndLagSpread = 4;
 // The samples just before the reflection's run, where a bridged tap's junction would lie.
 constexpr int kBeforeEnd = 6;
@@ -271,8 +274,10 @@ double shortEndPeak(const Complex* response) {
 
 // What comes back just before the matched end's reflection, of the other sign, as a share
 // of it: 0 when no lobe of the matched termination's sign stands where that end lies.
-double oppositeBeforeEnd(const Complex* response, std::uint32_t lengthFeet, double termination) {
-    const int lag = static_cast<int>(std::lround(kEndLag26Awg + lengthFeet / kFeetPerSample26Awg));
+double oppositeBeforeEnd(const Complex* response, int gauge, std::uint32_t lengthFeet, double termination) {
+    const double expected = gauge == 2 ? kEndLag26Awg + lengthFeet / kFeetPerSample26Awg
+                                       : kEndLag24Awg + lengthFeet / kFeetPerSample24Awg;
+    const int lag = static_cast<int>(std::lround(expected));
     const double sign = termination > 0.0 ? 1.0 : -1.0;
     int peak = lag - kEndLagSpread;
     for (int k = peak + 1; k <= lag + kEndLagSpread; ++k)
@@ -410,8 +415,7 @@ void FitLoopModel(SeltWork& work) {
         const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
         e.endLevel = fit.level;
         e.endResidual = fit.residual;
-        if (work.params.gauge == 2)
-            e.oppositeBefore = oppositeBeforeEnd(A.data(), result.lengthFeet, work.terminationValue);
+        e.oppositeBefore = oppositeBeforeEnd(A.data(), work.params.gauge, result.lengthFeet, work.terminationValue);
     }
 
     ComputeMarginCurves(work);

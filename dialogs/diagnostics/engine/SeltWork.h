@@ -115,8 +115,8 @@ struct SeltEvidence {
     // Reference match: the largest excursion of the response over samples 18 .. 30, where the
     // far end of a loop under about 1,500 ft comes back (the matches look later).
     double shortEndPeak = 0.0;
-    // Reference match on 26 AWG: the largest excursion of the other sign just before the
-    // matched end's reflection, as a share of it.
+    // Reference match: the largest excursion of the other sign just before the matched end's
+    // reflection, as a share of it.
     double oppositeBefore = 0.0;
 };
 
