@@ -135,21 +135,29 @@ constexpr double kStagesApartFeet = 1000.0;
 // the general bound holds there.
 constexpr double kShortLogSpectrumFeet = 3500.0;
 constexpr double kPoorestShortLogSpectrum = 17.5;
-// A 26 AWG loop of 500 ft or less brings its far end back at least 17 times the level of all
-// that follows it (the far-end window) on every cable of the sweep. A bridged tap near the
-// exchange leaves the junction's reflection at a third of that and sends the stub's and the
-// loop's ends after it: loops of 2,800 and 5,500 ft matched 300 and 500 ft open at 5.5 and 9.1.
-constexpr double kShortestMatchFeet = 500.0;
+// A 26 AWG loop of 600 ft or less, matched at its length, brings its far end back at least 13
+// times the level of all that follows it (the far-end window) on every cable of the sweep,
+// gauge changes and noise up to -70 dBm/Hz included, on the 100 ft grid and off it. A bridged
+// tap near the exchange leaves the junction's reflection at a third of that and sends the
+// stub's and the loop's ends after it: loops of 2,800, 4,600 and 5,500 ft matched 300, 600 and
+// 500 ft at 5.5, 4.9 and 9.1.
+constexpr double kShortestMatchFeet = 600.0;
 constexpr double kShortEndOverWindow = 12.0;
-// From 3,000 ft a straight 26 AWG loop's end comes back with at most 0.22 of it of the other
-// sign just before (the near end's tail and the cable's own dispersion), a 24 AWG loop's at any
-// length with at most 0.16 (0.06 from 3,000 ft), on the 100 ft grid of the sweep and off it. A bridged tap's junction
-// sends back a lobe of the other sign before the reflection after it, which may be the stub's
-// open end with the loop going on: 26 AWG loops of 7,200 to 19,000 ft matched 4,100 to 4,900 ft
-// open at 0.57 to 3.6, 24 AWG loops of 5,300 to 22,500 ft matched 3,500 to 8,400 ft open at 0.63
-// to 1.26. Under 3,000 ft the 26 AWG near end's tail reaches past the bound; 24 AWG's does not.
-constexpr double kJunctionCheckFeet = 3000.0;
+// A straight loop's end, matched at its length, comes back with at most 0.22 of it of the other
+// sign just before (the near end's tail and the cable's own dispersion), and a 24 AWG loop's
+// after a change to 26 AWG with up to 0.4, on the 100 ft grid of the sweep and off it; more
+// comes only where the match took the near end's tail for the end (26 AWG loops of 400 to
+// 1,250 ft matched at 1,700 to 2,200 ft). A
+// bridged tap's junction sends back a lobe of the other sign before the reflection after it,
+// which may be the stub's open end with the loop going on: 26 AWG loops of 3,500 to 19,000 ft
+// matched 900 to 4,900 ft with the wrong termination at 0.57 to 3.6, 24 AWG loops of 5,300 to
+// 22,500 ft matched 3,500 to 8,400 ft open at 0.63 to 1.26.
 constexpr double kOppositeBeforeEnd = 0.4;
+// A straight 24 AWG loop's end is the last thing to come back: past its pulse only the pulse's
+// own third lobe, at most 0.3 of it, gauge changes included. A bridged tap's junction taken for
+// a shorted end has the stub's open end after it: a 15,380 ft loop matched 3,600 ft shorted
+// with 0.76 of the junction's reflection coming back after it.
+constexpr double kSameSignAfterEnd = 0.5;
 
 }  // namespace
 
@@ -248,8 +256,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
             return false;
         // A tap's junction just before the matched end: that end may be the stub's.
-        if ((e.gauge == kGauge24Awg || e.lengthFeet >= kJunctionCheckFeet) && e.oppositeBefore > kOppositeBeforeEnd)
+        if (e.oppositeBefore > kOppositeBeforeEnd)
             return false;
+        // Something as large past the matched end: that end is a junction on the way.
+        if (e.gauge == kGauge24Awg && e.sameSignAfter > kSameSignAfterEnd) return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a

@@ -35,8 +35,11 @@ constexpr double kFeetPerSample26Awg = 200.0;
 constexpr double kEndLag24Awg = 22.9;
 constexpr double kFeetPerSample24Awg = 210.0;
 constexpr int kEndLagSpread = 4;
-// The samples just before the reflection's run, where a bridged tap's junction would lie.
+// The samples just before the reflection's run, where a bridged tap's junction would lie, and
+// those just past its pulse, where the stub's end would come back after a junction taken for
+// the loop's end.
 constexpr int kBeforeEnd = 6;
+constexpr int kAfterEnd = 8;
 // Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows.
 // The background cannot match every line: on an endless line of either gauge about 1.2e-4
 // remains (tools/seltdata --annexb-energy), and a 26 AWG loop of 8,000 ft leaves 1.6e-4. The
@@ -272,24 +275,37 @@ double shortEndPeak(const Complex* response) {
     return peak;
 }
 
-// What comes back just before the matched end's reflection, of the other sign, as a share
-// of it: 0 when no lobe of the matched termination's sign stands where that end lies.
-double oppositeBeforeEnd(const Complex* response, int gauge, std::uint32_t lengthFeet, double termination) {
+// What comes back around the matched end's reflection, as shares of it: of the other sign
+// just before it, and of its sign just past its pulse (the lobe and the run of the other sign
+// that follows). Both 0 when no lobe of the matched termination's sign stands where that end lies.
+struct AroundEnd {
+    double before = 0.0;
+    double after = 0.0;
+};
+
+AroundEnd aroundEnd(const Complex* response, int gauge, std::uint32_t lengthFeet, double termination) {
     const double expected = gauge == 2 ? kEndLag26Awg + lengthFeet / kFeetPerSample26Awg
                                        : kEndLag24Awg + lengthFeet / kFeetPerSample24Awg;
     const int lag = static_cast<int>(std::lround(expected));
     const double sign = termination > 0.0 ? 1.0 : -1.0;
+    const auto at = [&](int k) { return sign * response[k].real(); };
     int peak = lag - kEndLagSpread;
     for (int k = peak + 1; k <= lag + kEndLagSpread; ++k)
-        if (sign * response[k].real() > sign * response[peak].real()) peak = k;
-    const double lobe = sign * response[peak].real();
-    if (!(lobe > 0.0)) return 0.0;
+        if (at(k) > at(peak)) peak = k;
+    const double lobe = at(peak);
+    AroundEnd around;
+    if (!(lobe > 0.0)) return around;
     // The lobe's run: down to a tenth of its peak.
     int start = peak;
-    while (start > 0 && sign * response[start - 1].real() > 0.1 * lobe) --start;
-    double before = 0.0;
-    for (int k = std::max(0, start - kBeforeEnd); k < start; ++k) before = std::max(before, -sign * response[k].real());
-    return before / lobe;
+    while (start > 0 && at(start - 1) > 0.1 * lobe) --start;
+    for (int k = std::max(0, start - kBeforeEnd); k < start; ++k) around.before = std::max(around.before, -at(k));
+    int last = peak;
+    while (last + 1 < kFarEndLast && at(last + 1) > 0.0) ++last;
+    while (last + 1 < kFarEndLast && at(last + 1) <= 0.0) ++last;
+    for (int k = last + 1; k <= std::min(kFarEndLast, last + kAfterEnd); ++k) around.after = std::max(around.after, at(k));
+    around.before /= lobe;
+    around.after /= lobe;
+    return around;
 }
 
 // The noise past half the probe period, scaled to as many samples as the far-end window.
@@ -415,7 +431,9 @@ void FitLoopModel(SeltWork& work) {
         const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
         e.endLevel = fit.level;
         e.endResidual = fit.residual;
-        e.oppositeBefore = oppositeBeforeEnd(A.data(), work.params.gauge, result.lengthFeet, work.terminationValue);
+        const AroundEnd around = aroundEnd(A.data(), work.params.gauge, result.lengthFeet, work.terminationValue);
+        e.oppositeBefore = around.before;
+        e.sameSignAfter = around.after;
     }
 
     ComputeMarginCurves(work);

@@ -118,6 +118,9 @@ struct SeltEvidence {
     // Reference match: the largest excursion of the other sign just before the matched end's
     // reflection, as a share of it.
     double oppositeBefore = 0.0;
+    // Reference match: the largest excursion of the matched end's sign just past its pulse, as
+    // a share of it.
+    double sameSignAfter = 0.0;
 };
 
 struct SeltWork {
