@@ -100,16 +100,16 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG a
 // shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1
 // times per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of
-// the lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.075 times just past
-// the reflection, on 26 AWG not a precursor over 0.065 times with more than 0.07 times), lengths up
+// the lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past
+// the reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
 // to 9,500 ft; reference match: the far-end energy against what the background leaves (2e-4 with
 // the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to 8,800 ft, the far end
 // of the matched length back at 0.5 to 2 times a straight loop's level with the matched
 // termination, at most 0.15 of the response left unexplained, and the shape at most 20.5 from its
 // record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a
-// log spectrum under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 500 ft or less
-// with the end's reflection at least 12 times the far-end window's level, and from 3,000 ft at
-// most 0.4 of it of the other sign just before it.
+// log spectrum under 3,500 ft at most 17.5 from its record, and past the end's pulse at most half
+// of it of its sign; on 26 AWG a match of 600 ft or less with the end's reflection at least 12
+// times the far-end window's level; at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -235,18 +235,18 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 8.01; }), false},
         {"mode 16, 24 AWG, a forerunner of 0.26 and more just past it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.0; e.later = 10.0; }), true},
-        {"mode 16, 24 AWG, a larger forerunner and 0.075 just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 27.0; e.later = 7.5; }), true},
+        {"mode 16, 24 AWG, a larger forerunner and 0.05 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 27.0; e.later = 5.0; }), true},
         {"mode 16, 24 AWG, a larger forerunner and more just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.1; e.later = 7.6; }), false},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.1; e.later = 5.1; }), false},
         {"mode 16, 26 AWG, a larger forerunner and more just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 26.1; e.later = 7.6; }), true},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 26.1; e.later = 5.1; }), true},
         {"mode 16, 26 AWG, a precursor of 0.065 and more just past it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 6.5; e.later = 10.0; }), true},
-        {"mode 16, 26 AWG, a larger precursor and 0.07 just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 10.0; e.later = 7.0; }), true},
+        {"mode 16, 26 AWG, a larger precursor and 0.05 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 10.0; e.later = 5.0; }), true},
         {"mode 16, 26 AWG, a larger precursor and more just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 6.6; e.later = 7.1; }), false},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 6.6; e.later = 5.1; }), false},
         {"mode 16, the follower at 0.2", with(peak16, [](SeltEvidence& e) { e.follower = 20.0; }), true},
         {"mode 16, a smaller follower", with(peak16, [](SeltEvidence& e) { e.follower = 19.9; }), false},
         {"mode 16, at 7,500 ft a smaller follower",

@@ -68,14 +68,17 @@ constexpr double kMode16ShortedForerunnerLess = 0.2;
 constexpr double kMode16OpenForerunnerPerKft = 0.1;
 constexpr double kMode16OpenForerunnerLess = 0.5;
 // Mode 16 on 24 AWG: a straight loop of any cable of the sweep brings either a forerunner over
-// 0.26 of the lobe or more than 0.075 of it just past the reflection, never both (at most 0.225
-// with 0.082); a tap's stub end brings both, its junction ahead and the loop's end after.
+// 0.26 of the lobe or more than 0.05 of it just past the reflection, never both (with such a
+// forerunner at most 0.04 past it, off the 100 ft grid too); a tap's stub end brings both, its
+// junction ahead and the loop's end after (shorted loops of 3,950 and 4,150 ft read as open at
+// 2,750 to 3,150 ft came with 0.058 to 0.075).
 constexpr double kMode16StubForerunner24Awg = 0.26;
-constexpr double kMode16StubAfter24Awg = 0.075;
 // ... and on 26 AWG, whose loss spreads the junction's reflection further ahead, a precursor
-// over 0.065 or more than 0.07 just past it, never both (at most 0.046 with 0.077).
+// over 0.065 or more than 0.05 just past it, never both (no straight loop with such a
+// precursor sends back anything clear of the noise past it; a 3,750 ft shorted loop read as
+// open at 2,990 ft came with 0.1 and 0.065).
 constexpr double kMode16StubPrecursor26Awg = 0.065;
-constexpr double kMode16StubAfter26Awg = 0.07;
+constexpr double kMode16StubAfter = 0.05;
 // Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
 // cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
 // junction, or the stub's own end taken for the loop's, shows as more.
@@ -203,10 +206,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
             if (e.follower < kMode16LeastFollowerFar * e.farEnd && e.noise < kMode16QuietNoise * e.farEnd) return false;
             // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
-            if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter24Awg * e.farEnd &&
+            if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
                 e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
                 return false;
-            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter26Awg * e.farEnd &&
+            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
                 e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
                 return false;
             // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
