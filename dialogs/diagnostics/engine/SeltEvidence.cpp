@@ -24,6 +24,15 @@ constexpr double kNearlyAsLarge = 0.8;
 // at 8 times, read as a 9,136 ft OPEN, and one of 11,050 ft on a cold cable at 131 times, read as
 // a 9,491 ft OPEN).
 constexpr double kNearNoise = 200.0;
+// Modes 1 and 3: between 2,250 and 6,750 ft an open end's lobe runs into one of the other sign
+// of at most 0.52 of it on the straight loops of every cable of the sweep, gauge changes
+// included, on the 100 ft grid and off it (nearer, the loop's own second round trip, and
+// further, a gauge change just before the end, bring up to 1.15). A bridged tap near the
+// exchange whose stub ends beside a shorted far end brings more: an 822 ft shorted loop with
+// a 728 ft tap at 186 ft read as open at 2,600 to 3,050 ft with 0.73 to 0.78.
+constexpr double kOpenPairFromFeet = 2250.0;
+constexpr double kOpenPairToFeet = 6750.0;
+constexpr double kOpenPairNextRun = 0.65;
 // Echo peak with the 256 probe: inside 9,000 ft the far end of a straight loop of every cable
 // of the sweep stands at 1.31 times the calibration's threshold or more in mode 1 and at 1.73
 // times or more in mode 3, save an open end on 26 AWG, which from 6,000 ft comes back barely
@@ -189,6 +198,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
+        if (e.mode != 16 && e.termination > 0.0 && e.lengthFeet >= kOpenPairFromFeet && e.lengthFeet <= kOpenPairToFeet &&
+            e.nextRun > kOpenPairNextRun * e.farEnd)
+            return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
         if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && e.lengthFeet < kWeakLobeFeet &&
             !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
