@@ -28,9 +28,9 @@ struct KnownLimit {
     const char* reason;
 };
 const KnownLimit kKnownLimits[] = {
-    {seltsim::FieldKind::BridgedTap, false,
-     "a stub's open end reflects as an open end does: with the loop's own end past the range or hidden "
-     "behind it, only its level tells them apart, and the cables' spread blurs that"},
+    {seltsim::FieldKind::BridgedTap, true,
+     "a tap's junction reflects as a weak shorted end, and its stub's end as an open one: the echo-peak "
+     "modes can take either for the loop's end, at levels among those of a change of gauge"},
 };
 
 const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSetting& s) {
@@ -376,4 +376,50 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
     work.terminationValue = 5.0;
     WeighEvidence(work);
     EXPECT_EQ(work.terminationValue, 5.0);
+}
+
+// Loops with a bridged tap whose junction or stub end the analysis once reported as the loop's
+// end, usable, with the wrong termination or for a loop beyond the range. Each is held on its own
+// here: the seeded sweep above seldom lands on one.
+TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
+    struct TapCase {
+        const char* setting;
+        int gauge;
+        double feet;
+        bool open;
+        double tapAt;
+        double tapFeet;
+    };
+    const TapCase cases[] = {
+        {"Annex B 0x3000, 256", 3, 12770.0, false, 5410.0, 1046.0},  // its stub's end read as 6,600 ft OPEN
+        {"Annex B 0x2000, 1024", 3, 21325.0, true, 6562.0, 1499.0},  // ... as 8,400 ft OPEN
+        {"Annex B 0x3000, 2048", 3, 5259.0, false, 3053.0, 690.0},   // ... as 3,700 ft OPEN
+        {"Annex B 0x3000, 256", 3, 15380.0, true, 3099.0, 1124.0},   // its junction as 3,600 ft SHORT
+        {"Annex B 0x3000, 256", 2, 3461.0, false, 736.0, 1455.0},    // its stub's end as 900 ft OPEN
+        {"Annex B 0x2000, 256", 2, 4621.0, true, 1033.0, 121.0},     // its junction as 600 ft SHORT
+        {"mode 16, 256", 3, 3954.0, false, 1977.0, 839.0},           // its stub's end as 3,134 ft OPEN
+        {"mode 16, 256", 2, 3751.0, false, 1652.0, 1049.0},          // ... as 2,990 ft OPEN
+        {"mode 1, 1024", 3, 822.0, false, 186.0, 728.0},             // ... beside the end, as 2,598 ft OPEN
+        {"mode 3, 256", 3, 822.0, false, 186.0, 728.0},              // ... as 3,052 ft OPEN
+    };
+    for (const TapCase& c : cases) {
+        const seltsim::FieldSetting* setting = nullptr;
+        for (const seltsim::FieldSetting& s : seltsim::FieldSettings())
+            if (std::string(s.name) == c.setting) setting = &s;
+        ASSERT_NE(setting, nullptr) << c.setting;
+        seltsim::Loop loop = seltsim::StraightLoop(c.gauge, c.feet, c.open);
+        loop.taps.push_back({c.tapAt, c.gauge, c.tapFeet, {}});
+        const std::string image = seltsim::FieldImage(*setting, c.gauge, loop, -140.0, 1);
+        SeltResultRecord out;
+        ASSERT_EQ(AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
+                                       static_cast<std::uint16_t>(image.size()), {}, out)
+                      .rc,
+                  0);
+        const seltsim::Verdict v = seltsim::Judge(*setting, c.feet, c.open, out.Termination, out.LengthFeet);
+        EXPECT_TRUE(v != seltsim::Verdict::WrongEnd && v != seltsim::Verdict::BeyondRange)
+            << c.setting << ", " << (c.gauge == 2 ? 26 : 24) << " AWG, " << c.feet << " ft "
+            << (c.open ? "open" : "short") << " with a " << c.tapFeet << " ft tap at " << c.tapAt << " ft: shown as "
+            << out.LengthFeet << " ft " << (out.Termination == 0 ? "OPEN" : "SHORT") << " ("
+            << seltsim::VerdictName(v) << ")";
+    }
 }
