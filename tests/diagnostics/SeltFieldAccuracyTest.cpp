@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250
-// to 6,750 ft; with the 256 probe inside 9,000 ft a lobe of at
+// to 6,750 ft; past a shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign
+// clear of the noise; with the 256 probe inside 9,000 ft a lobe of at
 // least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG),
 // what comes before it (a fifth of it; mode 16's
 // filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
@@ -121,6 +122,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
     peak.precursor = 5.0;
     peak.termination = 1.0;
     peak.lengthFeet = 5000.0;
+    SeltEvidence shortedFar = peak;
+    shortedFar.termination = -1.0;
+    shortedFar.lengthFeet = 6000.0;
+    shortedFar.follower = 50.0;
+    shortedFar.secondFollower = 15.0;
+    shortedFar.secondFollowerNoise = 0.1;
     SeltEvidence peak16 = peak;
     peak16.mode = 16;
     peak16.forerunner = 30.0;
@@ -183,6 +190,17 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3000.0; e.nextRun = 66.0; }), true},
         {"mode 16, an open end at 3,000 ft running into more",
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 3000.0; e.nextRun = 66.0; }), true},
+        {"echo peak, shorted at 6,000 ft, 0.15 of the follower's sign past its hump", shortedFar, true},
+        {"echo peak, shorted at 6,000 ft, more past the follower's hump",
+         with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; }), false},
+        {"echo peak, shorted at 6,000 ft, more past the follower's hump, within eight times the noise",
+         with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.secondFollowerNoise = 1.9; }), true},
+        {"echo peak, shorted under 6,000 ft, more past the follower's hump",
+         with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.lengthFeet = 5999.0; }), true},
+        {"echo peak, open at 6,000 ft, more past the follower's hump",
+         with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.termination = 1.0; }), true},
+        {"echo peak, shorted at 6,000 ft, the lobe a small forerunner, more past the follower's hump",
+         with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.follower = 401.0; }), true},
         {"mode 16, just clear of the threshold, its own follower",
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
         {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
@@ -401,6 +419,8 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 16, 256", 2, 3751.0, false, 1652.0, 1049.0},          // ... as 2,990 ft OPEN
         {"mode 1, 1024", 3, 822.0, false, 186.0, 728.0},             // ... beside the end, as 2,598 ft OPEN
         {"mode 3, 256", 3, 822.0, false, 186.0, 728.0},              // ... as 3,052 ft OPEN
+        {"mode 1, 256", 3, 9291.0, true, 7249.0, 1157.0},            // its junction as 6,864 ft SHORT
+        {"mode 3, 256", 3, 11204.0, true, 8949.0, 1403.0},           // ... as 8,555 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

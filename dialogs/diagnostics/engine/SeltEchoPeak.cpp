@@ -79,6 +79,25 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
             }
         }
     }
+    // Past the follower's first hump, another excursion of its sign: a second reflection of the
+    // other sign just after the lobe's own follower.
+    e.secondFollower = 0.0;
+    e.secondFollowerNoise = 0.0;
+    {
+        int j = p + 1;
+        while (j < n && sign * v[j] >= 0.0) ++j;
+        if (j < n) {
+            // Up the follower's hump, then down to its trough (where it turns or ends).
+            while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) >= std::fabs(v[j])) ++j;
+            while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) <= std::fabs(v[j])) ++j;
+            for (int q = j + 1; q < std::min(n, j + 1 + kLaterSpan); ++q) {
+                if (-sign * v[q] > e.secondFollower) {
+                    e.secondFollower = -sign * v[q];
+                    e.secondFollowerNoise = e.noise * gain(q) / gain(p);
+                }
+            }
+        }
+    }
     // The follower: past the lobe's own run (same sign or zero), up to the next change of sign.
     int k = p + 1;
     while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;

@@ -98,6 +98,14 @@ constexpr double kMode3QuietBeforeShorted = 0.085;
 constexpr double kMode16QuietAfter = 0.15;
 constexpr double kQuietAfterShorted = 0.6;
 constexpr double kSecondTripFeet = 3000.0;
+// Modes 1 and 3: from 6,000 ft a shorted end's pulse is its lobe and one follower; past the
+// follower's hump no straight loop of any cable of the sweep, nor a gauge change, sends back
+// anything of the follower's sign clear of the noise there. A bridged tap's junction reflects
+// as a weak shorted end and its stub's open end, of the follower's sign, comes just after:
+// loops of 9,300 to 11,200 ft read as shorted at 6,850 to 8,700 ft came with 0.23 to 0.56 of
+// the lobe there.
+constexpr double kSecondFollowerFeet = 6000.0;
+constexpr double kSecondFollower = 0.15;
 // Mode 16's filter gives a reflection a follower of at least a fifth of its lobe on the
 // straight loops of every cable of the sweep out to 7,500 ft (further on, the line's loss
 // and noise can shrink it); a far end just past a tap's stub end cancels it.
@@ -249,6 +257,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.mode == 3 && e.termination < 0.0 && e.precursor > kMode3QuietBeforeShorted * e.farEnd) return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
+            return false;
+        if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && halves <= kHalvesDisagreeFrom &&
+            e.secondFollower > kNoiseMargin * e.secondFollowerNoise && e.secondFollower > kSecondFollower * e.farEnd)
             return false;
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).

@@ -103,6 +103,11 @@ struct SeltEvidence {
     // same scale where it lies.
     double later = 0.0;
     double laterNoise = 0.0;
+    // Echo peak: past the follower's first hump (up to its peak and down to where it turns or
+    // ends), the largest excursion of the follower's sign in the span after it, and the
+    // image's noise on the same scale where it lies.
+    double secondFollower = 0.0;
+    double secondFollowerNoise = 0.0;
     // Echo peak: the calibration's least lobe for a far end.
     double threshold = 0.0;
     // Reference match: the far end's reflection of the matched length as a share of a
