@@ -167,11 +167,11 @@ constexpr double kShortEndOverWindow = 12.0;
 // sign just before (the near end's tail and the cable's own dispersion), and a 24 AWG loop's
 // after a change to 26 AWG with up to 0.4, on the 100 ft grid of the sweep and off it; more
 // comes only where the match took the near end's tail for the end (26 AWG loops of 400 to
-// 1,250 ft matched at 1,700 to 2,200 ft). A
-// bridged tap's junction sends back a lobe of the other sign before the reflection after it,
-// which may be the stub's open end with the loop going on: 26 AWG loops of 3,500 to 19,000 ft
-// matched 900 to 4,900 ft with the wrong termination at 0.57 to 3.6, 24 AWG loops of 5,300 to
-// 22,500 ft matched 3,500 to 8,400 ft open at 0.63 to 1.26.
+// 1,250 ft matched at 1,700 to 2,200 ft). A bridged tap's junction sends back a lobe of the
+// other sign before the reflection after it, which may be the stub's open end with the loop
+// going on: 26 AWG loops of 3,500 to 19,000 ft matched 900 to 4,900 ft with the wrong
+// termination at 0.57 to 3.6, 24 AWG loops of 5,300 to 22,500 ft matched 3,500 to 8,400 ft
+// open at 0.63 to 1.26.
 constexpr double kOppositeBeforeEnd = 0.4;
 // A straight 24 AWG loop's end is the last thing to come back: past its pulse only the pulse's
 // own third lobe, at most 0.3 of it, gauge changes included. A bridged tap's junction taken for
@@ -206,6 +206,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
+        // An open end running at once into most of a reflection of the other sign: a tap's stub
+        // ending beside a shorted far end.
         if (e.mode != 16 && e.termination > 0.0 && e.lengthFeet >= kOpenPairFromFeet && e.lengthFeet <= kOpenPairToFeet &&
             e.nextRun > kOpenPairNextRun * e.farEnd)
             return false;
@@ -258,6 +260,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
             return false;
+        // Another reflection of the follower's sign past it: the lobe was a tap's junction, its
+        // stub's open end after it.
         if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && halves <= kHalvesDisagreeFrom &&
             e.secondFollower > kNoiseMargin * e.secondFollowerNoise && e.secondFollower > kSecondFollower * e.farEnd)
             return false;
@@ -282,8 +286,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
             return false;
         // A tap's junction just before the matched end: that end may be the stub's.
-        if (e.oppositeBefore > kOppositeBeforeEnd)
-            return false;
+        if (e.oppositeBefore > kOppositeBeforeEnd) return false;
         // Something as large past the matched end: that end is a junction on the way.
         if (e.gauge == kGauge24Awg && e.sameSignAfter > kSameSignAfterEnd) return false;
         // The far end of the matched length must come back with the matched termination and
