@@ -40,6 +40,25 @@ const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSettin
 }
 constexpr std::uint32_t kFieldSeed = 37;
 
+// One loop's image in a setting, analysed into a result block of its own.
+struct Analysed {
+    int rc;
+    SeltResultRecord out;
+};
+Analysed analyse(const seltsim::FieldSetting& setting, int gauge, const seltsim::Loop& loop, double dbm,
+                 std::uint32_t seed) {
+    const std::string image = seltsim::FieldImage(setting, gauge, loop, dbm, seed);
+    Analysed a{};
+    a.rc = AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
+                                static_cast<std::uint16_t>(image.size()), {}, a.out)
+               .rc;
+    return a;
+}
+
+bool wrongOrBeyond(seltsim::Verdict v) { return v == seltsim::Verdict::WrongEnd || v == seltsim::Verdict::BeyondRange; }
+
+const char* shownEnd(const SeltResultRecord& out) { return out.Termination == 0 ? "OPEN" : "SHORT"; }
+
 }  // namespace
 
 class SeltFieldAccuracy : public ::testing::TestWithParam<int> {};
@@ -58,26 +77,21 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
         const double feet = std::round(lengths(random));
         const double dbm = std::round(noise(random));
         const seltsim::Loop loop = seltsim::FieldLoop(variant.kind, gauge, feet, open, random);
-        const std::string image = seltsim::FieldImage(setting, gauge, loop, dbm, static_cast<std::uint32_t>(random()));
-        SeltResultRecord out;
-        ASSERT_EQ(AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                       static_cast<std::uint16_t>(image.size()), {}, out)
-                      .rc,
-                  0);
+        const Analysed a = analyse(setting, gauge, loop, dbm, static_cast<std::uint32_t>(random()));
+        ASSERT_EQ(a.rc, 0);
+        const SeltResultRecord& out = a.out;
         const seltsim::Verdict v = seltsim::Judge(setting, feet, open, out.Termination, out.LengthFeet);
         usable += out.Termination == 0 || out.Termination == 1;
-        const bool wrong = v == seltsim::Verdict::WrongEnd || v == seltsim::Verdict::BeyondRange;
+        const bool wrong = wrongOrBeyond(v);
         if (const KnownLimit* k = wrong ? knownLimit(variant.kind, setting) : nullptr) {
             ++known;
             std::printf("  known: %s, %s, %d AWG, %.0f ft %s -> %d ft %s (%s)\n", variant.name, setting.name,
-                        gauge == 2 ? 26 : 24, feet, open ? "open" : "short", out.LengthFeet,
-                        out.Termination == 0 ? "OPEN" : "SHORT", k->reason);
+                        gauge == 2 ? 26 : 24, feet, open ? "open" : "short", out.LengthFeet, shownEnd(out), k->reason);
             continue;
         }
-        EXPECT_FALSE(wrong)
-            << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24) << " AWG, " << feet << " ft "
-            << (open ? "open" : "short") << " at " << dbm << " dBm/Hz: shown as " << out.LengthFeet << " ft "
-            << (out.Termination == 0 ? "OPEN" : "SHORT") << " (" << seltsim::VerdictName(v) << ")";
+        EXPECT_FALSE(wrong) << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24) << " AWG, "
+                            << feet << " ft " << (open ? "open" : "short") << " at " << dbm << " dBm/Hz: shown as "
+                            << out.LengthFeet << " ft " << shownEnd(out) << " (" << seltsim::VerdictName(v) << ")";
     }
     std::printf("%s: %d of %d usable, %d known wrong\n", variant.name, usable, kLoopsPerVariant, known);
 }
@@ -429,17 +443,12 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         ASSERT_NE(setting, nullptr) << c.setting;
         seltsim::Loop loop = seltsim::StraightLoop(c.gauge, c.feet, c.open);
         loop.taps.push_back({c.tapAt, c.gauge, c.tapFeet, {}});
-        const std::string image = seltsim::FieldImage(*setting, c.gauge, loop, -140.0, 1);
-        SeltResultRecord out;
-        ASSERT_EQ(AnalyzeSeltImageInto(reinterpret_cast<const std::uint8_t*>(image.data()),
-                                       static_cast<std::uint16_t>(image.size()), {}, out)
-                      .rc,
-                  0);
-        const seltsim::Verdict v = seltsim::Judge(*setting, c.feet, c.open, out.Termination, out.LengthFeet);
-        EXPECT_TRUE(v != seltsim::Verdict::WrongEnd && v != seltsim::Verdict::BeyondRange)
-            << c.setting << ", " << (c.gauge == 2 ? 26 : 24) << " AWG, " << c.feet << " ft "
-            << (c.open ? "open" : "short") << " with a " << c.tapFeet << " ft tap at " << c.tapAt << " ft: shown as "
-            << out.LengthFeet << " ft " << (out.Termination == 0 ? "OPEN" : "SHORT") << " ("
-            << seltsim::VerdictName(v) << ")";
+        const Analysed a = analyse(*setting, c.gauge, loop, -140.0, 1);
+        ASSERT_EQ(a.rc, 0);
+        const seltsim::Verdict v = seltsim::Judge(*setting, c.feet, c.open, a.out.Termination, a.out.LengthFeet);
+        EXPECT_FALSE(wrongOrBeyond(v)) << c.setting << ", " << (c.gauge == 2 ? 26 : 24) << " AWG, " << c.feet << " ft "
+                                       << (c.open ? "open" : "short") << " with a " << c.tapFeet << " ft tap at "
+                                       << c.tapAt << " ft: shown as " << a.out.LengthFeet << " ft " << shownEnd(a.out)
+                                       << " (" << seltsim::VerdictName(v) << ")";
     }
 }
