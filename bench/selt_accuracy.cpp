@@ -24,7 +24,8 @@
 //                                  the share of the other sign just before its end and
 //                                  of its own sign just past it; the echo peak's
 //                                  threshold and its second run of the follower's sign
-//                                  with the noise where it lies)
+//                                  with the noise where it lies; the follower parted from
+//                                  the lobe by a few zeros, with the noise where it lies)
 //
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
@@ -134,12 +135,13 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%.0f,%g,%g,%g,%g,%g,%g,%g", setting.name,
+                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%.0f,%g,%g,%g,%g,%g,%g,%g,%g,%g", setting.name,
                                          row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
                                          static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
                                          e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.forerunner,
                                          e.endLevel, e.endResidual, row.noise, e.nextRun, e.later, e.laterNoise, shape.tapAt, shape.tapFeet,
-                                         shape.changeAt, e.firstStageFeet, t, e.shortEndPeak, e.oppositeBefore, e.sameSignAfter, e.threshold, e.secondFollower, e.secondFollowerNoise);
+                                         shape.changeAt, e.firstStageFeet, t, e.shortEndPeak, e.oppositeBefore, e.sameSignAfter, e.threshold, e.secondFollower, e.secondFollowerNoise,
+                                         e.partedFollower, e.partedFollowerNoise);
                             if (curves)
                                 for (const double x : a.work.echoCurve) std::fprintf(dump, ",%.4g", x);
                             std::fprintf(dump, "\n");

@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250
 // to 6,750 ft; past a shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign
-// clear of the noise; with the 256 probe inside 9,000 ft a lobe of at
+// clear of the noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe inside 9,000 ft a lobe of at
 // least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG),
 // what comes before it (a fifth of it; mode 16's
 // filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
 // 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's
-// lobe; mode 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
+// lobe; modes 1 and 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
 // noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
 // 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG a
 // shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1
@@ -215,6 +215,18 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.termination = 1.0; }), true},
         {"echo peak, shorted at 6,000 ft, the lobe a small forerunner, more past the follower's hump",
          with(shortedFar, [](SeltEvidence& e) { e.secondFollower = 15.1; e.follower = 401.0; }), true},
+        {"echo peak, shorted at 6,000 ft, a parted follower of 0.3 of the lobe",
+         with(shortedFar, [](SeltEvidence& e) { e.follower = 30.0; e.partedFollower = 30.0; e.partedFollowerNoise = 0.1; }), true},
+        {"echo peak, shorted at 6,000 ft, a larger parted follower",
+         with(shortedFar, [](SeltEvidence& e) { e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), false},
+        {"mode 3, shorted at 6,000 ft, a larger parted follower",
+         with(shortedFar, [](SeltEvidence& e) { e.mode = 3; e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), false},
+        {"echo peak, shorted at 6,000 ft, a larger parted follower within eight times the noise there",
+         with(shortedFar, [](SeltEvidence& e) { e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 30.1 / 7.99; }), true},
+        {"echo peak, shorted under 6,000 ft, a larger parted follower",
+         with(shortedFar, [](SeltEvidence& e) { e.lengthFeet = 5999.0; e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), true},
+        {"echo peak, open at 6,000 ft, a larger parted follower",
+         with(shortedFar, [](SeltEvidence& e) { e.termination = 1.0; e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), true},
         {"mode 16, just clear of the threshold, its own follower",
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
         {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
@@ -257,8 +269,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 1, shorted at 3,001 ft, more just past it",
          with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3001.0; e.later = 100.0; }), false},
         {"mode 1, open, more just past it", with(peak, [](SeltEvidence& e) { e.later = 100.0; }), true},
+        {"mode 1, shorted, 0.085 of the lobe before it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.precursor = 8.5; }), true},
         {"mode 1, shorted, more before it",
-         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.precursor = 8.6; }), true},
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.precursor = 8.6; }), false},
+        {"mode 16, shorted, more before it",
+         with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3000.0; e.forerunner = 20.0; e.precursor = 8.6; }), true},
         {"mode 16, a straight loop", peak16, true},
         {"mode 16, the forerunner at 0.12", with(peak16, [](SeltEvidence& e) { e.forerunner = 12.0; }), true},
         {"mode 16, no forerunner", with(peak16, [](SeltEvidence& e) { e.forerunner = 11.9; }), false},
@@ -435,6 +451,9 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 3, 822.0, false, 186.0, 728.0},              // ... as 3,052 ft OPEN
         {"mode 1, 256", 3, 9291.0, true, 7249.0, 1157.0},            // its junction as 6,864 ft SHORT
         {"mode 3, 256", 3, 11204.0, true, 8949.0, 1403.0},           // ... as 8,555 ft SHORT
+        {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // ... far off, as 9,381 ft SHORT
+        {"mode 1, 2048", 3, 11581.0, true, 9651.0, 1077.0},          // ... as 9,283 ft SHORT
+        {"mode 3, 256", 3, 11581.0, true, 9651.0, 1077.0},           // ... as 9,105 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

@@ -62,14 +62,22 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
     // detrending may part from the lobe by a few zeros.
     e.later = 0.0;
     e.laterNoise = 0.0;
+    e.partedFollower = 0.0;
+    e.partedFollowerNoise = 0.0;
     {
         int j = lobeEnd;
         const int gapEnd = std::min(n, j + kFollowerGap);
         int g = j;
         while (g < gapEnd && v[g] == 0.0) ++g;
         if (g < n && signOf(v[g]) == -sign) {
-            j = g;
-            while (j < n && signOf(v[j]) == -sign) ++j;
+            // Parted from the lobe by more zeros than one reflection's halves ever are.
+            const bool parted = g - lobeEnd > kAdjacentGap;
+            for (j = g; j < n && signOf(v[j]) == -sign; ++j) {
+                if (parted && std::fabs(v[j]) > e.partedFollower) {
+                    e.partedFollower = std::fabs(v[j]);
+                    e.partedFollowerNoise = e.noise * gain(j) / gain(p);
+                }
+            }
         }
         const int spanEnd = std::min(n, j + kLaterSpan);
         for (; j < spanEnd; ++j) {

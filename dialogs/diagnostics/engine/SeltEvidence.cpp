@@ -88,10 +88,11 @@ constexpr double kMode16StubForerunner24Awg = 0.26;
 // open at 2,990 ft came with 0.1 and 0.065).
 constexpr double kMode16StubPrecursor26Awg = 0.065;
 constexpr double kMode16StubAfter = 0.05;
-// Mode 3: before a shorted end's lobe, nothing over 0.075 of it on the straight loops of every
-// cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged tap's
-// junction, or the stub's own end taken for the loop's, shows as more.
-constexpr double kMode3QuietBeforeShorted = 0.085;
+// Modes 1 and 3: before a shorted end's lobe, nothing over 0.077 of it on the straight loops of
+// every cable of the sweep (the largest on a hot 26 AWG loop near the range's end); a bridged
+// tap's junction, or the stub's own end taken for the loop's, shows as more: in mode 1 a
+// 2,417 ft open loop with a 586 ft tap at 522 ft read as shorted at 9,381 ft came with 0.198.
+constexpr double kQuietBeforeShorted = 0.085;
 // Just past the reflection (its lobe and follower), straight loops of every cable of the sweep
 // send back at most 0.125 of the lobe in mode 16; in modes 1 and 3 at most 0.48 past a
 // shorted end beyond 3,000 ft (nearer, the loop's own second round trip falls there).
@@ -106,6 +107,12 @@ constexpr double kSecondTripFeet = 3000.0;
 // the lobe there.
 constexpr double kSecondFollowerFeet = 6000.0;
 constexpr double kSecondFollower = 0.15;
+// ... and a follower that the detrending parts from the lobe by a few zeros stays under 0.18
+// of it at -70 dBm/Hz or quieter; louder noise brings up to 0.99, never over 3 times the noise
+// where it lies. A tap's junction read as a shorted end, with the loop's open end after it,
+// brings 0.51 to 0.68 at 135 times the noise or more (an 11,581 ft loop with a tap at 9,651 ft
+// read as shorted at 9,060 to 9,283 ft).
+constexpr double kPartedFollower = 0.3;
 // Mode 16's filter gives a reflection a follower of at least a fifth of its lobe on the
 // straight loops of every cable of the sweep out to 7,500 ft (further on, the line's loss
 // and noise can shrink it); a far end just past a tap's stub end cancels it.
@@ -254,9 +261,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
         }
-        // Mode 3 puts little ahead of a shorted end's lobe; more is a tap's junction ahead of
-        // what may be the stub's end.
-        if (e.mode == 3 && e.termination < 0.0 && e.precursor > kMode3QuietBeforeShorted * e.farEnd) return false;
+        // Little comes ahead of a shorted end's lobe; more is a tap's junction ahead of what
+        // may be the stub's end.
+        if (e.termination < 0.0 && e.precursor > kQuietBeforeShorted * e.farEnd) return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
             return false;
@@ -264,6 +271,11 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // stub's open end after it.
         if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && halves <= kHalvesDisagreeFrom &&
             e.secondFollower > kNoiseMargin * e.secondFollowerNoise && e.secondFollower > kSecondFollower * e.farEnd)
+            return false;
+        // A reflection of the other sign a little way past a shorted end, clear of the noise:
+        // the lobe was a junction on the way.
+        if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && e.partedFollower > kPartedFollower * e.farEnd &&
+            e.partedFollower > kNoiseMargin * e.partedFollowerNoise)
             return false;
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).

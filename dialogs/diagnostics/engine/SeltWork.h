@@ -108,6 +108,11 @@ struct SeltEvidence {
     // image's noise on the same scale where it lies.
     double secondFollower = 0.0;
     double secondFollowerNoise = 0.0;
+    // Echo peak: the peak of the follower when the detrending's zeros part it from the lobe's
+    // run by more than two samples (0 when it follows at once or not at all), and the
+    // image's noise on the same scale where it lies.
+    double partedFollower = 0.0;
+    double partedFollowerNoise = 0.0;
     // Echo peak: the calibration's least lobe for a far end.
     double threshold = 0.0;
     // Reference match: the far end's reflection of the matched length as a share of a
