@@ -24,18 +24,18 @@ constexpr int kLoopsPerVariant = 200;
 // never give one.
 struct KnownLimit {
     seltsim::FieldKind kind;
-    bool echoPeakOnly;  // only the echo-peak modes (the Annex B plans are held to the goal)
+    std::uint8_t mode;  // the one echo-peak mode it holds for (every other setting is held to the goal)
     const char* reason;
 };
 const KnownLimit kKnownLimits[] = {
-    {seltsim::FieldKind::BridgedTap, true,
-     "a tap's junction reflects as a weak shorted end, and its stub's end as an open one: the echo-peak "
-     "modes can take either for the loop's end, at levels among those of a change of gauge"},
+    {seltsim::FieldKind::BridgedTap, 16,
+     "a tap's stub end can cancel a short loop's own reflection, and mode 16 then reads the second round "
+     "trip as an open end, with as little before it as a straight loop sends"},
 };
 
 const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSetting& s) {
     for (const KnownLimit& k : kKnownLimits)
-        if (k.kind == kind && (!k.echoPeakOnly || !s.annexB())) return &k;
+        if (k.kind == kind && !s.annexB() && s.mode == k.mode) return &k;
     return nullptr;
 }
 constexpr std::uint32_t kFieldSeed = 37;
