@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250
-// to 6,750 ft; past a shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign
+// to 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign
 // clear of the noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe inside 9,000 ft a lobe of at
 // least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG),
 // what comes before it (a fifth of it; mode 16's
@@ -196,6 +196,18 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.lengthFeet = 2250.0; e.nextRun = 66.0; }), false},
         {"echo peak, mode 3, an open end at 6,750 ft running into more",
          with(peak, [](SeltEvidence& e) { e.mode = 3; e.lengthFeet = 6750.0; e.nextRun = 66.0; }), false},
+        {"echo peak, an open end at 3,000 ft, 0.12 of it ahead, running into more than half",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 3000.0; e.forerunner = 12.0; e.follower = 50.1; e.nextRun = 50.1; }), true},
+        {"echo peak, an open end at 3,000 ft, more ahead, running into half",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 3000.0; e.forerunner = 12.1; e.follower = 50.0; e.nextRun = 50.0; }), true},
+        {"echo peak, an open end at 3,000 ft, more ahead, running into more than half",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 3000.0; e.forerunner = 12.1; e.follower = 50.1; e.nextRun = 50.1; }), false},
+        {"mode 3, an open end at 6,750 ft, more ahead, running into more than half",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.lengthFeet = 6750.0; e.forerunner = 12.1; e.follower = 50.1; e.nextRun = 50.1; }), false},
+        {"echo peak, an open end at 6,800 ft, more ahead, running into more than half",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 6800.0; e.forerunner = 12.1; e.follower = 50.1; e.nextRun = 50.1; }), true},
+        {"echo peak, a shorted end at 3,000 ft, more ahead, running into more than half",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3000.0; e.forerunner = 12.1; e.follower = 50.1; e.nextRun = 50.1; }), true},
         {"echo peak, an open end at 2,200 ft running into more",
          with(peak, [](SeltEvidence& e) { e.lengthFeet = 2200.0; e.nextRun = 66.0; }), true},
         {"echo peak, an open end at 6,800 ft running into more",
@@ -451,9 +463,11 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 3, 822.0, false, 186.0, 728.0},              // ... as 3,052 ft OPEN
         {"mode 1, 256", 3, 9291.0, true, 7249.0, 1157.0},            // its junction as 6,864 ft SHORT
         {"mode 3, 256", 3, 11204.0, true, 8949.0, 1403.0},           // ... as 8,555 ft SHORT
-        {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // ... far off, as 9,381 ft SHORT
         {"mode 1, 2048", 3, 11581.0, true, 9651.0, 1077.0},          // ... as 9,283 ft SHORT
         {"mode 3, 256", 3, 11581.0, true, 9651.0, 1077.0},           // ... as 9,105 ft SHORT
+        {"mode 1, 256", 3, 2899.0, false, 2291.0, 719.0},            // its stub's end as 4,850 ft OPEN
+        {"mode 3, 256", 3, 4671.0, false, 1654.0, 1270.0},           // ... as 3,052 ft OPEN
+        {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // read far off, as 9,381 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

@@ -33,6 +33,13 @@ constexpr double kNearNoise = 200.0;
 constexpr double kOpenPairFromFeet = 2250.0;
 constexpr double kOpenPairToFeet = 6750.0;
 constexpr double kOpenPairNextRun = 0.65;
+// ... and there, with a forerunner over 0.12 of the lobe, at most 0.37 of it (those running into
+// more than half of it have at most 0.036 ahead): a stub's open end between the tap's junction
+// ahead and a shorted far end after it brings both, as 2,899 and 4,671 ft shorted loops with taps
+// at 2,291 and 1,654 ft read as open at 4,850 and 3,052 ft did (0.19 and 0.2 ahead, 0.64 and 0.62
+// after).
+constexpr double kStubForerunner = 0.12;
+constexpr double kStubNextRun = 0.5;
 // Echo peak with the 256 probe: inside 9,000 ft the far end of a straight loop of every cable
 // of the sweep stands at 1.31 times the calibration's threshold or more in mode 1 and at 1.73
 // times or more in mode 3, save an open end on 26 AWG, which from 6,000 ft comes back barely
@@ -213,10 +220,11 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
         if (e.lengthFeet > kLongestSureEchoFeet) return false;
-        // An open end running at once into most of a reflection of the other sign: a tap's stub
-        // ending beside a shorted far end.
+        // An open end running at once into most of a reflection of the other sign, or into half
+        // of one with another reflection just ahead: a tap's stub ending beside a shorted far end.
         if (e.mode != 16 && e.termination > 0.0 && e.lengthFeet >= kOpenPairFromFeet && e.lengthFeet <= kOpenPairToFeet &&
-            e.nextRun > kOpenPairNextRun * e.farEnd)
+            (e.nextRun > kOpenPairNextRun * e.farEnd ||
+             (e.nextRun > kStubNextRun * e.farEnd && e.forerunner > kStubForerunner * e.farEnd)))
             return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
         if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && e.lengthFeet < kWeakLobeFeet &&
