@@ -109,8 +109,8 @@ struct SeltEvidence {
     double secondFollower = 0.0;
     double secondFollowerNoise = 0.0;
     // Echo peak: the peak of the follower when the detrending's zeros part it from the lobe's
-    // run by more than two samples (0 when it follows at once or not at all), and the
-    // image's noise on the same scale where it lies.
+    // run by three to six samples (0 when it follows at once or further off), and the image's
+    // noise on the same scale where it lies.
     double partedFollower = 0.0;
     double partedFollowerNoise = 0.0;
     // Echo peak: the calibration's least lobe for a far end.
