@@ -104,28 +104,29 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
 // reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
-// calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250
-// to 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign
-// clear of the noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe inside 9,000 ft a lobe of at
-// least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG),
-// what comes before it (a fifth of it; mode 16's
-// filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per
-// 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's
-// lobe; modes 1 and 3: at most 0.085 times before a shorted end's; just past the reflection, clear of the
-// noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
-// 3,000 ft at most 0.6 times; mode 16's follower at least 0.2 times under 7,500 ft, and on 26 AWG a
-// shorted end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1
-// times per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of
-// the lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past
-// the reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
-// to 9,500 ft; reference match: the far-end energy against what the background leaves (2e-4 with
-// the background's own 2,048 probe, 3e-4 with a narrower one), lengths up to 8,800 ft, the far end
-// of the matched length back at 0.5 to 2 times a straight loop's level with the matched
-// termination, at most 0.15 of the response left unexplained, and the shape at most 20.5 from its
-// record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a
-// log spectrum under 3,500 ft at most 17.5 from its record, and past the end's pulse at most half
-// of it of its sign; on 26 AWG a match of 600 ft or less with the end's reflection at least 12
-// times the far-end window's level; at most 0.4 of it of the other sign just before it.
+// calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250 to
+// 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000
+// ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
+// a few zeros at most 0.3 times; with the 256 probe inside 9,000 ft a lobe of at least 1.2 times
+// the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before
+// it (a fifth of it; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at
+// most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most
+// 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's;
+// just past the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times,
+// modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times; mode 16's follower at least
+// 0.2 times under 7,500 ft, and on 26 AWG a shorted end's forerunner at least 0.08 times per 1,000
+// ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a follower of at least
+// 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over
+// 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a precursor over
+// 0.065 times with more than 0.05 times), lengths up to 9,500 ft; reference match: the far-end
+// energy against what the background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with
+// a narrower one), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times
+// a straight loop's level with the matched termination, at most 0.15 of the response left
+// unexplained, and the shape at most 20.5 from its record; on 24 AWG the time-domain stage at most
+// 1,000 ft short of the log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its
+// record, and past the end's pulse at most half of it of its sign; on 26 AWG a match of 600 ft or
+// less with the end's reflection at least 12 times the far-end window's level; at most 0.4 of it of
+// the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;

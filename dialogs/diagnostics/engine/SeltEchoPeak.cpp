@@ -58,6 +58,14 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
         while (j < gapEnd && v[j] == 0.0) ++j;
         for (; j < n && signOf(v[j]) == -sign; ++j) e.nextRun = std::max(e.nextRun, std::fabs(v[j]));
     }
+    // An excursion past the lobe kept if it is the largest so far, with the image's noise
+    // where it lies (the gain grows with the lag).
+    auto keepLargest = [&](double& peak, double& noiseThere, double value, int at) {
+        if (value > peak) {
+            peak = value;
+            noiseThere = e.noise * gain(at) / gain(p);
+        }
+    };
     // The span just past the reflection: past the lobe's run and its follower, which the
     // detrending may part from the lobe by a few zeros.
     e.later = 0.0;
@@ -72,20 +80,11 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
         if (g < n && signOf(v[g]) == -sign) {
             // Parted from the lobe by more zeros than one reflection's halves ever are.
             const bool parted = g - lobeEnd > kAdjacentGap;
-            for (j = g; j < n && signOf(v[j]) == -sign; ++j) {
-                if (parted && std::fabs(v[j]) > e.partedFollower) {
-                    e.partedFollower = std::fabs(v[j]);
-                    e.partedFollowerNoise = e.noise * gain(j) / gain(p);
-                }
-            }
+            for (j = g; j < n && signOf(v[j]) == -sign; ++j)
+                if (parted) keepLargest(e.partedFollower, e.partedFollowerNoise, std::fabs(v[j]), j);
         }
         const int spanEnd = std::min(n, j + kLaterSpan);
-        for (; j < spanEnd; ++j) {
-            if (std::fabs(v[j]) > e.later) {
-                e.later = std::fabs(v[j]);
-                e.laterNoise = e.noise * gain(j) / gain(p);
-            }
-        }
+        for (; j < spanEnd; ++j) keepLargest(e.later, e.laterNoise, std::fabs(v[j]), j);
     }
     // Past the follower's first hump, another excursion of its sign: a second reflection of the
     // other sign just after the lobe's own follower.
@@ -98,12 +97,8 @@ void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filt
             // Up the follower's hump, then down to its trough (where it turns or ends).
             while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) >= std::fabs(v[j])) ++j;
             while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) <= std::fabs(v[j])) ++j;
-            for (int q = j + 1; q < std::min(n, j + 1 + kLaterSpan); ++q) {
-                if (-sign * v[q] > e.secondFollower) {
-                    e.secondFollower = -sign * v[q];
-                    e.secondFollowerNoise = e.noise * gain(q) / gain(p);
-                }
-            }
+            for (int q = j + 1; q < std::min(n, j + 1 + kLaterSpan); ++q)
+                keepLargest(e.secondFollower, e.secondFollowerNoise, -sign * v[q], q);
         }
     }
     // The follower: past the lobe's own run (same sign or zero), up to the next change of sign.

@@ -275,16 +275,16 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
             return false;
-        // Another reflection of the follower's sign past it: the lobe was a tap's junction, its
-        // stub's open end after it.
-        if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && halves <= kHalvesDisagreeFrom &&
-            e.secondFollower > kNoiseMargin * e.secondFollowerNoise && e.secondFollower > kSecondFollower * e.farEnd)
-            return false;
-        // A reflection of the other sign a little way past a shorted end, clear of the noise:
-        // the lobe was a junction on the way.
-        if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet && e.partedFollower > kPartedFollower * e.farEnd &&
-            e.partedFollower > kNoiseMargin * e.partedFollowerNoise)
-            return false;
+        // From 6,000 ft a shorted end's pulse is its lobe and one follower at once; another
+        // reflection of the follower's sign clear of the noise, past that follower's hump or
+        // parted from the lobe by a few zeros, means the lobe was a tap's junction on the way.
+        if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet) {
+            if (halves <= kHalvesDisagreeFrom && e.secondFollower > kNoiseMargin * e.secondFollowerNoise &&
+                e.secondFollower > kSecondFollower * e.farEnd)
+                return false;
+            if (e.partedFollower > kNoiseMargin * e.partedFollowerNoise && e.partedFollower > kPartedFollower * e.farEnd)
+                return false;
+        }
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).
         return e.forerunner <= kQuietBefore * e.farEnd;
