@@ -19,25 +19,6 @@ namespace {
 
 constexpr int kLoopsPerVariant = 200;
 
-// Where the analysis still gives a usable wrong answer: printed as known, not failed. Each
-// names its variant and the settings it holds for; every other variant and setting must
-// never give one.
-struct KnownLimit {
-    seltsim::FieldKind kind;
-    std::uint8_t mode;  // the one echo-peak mode it holds for (every other setting is held to the goal)
-    const char* reason;
-};
-const KnownLimit kKnownLimits[] = {
-    {seltsim::FieldKind::BridgedTap, 16,
-     "a tap's stub end can cancel a short loop's own reflection, and mode 16 then reads the second round "
-     "trip as an open end, with as little before it as a straight loop sends"},
-};
-
-const KnownLimit* knownLimit(seltsim::FieldKind kind, const seltsim::FieldSetting& s) {
-    for (const KnownLimit& k : kKnownLimits)
-        if (k.kind == kind && !s.annexB() && s.mode == k.mode) return &k;
-    return nullptr;
-}
 constexpr std::uint32_t kFieldSeed = 37;
 
 // One loop's image in a setting, analysed into a result block of its own.
@@ -69,7 +50,7 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
     std::mt19937 random(kFieldSeed + static_cast<std::uint32_t>(GetParam()));
     std::uniform_real_distribution<double> lengths(300.0, 25000.0), noise(-140.0, -70.0);
     std::uniform_int_distribution<std::size_t> pick(0, settings.size() - 1);
-    int usable = 0, known = 0;
+    int usable = 0;
     for (int i = 0; i < kLoopsPerVariant; ++i) {
         const seltsim::FieldSetting& setting = settings[pick(random)];
         const int gauge = seltsim::VariantHasGauge(variant.kind, 2) && random() % 2 ? 2 : 3;
@@ -82,18 +63,11 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
         const SeltResultRecord& out = a.out;
         const seltsim::Verdict v = seltsim::Judge(setting, feet, open, out.Termination, out.LengthFeet);
         usable += out.Termination == 0 || out.Termination == 1;
-        const bool wrong = wrongOrBeyond(v);
-        if (const KnownLimit* k = wrong ? knownLimit(variant.kind, setting) : nullptr) {
-            ++known;
-            std::printf("  known: %s, %s, %d AWG, %.0f ft %s -> %d ft %s (%s)\n", variant.name, setting.name,
-                        gauge == 2 ? 26 : 24, feet, open ? "open" : "short", out.LengthFeet, shownEnd(out), k->reason);
-            continue;
-        }
-        EXPECT_FALSE(wrong) << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24) << " AWG, "
+        EXPECT_FALSE(wrongOrBeyond(v)) << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24) << " AWG, "
                             << feet << " ft " << (open ? "open" : "short") << " at " << dbm << " dBm/Hz: shown as "
                             << out.LengthFeet << " ft " << shownEnd(out) << " (" << seltsim::VerdictName(v) << ")";
     }
-    std::printf("%s: %d of %d usable, %d known wrong\n", variant.name, usable, kLoopsPerVariant, known);
+    std::printf("%s: %d of %d usable\n", variant.name, usable, kLoopsPerVariant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
@@ -113,8 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most
 // 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's;
 // just past the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times,
-// modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times; mode 16's follower at least
-// 0.2 times under 7,500 ft, and on 26 AWG a shorted end's forerunner at least 0.08 times per 1,000
+// modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end
+// from 4,000 ft at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under
+// 6,000 ft, with the lobe over a thousand times the noise, at least 0.3 times at once or parted
+// from it by a few zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times;
+// on 26 AWG not a forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least 0.08 times per 1,000
 // ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a follower of at least
 // 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over
 // 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a precursor over
@@ -355,6 +332,42 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 9.9; e.noise = 1.0; }), true},
         {"mode 16, at 8,000 ft a smaller follower, noise just under a hundredth",
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 8000.0; e.forerunner = 60.0; e.follower = 9.9; e.noise = 0.99; }), false},
+        {"mode 16, the lobe a thousand times the noise, no follower at once",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.1; }), true},
+        {"mode 16, the lobe further over the noise, no follower at once",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.0999; }), false},
+        {"mode 16, the lobe further over the noise, a follower of 0.3 at once",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.05; e.nextRun = 30.0; }), true},
+        {"mode 16, the lobe further over the noise, a smaller one at once",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.05; e.nextRun = 29.9; }), false},
+        {"mode 16, the lobe further over the noise, a follower of 0.3 parted by a few zeros",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.05; e.partedFollower = 30.0; }), true},
+        {"mode 16, at 6,000 ft no follower at once",
+         with(peak16, [](SeltEvidence& e) { e.noise = 0.05; e.lengthFeet = 6000.0; }), true},
+        {"mode 16, shorted at 4,000 ft, 0.05 just past it",
+         with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 4000.0; e.later = 5.0; }), true},
+        {"mode 16, shorted at 4,000 ft, more just past it",
+         with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 4000.0; e.later = 5.1; }), false},
+        {"mode 16, shorted at 4,000 ft, more just past it, within eight times the noise there",
+         with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 4000.0; e.later = 5.1; e.laterNoise = 5.1 / 7.99; }), true},
+        {"mode 16, shorted at 3,999 ft, more just past it",
+         with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3999.0; e.later = 5.1; }), true},
+        {"mode 16, open at 4,000 ft, more just past it",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4000.0; e.later = 5.1; }), true},
+        {"mode 16, 24 AWG open at 3,599 ft, a forerunner of 0.275",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3599.0; e.forerunner = 27.5; }), true},
+        {"mode 16, 24 AWG open at 3,599 ft, a larger forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3599.0; e.forerunner = 27.6; }), false},
+        {"mode 16, 24 AWG open at 3,600 ft, a larger forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3600.0; e.forerunner = 27.6; }), true},
+        {"mode 16, 24 AWG shorted at 3,000 ft, a larger forerunner",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.lengthFeet = 3000.0; e.forerunner = 27.6; }), true},
+        {"mode 16, 26 AWG, a forerunner of 0.37 and more than 0.12 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.0; e.later = 12.1; }), true},
+        {"mode 16, 26 AWG, a larger forerunner and 0.12 just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.1; e.later = 12.0; }), true},
+        {"mode 16, 26 AWG, a larger forerunner and more just past it",
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.1; e.later = 12.1; }), false},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},
@@ -469,6 +482,15 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 1, 256", 3, 2899.0, false, 2291.0, 719.0},            // its stub's end as 4,850 ft OPEN
         {"mode 3, 256", 3, 4671.0, false, 1654.0, 1270.0},           // ... as 3,052 ft OPEN
         {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // read far off, as 9,381 ft SHORT
+        {"mode 16, 256", 2, 2039.0, false, 1390.0, 791.0},           // its second round trip as 4,336 ft OPEN
+        {"mode 16, 1024", 2, 2483.0, false, 1970.0, 825.0},          // ... as 4,915 ft OPEN
+        {"mode 16, 1024", 2, 5553.0, false, 3858.0, 864.0},          // its stub's end as 4,915 ft OPEN
+        {"mode 16, 256", 2, 2997.0, false, 613.0, 1278.0},           // ... as 2,317 ft OPEN
+        {"mode 16, 256", 2, 2968.0, false, 491.0, 1235.0},           // ... as 2,148 ft OPEN
+        {"mode 16, 2048", 3, 3717.0, false, 1626.0, 1212.0},         // ... as 2,760 ft OPEN
+        {"mode 16, 256", 3, 4440.0, false, 2061.0, 1240.0},          // ... as 3,500 ft OPEN
+        {"mode 16, 256", 3, 9089.0, true, 7297.0, 1282.0},           // its junction as 7,155 ft SHORT
+        {"mode 16, 2048", 3, 10903.0, true, 9084.0, 1221.0},         // ... as 8,979 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

@@ -1,5 +1,7 @@
 #include "dialogs/diagnostics/engine/SeltEvidence.h"
 
+#include <algorithm>
+
 namespace selt {
 
 namespace {
@@ -130,6 +132,35 @@ constexpr double kMode16FollowerFeet = 7500.0;
 // just before the far end can cancel it.
 constexpr double kMode16LeastFollowerFar = 0.1;
 constexpr double kMode16QuietNoise = 0.01;
+// ... and puts it right after the lobe (the detrending parts the two by at most six zeros):
+// under 6,000 ft, where the lobe stands a thousand times over the noise, straight loops of every
+// cable of the sweep bring it at 0.35 of the lobe or more. A follower found only after a long
+// quiet stretch is another reflection's: a tap's stub end cancelling a short loop's own end
+// leaves the loop's second round trip as the first lobe (2,039 to 2,476 ft shorted 26 AWG loops
+// read as open at 4,336 to 4,915 ft came with nothing for 25 samples past the lobe), and one
+// that hides the far end's follower leaves less (0.21 and 0.28 on shorted loops read as open).
+constexpr double kMode16PromptFollowerFeet = 6000.0;
+constexpr double kMode16PromptFollower = 0.3;
+constexpr double kMode16PromptFollowerOverNoise = 1000.0;
+// Mode 16 on 24 AWG: under 3,600 ft an open end's forerunner stays at 0.255 of its lobe or less
+// on the straight loops of every cable of the sweep; a tap's junction just ahead of its stub's
+// open end, with a shorted far end after it, brings 0.3 to 0.37 (3,717 to 4,440 ft shorted
+// loops with taps at 1,626 to 2,061 ft read as open at 2,760 to 3,500 ft).
+constexpr double kMode16ShortOpenFeet24Awg = 3600.0;
+constexpr double kMode16ShortOpenForerunner24Awg = 0.275;
+// Mode 16, a shorted end from 4,000 ft: past the reflection straight loops of every cable of
+// the sweep send back at most 0.005 of the lobe clear of the noise (nearer, the loop's second
+// round trip falls there). A tap's junction read as a shorted end has its stub's end and the
+// loop's after it: 0.1 to 0.136 (9,089 and 10,903 ft open 24 AWG loops with taps at 7,297 and
+// 9,084 ft read as shorted at 7,155 to 8,979 ft).
+constexpr double kMode16ShortedQuietFeet = 4000.0;
+constexpr double kMode16ShortedQuietAfter = 0.05;
+// Mode 16 on 26 AWG: straight loops that send back more than 0.12 of the lobe just past it,
+// clear of the noise (their second round trip, under 3,200 ft), come with a forerunner of at
+// most 0.322 of it; a tap's junction ahead brings more: a 2,968 ft shorted loop with a 1,235 ft
+// tap at 491 ft read as open at 2,148 ft came with 0.405 and 0.141 after.
+constexpr double kMode16EchoedAfter26Awg = 0.12;
+constexpr double kMode16EchoedForerunner26Awg = 0.37;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
 // stand clear of what the background leaves of the near-end echo. On an endless line of
@@ -242,12 +273,26 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
             if (e.follower < kMode16LeastFollowerFar * e.farEnd && e.noise < kMode16QuietNoise * e.farEnd) return false;
+            if (e.lengthFeet < kMode16PromptFollowerFeet && kMode16PromptFollowerOverNoise * e.noise < e.farEnd &&
+                std::max(e.nextRun, e.partedFollower) < kMode16PromptFollower * e.farEnd)
+                return false;
+            // What comes back past a shorted end far enough out is a later reflection's.
+            if (e.termination < 0.0 && e.lengthFeet >= kMode16ShortedQuietFeet && laterClear &&
+                e.later > kMode16ShortedQuietAfter * e.farEnd)
+                return false;
             // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
             if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
                 e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
                 return false;
             if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
                 e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
+                return false;
+            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16EchoedAfter26Awg * e.farEnd &&
+                e.forerunner > kMode16EchoedForerunner26Awg * e.farEnd)
+                return false;
+            // A short 24 AWG loop's open end has a small forerunner; more is a tap's junction ahead.
+            if (e.gauge == kGauge24Awg && e.termination > 0.0 && e.lengthFeet < kMode16ShortOpenFeet24Awg &&
+                e.forerunner > kMode16ShortOpenForerunner24Awg * e.farEnd)
                 return false;
             // On 24 AWG a straight loop's open end comes with little ahead of it; more is a
             // tap's junction before the stub's open end, which hides a shorted far end.
