@@ -81,11 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250 to
 // 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000
 // ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
-// a few zeros at most 0.3 times; with the 256 probe inside 9,000 ft a lobe of at least 1.2 times
+// a few zeros at most 0.3 times; with the 256 probe a lobe of at least 1.2 times
 // the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before
 // it (a fifth of it; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at
 // most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most
-// 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's;
+// 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's,
+// from 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end
+// running at once into at most 0.9 times;
 // just past the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times,
 // modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end
 // from 4,000 ft at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under
@@ -229,8 +231,24 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 3; e.threshold = 100.0 / 1.19; }), false},
         {"echo peak, 256 probe, mode 1, a weaker open end on 26 AWG",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.threshold = 100.0 / 1.19; }), true},
-        {"echo peak, 256 probe, mode 1, a weaker shorted end at 9,000 ft",
-         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.lengthFeet = 9000.0; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 26 AWG open at 8,000 ft, 0.12 of it before it",
+         with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 8000.0; e.precursor = 12.0; }), true},
+        {"echo peak, 26 AWG open at 8,000 ft, more before it",
+         with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 8000.0; e.precursor = 12.1; }), false},
+        {"echo peak, 26 AWG open at 7,999 ft, more before it",
+         with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 7999.0; e.precursor = 12.1; }), true},
+        {"echo peak, 24 AWG open at 8,000 ft, more before it",
+         with(peak, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 8000.0; e.precursor = 12.1; }), true},
+        {"echo peak, shorted at 9,000 ft, running at once into 0.9 of it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.nextRun = 90.0; }), true},
+        {"echo peak, shorted at 9,000 ft, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.nextRun = 90.1; }), false},
+        {"echo peak, shorted at 8,999 ft, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 8999.0; e.nextRun = 90.1; }), true},
+        {"echo peak, open at 9,000 ft, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 9000.0; e.nextRun = 90.1; }), true},
+        {"echo peak, 256 probe, mode 1, a weaker shorted end at 9,400 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.lengthFeet = 9400.0; e.threshold = 100.0 / 1.19; }), false},
         {"echo peak, 1,024 probe, mode 1, a weaker shorted end",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 1024; e.termination = -1.0; e.threshold = 100.0 / 1.19; }), true},
         {"echo peak, 256 probe, mode 3, a shorted end at 1.6 times the threshold",
@@ -479,9 +497,13 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 3, 11204.0, true, 8949.0, 1403.0},           // ... as 8,555 ft SHORT
         {"mode 1, 2048", 3, 11581.0, true, 9651.0, 1077.0},          // ... as 9,283 ft SHORT
         {"mode 3, 256", 3, 11581.0, true, 9651.0, 1077.0},           // ... as 9,105 ft SHORT
+        {"mode 3, 256", 3, 15862.0, false, 10373.0, 708.0},          // ... as 9,472 ft SHORT
+        {"mode 1, 1024", 3, 11397.0, true, 9800.0, 1182.0},          // ... as 9,392 ft SHORT
+        {"mode 1, 2048", 3, 11609.0, true, 9793.0, 1484.0},          // ... as 9,479 ft SHORT
         {"mode 1, 256", 3, 2899.0, false, 2291.0, 719.0},            // its stub's end as 4,850 ft OPEN
         {"mode 3, 256", 3, 4671.0, false, 1654.0, 1270.0},           // ... as 3,052 ft OPEN
         {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // read far off, as 9,381 ft SHORT
+        {"mode 1, 256", 2, 859.0, false, 315.0, 1012.0},             // ... as 9,381 ft OPEN
         {"mode 16, 256", 2, 2039.0, false, 1390.0, 791.0},           // its second round trip as 4,336 ft OPEN
         {"mode 16, 1024", 2, 2483.0, false, 1970.0, 825.0},          // ... as 4,915 ft OPEN
         {"mode 16, 1024", 2, 5553.0, false, 3858.0, 864.0},          // its stub's end as 4,915 ft OPEN

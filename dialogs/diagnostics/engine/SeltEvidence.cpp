@@ -44,12 +44,12 @@ constexpr double kStubForerunner = 0.12;
 constexpr double kStubNextRun = 0.5;
 // Echo peak with the 256 probe: inside 9,000 ft the far end of a straight loop of every cable
 // of the sweep stands at 1.31 times the calibration's threshold or more in mode 1 and at 1.73
-// times or more in mode 3, save an open end on 26 AWG, which from 6,000 ft comes back barely
-// over it. A bridged tap's junction reflects as a weak short: on loops that go on past it,
-// lobes at 1.0 to 1.04 times in mode 1 and 1.33 in mode 3 read as shorted ends at 5,861 to
-// 7,093 ft, and at 1.0 times a 24 AWG junction read as an open end at 2,654 ft.
+// times or more in mode 3 (from there to the range's end at 1.86 and 3.0 times or more), save
+// an open end on 26 AWG, which from 6,000 ft comes back barely over it. A bridged tap's
+// junction reflects as a weak short: on loops that go on past it, lobes at 1.0 to 1.04 times
+// in mode 1 and 1.33 to 1.51 in mode 3 read as shorted ends at 5,861 to 9,472 ft, and at 1.0
+// times a 24 AWG junction read as an open end at 2,654 ft.
 constexpr std::uint16_t kNarrowProbe = 256;
-constexpr double kWeakLobeFeet = 9000.0;
 constexpr double kWeakLobeMode1 = 1.2;
 constexpr double kWeakLobeMode3 = 1.6;
 
@@ -102,6 +102,17 @@ constexpr double kMode16StubAfter = 0.05;
 // tap's junction, or the stub's own end taken for the loop's, shows as more: in mode 1 a
 // 2,417 ft open loop with a 586 ft tap at 522 ft read as shorted at 9,381 ft came with 0.198.
 constexpr double kQuietBeforeShorted = 0.085;
+// ... and from 8,000 ft, before a 26 AWG open end's, nothing over 0.065 of it (24 AWG gauge changes
+// bring up to 0.2 there): an 859 ft shorted loop with a 1,012 ft tap at 315 ft read as open at
+// 9,381 ft came with 0.193.
+constexpr double kFarOpenFeet = 8000.0;
+constexpr double kQuietBeforeFarOpen26Awg = 0.12;
+// Modes 1 and 3: from 9,000 ft a shorted end runs at once into at most 0.72 of its lobe on the
+// straight loops of every cable of the sweep. A tap's junction read as a shorted end runs into its
+// stub's open end: 11,397 to 11,609 ft open 24 AWG loops with taps at about 9,800 ft read as
+// shorted at 9,392 to 9,479 ft came with 1.08 to 1.11.
+constexpr double kFarShortedFeet = 9000.0;
+constexpr double kFarShortedNextRun = 0.9;
 // Just past the reflection (its lobe and follower), straight loops of every cable of the sweep
 // send back at most 0.125 of the lobe in mode 16; in modes 1 and 3 at most 0.48 past a
 // shorted end beyond 3,000 ft (nearer, the loop's own second round trip falls there).
@@ -258,8 +269,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
              (e.nextRun > kStubNextRun * e.farEnd && e.forerunner > kStubForerunner * e.farEnd)))
             return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
-        if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && e.lengthFeet < kWeakLobeFeet &&
-            !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
+        if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
             e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
             return false;
         // One far end, not the last of several reflections: what comes before the lobe's
@@ -314,9 +324,14 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return e.forerunner >= kMode16Forerunner * e.farEnd && e.forerunner <= widest * e.farEnd &&
                    halves <= kHalvesDisagreeFrom;
         }
-        // Little comes ahead of a shorted end's lobe; more is a tap's junction ahead of what
-        // may be the stub's end.
+        // Little comes ahead of a shorted end's lobe, or of a far 26 AWG open end's; more is a
+        // tap's junction ahead of what may be the stub's end.
         if (e.termination < 0.0 && e.precursor > kQuietBeforeShorted * e.farEnd) return false;
+        if (e.termination > 0.0 && e.gauge == kGauge26Awg && e.lengthFeet >= kFarOpenFeet &&
+            e.precursor > kQuietBeforeFarOpen26Awg * e.farEnd)
+            return false;
+        if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet && e.nextRun > kFarShortedNextRun * e.farEnd)
+            return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
             return false;
