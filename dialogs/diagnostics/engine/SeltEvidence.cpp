@@ -269,8 +269,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
              (e.nextRun > kStubNextRun * e.farEnd && e.forerunner > kStubForerunner * e.farEnd)))
             return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
-        if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) && !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
-            e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
+        if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) &&
+            !(e.gauge == kGauge26Awg && e.termination > 0.0) && e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
             return false;
         // One far end, not the last of several reflections: what comes before the lobe's
         // own forerunner stays small.
@@ -283,6 +283,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
             if (e.follower < kMode16LeastFollowerFar * e.farEnd && e.noise < kMode16QuietNoise * e.farEnd) return false;
+            // ... and at once: one found only after a long quiet stretch is another reflection's.
             if (e.lengthFeet < kMode16PromptFollowerFeet && kMode16PromptFollowerOverNoise * e.noise < e.farEnd &&
                 std::max(e.nextRun, e.partedFollower) < kMode16PromptFollower * e.farEnd)
                 return false;
@@ -297,6 +298,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
                 e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
                 return false;
+            // On 26 AWG a junction's reflection in the forerunner and an echo past the lobe.
             if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16EchoedAfter26Awg * e.farEnd &&
                 e.forerunner > kMode16EchoedForerunner26Awg * e.farEnd)
                 return false;
@@ -330,6 +332,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.termination > 0.0 && e.gauge == kGauge26Awg && e.lengthFeet >= kFarOpenFeet &&
             e.precursor > kQuietBeforeFarOpen26Awg * e.farEnd)
             return false;
+        // A far shorted end runs into little; a tap's junction runs into its stub's open end.
         if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet && e.nextRun > kFarShortedNextRun * e.farEnd)
             return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
