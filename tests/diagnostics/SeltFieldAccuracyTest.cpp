@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most
 // 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's,
 // from 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end
-// running at once into at most 0.9 times;
+// running at once into at most 0.9 times, and into at most half unless 0.1 times comes ahead;
 // just past the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times,
 // modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end
 // from 4,000 ft at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under
@@ -239,10 +239,16 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 7999.0; e.precursor = 12.1; }), true},
         {"echo peak, 24 AWG open at 8,000 ft, more before it",
          with(peak, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 8000.0; e.precursor = 12.1; }), true},
-        {"echo peak, shorted at 9,000 ft, running at once into 0.9 of it",
-         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.nextRun = 90.0; }), true},
-        {"echo peak, shorted at 9,000 ft, running at once into more",
-         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.nextRun = 90.1; }), false},
+        {"echo peak, shorted at 9,000 ft, a gauge change's 0.1 ahead, running at once into 0.9 of it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.forerunner = 10.0; e.nextRun = 90.0; }), true},
+        {"echo peak, shorted at 9,000 ft, a gauge change's 0.1 ahead, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.forerunner = 10.0; e.nextRun = 90.1; }), false},
+        {"echo peak, shorted at 9,000 ft, less ahead, running at once into half of it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.forerunner = 9.9; e.nextRun = 50.0; }), true},
+        {"echo peak, shorted at 9,000 ft, less ahead, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9000.0; e.forerunner = 9.9; e.nextRun = 50.1; }), false},
+        {"echo peak, shorted at 8,999 ft, less ahead, running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 8999.0; e.forerunner = 9.9; e.nextRun = 50.1; }), true},
         {"echo peak, shorted at 8,999 ft, running at once into more",
          with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 8999.0; e.nextRun = 90.1; }), true},
         {"echo peak, open at 9,000 ft, running at once into more",
@@ -500,6 +506,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 3, 15862.0, false, 10373.0, 708.0},          // ... as 9,472 ft SHORT
         {"mode 1, 1024", 3, 11397.0, true, 9800.0, 1182.0},          // ... as 9,392 ft SHORT
         {"mode 1, 2048", 3, 11609.0, true, 9793.0, 1484.0},          // ... as 9,479 ft SHORT
+        {"mode 1, 256", 3, 11480.0, true, 9785.0, 1040.0},           // ... as 9,243 ft SHORT
         {"mode 1, 256", 3, 2899.0, false, 2291.0, 719.0},            // its stub's end as 4,850 ft OPEN
         {"mode 3, 256", 3, 4671.0, false, 1654.0, 1270.0},           // ... as 3,052 ft OPEN
         {"mode 1, 256", 2, 2417.0, true, 522.0, 586.0},              // read far off, as 9,381 ft SHORT

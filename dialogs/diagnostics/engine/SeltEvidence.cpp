@@ -108,11 +108,15 @@ constexpr double kQuietBeforeShorted = 0.085;
 constexpr double kFarOpenFeet = 8000.0;
 constexpr double kQuietBeforeFarOpen26Awg = 0.12;
 // Modes 1 and 3: from 9,000 ft a shorted end runs at once into at most 0.72 of its lobe on the
-// straight loops of every cable of the sweep. A tap's junction read as a shorted end runs into its
-// stub's open end: 11,397 to 11,609 ft open 24 AWG loops with taps at about 9,800 ft read as
-// shorted at 9,392 to 9,479 ft came with 1.08 to 1.11.
+// straight loops of every cable of the sweep, and into more than half of it only after a gauge
+// change, whose own reflection comes just ahead (0.17 of the lobe or more). A tap's junction read
+// as a shorted end runs into its stub's open end with nothing ahead: 11,397 to 11,609 ft open
+// 24 AWG loops with taps at about 9,800 ft read as shorted at 9,243 to 9,479 ft came with 0.75 to
+// 1.11 after and 0.001 or less ahead.
 constexpr double kFarShortedFeet = 9000.0;
 constexpr double kFarShortedNextRun = 0.9;
+constexpr double kFarShortedHalfRun = 0.5;
+constexpr double kFarShortedChangeAhead = 0.1;
 // Just past the reflection (its lobe and follower), straight loops of every cable of the sweep
 // send back at most 0.125 of the lobe in mode 16; in modes 1 and 3 at most 0.48 past a
 // shorted end beyond 3,000 ft (nearer, the loop's own second round trip falls there).
@@ -333,7 +337,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             e.precursor > kQuietBeforeFarOpen26Awg * e.farEnd)
             return false;
         // A far shorted end runs into little; a tap's junction runs into its stub's open end.
-        if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet && e.nextRun > kFarShortedNextRun * e.farEnd)
+        if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet &&
+            (e.nextRun > kFarShortedNextRun * e.farEnd ||
+             (e.nextRun > kFarShortedHalfRun * e.farEnd && e.forerunner < kFarShortedChangeAhead * e.farEnd)))
             return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
         if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
