@@ -63,9 +63,10 @@ TEST_P(SeltFieldAccuracy, NeverUsableWithTheWrongEndOrBeyondRange) {
         const SeltResultRecord& out = a.out;
         const seltsim::Verdict v = seltsim::Judge(setting, feet, open, out.Termination, out.LengthFeet);
         usable += out.Termination == 0 || out.Termination == 1;
-        EXPECT_FALSE(wrongOrBeyond(v)) << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24) << " AWG, "
-                            << feet << " ft " << (open ? "open" : "short") << " at " << dbm << " dBm/Hz: shown as "
-                            << out.LengthFeet << " ft " << shownEnd(out) << " (" << seltsim::VerdictName(v) << ")";
+        EXPECT_FALSE(wrongOrBeyond(v)) << variant.name << ", " << setting.name << ", " << (gauge == 2 ? 26 : 24)
+                                       << " AWG, " << feet << " ft " << (open ? "open" : "short") << " at " << dbm
+                                       << " dBm/Hz: shown as " << out.LengthFeet << " ft " << shownEnd(out) << " ("
+                                       << seltsim::VerdictName(v) << ")";
     }
     std::printf("%s: %d of %d usable\n", variant.name, usable, kLoopsPerVariant);
 }
@@ -81,23 +82,24 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250 to
 // 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000
 // ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
-// a few zeros at most 0.3 times; with the 256 probe a lobe of at least 1.2 times
-// the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before
-// it (a fifth of it; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at
-// most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most
-// 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's,
-// from 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end
-// running at once into at most 0.9 times, and into at most half unless 0.1 times comes ahead;
-// just past the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times,
-// modes 1 and 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end
-// from 4,000 ft at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under
-// 6,000 ft, with the lobe over a thousand times the noise, at least 0.3 times at once or parted
-// from it by a few zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times;
-// on 26 AWG not a forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least 0.08 times per 1,000
-// ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a follower of at least
-// 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over
-// 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a precursor over
-// 0.065 times with more than 0.05 times), lengths up to 9,500 ft; reference match: the far-end
+// a few zeros at most 0.3 times; with the 256 probe a lobe of at least 1.2 times the threshold in
+// mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before it (a fifth of
+// it; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
+// plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times
+// before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from
+// 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end running
+// at once into at most 0.9 times, and into at most half unless 0.1 times comes ahead; just past
+// the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times, modes 1 and
+// 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft
+// at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft,
+// with the lobe over a thousand times the noise, at least 0.3 times at once or parted from it by a
+// few zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not
+// a forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted
+// end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times
+// per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the
+// lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
+// reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
+// to 9,500 ft; reference match: the far-end
 // energy against what the background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with
 // a narrower one), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times
 // a straight loop's level with the matched termination, at most 0.15 of the response left

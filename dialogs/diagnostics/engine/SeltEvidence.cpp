@@ -274,7 +274,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
         if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) &&
-            !(e.gauge == kGauge26Awg && e.termination > 0.0) && e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
+            !(e.gauge == kGauge26Awg && e.termination > 0.0) &&
+            e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
             return false;
         // One far end, not the last of several reflections: what comes before the lobe's
         // own forerunner stays small.
@@ -282,9 +283,14 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // A far end is the last reflection the line sends back: another one just past it,
         // clear of the noise there, means the lobe was a bridged tap's junction or its stub's
         // end, with the loop's own end further on.
-        const bool laterClear = e.later > kNoiseMargin * e.laterNoise;
+        // An excursion after the reflection counts when it stands clear of the noise where it lies
+        // and over the given share of the lobe.
+        auto standsOut = [&e](double value, double noiseThere, double share) {
+            return value > kNoiseMargin * noiseThere && value > share * e.farEnd;
+        };
+        auto laterOver = [&](double share) { return standsOut(e.later, e.laterNoise, share); };
         if (e.mode == 16) {
-            if (laterClear && e.later > kMode16QuietAfter * e.farEnd) return false;
+            if (laterOver(kMode16QuietAfter)) return false;
             if (e.lengthFeet < kMode16FollowerFeet && e.follower < kMode16LeastFollower * e.farEnd) return false;
             if (e.follower < kMode16LeastFollowerFar * e.farEnd && e.noise < kMode16QuietNoise * e.farEnd) return false;
             // ... and at once: one found only after a long quiet stretch is another reflection's.
@@ -292,18 +298,17 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
                 std::max(e.nextRun, e.partedFollower) < kMode16PromptFollower * e.farEnd)
                 return false;
             // What comes back past a shorted end far enough out is a later reflection's.
-            if (e.termination < 0.0 && e.lengthFeet >= kMode16ShortedQuietFeet && laterClear &&
-                e.later > kMode16ShortedQuietAfter * e.farEnd)
+            if (e.termination < 0.0 && e.lengthFeet >= kMode16ShortedQuietFeet && laterOver(kMode16ShortedQuietAfter))
                 return false;
             // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
-            if (e.gauge == kGauge24Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
+            if (e.gauge == kGauge24Awg && laterOver(kMode16StubAfter) &&
                 e.forerunner > kMode16StubForerunner24Awg * e.farEnd)
                 return false;
-            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16StubAfter * e.farEnd &&
+            if (e.gauge == kGauge26Awg && laterOver(kMode16StubAfter) &&
                 e.precursor > kMode16StubPrecursor26Awg * e.farEnd)
                 return false;
             // On 26 AWG a junction's reflection in the forerunner and an echo past the lobe.
-            if (e.gauge == kGauge26Awg && laterClear && e.later > kMode16EchoedAfter26Awg * e.farEnd &&
+            if (e.gauge == kGauge26Awg && laterOver(kMode16EchoedAfter26Awg) &&
                 e.forerunner > kMode16EchoedForerunner26Awg * e.farEnd)
                 return false;
             // A short 24 AWG loop's open end has a small forerunner; more is a tap's junction ahead.
@@ -342,17 +347,14 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
              (e.nextRun > kFarShortedHalfRun * e.farEnd && e.forerunner < kFarShortedChangeAhead * e.farEnd)))
             return false;
         // A tap's junction reflects as a shorted end does, its stub's end and the loop's follow.
-        if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterClear && e.later > kQuietAfterShorted * e.farEnd)
-            return false;
+        if (e.termination < 0.0 && e.lengthFeet > kSecondTripFeet && laterOver(kQuietAfterShorted)) return false;
         // From 6,000 ft a shorted end's pulse is its lobe and one follower at once; another
         // reflection of the follower's sign clear of the noise, past that follower's hump or
         // parted from the lobe by a few zeros, means the lobe was a tap's junction on the way.
         if (e.termination < 0.0 && e.lengthFeet >= kSecondFollowerFeet) {
-            if (halves <= kHalvesDisagreeFrom && e.secondFollower > kNoiseMargin * e.secondFollowerNoise &&
-                e.secondFollower > kSecondFollower * e.farEnd)
+            if (halves <= kHalvesDisagreeFrom && standsOut(e.secondFollower, e.secondFollowerNoise, kSecondFollower))
                 return false;
-            if (e.partedFollower > kNoiseMargin * e.partedFollowerNoise && e.partedFollower > kPartedFollower * e.farEnd)
-                return false;
+            if (standsOut(e.partedFollower, e.partedFollowerNoise, kPartedFollower)) return false;
         }
         // The other modes' forerunner is small: a larger run just before the lobe is another
         // reflection (a bridged tap's junction before its open end).
