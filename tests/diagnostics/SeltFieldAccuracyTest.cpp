@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // with one value moved: the far end against the image's own noise (eight times); echo peak: a lobe
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
-// reflection; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
+// reflection; twice for an open end under 1,750 ft; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
 // calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250 to
 // 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000
 // ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
@@ -99,9 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the
 // lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
 // reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
-// to 9,500 ft; reference match: the far-end
-// energy against what the background leaves (2e-4 with the background's own 2,048 probe, 3e-4 with
-// a narrower one), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times
+// to 9,700 ft; reference match: the far-end
+// energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times
 // a straight loop's level with the matched termination, at most 0.15 of the response left
 // unexplained, and the shape at most 20.5 from its record; on 24 AWG the time-domain stage at most
 // 1,000 ft short of the log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its
@@ -160,6 +159,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.follower = 116.0; e.nextRun = 116.0; }), false},
         {"echo peak, running at once into a far larger run",
          with(peak, [](SeltEvidence& e) { e.follower = 600.0; e.nextRun = 600.0; }), false},
+        {"echo peak, an open end under 1,750 ft running at once into twice it",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 1749.0; e.follower = 200.0; e.nextRun = 200.0; }), true},
+        {"echo peak, an open end under 1,750 ft running at once into more than twice it",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 1749.0; e.follower = 201.0; e.nextRun = 201.0; }), false},
+        {"echo peak, an open end at 1,750 ft running at once into a larger run",
+         with(peak, [](SeltEvidence& e) { e.lengthFeet = 1750.0; e.follower = 116.0; e.nextRun = 116.0; }), false},
+        {"echo peak, a shorted end under 1,750 ft running at once into a larger run",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 1000.0; e.follower = 116.0; e.nextRun = 116.0; }), false},
         {"echo peak, just clear of the threshold, a smaller run at once after it",
          with(peak, [](SeltEvidence& e) { e.lengthFeet = 7000.0; e.threshold = 95.0; e.follower = 79.0; e.nextRun = 79.0; }), true},
         {"echo peak, just clear of the threshold, a run nearly as large at once after it",
@@ -223,8 +230,8 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(shortedFar, [](SeltEvidence& e) { e.termination = 1.0; e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), true},
         {"mode 16, just clear of the threshold, its own follower",
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
-        {"echo peak, at 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9500.0; }), true},
-        {"echo peak, past 9,500 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9501.0; }), false},
+        {"echo peak, at 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9700.0; }), true},
+        {"echo peak, past 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9701.0; }), false},
         {"echo peak, 256 probe, mode 1, a shorted end at 1.2 times the threshold",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.2001; }), true},
         {"echo peak, 256 probe, mode 1, a weaker shorted end",
@@ -400,12 +407,11 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"reference match, a straight loop", match, true},
         {"reference match, clear of the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 8.01; }), true},
         {"reference match, within eight times the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 7.99; }), false},
-        {"reference match, far end at 2e-4", with(match, [](SeltEvidence& e) { e.farEnd = 2e-4; e.noise = 0.0; }), true},
-        {"reference match, far end just under 2e-4", with(match, [](SeltEvidence& e) { e.farEnd = 1.99e-4; e.noise = 0.0; }), false},
-        {"reference match, narrower probe, far end at 3e-4",
-         with(match, [](SeltEvidence& e) { e.farEnd = 3e-4; e.noise = 0.0; e.bandwidth = 1024; }), true},
-        {"reference match, narrower probe, far end under 3e-4",
-         with(match, [](SeltEvidence& e) { e.farEnd = 2.99e-4; e.noise = 0.0; e.bandwidth = 256; }), false},
+        {"reference match, far end at 1.45e-4", with(match, [](SeltEvidence& e) { e.farEnd = 1.45e-4; e.noise = 0.0; }), true},
+        {"reference match, far end just under 1.45e-4",
+         with(match, [](SeltEvidence& e) { e.farEnd = 1.449e-4; e.noise = 0.0; }), false},
+        {"reference match, narrower probe, far end at 1.45e-4",
+         with(match, [](SeltEvidence& e) { e.farEnd = 1.45e-4; e.noise = 0.0; e.bandwidth = 256; }), true},
         {"reference match, at 8,800 ft", with(match, [](SeltEvidence& e) { e.lengthFeet = 8800.0; }), true},
         {"reference match, on the 9,000 ft record", with(match, [](SeltEvidence& e) { e.lengthFeet = 9000.0; }), false},
         {"reference match, far end at half a loop's level", with(match, [](SeltEvidence& e) { e.endLevel = 0.5; }), true},
@@ -537,5 +543,39 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
                                        << (c.open ? "open" : "short") << " with a " << c.tapFeet << " ft tap at "
                                        << c.tapAt << " ft: shown as " << a.out.LengthFeet << " ft " << shownEnd(a.out)
                                        << " (" << seltsim::VerdictName(v) << ")";
+    }
+}
+
+// Nominal loops whose end the method reads right must stay usable: each of these was once
+// refused by a bound drawn too tight for it (a short open end's sharp pair of lobes, the last
+// per cent of the echo peak's range, a long 26 AWG loop's low far-end energy in the match).
+TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
+    struct NominalCase {
+        const char* setting;
+        int gauge;
+        double feet;
+        bool open;
+    };
+    const NominalCase cases[] = {
+        {"mode 1, 256", 2, 500.0, true},            // read as 581 ft OPEN
+        {"mode 3, 256", 3, 700.0, true},            // ... as 851 ft OPEN
+        {"mode 1, 256", 2, 9700.0, false},          // ... as 9,557 ft SHORT
+        {"mode 1, 2048", 3, 9800.0, false},         // ... as 9,675 ft SHORT
+        {"mode 16, 1024", 3, 9700.0, true},         // ... as 9,692 ft OPEN
+        {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
+        {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
+    };
+    for (const NominalCase& c : cases) {
+        const seltsim::FieldSetting* setting = nullptr;
+        for (const seltsim::FieldSetting& s : seltsim::FieldSettings())
+            if (std::string(s.name) == c.setting) setting = &s;
+        ASSERT_NE(setting, nullptr) << c.setting;
+        const Analysed a = analyse(*setting, c.gauge, seltsim::StraightLoop(c.gauge, c.feet, c.open), -140.0, 1);
+        ASSERT_EQ(a.rc, 0);
+        const seltsim::Verdict v = seltsim::Judge(*setting, c.feet, c.open, a.out.Termination, a.out.LengthFeet);
+        EXPECT_EQ(v, seltsim::Verdict::Right) << c.setting << ", " << (c.gauge == 2 ? 26 : 24) << " AWG, " << c.feet
+                                              << " ft " << (c.open ? "open" : "short") << ": shown as "
+                                              << a.out.LengthFeet << " ft " << shownEnd(a.out) << " ("
+                                              << seltsim::VerdictName(v) << ")";
     }
 }

@@ -16,6 +16,13 @@ constexpr double kNoiseMargin = 8.0;
 // (which the mode's polarity rule already accounts for).
 constexpr double kHalvesDisagreeFrom = 1.15;
 constexpr double kHalvesDisagreeTo = 4.0;
+// ... save an open end under 1,750 ft: it comes back sharp, and the probe's filter runs its lobe
+// at once into one of the other sign of up to 1.9 times it on the straight loops of every cable
+// of the sweep in modes 1 and 3, gauge changes and noise to -50 dBm/Hz included. No tap or
+// gauge change that near gives a lobe so followed with the wrong termination or a length past
+// the range: the pair's sign is the end's.
+constexpr double kSharpOpenFeet = 1750.0;
+constexpr double kSharpOpenRun = 2.0;
 // Echo peak: a lobe under 1.1 times the calibration's threshold only just clears it; a run of
 // the other sign over 0.8 times a lobe is nearly as large as it (on the straight loops of
 // every cable of the sweep, modes 1 and 3 never show both on a right result).
@@ -54,9 +61,11 @@ constexpr double kWeakLobeMode1 = 1.2;
 constexpr double kWeakLobeMode3 = 1.6;
 
 // Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
-// loops widen and lower, moves the range's end by as much: a lobe in the last 5 % of the
-// range may be a loop past it.
-constexpr double kLongestSureEchoFeet = 9500.0;
+// loops widen and lower, moves the range's end by as much: a lobe in the last few per cent of
+// the range may be a loop past it. On a cable 5 % lower in capacitance loops just past the
+// range's tolerance (10,508 to 10,600 ft) come back at 9,792 ft in mode 1 with the 256 probe and
+// at 9,839 ft in mode 3; nominal loops of 9,300 to 10,000 ft come back at 9,520 to 9,951 ft.
+constexpr double kLongestSureEchoFeet = 9700.0;
 // Before the lobe (and, outside mode 16, in its forerunner) nothing larger than a fifth of
 // it on the straight loops of every cable of the sweep (under 0.15 with mode 16's filter);
 // a bridged tap's junction or a splice ahead of the reflection shows as more.
@@ -178,14 +187,14 @@ constexpr double kMode16EchoedAfter26Awg = 0.12;
 constexpr double kMode16EchoedForerunner26Awg = 0.37;
 
 // Reference match: the far end's energy over the far-end window (the noise taken off) must
-// stand clear of what the background leaves of the near-end echo. On an endless line of
-// either published gauge about 1.2e-4 remains, and on cables whose constants differ from
-// those by a few per cent, or on a front end whose probe band differs from the background's,
-// up to about twice that: the match would fit that remainder to some short record. The
-// background was taken with the 2,048 probe; a narrower probe leaves more of it.
-constexpr double kClearFarEnd = 2e-4;
-constexpr double kClearFarEndOtherBand = 3e-4;
-constexpr std::uint16_t kBackgroundBandwidth = 2048;
+// stand clear of what the background leaves of the near-end echo: about 1.2e-4 on an endless
+// line of either published gauge. On cables whose constants differ from those by a few per
+// cent, or with a probe narrower than the background's, up to about twice that remains, but
+// the match fits it to a record whose far end it does not bring back at a straight loop's level
+// (the checks below); what passes them at a lower energy is an end. The one exception on the
+// sweep: a 9,493 ft shorted loop changing gauge, matched at 8,600 ft at 1.42e-4. Nominal 26 AWG
+// loops come back at 1.45e-4 or more up to 8,700 ft, and at 1.4e-4 by 9,000 ft.
+constexpr double kClearFarEnd = 1.45e-4;
 // The reference records step by 200 ft up to 9,000 ft and then jump to 11,000: a cable a few
 // per cent faster than the references puts loops from 9,000 ft to well past the range on the
 // 9,000 ft record, so only matches up to the record below it say the loop is in range.
@@ -250,13 +259,16 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
     case SeltEvidence::EchoPeak: {
         if (!(e.farEnd > kNoiseMargin * e.noise)) return false;
         const double halves = e.follower / e.farEnd;
-        if (halves > kHalvesDisagreeFrom && halves < kHalvesDisagreeTo) return false;
+        const double disagreeFrom =
+            e.termination > 0.0 && e.lengthFeet < kSharpOpenFeet ? kSharpOpenRun : kHalvesDisagreeFrom;
+        if (halves > disagreeFrom && halves < kHalvesDisagreeTo) return false;
         // A lobe that runs at once into a larger one of the other sign is the lead-in of a
         // reflection that something along the line has reshaped (a change of gauge before
         // the far end turns a loop end into such a pair); on a straight loop of any cable of
-        // the sweep the far end's lobe is never so followed. Which of the two halves is the
-        // end's own sign cannot be told, so neither is taken, however much larger the second.
-        if (e.nextRun > kHalvesDisagreeFrom * e.farEnd) return false;
+        // the sweep the far end's lobe is never so followed, save a short open end's. Which of
+        // the two halves is the end's own sign cannot be told, so neither is taken, however much
+        // larger the second.
+        if (e.nextRun > disagreeFrom * e.farEnd) return false;
         // A lobe that only just clears the calibration's threshold or the noise and runs at once
         // into one of the other sign nearly as large may be either half of a reflection that the
         // line's noise has tipped over the threshold (a shorted 26 AWG loop just past the
@@ -361,9 +373,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         return e.forerunner <= kQuietBefore * e.farEnd;
     }
     case SeltEvidence::ReferenceMatch: {
-        if (!(e.farEnd > kNoiseMargin * e.noise &&
-              e.farEnd >= (e.bandwidth == kBackgroundBandwidth ? kClearFarEnd : kClearFarEndOtherBand)))
-            return false;
+        if (!(e.farEnd > kNoiseMargin * e.noise && e.farEnd >= kClearFarEnd)) return false;
         // The top records stand for every loop from their length to well past the range.
         if (e.lengthFeet > kLongestSureMatchFeet) return false;
         // On 24 AWG the second stage refines the first; far shorter, it took a wiggle for the end.
