@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the
 // lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
 // reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
-// to 9,700 ft; reference match: the far-end
-// energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft, the far end of the matched length back at 0.5 to 2 times
-// a straight loop's level with the matched termination, at most 0.15 of the response left
-// unexplained, and the shape at most 20.5 from its record; on 24 AWG the time-domain stage at most
-// 1,000 ft short of the log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its
-// record, and past the end's pulse at most half of it of its sign; on 26 AWG a match of 600 ft or
-// less with the end's reflection at least 12 times the far-end window's level; at most 0.4 of it of
-// the other sign just before it.
+// to 9,700 ft; reference match: six times the noise for a match of 400 ft or less, the far-end
+// energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft,
+// the far end of the matched length back at 0.5 to 2 times a straight loop's level with the
+// matched termination, at most 0.15 of the response left unexplained, and the shape at most 20.5
+// from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum
+// stage, and a log spectrum under 3,500 ft at most 17.5 from its record, and past the end's pulse
+// at most half of it of its sign; on 26 AWG a match of 600 ft or less with the end's reflection at
+// least 12 times the far-end window's level; at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -407,6 +407,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"reference match, a straight loop", match, true},
         {"reference match, clear of the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 8.01; }), true},
         {"reference match, within eight times the noise", with(match, [](SeltEvidence& e) { e.noise = 1e-3 / 7.99; }), false},
+        {"reference match, 400 ft, clear of six times the noise",
+         with(match, [](SeltEvidence& e) { e.lengthFeet = 400.0; e.noise = 1e-3 / 6.01; }), true},
+        {"reference match, 400 ft, within six times the noise",
+         with(match, [](SeltEvidence& e) { e.lengthFeet = 400.0; e.noise = 1e-3 / 5.99; }), false},
+        {"reference match, past 400 ft, within eight times the noise",
+         with(match, [](SeltEvidence& e) { e.lengthFeet = 401.0; e.noise = 1e-3 / 7.99; }), false},
         {"reference match, far end at 1.45e-4", with(match, [](SeltEvidence& e) { e.farEnd = 1.45e-4; e.noise = 0.0; }), true},
         {"reference match, far end just under 1.45e-4",
          with(match, [](SeltEvidence& e) { e.farEnd = 1.449e-4; e.noise = 0.0; }), false},
@@ -548,7 +554,8 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
 
 // Nominal loops whose end the method reads right must stay usable: each of these was once
 // refused by a bound drawn too tight for it (a short open end's sharp pair of lobes, the last
-// per cent of the echo peak's range, a long 26 AWG loop's low far-end energy in the match).
+// per cent of the echo peak's range, a long 26 AWG loop's low far-end energy in the match, a
+// short loop's reflection ending before the match's far-end window).
 TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
     struct NominalCase {
         const char* setting;
@@ -564,6 +571,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"mode 16, 1024", 3, 9700.0, true},         // ... as 9,692 ft OPEN
         {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
+        {"Annex B 0x3000, 1024", 2, 300.0, true},   // ... as 300 ft OPEN
     };
     for (const NominalCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

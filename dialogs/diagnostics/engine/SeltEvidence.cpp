@@ -195,6 +195,12 @@ constexpr double kMode16EchoedForerunner26Awg = 0.37;
 // sweep: a 9,493 ft shorted loop changing gauge, matched at 8,600 ft at 1.42e-4. Nominal 26 AWG
 // loops come back at 1.45e-4 or more up to 8,700 ft, and at 1.4e-4 by 9,000 ft.
 constexpr double kClearFarEnd = 1.45e-4;
+// A match of 400 ft or less has the loop's end before the far-end window, which holds only the
+// reflection's tail: on straight loops of every cable of the sweep, gauge changes and noise to
+// -70 dBm/Hz included, that stands 7.06 to 7.9 times over what the echo leaves past half the
+// probe period, where the noise is measured. Six times is enough there.
+constexpr double kNearMatchFeet = 400.0;
+constexpr double kNearMatchNoiseMargin = 6.0;
 // The reference records step by 200 ft up to 9,000 ft and then jump to 11,000: a cable a few
 // per cent faster than the references puts loops from 9,000 ft to well past the range on the
 // 9,000 ft record, so only matches up to the record below it say the loop is in range.
@@ -373,7 +379,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         return e.forerunner <= kQuietBefore * e.farEnd;
     }
     case SeltEvidence::ReferenceMatch: {
-        if (!(e.farEnd > kNoiseMargin * e.noise && e.farEnd >= kClearFarEnd)) return false;
+        const double margin = e.lengthFeet <= kNearMatchFeet ? kNearMatchNoiseMargin : kNoiseMargin;
+        if (!(e.farEnd > margin * e.noise && e.farEnd >= kClearFarEnd)) return false;
         // The top records stand for every loop from their length to well past the range.
         if (e.lengthFeet > kLongestSureMatchFeet) return false;
         // On 24 AWG the second stage refines the first; far shorter, it took a wiggle for the end.
