@@ -101,12 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
 // to 9,700 ft; reference match: six times the noise for a match of 400 ft or less, the far-end
 // energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft,
-// the far end of the matched length back at 0.5 to 2 times a straight loop's level with the
-// matched termination, at most 0.15 of the response left unexplained, and the shape at most 20.5
-// from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum
-// stage, and a log spectrum under 3,500 ft at most 17.5 from its record, and past the end's pulse
-// at most half of it of its sign; on 26 AWG a match of 600 ft or less with the end's reflection at
-// least 12 times the far-end window's level; at most 0.4 of it of the other sign just before it.
+// the far end of the matched length (on 24 AWG only from 1,500 ft) back at 0.5 to 2 times a straight
+// loop's level with the matched termination and at most 0.15 of the response left unexplained, the
+// shape at most 20.5 from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the
+// log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its record, and past the
+// end's pulse at most half of it of its sign; on 26 AWG a match of 600 ft or less with the end's
+// reflection at least 12 times the far-end window's level; at most 0.4 of it of the other sign just
+// before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -418,6 +419,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.farEnd = 1.449e-4; e.noise = 0.0; }), false},
         {"reference match, narrower probe, far end at 1.45e-4",
          with(match, [](SeltEvidence& e) { e.farEnd = 1.45e-4; e.noise = 0.0; e.bandwidth = 256; }), true},
+        {"reference match, 24 AWG under 1,500 ft, far end at a tenth of a straight loop's level",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 1499.0; e.endLevel = 0.1; }), true},
+        {"reference match, 24 AWG at 1,500 ft, far end at a tenth of a straight loop's level",
+         with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 1500.0; e.endLevel = 0.1; }), false},
+        {"reference match, 26 AWG under 1,500 ft, far end at a tenth of a straight loop's level",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 1000.0; e.endLevel = 0.1; }), false},
         {"reference match, at 8,800 ft", with(match, [](SeltEvidence& e) { e.lengthFeet = 8800.0; }), true},
         {"reference match, on the 9,000 ft record", with(match, [](SeltEvidence& e) { e.lengthFeet = 9000.0; }), false},
         {"reference match, far end at half a loop's level", with(match, [](SeltEvidence& e) { e.endLevel = 0.5; }), true},
@@ -555,7 +562,8 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
 // Nominal loops whose end the method reads right must stay usable: each of these was once
 // refused by a bound drawn too tight for it (a short open end's sharp pair of lobes, the last
 // per cent of the echo peak's range, a long 26 AWG loop's low far-end energy in the match, a
-// short loop's reflection ending before the match's far-end window).
+// short loop's reflection ending before the match's far-end window, a short 24 AWG loop's fitted
+// far-end level).
 TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
     struct NominalCase {
         const char* setting;
@@ -572,6 +580,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
         {"Annex B 0x3000, 1024", 2, 300.0, true},   // ... as 300 ft OPEN
+        {"Annex B 0x2000, 256", 3, 648.0, true},    // ... as 600 ft OPEN
     };
     for (const NominalCase& c : cases) {
         const seltsim::FieldSetting* setting = nullptr;

@@ -213,6 +213,11 @@ constexpr double kLongestSureMatchFeet = 8800.0;
 constexpr double kEndLevelLow = 0.5;
 constexpr double kEndLevelHigh = 2.0;
 constexpr double kEndResidual = 0.15;
+// ... save a 24 AWG match under 1,500 ft: its end comes back before the far-end window, where
+// the near end's own echo is still large, and the fitted level of straight loops of every cable
+// of the sweep spreads from -1.3 to 1.5 times a straight loop's there. No bridged tap on 24 AWG
+// gives a match that near with the wrong termination or past the range.
+constexpr double kShortLevel24AwgFeet = 1500.0;
 // The shape's distance from the best record: straight loops of every cable of the sweep stay
 // under 13 and loops that change gauge under 20; a bridged tap's stub, whose end comes
 // back beside the loop's, leaves more.
@@ -401,6 +406,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a
         // loop beyond the range at next to nothing, and what they leave unexplained is large.
+        if (e.gauge == kGauge24Awg && e.lengthFeet < kShortLevel24AwgFeet) return true;
         const double level = e.termination > 0.0 ? e.endLevel : -e.endLevel;
         return level >= kEndLevelLow && level <= kEndLevelHigh && e.endResidual <= kEndResidual;
     }
