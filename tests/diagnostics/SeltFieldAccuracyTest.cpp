@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the
 // lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
 // reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
-// to 9,700 ft; reference match: six times the noise for a match of 400 ft or less, the far-end
+// to 9,700 ft (mode 16: 10,000 ft); reference match: six times the noise for a match of 400 ft or less, the far-end
 // energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft,
 // the far end of the matched length (on 24 AWG only from 1,500 ft) back at 0.5 to 2 times a straight
 // loop's level with the matched termination and at most 0.15 of the response left unexplained, the
@@ -233,6 +233,8 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
         {"echo peak, at 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9700.0; }), true},
         {"echo peak, past 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9701.0; }), false},
+        {"mode 16, at 10,000 ft", with(peak16, [](SeltEvidence& e) { e.lengthFeet = 10000.0; e.forerunner = 80.0; }), true},
+        {"mode 16, past 10,000 ft", with(peak16, [](SeltEvidence& e) { e.lengthFeet = 10001.0; e.forerunner = 80.0; }), false},
         {"echo peak, 256 probe, mode 1, a shorted end at 1.2 times the threshold",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.termination = -1.0; e.threshold = 100.0 / 1.2001; }), true},
         {"echo peak, 256 probe, mode 1, a weaker shorted end",
@@ -577,6 +579,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"mode 1, 256", 2, 9700.0, false},          // ... as 9,557 ft SHORT
         {"mode 1, 2048", 3, 9800.0, false},         // ... as 9,675 ft SHORT
         {"mode 16, 1024", 3, 9700.0, true},         // ... as 9,692 ft OPEN
+        {"mode 16, 2048", 3, 9900.0, false},        // ... as 9,951 ft SHORT
         {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
         {"Annex B 0x3000, 1024", 2, 300.0, true},   // ... as 300 ft OPEN
