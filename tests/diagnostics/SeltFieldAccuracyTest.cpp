@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
 // a few zeros at most 0.3 times; with the 256 probe a lobe of at least 1.2 times the threshold in
 // mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before it (a fifth of
-// it; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
+// it, just before it only for an open end; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
 // plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times
 // before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from
 // 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end running
@@ -277,6 +277,10 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"echo peak, more before it", with(peak, [](SeltEvidence& e) { e.precursor = 20.1; }), false},
         {"echo peak, a fifth of the lobe just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.0; }), true},
         {"echo peak, more just before it", with(peak, [](SeltEvidence& e) { e.forerunner = 20.1; }), false},
+        {"echo peak, a shorted end with more just before it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.forerunner = 20.1; }), true},
+        {"echo peak, a far shorted end with most of its lobe just before it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 9500.0; e.forerunner = 80.0; }), true},
         {"mode 3, shorted, 0.085 of the lobe before it",
          with(peak, [](SeltEvidence& e) { e.mode = 3; e.termination = -1.0; e.precursor = 8.5; }), true},
         {"mode 3, shorted, more before it",
@@ -561,11 +565,11 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
     }
 }
 
-// Nominal loops whose end the method reads right must stay usable: each of these was once
-// refused by a bound drawn too tight for it (a short open end's sharp pair of lobes, the last
-// per cent of the echo peak's range, a long 26 AWG loop's low far-end energy in the match, a
-// short loop's reflection ending before the match's far-end window, a short 24 AWG loop's fitted
-// far-end level).
+// Nominal loops whose end the method reads right must stay usable: each of these was once refused
+// by a bound drawn too tight for it (a short open end's sharp pair of lobes, the last per cent of
+// the echo peak's range, a far shorted end's forerunner, a long 26 AWG loop's low far-end energy in
+// the match, a short loop's reflection ending before the match's far-end window, a short 24 AWG
+// loop's fitted far-end level).
 TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
     struct NominalCase {
         const char* setting;
@@ -580,6 +584,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"mode 1, 2048", 3, 9800.0, false},         // ... as 9,675 ft SHORT
         {"mode 16, 1024", 3, 9700.0, true},         // ... as 9,692 ft OPEN
         {"mode 16, 2048", 3, 9900.0, false},        // ... as 9,951 ft SHORT
+        {"mode 3, 256", 2, 9400.0, false},          // ... as 9,314 ft SHORT
         {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
         {"Annex B 0x3000, 1024", 2, 300.0, true},   // ... as 300 ft OPEN

@@ -381,9 +381,12 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
                 return false;
             if (standsOut(e.partedFollower, e.partedFollowerNoise, kPartedFollower)) return false;
         }
-        // The other modes' forerunner is small: a larger run just before the lobe is another
-        // reflection (a bridged tap's junction before its open end).
-        return e.forerunner <= kQuietBefore * e.farEnd;
+        // The other modes' forerunner before an open end is small: a larger run just before the
+        // lobe is another reflection (a bridged tap's junction before its open end). A shorted
+        // end's own forerunner is not: on straight loops of every cable of the sweep it reaches
+        // 0.25 to 0.81 of the lobe, the more the longer the loop, and no tap of the sweep turns
+        // a shorted end so led into a wrong termination or a length past the range.
+        return e.termination < 0.0 || e.forerunner <= kQuietBefore * e.farEnd;
     }
     case SeltEvidence::ReferenceMatch: {
         const double margin = e.lengthFeet <= kNearMatchFeet ? kNearMatchNoiseMargin : kNoiseMargin;
