@@ -40,6 +40,12 @@ bool wrongOrBeyond(seltsim::Verdict v) { return v == seltsim::Verdict::WrongEnd 
 
 const char* shownEnd(const SeltResultRecord& out) { return out.Termination == 0 ? "OPEN" : "SHORT"; }
 
+const seltsim::FieldSetting* settingNamed(const char* name) {
+    for (const seltsim::FieldSetting& s : seltsim::FieldSettings())
+        if (std::string(s.name) == name) return &s;
+    return nullptr;
+}
+
 }  // namespace
 
 class SeltFieldAccuracy : public ::testing::TestWithParam<int> {};
@@ -549,9 +555,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 16, 2048", 3, 10903.0, true, 9084.0, 1221.0},         // ... as 8,979 ft SHORT
     };
     for (const TapCase& c : cases) {
-        const seltsim::FieldSetting* setting = nullptr;
-        for (const seltsim::FieldSetting& s : seltsim::FieldSettings())
-            if (std::string(s.name) == c.setting) setting = &s;
+        const seltsim::FieldSetting* setting = settingNamed(c.setting);
         ASSERT_NE(setting, nullptr) << c.setting;
         seltsim::Loop loop = seltsim::StraightLoop(c.gauge, c.feet, c.open);
         loop.taps.push_back({c.tapAt, c.gauge, c.tapFeet, {}});
@@ -591,9 +595,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"Annex B 0x2000, 256", 3, 648.0, true},    // ... as 600 ft OPEN
     };
     for (const NominalCase& c : cases) {
-        const seltsim::FieldSetting* setting = nullptr;
-        for (const seltsim::FieldSetting& s : seltsim::FieldSettings())
-            if (std::string(s.name) == c.setting) setting = &s;
+        const seltsim::FieldSetting* setting = settingNamed(c.setting);
         ASSERT_NE(setting, nullptr) << c.setting;
         const Analysed a = analyse(*setting, c.gauge, seltsim::StraightLoop(c.gauge, c.feet, c.open), -140.0, 1);
         ASSERT_EQ(a.rc, 0);
