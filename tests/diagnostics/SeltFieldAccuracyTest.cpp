@@ -84,36 +84,37 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // with one value moved: the far end against the image's own noise (eight times); echo peak: a lobe
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
-// reflection; twice for an open end under 1,750 ft; outside mode 16, more than 0.8 times when the lobe is under 1.1 times the
-// calibration's threshold or 200 times the noise, or than 0.65 times after an open end at 2,250 to
-// 6,750 ft (0.5 times with a forerunner over 0.12 times); past a shorted end's follower from 6,000
-// ft at most 0.15 times of the follower's sign clear of the noise, and a follower parted from it by
-// a few zeros at most 0.3 times; with the 256 probe a lobe of at least 1.2 times the threshold in
-// mode 1 and 1.6 times in mode 3, save an open end on 26 AWG), what comes before it (a fifth of
-// it, just before it only for an open end; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
-// plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times
-// before an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from
-// 8,000 ft at most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end running
-// at once into at most 0.9 times, and into at most half unless 0.1 times comes ahead; just past
-// the reflection, clear of the noise there (eight times), mode 16 at most 0.15 times, modes 1 and
-// 3 past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft
-// at most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft,
-// with the lobe over a thousand times the noise, at least 0.3 times at once or parted from it by a
-// few zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not
-// a forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted
-// end's forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times
-// per 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the
-// lobe or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
-// reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up
-// to 9,700 ft (mode 16: 10,000 ft); reference match: six times the noise for a match of 400 ft or less, the far-end
-// energy against what the background leaves (1.45e-4 with every probe), lengths up to 8,800 ft,
-// the far end of the matched length (on 24 AWG only from 1,500 ft) back at 0.5 to 2 times a straight
-// loop's level with the matched termination and at most 0.15 of the response left unexplained, the
-// shape at most 20.5 from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the
-// log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its record, and past the
-// end's pulse at most half of it of its sign; on 26 AWG a match of 600 ft or less with the end's
-// reflection at least 12 times the far-end window's level; at most 0.4 of it of the other sign just
-// before it.
+// reflection; twice for an open end under 1,750 ft; outside mode 16, more than 0.8 times when the
+// lobe is under 1.1 times the calibration's threshold or 200 times the noise, or than 0.65 times
+// after an open end at 2,250 to 6,750 ft (0.5 times with a forerunner over 0.12 times); past a
+// shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign clear of the
+// noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe a lobe
+// of at least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26
+// AWG), what comes before it (a fifth of it, just before it only for an open end; mode 16's filter
+// brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
+// and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
+// modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at most 0.12 times
+// before a 26 AWG open end's, and from 9,000 ft a shorted end running at once into at most 0.9
+// times, and into at most half unless 0.1 times comes ahead; just past the reflection, clear of the
+// noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
+// 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05 times; mode
+// 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a
+// thousand times the noise, at least 0.3 times at once or parted from it by a few zeros; on 24 AWG
+// under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a forerunner over 0.37
+// times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least
+// 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a
+// follower of at least 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not
+// a forerunner over 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a
+// precursor over 0.065 times with more than 0.05 times), lengths up to 9,700 ft with the 256 probe
+// and 9,960 ft with the wider ones (mode 16: 10,000 ft); reference match: six times the noise for a
+// match of 400 ft or less, the far-end energy against what the background leaves (1.45e-4 with
+// every probe), lengths up to 8,800 ft, the far end of the matched length (on 24 AWG only from
+// 1,500 ft) back at 0.5 to 2 times a straight loop's level with the matched termination and at most
+// 0.15 of the response left unexplained, the shape at most 20.5 from its record; on 24 AWG the
+// time-domain stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum under
+// 3,500 ft at most 17.5 from its record, and past the end's pulse at most half of it of its sign;
+// on 26 AWG a match of 600 ft or less with the end's reflection at least 12 times the far-end
+// window's level; at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -237,8 +238,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(shortedFar, [](SeltEvidence& e) { e.termination = 1.0; e.follower = 30.1; e.partedFollower = 30.1; e.partedFollowerNoise = 0.1; }), true},
         {"mode 16, just clear of the threshold, its own follower",
          with(peak16, [](SeltEvidence& e) { e.threshold = 95.0; e.follower = 85.0; e.nextRun = 85.0; }), true},
-        {"echo peak, at 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9700.0; }), true},
-        {"echo peak, past 9,700 ft", with(peak, [](SeltEvidence& e) { e.lengthFeet = 9701.0; }), false},
+        {"echo peak, 256 probe, at 9,700 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.lengthFeet = 9700.0; }), true},
+        {"echo peak, 256 probe, past 9,700 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.lengthFeet = 9701.0; }), false},
+        {"echo peak, 1,024 probe, at 9,960 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 1024; e.lengthFeet = 9960.0; }), true},
+        {"echo peak, 2,048 probe, past 9,960 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 2048; e.lengthFeet = 9961.0; }), false},
         {"mode 16, at 10,000 ft", with(peak16, [](SeltEvidence& e) { e.lengthFeet = 10000.0; e.forerunner = 80.0; }), true},
         {"mode 16, past 10,000 ft", with(peak16, [](SeltEvidence& e) { e.lengthFeet = 10001.0; e.forerunner = 80.0; }), false},
         {"echo peak, 256 probe, mode 1, a shorted end at 1.2 times the threshold",
@@ -588,6 +595,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"mode 1, 2048", 3, 9800.0, false},         // ... as 9,675 ft SHORT
         {"mode 16, 1024", 3, 9700.0, true},         // ... as 9,692 ft OPEN
         {"mode 16, 2048", 3, 9900.0, false},        // ... as 9,951 ft SHORT
+        {"mode 1, 1024", 2, 9700.0, false},         // ... as 9,951 ft SHORT
         {"mode 3, 256", 2, 9400.0, false},          // ... as 9,314 ft SHORT
         {"Annex B 0x3000, 256", 2, 8000.0, true},   // ... as 8,000 ft OPEN
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT

@@ -65,8 +65,11 @@ constexpr double kWeakLobeMode3 = 1.6;
 // the range may be a loop past it. On a cable 5 % lower in capacitance loops just past the
 // range's tolerance (10,508 to 10,600 ft) come back at 9,792 ft in mode 1 with the 256 probe and
 // at 9,839 ft in mode 3; nominal loops of 9,300 to 10,000 ft come back at 9,520 to 9,951 ft.
-// Mode 16's equalised rows read those loops at 10,079 ft or more: there the range's own end is sure.
+// The wider probes read them at 9,974 ft (1,024) and 10,068 ft (2,048) or more, and nominal loops
+// in range at 9,951 ft or less; mode 16's equalised rows at 10,079 ft or more, so there the range's
+// own end is sure.
 constexpr double kLongestSureEchoFeet = 9700.0;
+constexpr double kLongestSureEchoFeetWideProbe = 9960.0;
 constexpr double kLongestSureEchoFeetMode16 = 10000.0;
 // Before the lobe (and, outside mode 16, in its forerunner) nothing larger than a fifth of
 // it on the straight loops of every cable of the sweep (under 0.15 with mode 16's filter);
@@ -290,7 +293,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.mode != 16 && (e.farEnd < kBarelyClear * e.threshold || e.farEnd < kNearNoise * e.noise) &&
             e.nextRun > kNearlyAsLarge * e.farEnd)
             return false;
-        if (e.lengthFeet > (e.mode == 16 ? kLongestSureEchoFeetMode16 : kLongestSureEchoFeet)) return false;
+        const double longestSure = e.mode == 16                  ? kLongestSureEchoFeetMode16
+                                   : e.bandwidth == kNarrowProbe ? kLongestSureEchoFeet
+                                                                 : kLongestSureEchoFeetWideProbe;
+        if (e.lengthFeet > longestSure) return false;
         // An open end running at once into most of a reflection of the other sign, or into half
         // of one with another reflection just ahead: a tap's stub ending beside a shorted far end.
         if (e.mode != 16 && e.termination > 0.0 && e.lengthFeet >= kOpenPairFromFeet && e.lengthFeet <= kOpenPairToFeet &&
