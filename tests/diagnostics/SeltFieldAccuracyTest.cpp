@@ -89,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // after an open end at 2,250 to 6,750 ft (0.5 times with a forerunner over 0.12 times); past a
 // shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign clear of the
 // noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe a lobe
-// of at least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26
-// AWG), what comes before it (a fifth of it, just before it only for an open end; mode 16's filter
-// brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05 per 1,000 ft,
-// and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open end's lobe;
-// modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at most 0.12 times
-// before a 26 AWG open end's, and from 9,000 ft a shorted end running at once into at most 0.9
-// times, and into at most half unless 0.1 times comes ahead; just past the reflection, clear of the
-// noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond
-// 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05 times; mode
-// 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a
+// of at least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG
+// under 8,000 ft), what comes before it (a fifth of it, just before it only for an open end; mode
+// 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05
+// per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open
+// end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at most 0.12
+// times before a 26 AWG open end's, and from 9,000 ft a shorted end running at once into at most
+// 0.9 times, and into at most half unless 0.1 times comes ahead; just past the reflection, clear of
+// the noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end
+// beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05 times;
+// mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a
 // thousand times the noise, at least 0.3 times at once or parted from it by a few zeros; on 24 AWG
 // under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a forerunner over 0.37
 // times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least
@@ -256,6 +256,8 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 3; e.threshold = 100.0 / 1.19; }), false},
         {"echo peak, 256 probe, mode 1, a weaker open end on 26 AWG",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 256 probe, a weak 26 AWG open end at 8,000 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.lengthFeet = 8000.0; e.threshold = 100.0 / 1.19; }), false},
         {"echo peak, 26 AWG open at 8,000 ft, 0.12 of it before it",
          with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 8000.0; e.precursor = 12.0; }), true},
         {"echo peak, 26 AWG open at 8,000 ft, more before it",
@@ -560,6 +562,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 16, 256", 3, 4440.0, false, 2061.0, 1240.0},          // ... as 3,500 ft OPEN
         {"mode 16, 256", 3, 9089.0, true, 7297.0, 1282.0},           // its junction as 7,155 ft SHORT
         {"mode 16, 2048", 3, 10903.0, true, 9084.0, 1221.0},         // ... as 8,979 ft SHORT
+        {"mode 3, 256", 2, 9888.0, false, 8260.0, 595.0},            // its stub's end as 8,604 ft OPEN
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = settingNamed(c.setting);
