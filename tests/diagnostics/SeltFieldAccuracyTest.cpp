@@ -90,30 +90,30 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign clear of the
 // noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe a lobe
 // of at least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG
-// under 8,000 ft), what comes before it (a fifth of it, just before it only for an open end; mode
-// 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times plus 0.05
-// per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before an open
-// end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at most 0.12
-// times before a 26 AWG open end's, and from 9,000 ft a shorted end running at once into at most
-// 0.9 times, and into at most half unless 0.1 times comes ahead; just past the reflection, clear of
-// the noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end
-// beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05 times;
-// mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a
-// thousand times the noise, at least 0.3 times at once or parted from it by a few zeros; on 24 AWG
-// under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a forerunner over 0.37
-// times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least
-// 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a
-// follower of at least 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not
-// a forerunner over 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a
-// precursor over 0.065 times with more than 0.05 times), lengths up to 9,700 ft with the 256 probe
-// and 9,960 ft with the wider ones (mode 16: 10,000 ft); reference match: six times the noise for a
-// match of 400 ft or less, the far-end energy against what the background leaves (1.45e-4 with
-// every probe), lengths up to 8,800 ft, the far end of the matched length (on 24 AWG only from
-// 1,500 ft) back at 0.5 to 2 times a straight loop's level with the matched termination and at most
-// 0.15 of the response left unexplained, the shape at most 20.5 from its record; on 24 AWG the
-// time-domain stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum under
-// 3,500 ft at most 17.5 from its record, and past the end's pulse at most half of it of its sign;
-// on 26 AWG a match of 600 ft or less with the end's reflection at least 12 times the far-end
+// (in mode 3 under 8,000 ft)), what comes before it (a fifth of it, just before it only for an open
+// end; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
+// plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before
+// an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at
+// most 0.12 times before a 26 AWG open end's, and from 9,000 ft a shorted end running at once into
+// at most 0.9 times, and into at most half unless 0.1 times comes ahead; just past the reflection,
+// clear of the noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted
+// end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05
+// times; mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe
+// over a thousand times the noise, at least 0.3 times at once or parted from it by a few zeros; on
+// 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a forerunner
+// over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted end's forerunner
+// at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less
+// 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the lobe or more; on 24
+// AWG not a forerunner over 0.26 times with more than 0.05 times just past the reflection, on 26
+// AWG not a precursor over 0.065 times with more than 0.05 times), lengths up to 9,700 ft with the
+// 256 probe and 9,960 ft with the wider ones (mode 16: 10,000 ft); reference match: six times the
+// noise for a match of 400 ft or less, the far-end energy against what the background leaves
+// (1.45e-4 with every probe), lengths up to 8,800 ft, the far end of the matched length (on 24 AWG
+// only from 1,500 ft) back at 0.5 to 2 times a straight loop's level with the matched termination
+// and at most 0.15 of the response left unexplained, the shape at most 20.5 from its record; on 24
+// AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum
+// under 3,500 ft at most 17.5 from its record, and past the end's pulse at most half of it of its
+// sign; on 26 AWG a match of 600 ft or less with the end's reflection at least 12 times the far-end
 // window's level; at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
@@ -256,8 +256,12 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 3; e.threshold = 100.0 / 1.19; }), false},
         {"echo peak, 256 probe, mode 1, a weaker open end on 26 AWG",
          with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.threshold = 100.0 / 1.19; }), true},
-        {"echo peak, 256 probe, a weak 26 AWG open end at 8,000 ft",
-         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.lengthFeet = 8000.0; e.threshold = 100.0 / 1.19; }), false},
+        {"echo peak, 256 probe, mode 1, a weaker 26 AWG open end at 8,000 ft",
+         with(peak, [](SeltEvidence& e) { e.bandwidth = 256; e.gauge = 2; e.lengthFeet = 8000.0; e.threshold = 100.0 / 1.19; }), true},
+        {"echo peak, 256 probe, mode 3, a weaker 26 AWG open end just under 8,000 ft",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.bandwidth = 256; e.gauge = 2; e.lengthFeet = 7999.0; e.threshold = 100.0 / 1.59; }), true},
+        {"echo peak, 256 probe, mode 3, a weaker 26 AWG open end at 8,000 ft",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.bandwidth = 256; e.gauge = 2; e.lengthFeet = 8000.0; e.threshold = 100.0 / 1.59; }), false},
         {"echo peak, 26 AWG open at 8,000 ft, 0.12 of it before it",
          with(peak, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 8000.0; e.precursor = 12.0; }), true},
         {"echo peak, 26 AWG open at 8,000 ft, more before it",

@@ -55,15 +55,15 @@ constexpr double kStubNextRun = 0.5;
 // an open end on 26 AWG, which from 6,000 ft comes back barely over it. A bridged tap's
 // junction reflects as a weak short: on loops that go on past it, lobes at 1.0 to 1.04 times
 // in mode 1 and 1.33 to 1.51 in mode 3 read as shorted ends at 5,861 to 9,472 ft, and at 1.0
-// times a 24 AWG junction read as an open end at 2,654 ft. The 26 AWG open end is spared only
-// where the method reads straight loops' open ends, up to about 7,600 ft; further out only gauge
-// changes bring an open end read near its length, at 1.23 times (mode 1) and 1.72 times (mode 3)
-// or more, and a tap's stub end read as an open end at 8,604 ft came back at 1.45 times in mode 3
-// (a 9,888 ft shorted loop with a 595 ft tap at 8,260 ft).
+// times a 24 AWG junction read as an open end at 2,654 ft. In mode 3 the 26 AWG open end is
+// spared only where the method reads straight loops' open ends, up to about 7,600 ft; further out
+// only gauge changes bring an open end read near its length, at 1.72 times or more, and a tap's
+// stub end read as an open end at 8,604 ft came back at 1.45 times (a 9,888 ft shorted loop with a
+// 595 ft tap at 8,260 ft). In mode 1 a gauge change's open end there comes back at 1.17 times.
 constexpr std::uint16_t kNarrowProbe = 256;
 constexpr double kWeakLobeMode1 = 1.2;
 constexpr double kWeakLobeMode3 = 1.6;
-constexpr double kWeakOpenEnd26AwgToFeet = 8000.0;
+constexpr double kWeakOpenEnd26AwgToFeetMode3 = 8000.0;
 
 // Echo peak: a cable a few per cent faster than the calibration's, or a lobe that long
 // loops widen and lower, moves the range's end by as much: a lobe in the last few per cent of
@@ -310,7 +310,8 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return false;
         // With the 256 probe a lobe barely over the threshold is a tap's junction, not an end.
         if (e.bandwidth == kNarrowProbe && (e.mode == 1 || e.mode == 3) &&
-            !(e.gauge == kGauge26Awg && e.termination > 0.0 && e.lengthFeet < kWeakOpenEnd26AwgToFeet) &&
+            !(e.gauge == kGauge26Awg && e.termination > 0.0 &&
+              (e.mode == 1 || e.lengthFeet < kWeakOpenEnd26AwgToFeetMode3)) &&
             e.farEnd < (e.mode == 1 ? kWeakLobeMode1 : kWeakLobeMode3) * e.threshold)
             return false;
         // One far end, not the last of several reflections: what comes before the lobe's
