@@ -268,6 +268,9 @@ constexpr double kOppositeBeforeEnd = 0.4;
 // a shorted end has the stub's open end after it: a 15,380 ft loop matched 3,600 ft shorted
 // with 0.76 of the junction's reflection coming back after it.
 constexpr double kSameSignAfterEnd = 0.5;
+// On 26 AWG what follows the pulse stays under its size on every usable result of the sweep, taps
+// included; a 4,860 ft shorted loop with a 341 ft tap at 901 ft matched at 0 ft OPEN had 14 times it.
+constexpr double kSameSignAfterEnd26Awg = 2.0;
 
 }  // namespace
 
@@ -419,6 +422,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.oppositeBefore > kOppositeBeforeEnd) return false;
         // Something as large past the matched end: that end is a junction on the way.
         if (e.gauge == kGauge24Awg && e.sameSignAfter > kSameSignAfterEnd) return false;
+        if (e.gauge == kGauge26Awg && e.sameSignAfter > kSameSignAfterEnd26Awg) return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a
