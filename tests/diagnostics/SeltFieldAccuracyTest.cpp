@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // only from 1,500 ft) back at 0.5 to 2 times a straight loop's level with the matched termination
 // and at most 0.15 of the response left unexplained, the shape at most 20.5 from its record; on 24
 // AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum
-// under 3,500 ft at most 17.5 from its record, and past the end's pulse at most half of it of its
-// sign (on 26 AWG twice); on 26 AWG a match of 600 ft or less with the end's reflection at least 12
-// times the far-end window's level; at most 0.4 of it of the other sign just before it.
+// under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 600 ft or less with the end's
+// reflection at least 12 times the far-end window's level; past the end's pulse at most half of it
+// of its sign, and at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -450,10 +450,6 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 1500.0; e.endLevel = 0.1; }), false},
         {"reference match, 26 AWG under 1,500 ft, far end at a tenth of a straight loop's level",
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 1000.0; e.endLevel = 0.1; }), false},
-        {"reference match, 26 AWG, twice the end's pulse after it",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.sameSignAfter = 2.0; }), true},
-        {"reference match, 26 AWG, more than twice the end's pulse after it",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.sameSignAfter = 2.01; }), false},
         {"reference match, at 8,800 ft", with(match, [](SeltEvidence& e) { e.lengthFeet = 8800.0; }), true},
         {"reference match, on the 9,000 ft record", with(match, [](SeltEvidence& e) { e.lengthFeet = 9000.0; }), false},
         {"reference match, far end at half a loop's level", with(match, [](SeltEvidence& e) { e.endLevel = 0.5; }), true},
@@ -509,8 +505,10 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.sameSignAfter = 0.5; }), true},
         {"reference match, 24 AWG, more past the end's pulse",
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.sameSignAfter = 0.51; }), false},
+        {"reference match, 26 AWG, half the end's reflection past its pulse",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.sameSignAfter = 0.5; }), true},
         {"reference match, 26 AWG, more past the end's pulse",
-         with(match, [](SeltEvidence& e) { e.gauge = 2; e.sameSignAfter = 0.51; }), true},
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.sameSignAfter = 0.51; }), false},
     };
     for (const Case& c : cases) EXPECT_EQ(EvidenceSupportsResult(c.e), c.supported) << c.what;
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.
@@ -572,6 +570,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 16, 2048", 3, 10903.0, true, 9084.0, 1221.0},         // ... as 8,979 ft SHORT
         {"mode 3, 256", 2, 9888.0, false, 8260.0, 595.0},            // its stub's end as 8,604 ft OPEN
         {"Annex B 0x3000, 256", 2, 4860.0, false, 901.0, 341.0},     // ... as 0 ft OPEN
+        {"Annex B 0x3000, 256", 2, 6081.0, true, 1116.0, 1046.0},    // its junction as 1,100 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = settingNamed(c.setting);

@@ -263,14 +263,15 @@ constexpr double kShortEndOverWindow = 12.0;
 // termination at 0.57 to 3.6, 24 AWG loops of 5,300 to 22,500 ft matched 3,500 to 8,400 ft
 // open at 0.63 to 1.26.
 constexpr double kOppositeBeforeEnd = 0.4;
-// A straight 24 AWG loop's end is the last thing to come back: past its pulse only the pulse's
-// own third lobe, at most 0.3 of it, gauge changes included. A bridged tap's junction taken for
-// a shorted end has the stub's open end after it: a 15,380 ft loop matched 3,600 ft shorted
-// with 0.76 of the junction's reflection coming back after it.
+// A straight loop's end is the last thing to come back: past its pulse only the pulse's own third
+// lobe, at most 0.3 of it on 24 AWG and 0.33 on 26 AWG, gauge changes and noise to -50 dBm/Hz
+// included, on the 100 ft grid of the sweep and off it. A bridged tap's junction taken for a shorted
+// end has its stub ringing after it: a 15,380 ft 24 AWG loop matched 3,600 ft shorted with 0.76 of
+// the junction's reflection coming back after it, a 6,081 ft open 26 AWG loop with a 1,046 ft tap at
+// 1,116 ft matched 1,100 ft shorted with 0.55, and a 4,860 ft shorted 26 AWG loop with a 341 ft tap
+// at 901 ft matched 0 ft OPEN with 14 times it. Shorted loops read right with a tap before their end
+// can bring up to 1.2, and are refused with them: the echo cannot tell which of the two is the end.
 constexpr double kSameSignAfterEnd = 0.5;
-// On 26 AWG what follows the pulse stays under its size on every usable result of the sweep, taps
-// included; a 4,860 ft shorted loop with a 341 ft tap at 901 ft matched at 0 ft OPEN had 14 times it.
-constexpr double kSameSignAfterEnd26Awg = 2.0;
 
 }  // namespace
 
@@ -421,8 +422,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // A tap's junction just before the matched end: that end may be the stub's.
         if (e.oppositeBefore > kOppositeBeforeEnd) return false;
         // Something as large past the matched end: that end is a junction on the way.
-        if (e.gauge == kGauge24Awg && e.sameSignAfter > kSameSignAfterEnd) return false;
-        if (e.gauge == kGauge26Awg && e.sameSignAfter > kSameSignAfterEnd26Awg) return false;
+        if (e.sameSignAfter > kSameSignAfterEnd) return false;
         // The far end of the matched length must come back with the matched termination and
         // at about a straight loop's level, and explain the response: a bridged tap's
         // junction or a splice reflects at a fraction of it, the background's remainder of a
