@@ -113,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // and at most 0.15 of the response left unexplained, the shape at most 20.5 from its record; on 24
 // AWG the time-domain stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum
 // under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 600 ft or less with the end's
-// reflection at least 12 times the far-end window's level; past the end's pulse at most half of it
-// of its sign, and at most 0.4 of it of the other sign just before it.
+// reflection at least 12 times the far-end window's level, and a shorted one of 1,000 ft or less
+// with it at 0.017 or more; past the end's pulse at most half of it of its sign, and at most 0.4 of
+// it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -152,6 +153,14 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
     auto with = [](SeltEvidence e, auto change) {
         change(e);
         return e;
+    };
+    // A shorted 26 AWG match at a straight loop's level, whose end over samples 18 .. 30 is given.
+    auto shorted26 = [](SeltEvidence& e, double feet, double endPeak) {
+        e.gauge = 2;
+        e.termination = -1.0;
+        e.endLevel = -1.0;
+        e.lengthFeet = feet;
+        e.shortEndPeak = endPeak;
     };
     const Case cases[] = {
         {"echo peak, a straight loop", peak, true},
@@ -489,6 +498,16 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 700.0; e.shortEndPeak = 11.9e-3; }), true},
         {"reference match, 24 AWG at 600 ft, the end weaker",
          with(match, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 600.0; e.shortEndPeak = 11.9e-3; }), true},
+        {"reference match, 26 AWG shorted at 1,000 ft, the end at 0.017",
+         with(match, [&](SeltEvidence& e) { shorted26(e, 1000.0, 17e-3); }), true},
+        {"reference match, 26 AWG shorted at 1,000 ft, the end at a junction's level",
+         with(match, [&](SeltEvidence& e) { shorted26(e, 1000.0, 16.9e-3); }), false},
+        {"reference match, 26 AWG shorted at 1,100 ft, the end at a junction's level",
+         with(match, [&](SeltEvidence& e) { shorted26(e, 1100.0, 16.9e-3); }), true},
+        {"reference match, 26 AWG open at 800 ft, the end at a junction's level",
+         with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 800.0; e.shortEndPeak = 16.9e-3; }), true},
+        {"reference match, 24 AWG shorted at 800 ft, the end at a junction's level",
+         with(match, [&](SeltEvidence& e) { shorted26(e, 800.0, 16.9e-3); e.gauge = 3; }), true},
         {"reference match, 26 AWG at 3,000 ft, 0.4 of the other sign before the end",
          with(match, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 3000.0; e.oppositeBefore = 0.4; }), true},
         {"reference match, 26 AWG at 3,000 ft, a junction's lobe before the end",
@@ -571,6 +590,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 2, 9888.0, false, 8260.0, 595.0},            // its stub's end as 8,604 ft OPEN
         {"Annex B 0x3000, 256", 2, 4860.0, false, 901.0, 341.0},     // ... as 0 ft OPEN
         {"Annex B 0x3000, 256", 2, 6081.0, true, 1116.0, 1046.0},    // its junction as 1,100 ft SHORT
+        {"Annex B 0x3000, 256", 2, 5315.0, true, 671.0, 1480.0},     // ... as 800 ft SHORT
     };
     for (const TapCase& c : cases) {
         const seltsim::FieldSetting* setting = settingNamed(c.setting);

@@ -253,6 +253,12 @@ constexpr double kPoorestShortLogSpectrum = 17.5;
 // 500 ft at 5.5, 4.9 and 9.1.
 constexpr double kShortestMatchFeet = 600.0;
 constexpr double kShortEndOverWindow = 12.0;
+// A shorted 26 AWG end matched at 1,000 ft or less comes back over those samples at 0.022 or more on
+// straight loops of every cable of the sweep (0.028 at 800 ft), gauge changes included, on the 100 ft
+// grid and off it. A bridged tap's junction reflects as a shorted end at about a third of one: a
+// 5,315 ft open loop with a 1,480 ft tap at 671 ft matched 800 ft shorted at 0.0147.
+constexpr double kShortShortedMatchFeet = 1000.0;
+constexpr double kShortShortedEndPeak = 0.017;
 // A straight loop's end, matched at its length, comes back with at most 0.22 of it of the other
 // sign just before (the near end's tail and the cable's own dispersion), and a 24 AWG loop's
 // after a change to 26 AWG with up to 0.4, on the 100 ft grid of the sweep and off it; more
@@ -418,6 +424,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             return false;
         // A short loop's own end stands far above all that follows it.
         if (e.gauge == kGauge26Awg && e.lengthFeet <= kShortestMatchFeet && e.shortEndPeak < kShortEndOverWindow * e.farEnd)
+            return false;
+        // ... and a short shorted end at a straight loop's level, not a tap junction's third of it.
+        if (e.gauge == kGauge26Awg && e.termination < 0.0 && e.lengthFeet <= kShortShortedMatchFeet &&
+            e.shortEndPeak < kShortShortedEndPeak)
             return false;
         // A tap's junction just before the matched end: that end may be the stub's.
         if (e.oppositeBefore > kOppositeBeforeEnd) return false;
