@@ -126,6 +126,13 @@ constexpr double kQuietBeforeShorted = 0.085;
 // 9,381 ft came with 0.193.
 constexpr double kFarOpenFeet = 8000.0;
 constexpr double kQuietBeforeFarOpen26Awg = 0.12;
+// ... and under 3,300 ft, before a 24 AWG open end's, nothing over 0.05 of it in its forerunner on
+// the straight loops of every cable of the sweep, and 0.114 on gauge changes (whose own reflection
+// grows into it further out, to 0.33); a tap's junction just ahead of its stub's open end brings
+// 0.2 or more: a 4,876 ft shorted loop with a 1,217 ft tap at 1,688 ft read as open at 3,052 ft
+// came with 0.199.
+constexpr double kNearOpenFeet24Awg = 3300.0;
+constexpr double kNearOpenForerunner24Awg = 0.15;
 // Modes 1 and 3: from 9,000 ft a shorted end runs at once into at most 0.72 of its lobe on the
 // straight loops of every cable of the sweep, and into more than half of it only after a gauge
 // change, whose own reflection comes just ahead (0.17 of the lobe or more). A tap's junction read
@@ -387,6 +394,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.termination < 0.0 && e.precursor > kQuietBeforeShorted * e.farEnd) return false;
         if (e.termination > 0.0 && e.gauge == kGauge26Awg && e.lengthFeet >= kFarOpenFeet &&
             e.precursor > kQuietBeforeFarOpen26Awg * e.farEnd)
+            return false;
+        if (e.termination > 0.0 && e.gauge == kGauge24Awg && e.lengthFeet < kNearOpenFeet24Awg &&
+            e.forerunner > kNearOpenForerunner24Awg * e.farEnd)
             return false;
         // A far shorted end runs into little; a tap's junction runs into its stub's open end.
         if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet &&
