@@ -84,39 +84,39 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // with one value moved: the far end against the image's own noise (eight times); echo peak: a lobe
 // against the next run of the other sign (1.15 to 4 times as large: the two halves disagree on the
 // termination; more than 1.15 times when that run follows the lobe's at once: a reshaped
-// reflection; twice for an open end under 1,750 ft; outside mode 16, more than 0.8 times when the
-// lobe is under 1.1 times the calibration's threshold or 200 times the noise, or than 0.65 times
-// after an open end at 2,250 to 6,750 ft (0.5 times with a forerunner over 0.12 times); past a
-// shorted end's follower from 6,000 ft at most 0.15 times of the follower's sign clear of the
-// noise, and a follower parted from it by a few zeros at most 0.3 times; with the 256 probe a lobe
-// of at least 1.2 times the threshold in mode 1 and 1.6 times in mode 3, save an open end on 26 AWG
-// (in mode 3 under 8,000 ft)), what comes before it (a fifth of it, just before it only for an open
-// end; mode 16's filter brings a forerunner of at least 0.12 times the lobe and at most 0.3 times
-// plus 0.05 per 1,000 ft, and a follower of at most 1.15 times; on 24 AWG at most 0.07 times before
-// an open end's lobe; modes 1 and 3: at most 0.085 times before a shorted end's, from 8,000 ft at
-// most 0.12 times before a 26 AWG open end's, under 3,300 ft at most 0.15 times just before a 24
-// AWG open end's, and from 9,000 ft a shorted end running at once into at most 0.9 times, and into
-// at most half unless 0.1 times comes ahead; just past the reflection, clear of the noise there
-// (eight times), mode 16 at most 0.15 times, modes 1 and 3 past a shorted end beyond 3,000 ft at
-// most 0.6 times, mode 16 past a shorted end from 4,000 ft at most 0.05 times; mode 16's follower
-// at least 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a thousand times the
-// noise, at least 0.3 times at once or parted from it by a few zeros; on 24 AWG under 3,600 ft an
-// open end's forerunner at most 0.275 times; on 26 AWG not a forerunner over 0.37 times with more
-// than 0.12 times just past it; and on 26 AWG a shorted end's forerunner at least 0.08 times per
-// 1,000 ft less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a follower of at
-// least 0.1 times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner
-// over 0.26 times with more than 0.05 times just past the reflection, on 26 AWG not a precursor
-// over 0.065 times with more than 0.05 times), lengths up to 9,700 ft with the 256 probe and 9,960
-// ft with the wider ones (mode 16: 10,000 ft); reference match: six times the noise for a match of
-// 400 ft or less, the far-end energy against what the background leaves (1.45e-4 with every probe),
-// lengths up to 8,800 ft, the far end of the matched length (on 24 AWG only from 1,500 ft) back at
-// 0.5 to 2 times a straight loop's level with the matched termination and at most 0.15 of the
-// response left unexplained, the shape at most 20.5 from its record; on 24 AWG the time-domain
-// stage at most 1,000 ft short of the log-spectrum stage, and a log spectrum under 3,500 ft at most
-// 17.5 from its record; on 26 AWG a match of 600 ft or less with the end's reflection at least 12
-// times the far-end window's level, and a shorted one of 1,000 ft or less with it at 0.017 or more;
-// past the end's pulse at most half of it of its sign, and at most 0.4 of it of the other sign just
-// before it.
+// reflection; twice for an open end under 1,750 ft, and 1.05 times from 4,000 ft outside mode 16;
+// outside mode 16, more than 0.8 times when the lobe is under 1.1 times the calibration's threshold
+// or 200 times the noise, or than 0.65 times after an open end at 2,250 to 6,750 ft (0.5 times with
+// a forerunner over 0.12 times); past a shorted end's follower from 6,000 ft at most 0.15 times of
+// the follower's sign clear of the noise, and a follower parted from it by a few zeros at most 0.3
+// times; with the 256 probe a lobe of at least 1.2 times the threshold in mode 1 and 1.6 times in
+// mode 3, save an open end on 26 AWG (in mode 3 under 8,000 ft)), what comes before it (a fifth of
+// it, just before it only for an open end; mode 16's filter brings a forerunner of at least 0.12
+// times the lobe and at most 0.3 times plus 0.05 per 1,000 ft, and a follower of at most 1.15
+// times; on 24 AWG at most 0.07 times before an open end's lobe; modes 1 and 3: at most 0.085 times
+// before a shorted end's, from 8,000 ft at most 0.12 times before a 26 AWG open end's, under 3,300
+// ft at most 0.15 times just before a 24 AWG open end's, and from 9,000 ft a shorted end running at
+// once into at most 0.9 times, and into at most half unless 0.1 times comes ahead; just past the
+// reflection, clear of the noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3
+// past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at
+// most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with
+// the lobe over a thousand times the noise, at least 0.3 times at once or parted from it by a few
+// zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a
+// forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted end's
+// forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times per
+// 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the lobe
+// or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
+// reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up to
+// 9,700 ft with the 256 probe and 9,960 ft with the wider ones (mode 16: 10,000 ft); reference
+// match: six times the noise for a match of 400 ft or less, the far-end energy against what the
+// background leaves (1.45e-4 with every probe), lengths up to 8,800 ft, the far end of the matched
+// length (on 24 AWG only from 1,500 ft) back at 0.5 to 2 times a straight loop's level with the
+// matched termination and at most 0.15 of the response left unexplained, the shape at most 20.5
+// from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum
+// stage, and a log spectrum under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 600
+// ft or less with the end's reflection at least 12 times the far-end window's level, and a shorted
+// one of 1,000 ft or less with it at 0.017 or more; past the end's pulse at most half of it of its
+// sign, and at most 0.4 of it of the other sign just before it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -172,7 +172,15 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"echo peak, the next run three times larger", with(peak, [](SeltEvidence& e) { e.follower = 300.0; }), false},
         {"echo peak, the lobe a small forerunner", with(peak, [](SeltEvidence& e) { e.follower = 401.0; }), true},
         {"echo peak, running at once into a run about as large",
-         with(peak, [](SeltEvidence& e) { e.lengthFeet = 7000.0; e.follower = 114.0; e.nextRun = 114.0; }), true},
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3999.0; e.follower = 114.0; e.nextRun = 114.0; }), true},
+        {"echo peak, from 4,000 ft running at once into 1.05 times it",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 4000.0; e.follower = 105.0; e.nextRun = 105.0; }), true},
+        {"echo peak, from 4,000 ft running at once into more",
+         with(peak, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 4000.0; e.follower = 105.1; e.nextRun = 105.1; }), false},
+        {"mode 3, an open end at 8,000 ft running at once into more",
+         with(peak, [](SeltEvidence& e) { e.mode = 3; e.lengthFeet = 8000.0; e.follower = 105.1; e.nextRun = 105.1; }), false},
+        {"mode 16, from 4,000 ft running at once into more",
+         with(peak16, [](SeltEvidence& e) { e.follower = 110.0; e.nextRun = 110.0; }), true},
         {"echo peak, running at once into a larger run",
          with(peak, [](SeltEvidence& e) { e.follower = 116.0; e.nextRun = 116.0; }), false},
         {"echo peak, running at once into a far larger run",
@@ -602,6 +610,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 16, 2048", 3, 10903.0, true, 9084.0, 1221.0},         // ... as 8,979 ft SHORT
         {"mode 3, 256", 2, 9888.0, false, 8260.0, 595.0},            // its stub's end as 8,604 ft OPEN
         {"mode 3, 256", 3, 4876.0, false, 1688.0, 1217.0},           // ... as 3,052 ft OPEN
+        {"mode 3, 256", 2, 9518.0, false, 7657.0, 579.0},            // ... as 8,249 ft OPEN
         {"Annex B 0x3000, 256", 2, 4860.0, false, 901.0, 341.0},     // ... as 0 ft OPEN
         {"Annex B 0x3000, 256", 2, 6081.0, true, 1116.0, 1046.0},    // its junction as 1,100 ft SHORT
         {"Annex B 0x3000, 256", 2, 5315.0, true, 671.0, 1480.0},     // ... as 800 ft SHORT

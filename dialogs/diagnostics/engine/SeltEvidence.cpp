@@ -23,6 +23,13 @@ constexpr double kHalvesDisagreeTo = 4.0;
 // the range: the pair's sign is the end's.
 constexpr double kSharpOpenFeet = 1750.0;
 constexpr double kSharpOpenRun = 2.0;
+// ... and in modes 1 and 3 from 4,000 ft, where the line has worn off the sharp edge that makes a
+// near end's follower the larger half, a far end's lobe runs at once into at most 1.03 times it on
+// the straight loops of every cable of the sweep, gauge changes and noise to -50 dBm/Hz included. A
+// tap's stub end with the junction just ahead ran into 1.09 times: a 9,518 ft shorted 26 AWG loop
+// with a 579 ft tap at 7,657 ft read as open at 8,249 ft in mode 3.
+constexpr double kWornEdgeFeet = 4000.0;
+constexpr double kWornEdgeRun = 1.05;
 // Echo peak: a lobe under 1.1 times the calibration's threshold only just clears it; a run of
 // the other sign over 0.8 times a lobe is nearly as large as it (on the straight loops of
 // every cable of the sweep, modes 1 and 3 never show both on a right result).
@@ -307,6 +314,7 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // the two halves is the end's own sign cannot be told, so neither is taken, however much
         // larger the second.
         if (e.nextRun > disagreeFrom * e.farEnd) return false;
+        if (e.mode != 16 && e.lengthFeet >= kWornEdgeFeet && e.nextRun > kWornEdgeRun * e.farEnd) return false;
         // A lobe that only just clears the calibration's threshold or the noise and runs at once
         // into one of the other sign nearly as large may be either half of a reflection that the
         // line's noise has tipped over the threshold (a shorted 26 AWG loop just past the
