@@ -99,24 +99,25 @@ INSTANTIATE_TEST_SUITE_P(Variants, SeltFieldAccuracy,
 // once into at most 0.9 times, and into at most half unless 0.1 times comes ahead; just past the
 // reflection, clear of the noise there (eight times), mode 16 at most 0.15 times, modes 1 and 3
 // past a shorted end beyond 3,000 ft at most 0.6 times, mode 16 past a shorted end from 4,000 ft at
-// most 0.05 times; mode 16's follower at least 0.2 times under 7,500 ft, and under 6,000 ft, with
-// the lobe over a thousand times the noise, at least 0.3 times at once or parted from it by a few
-// zeros; on 24 AWG under 3,600 ft an open end's forerunner at most 0.275 times; on 26 AWG not a
-// forerunner over 0.37 times with more than 0.12 times just past it; and on 26 AWG a shorted end's
-// forerunner at least 0.08 times per 1,000 ft less 0.2 and an open end's at least 0.1 times per
-// 1,000 ft less 0.5; a follower of at least 0.1 times unless the noise is a hundredth of the lobe
-// or more; on 24 AWG not a forerunner over 0.26 times with more than 0.05 times just past the
-// reflection, on 26 AWG not a precursor over 0.065 times with more than 0.05 times), lengths up to
-// 9,700 ft with the 256 probe and 9,960 ft with the wider ones (mode 16: 10,000 ft); reference
-// match: six times the noise for a match of 400 ft or less, the far-end energy against what the
-// background leaves (1.45e-4 with every probe), lengths up to 8,800 ft, the far end of the matched
-// length (on 24 AWG only from 1,500 ft) back at 0.5 to 2 times a straight loop's level with the
-// matched termination and at most 0.15 of the response left unexplained, the shape at most 20.5
-// from its record; on 24 AWG the time-domain stage at most 1,000 ft short of the log-spectrum
-// stage, and a log spectrum under 3,500 ft at most 17.5 from its record; on 26 AWG a match of 600
-// ft or less with the end's reflection at least 12 times the far-end window's level, and a shorted
-// one of 1,000 ft or less with it at 0.017 or more; past the end's pulse at most half of it of its
-// sign, and at most 0.4 of it of the other sign just before it.
+// most 0.05 times and past an open end from 5,000 ft at most 0.1 times; mode 16's follower at least
+// 0.2 times under 7,500 ft, and under 6,000 ft, with the lobe over a thousand times the noise, at
+// least 0.3 times at once or parted from it by a few zeros; on 24 AWG under 3,600 ft an open end's
+// forerunner at most 0.275 times; on 26 AWG not a forerunner over 0.37 times with more than 0.12
+// times just past it; and on 26 AWG a shorted end's forerunner at least 0.08 times per 1,000 ft
+// less 0.2 and an open end's at least 0.1 times per 1,000 ft less 0.5; a follower of at least 0.1
+// times unless the noise is a hundredth of the lobe or more; on 24 AWG not a forerunner over 0.26
+// times with more than 0.05 times just past the reflection, on 26 AWG not a precursor over 0.065
+// times with more than 0.05 times), lengths up to 9,700 ft with the 256 probe and 9,960 ft with the
+// wider ones (mode 16: 10,000 ft); reference match: six times the noise for a match of 400 ft or
+// less, the far-end energy against what the background leaves (1.45e-4 with every probe), lengths
+// up to 8,800 ft, the far end of the matched length (on 24 AWG only from 1,500 ft) back at 0.5 to 2
+// times a straight loop's level with the matched termination and at most 0.15 of the response left
+// unexplained, the shape at most 20.5 from its record; on 24 AWG the time-domain stage at most
+// 1,000 ft short of the log-spectrum stage, and a log spectrum under 3,500 ft at most 17.5 from its
+// record; on 26 AWG a match of 600 ft or less with the end's reflection at least 12 times the
+// far-end window's level, and a shorted one of 1,000 ft or less with it at 0.017 or more; past the
+// end's pulse at most half of it of its sign, and at most 0.4 of it of the other sign just before
+// it.
 TEST(SeltEvidence, WhatTheEchoMustShow) {
     SeltEvidence peak;
     peak.method = SeltEvidence::EchoPeak;
@@ -369,12 +370,13 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 16, 24 AWG shorted, more before it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.precursor = 7.1; }), true},
         {"mode 16, 26 AWG open, more before it", with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.precursor = 7.1; }), true},
-        {"mode 16, 0.15 of the lobe just past it", with(peak16, [](SeltEvidence& e) { e.later = 15.0; }), true},
-        {"mode 16, more just past it", with(peak16, [](SeltEvidence& e) { e.later = 15.1; }), false},
+        {"mode 16, 0.15 of the lobe just past it",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4999.0; e.later = 15.0; }), true},
+        {"mode 16, more just past it", with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4999.0; e.later = 15.1; }), false},
         {"mode 16, more just past it, within eight times the noise there",
-         with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 7.99; }), true},
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4999.0; e.later = 15.1; e.laterNoise = 15.1 / 7.99; }), true},
         {"mode 16, more just past it, clear of the noise there",
-         with(peak16, [](SeltEvidence& e) { e.later = 15.1; e.laterNoise = 15.1 / 8.01; }), false},
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4999.0; e.later = 15.1; e.laterNoise = 15.1 / 8.01; }), false},
         {"mode 16, 24 AWG, a forerunner of 0.26 and more just past it",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.forerunner = 26.0; e.later = 10.0; }), true},
         {"mode 16, 24 AWG, a larger forerunner and 0.05 just past it",
@@ -443,6 +445,10 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
          with(peak16, [](SeltEvidence& e) { e.termination = -1.0; e.lengthFeet = 3999.0; e.later = 5.1; }), true},
         {"mode 16, open at 4,000 ft, more just past it",
          with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4000.0; e.later = 5.1; }), true},
+        {"mode 16, open at 5,000 ft, 0.1 just past it", with(peak16, [](SeltEvidence& e) { e.later = 10.0; }), true},
+        {"mode 16, open at 5,000 ft, more just past it", with(peak16, [](SeltEvidence& e) { e.later = 10.1; }), false},
+        {"mode 16, open at 4,999 ft, more just past it",
+         with(peak16, [](SeltEvidence& e) { e.lengthFeet = 4999.0; e.later = 10.1; }), true},
         {"mode 16, 24 AWG open at 3,599 ft, a forerunner of 0.275",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.lengthFeet = 3599.0; e.forerunner = 27.5; }), true},
         {"mode 16, 24 AWG open at 3,599 ft, a larger forerunner",
@@ -452,11 +458,11 @@ TEST(SeltEvidence, WhatTheEchoMustShow) {
         {"mode 16, 24 AWG shorted at 3,000 ft, a larger forerunner",
          with(peak16, [](SeltEvidence& e) { e.gauge = 3; e.termination = -1.0; e.lengthFeet = 3000.0; e.forerunner = 27.6; }), true},
         {"mode 16, 26 AWG, a forerunner of 0.37 and more than 0.12 just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.0; e.later = 12.1; }), true},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 4999.0; e.forerunner = 37.0; e.later = 12.1; }), true},
         {"mode 16, 26 AWG, a larger forerunner and 0.12 just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.1; e.later = 12.0; }), true},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 4999.0; e.forerunner = 37.1; e.later = 12.0; }), true},
         {"mode 16, 26 AWG, a larger forerunner and more just past it",
-         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.forerunner = 37.1; e.later = 12.1; }), false},
+         with(peak16, [](SeltEvidence& e) { e.gauge = 2; e.lengthFeet = 4999.0; e.forerunner = 37.1; e.later = 12.1; }), false},
         {"mode 16, the follower at 1.15", with(peak16, [](SeltEvidence& e) { e.follower = 115.0; }), true},
         {"mode 16, a follower a little larger", with(peak16, [](SeltEvidence& e) { e.follower = 116.0; }), false},
         {"mode 16, the follower far larger", with(peak16, [](SeltEvidence& e) { e.follower = 500.0; }), false},
@@ -611,6 +617,7 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
         {"mode 3, 256", 2, 9888.0, false, 8260.0, 595.0},            // its stub's end as 8,604 ft OPEN
         {"mode 3, 256", 3, 4876.0, false, 1688.0, 1217.0},           // ... as 3,052 ft OPEN
         {"mode 3, 256", 2, 9518.0, false, 7657.0, 579.0},            // ... as 8,249 ft OPEN
+        {"mode 16, 1024", 3, 11044.0, false, 8734.0, 515.0},         // ... as 9,692 ft OPEN
         {"Annex B 0x3000, 256", 2, 4860.0, false, 901.0, 341.0},     // ... as 0 ft OPEN
         {"Annex B 0x3000, 256", 2, 6081.0, true, 1116.0, 1046.0},    // its junction as 1,100 ft SHORT
         {"Annex B 0x3000, 256", 2, 5315.0, true, 671.0, 1480.0},     // ... as 800 ft SHORT

@@ -203,6 +203,11 @@ constexpr double kMode16ShortOpenForerunner24Awg = 0.275;
 // 9,084 ft read as shorted at 7,155 to 8,979 ft).
 constexpr double kMode16ShortedQuietFeet = 4000.0;
 constexpr double kMode16ShortedQuietAfter = 0.05;
+// ... and past an open end from 5,000 ft nothing clear of the noise, a gauge change's at most 0.077
+// of the lobe. A tap's stub end read as the loop's has the loop's end after it: an 11,044 ft shorted
+// 24 AWG loop with a 515 ft tap at 8,734 ft read as open at 9,692 ft came with 0.15.
+constexpr double kMode16OpenQuietFeet = 5000.0;
+constexpr double kMode16OpenQuietAfter = 0.1;
 // Mode 16 on 26 AWG: straight loops that send back more than 0.12 of the lobe just past it,
 // clear of the noise (their second round trip, under 3,200 ft), come with a forerunner of at
 // most 0.322 of it; a tap's junction ahead brings more: a 2,968 ft shorted loop with a 1,235 ft
@@ -359,8 +364,10 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
             if (e.lengthFeet < kMode16PromptFollowerFeet && kMode16PromptFollowerOverNoise * e.noise < e.farEnd &&
                 std::max(e.nextRun, e.partedFollower) < kMode16PromptFollower * e.farEnd)
                 return false;
-            // What comes back past a shorted end far enough out is a later reflection's.
+            // What comes back past a far end is a later reflection's.
             if (e.termination < 0.0 && e.lengthFeet >= kMode16ShortedQuietFeet && laterOver(kMode16ShortedQuietAfter))
+                return false;
+            if (e.termination > 0.0 && e.lengthFeet >= kMode16OpenQuietFeet && laterOver(kMode16OpenQuietAfter))
                 return false;
             // A tap's stub end lies between the junction, ahead of it, and the loop's end after.
             if (e.gauge == kGauge24Awg && laterOver(kMode16StubAfter) &&
