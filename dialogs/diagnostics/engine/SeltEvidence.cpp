@@ -317,9 +317,9 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // the far end turns a loop end into such a pair); on a straight loop of any cable of
         // the sweep the far end's lobe is never so followed, save a short open end's. Which of
         // the two halves is the end's own sign cannot be told, so neither is taken, however much
-        // larger the second.
-        if (e.nextRun > disagreeFrom * e.farEnd) return false;
-        if (e.mode != 16 && e.lengthFeet >= kWornEdgeFeet && e.nextRun > kWornEdgeRun * e.farEnd) return false;
+        // larger the second (a far end's, whose edge the line has worn, only a little larger).
+        const double runsInto = e.mode != 16 && e.lengthFeet >= kWornEdgeFeet ? kWornEdgeRun : disagreeFrom;
+        if (e.nextRun > runsInto * e.farEnd) return false;
         // A lobe that only just clears the calibration's threshold or the noise and runs at once
         // into one of the other sign nearly as large may be either half of a reflection that the
         // line's noise has tipped over the threshold (a shorted 26 AWG loop just past the
@@ -410,9 +410,6 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         if (e.termination > 0.0 && e.gauge == kGauge26Awg && e.lengthFeet >= kFarOpenFeet &&
             e.precursor > kQuietBeforeFarOpen26Awg * e.farEnd)
             return false;
-        if (e.termination > 0.0 && e.gauge == kGauge24Awg && e.lengthFeet < kNearOpenFeet24Awg &&
-            e.forerunner > kNearOpenForerunner24Awg * e.farEnd)
-            return false;
         // A far shorted end runs into little; a tap's junction runs into its stub's open end.
         if (e.termination < 0.0 && e.lengthFeet >= kFarShortedFeet &&
             (e.nextRun > kFarShortedNextRun * e.farEnd ||
@@ -432,8 +429,11 @@ bool EvidenceSupportsResult(const SeltEvidence& e) {
         // lobe is another reflection (a bridged tap's junction before its open end). A shorted
         // end's own forerunner is not: on straight loops of every cable of the sweep it reaches
         // 0.25 to 0.81 of the lobe, the more the longer the loop, and no tap of the sweep turns
-        // a shorted end so led into a wrong termination or a length past the range.
-        return e.termination < 0.0 || e.forerunner <= kQuietBefore * e.farEnd;
+        // a shorted end so led into a wrong termination or a length past the range. A near 24 AWG
+        // open end's is smaller still.
+        const double widestForerunner =
+            e.gauge == kGauge24Awg && e.lengthFeet < kNearOpenFeet24Awg ? kNearOpenForerunner24Awg : kQuietBefore;
+        return e.termination < 0.0 || e.forerunner <= widestForerunner * e.farEnd;
     }
     case SeltEvidence::ReferenceMatch: {
         const double margin = e.lengthFeet <= kNearMatchFeet ? kNearMatchNoiseMargin : kNoiseMargin;
