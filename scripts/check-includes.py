@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the order of the house: every #include "..." of the sources points down the layers,
-no dialog area includes another, and no circle runs through the includes.
+"""Checks the order of the house: every include of the sources points down the layers, no
+dialog area includes another, and no circle runs through the includes. Both forms count:
+#include "..." and #include <...> that names a folder of the tree (the root is an include folder,
+so <mainwindow/X.h> compiles from anywhere); <QString>, <vector> and other headers from outside
+the tree are not looked at.
 
 The layers, lowest first (a file may include its own layer and those below it):
   platform/   snmp/   snmp/ui/   dialogs/common/   dialogs/<area>/   mainwindow/   app/
@@ -13,16 +16,18 @@ between folders (one folder's files including another's and back).
 
 Usage: scripts/check-includes.py [source root]   (the root is this script's parent folder's
 parent by default). Prints each fault with the file and line that makes it; exits 1 when there
-is one, 0 otherwise. Python 3 standard library only.
+is one, 0 otherwise. scripts/check-includes.py --self-test checks the checker on small trees of
+its own. Python 3 standard library only.
 """
 
 import os
 import re
 import sys
+import tempfile
 from collections import defaultdict
 
 SOURCE_ENDINGS = (".h", ".hpp", ".hh", ".cpp", ".cc", ".cxx", ".c", ".inc", ".ipp")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 # Files that the build makes (moc, uic): not in the source tree, included by name.
 GENERATED = re.compile(r'(^|/)(moc_[^/]*|ui_[^/]*\.h|[^/]*\.moc)$')
 
@@ -68,10 +73,19 @@ def source_files(root):
     return files
 
 
-def resolve(root, including, name):
+def project_folders(root):
+    """The top folders of the tree that hold sources of a layer: what an angle include names
+    when it means a file of ours."""
+    return {name for name in os.listdir(root)
+            if os.path.isdir(os.path.join(root, name)) and not name.startswith(".")
+            and (name == "dialogs" or layer_of(name) is not None)}
+
+
+def resolve(root, including, name, angled=False):
     """The file that `#include "name"` in `including` reads, as the compiler looks: beside the
-    including file first, then from the root (the project's one include folder)."""
-    for base in (os.path.dirname(including), ""):
+    including file first, then from the root (the project's one include folder); an
+    `#include <name>` looks in the include folders only."""
+    for base in ((os.path.dirname(including), "") if not angled else ("",)):
         candidate = os.path.normpath(os.path.join(base, name)).replace(os.sep, "/")
         if not candidate.startswith("../") and os.path.isfile(os.path.join(root, candidate)):
             return candidate
@@ -151,11 +165,11 @@ def one_circle(component, edges):
     return [start]
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
-                           else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+def check(root):
+    """The faults of the tree at `root`, with its count of files and of includes looked at."""
     faults = []
     files = source_files(root)
+    ours = project_folders(root)
     unit_edges, folder_edges = defaultdict(set), defaultdict(set)
     where = {}  # (from node, to node) -> "file:line" of the first include that makes the edge
     include_count = 0
@@ -172,10 +186,13 @@ def main():
             match = INCLUDE.match(line)
             if not match:
                 continue
-            name = match.group(1)
+            angled = match.group(1) is None
+            name = match.group(2) if angled else match.group(1)
+            if angled and name.split("/")[0] not in ours:
+                continue  # a header from outside the tree
             include_count += 1
             at = f"{path}:{number}"
-            target = resolve(root, path, name)
+            target = resolve(root, path, name, angled)
             if target is None:
                 if not GENERATED.search(name):
                     faults.append(f'{at}: "{name}" is not a file of the tree')
@@ -202,13 +219,67 @@ def main():
             circle = one_circle(component, edges)
             steps = "; ".join(f"{a} -> {b} ({where[(a, b)]})" for a, b in zip(circle, circle[1:]))
             faults.append(f"circle between {kind} {', '.join(component)}: {steps}")
+    return faults, len(files), include_count
 
+
+# Small trees, each with the faults it must give (a piece of each fault's text; none: no fault).
+SELF_TEST_TREES = [
+    ("a quoted upward include",
+     {"snmp/A.h": '#include "mainwindow/B.h"\n', "mainwindow/B.h": ""},
+     ["snmp/A.h:1: upward include of mainwindow/B.h"]),
+    ("an angled upward include",
+     {"snmp/A.h": "#include <vector>\n#include <mainwindow/B.h>\n", "mainwindow/B.h": ""},
+     ["snmp/A.h:2: upward include of mainwindow/B.h"]),
+    ("an angled include between dialog areas",
+     {"dialogs/line/A.h": "#include <dialogs/pvc/B.h>\n", "dialogs/pvc/B.h": ""},
+     ["dialogs/line/A.h:1: include between dialog areas"]),
+    ("an angled include of a file the tree lacks",
+     {"snmp/A.h": "#include <snmp/Gone.h>\n"},
+     ['snmp/A.h:1: "snmp/Gone.h" is not a file of the tree']),
+    ("an angled circle between units",
+     {"snmp/A.h": "#include <snmp/B.h>\n", "snmp/B.cpp": "#include <snmp/A.h>\n", "snmp/B.h": ""},
+     ["circle between units snmp/A, snmp/B"]),
+    ("headers from outside the tree and downward includes of both forms",
+     {"mainwindow/B.h": "#include <QString>\n#include <vector>\n#include <gtest/gtest.h>\n"
+                        "#include <snmp/A.h>\n#include \"snmp/A.h\"\n",
+      "snmp/A.h": "#include <platform/P.h>\n", "platform/P.h": ""},
+     []),
+    ("an angled name that is only beside the including file",
+     {"snmp/A.h": "#include <B.h>\n", "snmp/B.h": ""},
+     []),
+]
+
+
+def self_test():
+    failures = []
+    for what, tree, expected in SELF_TEST_TREES:
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in tree.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                    out.write(text)
+            faults, _, _ = check(root)
+        missing = [piece for piece in expected if not any(piece in fault for fault in faults)]
+        if missing or (not expected and faults) or len(faults) < len(expected):
+            failures.append(f"{what}: expected {expected}, found {faults}")
+    for failure in failures:
+        print(failure)
+    print(f"self-test: {len(SELF_TEST_TREES) - len(failures)} of {len(SELF_TEST_TREES)} trees as expected")
+    return 1 if failures else 0
+
+
+def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1
+                           else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    faults, file_count, include_count = check(root)
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} fault(s) in the include order ({len(files)} files, {include_count} includes)")
+        print(f"{len(faults)} fault(s) in the include order ({file_count} files, {include_count} includes)")
         return 1
-    print(f"include order kept: {len(files)} files, {include_count} includes; no upward include, "
+    print(f"include order kept: {file_count} files, {include_count} includes; no upward include, "
           "no include between dialog areas, no circle between units or folders")
     return 0
 
