@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/ClassLibrary.h"
+#include "platform/net/Ipv4Text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::string CheckAgentAddress(const std::string& text, std::array<int64_t, 4>& n
 
     size_t at = 0;
     for (const std::string* part : {&part1, &part2, &part3, &part4}) {
-        const int32_t value = platform::StrToInt(*part);
+        const int64_t value = platform::net::ClassLibraryPart(*part);
         if (value < 0 || value > 255)
             return wrong;
         numbers[at++] = value;

@@ -400,13 +400,13 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     const std::string row = UplinkText(n);
     const std::string entry = EthernetIntfEntryOid;
     std::vector<SSnmpOidTypeValue> items;
-    // Apply checks no address text; one that names no dotted decimal address fails the SET,
-    // which then sends nothing.
+    // Apply checks no address text: the SET layer's reading of an address decides, and one it
+    // does not take fails the SET, which then sends nothing.
     bool writable = true;
     std::optional<platform::net::Ipv4Address> follow;
     const std::string address = screen::FieldBytes(*EthernetInterfaceEdit1);
     if (address != read[IpPosition]) {
-        const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(address);
+        const std::optional<platform::net::Ipv4Address> typed = platform::net::TypedIpv4(address, platform::net::SetLayerPart);
         writable = writable && typed;
         if (typed) {
             items.push_back(screen::IpAddressItem(entry + "2." + row, *typed));
@@ -416,7 +416,7 @@ void TEthernetPortConfigurationDialog::ApplyBtnClick()
     }
     const std::string mask = screen::FieldBytes(*EthernetInterfaceEdit2);
     if (mask != read[MaskPosition]) {
-        const std::optional<platform::net::Ipv4Address> typed = platform::net::DecimalIpv4(mask);
+        const std::optional<platform::net::Ipv4Address> typed = platform::net::TypedIpv4(mask, platform::net::SetLayerPart);
         writable = writable && typed;
         if (typed)
             items.push_back(screen::IpAddressItem(entry + "3." + row, *typed));
@@ -522,8 +522,8 @@ void TEthernetPortConfigurationDialog::ApplyGwBtnClick()
     screen::BeginDeviceHandler();
     if (Gateway->text().isEmpty())
         Gateway->setText("0.0.0.0");
-    // As Apply: a text that names no dotted decimal address fails, and nothing is sent.
-    if (const auto gateway = platform::net::DecimalIpv4(screen::FieldBytes(*Gateway))) {
+    // As Apply: a text the SET layer's reading does not take fails, and nothing is sent.
+    if (const auto gateway = platform::net::TypedIpv4(screen::FieldBytes(*Gateway), platform::net::SetLayerPart)) {
         const SSnmpOidTypeValue item[] = {screen::IpAddressItem(DefaultGatewayOid, *gateway)};
         screen::SetAndReport(item, "Set success.", "Set failed!");
     } else {

@@ -1,10 +1,8 @@
 #include "dialogs/common/DottedAddress.h"
 
-#include <array>
+#include <algorithm>
 
-#include <QStringList>
-
-#include "platform/ClassLibrary.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 
 std::optional<platform::net::Ipv4Address> CheckDottedAddress(const QString& text, const DottedAddressTexts& texts)
@@ -17,20 +15,15 @@ std::optional<platform::net::Ipv4Address> CheckDottedAddress(const QString& text
         return refuse(texts.empty);
     if (text.size() < 7 || text.size() > 15)
         return refuse(texts.length);
-    QStringList parts = text.split('.');
-    if (parts.size() < 4) {
-        if (!texts.missingDot.isEmpty())
-            return refuse(texts.missingDot);
-        while (parts.size() < 4)
-            parts << QString();
-    }
-    if (parts.size() > 4)
+    const std::string typed = text.toStdString();
+    const auto dots = std::count(typed.begin(), typed.end(), '.');
+    if (dots < 3 && !texts.missingDot.isEmpty())
+        return refuse(texts.missingDot);
+    if (dots > 3)
         return refuse(texts.extraDot);
-    std::array<int64_t, 4> numbers{};
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = platform::StrToInt(parts[static_cast<qsizetype>(i)].toStdString());
-        if (numbers[i] < 0 || numbers[i] > 255)
-            return refuse(texts.part);
-    }
-    return platform::net::Ipv4Address::FromNumbers(numbers);
+    const std::optional<platform::net::Ipv4Address> address =
+        platform::net::TypedIpv4(typed, platform::net::ClassLibraryPart);
+    if (!address)
+        return refuse(texts.part);
+    return address;
 }

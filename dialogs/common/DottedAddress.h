@@ -16,8 +16,8 @@ struct DottedAddressTexts {
     QString part;       // a part outside 0 to 255
 };
 
-// The address of the four numbers the check accepted in `text` (each part read as the class
-// library reads a number, so "010" is 10), to be written as it is; none when it failed, after
-// its message was shown. A part that is not a number raises the class library's conversion
-// error.
+// The address of the four numbers the check accepted in `text` (platform::net::TypedIpv4, each
+// part read as the class library reads a number, so "010" is 10), to be written as it is; none
+// when it failed, after its message was shown. A part that is not a number raises the class
+// library's conversion error.
 std::optional<platform::net::Ipv4Address> CheckDottedAddress(const QString& text, const DottedAddressTexts& texts);

@@ -298,7 +298,7 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
     case Codec::Gauge32:
         return TypedItem(snmp::asn::Gauge32, oid, text);
     case Codec::IpAddress:
-        if (const auto address = platform::net::DecimalIpv4(text))
+        if (const auto address = platform::net::TypedIpv4(text, platform::net::SetLayerPart))
             return IpAddressItem(oid, *address);
         // No address: an item without a value, which the SNMP layer refuses, so nothing is sent.
         {

@@ -71,8 +71,8 @@ enum class Codec {
     OctetBit,    // a check box: bit `mask` of octet `octet` of the raw value; read-only
     BitList,     // the captions of the set bits of the raw value (`bits`), joined; read-only
     Gauge32,     // Gauge32 shown and written as its decimal text
-    IpAddress,   // IpAddress shown as its dotted text, written from the decimal dotted address typed
-                 // (DecimalIpv4); another text gives an item that sends nothing
+    IpAddress,   // IpAddress shown as its dotted text, written from the address typed as the SET layer
+                 // reads it (TypedIpv4 with SetLayerPart); another text gives an item that sends nothing
     RawOctets,   // the raw bytes as they came; written back as raw bytes
     Custom,      // `show` and `item` below
 };

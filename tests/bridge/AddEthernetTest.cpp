@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "dialogs/bridge/AddEthernetDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/ConfigTables.h"
@@ -105,19 +106,23 @@ TEST_F(AddEthernetTest, ATypedAddressIsWrittenAsTheNumbersItsCheckRead)
     };
     const Case cases[] = {
         {"10.2.2.010", "10.2.2.10", "Add Ethernet port success!"},
+        {"10.0.0.0010", "10.0.0.10", "Add Ethernet port success!"},
+        {"192.168.001.001", "192.168.1.1", "Add Ethernet port success!"},
         {"010.0.0.9", "10.0.0.9", "Add Ethernet port success!"},
-        {"1.2.3.04", "1.2.3.4", "Add Ethernet port success!"},
         {"08.1.1.1", "8.1.1.1", "Add Ethernet port success!"},
+        {"0x0A.0.0.1", "10.0.0.1", "Add Ethernet port success!"},
         {" 1.2.3.4", "1.2.3.4", "Add Ethernet port success!"},
+        {"1.2.3.4 ", nullptr, "'4 ' is not a valid integer value"},
         {"256.1.1.1", nullptr, "IP Address is wrong"},
         {"1.2.3", nullptr, "IP Address is wrong"},
+        {"", nullptr, "IP Address is empty"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
         SetUp();
         user.Clear();
         Enter(c.typed, "255.255.255.000");
-        dialog->AddBtnClick();
+        platform::ui::RunHandler([this] { dialog->AddBtnClick(); });
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
         EXPECT_EQ(SentAddresses(),
                   (c.sent ? std::vector<std::string>{c.sent, "255.255.255.0"} : std::vector<std::string>{}));

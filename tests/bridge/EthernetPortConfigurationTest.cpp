@@ -150,18 +150,20 @@ TEST_F(EthernetPortConfigurationTest, ApplySendsExactlyTheChangedFields)
     EXPECT_EQ(Number(Column(10, 1)), 250);
 }
 
-// Apply checks no address; the address, the mask and the gateway are written as the decimal
-// numbers typed, and a text that names no dotted decimal address fails with nothing sent. The
-// agent list follows with the address in its normal form.
-TEST_F(EthernetPortConfigurationTest, ATypedAddressIsWrittenAsItsDecimalNumbers)
+// Apply checks no address; the address, the mask and the gateway are written as the SET layer
+// reads them (decimal, or hexadecimal after "0x", never octal), and a text it does not take
+// fails with nothing sent. The agent list follows with the address in its normal form.
+TEST_F(EthernetPortConfigurationTest, ATypedAddressIsWrittenAsTheSetLayerReadsIt)
 {
     struct Case {
         const char* typed;
         const char* sent;  // none when refused
     };
     const Case cases[] = {
-        {"10.2.2.010", "10.2.2.10"}, {"010.0.0.9", "10.0.0.9"}, {"1.2.3.04", "1.2.3.4"}, {"08.1.1.1", "8.1.1.1"},
-        {"256.1.1.1", nullptr},      {" 1.2.3.4", nullptr},     {"1.2.3", nullptr},
+        {"10.2.2.010", "10.2.2.10"},  {"10.0.0.0010", "10.0.0.10"}, {"192.168.001.001", "192.168.1.1"},
+        {"08.1.1.1", "8.1.1.1"},      {"0x0A.0.0.1", "10.0.0.1"},   {"256.1.1.1", nullptr},
+        {" 1.2.3.4", nullptr},        {"1.2.3.4 ", nullptr},        {"1.2.3", nullptr},
+        {"$0A.0.0.1", nullptr},       {"", nullptr},
     };
     const auto record = std::make_shared<int>(7);
     std::vector<std::string> readdressed;
@@ -178,22 +180,24 @@ TEST_F(EthernetPortConfigurationTest, ATypedAddressIsWrittenAsItsDecimalNumbers)
         const bool address = edit == &TEthernetPortConfigurationDialog::EthernetInterfaceEdit1;
         const bool gateway = edit == &TEthernetPortConfigurationDialog::Gateway;
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.typed) + (address ? " address" : gateway ? " gateway" : " mask"));
+            SCOPED_TRACE(std::string("\"") + c.typed + (address ? "\" address" : gateway ? "\" gateway" : "\" mask"));
+            // An empty gateway is sent as 0.0.0.0.
+            const char* const sent = gateway && *c.typed == '\0' ? "0.0.0.0" : c.sent;
             agent->Mib().Set(Column(2, 1), AsnValue::MakeOctets(std::string("\xc0\xa8\x01\x01", 4), snmp::asn::IpAddress));
             Choose("KWO_L_DC", 1);
             readdressed.clear();
             ((*dialog).*edit)->setText(c.typed);
             gateway ? dialog->ApplyGwBtnClick() : dialog->ApplyBtnClick();
-            EXPECT_EQ(SentAddresses(), (c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
-            if (!c.sent) {
+            EXPECT_EQ(SentAddresses(), (sent ? std::vector<std::string>{sent} : std::vector<std::string>{}));
+            if (!sent) {
                 EXPECT_TRUE(Sets().empty());
             }
             const char* const failed =
                 gateway ? "Set failed!"
                         : "Set failed maybe because of connection lost or Specified action conflicts with the IP support "
                           "on interface!";
-            EXPECT_EQ(user.MessageTexts().value(0), c.sent ? "Set success." : failed);
-            EXPECT_EQ(readdressed, (address && c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>{}));
+            EXPECT_EQ(user.MessageTexts().value(0), sent ? "Set success." : failed);
+            EXPECT_EQ(readdressed, (address && sent ? std::vector<std::string>{sent} : std::vector<std::string>{}));
         }
     }
 }
