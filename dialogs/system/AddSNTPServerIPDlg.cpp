@@ -68,10 +68,8 @@ void TAddSNTPServerIPDialog::AddButtonClick()
     }
 
     if (screen::CreateAndGo(SntpServerRowStatusOid + address, {}) != SnmpResultOk) {
+        // The status stays as the disable left it; the operator sets it again with Apply.
         platform::ui::ShowMessage("Add SNTP server IP failed!");
-        // The client was switched off only for the new row: put it back as it was.
-        if (wasEnabled && !SetSntpStatus("1"))
-            platform::ui::ShowMessage("Set DSLAM SNTP status to enabled failed!");
         return;
     }
     platform::ui::ShowMessage("Add SNTP server IP success!");

@@ -1,8 +1,6 @@
 #include "dialogs/system/AddTrapHostIPAddressDlg.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +12,6 @@
 
 #include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
-#include "platform/ClassLibrary.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -29,8 +26,6 @@ namespace add_trap_host_ip_address {
 
 constexpr int MaxAddressLength = 15;
 constexpr int MaxPortLength = 5;
-constexpr int32_t LowestPort = 1;
-constexpr int32_t HighestPort = 65535;
 
 QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption)
 {
@@ -38,17 +33,6 @@ QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption
     box->setObjectName(QString::fromLatin1(name));
     box->setVisible(false);
     return box;
-}
-
-// The port as a number from 1 to 65535, or none: the text becomes part of the row's index.
-std::optional<int32_t> PortNumber(const std::string& text)
-{
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const int32_t port = platform::StrToIntDef(text, 0);
-    if (port < LowestPort || port > HighestPort)
-        return std::nullopt;
-    return port;
 }
 
 struct SeverityBox {
@@ -87,9 +71,6 @@ const screen::Check Checks[] = {
          return CheckIpAddressText(screen::ToDevice(address), "Trap host IP Address is wrong.",
                                    "Trap host IP Address is wrong", true);
      }},
-    {.kind = screen::CheckKind::Rule, .control = "AddTrapHostIPAddressEdit2",
-     .message = "Trap host port number is wrong. The range is 1~65535.",
-     .rule = [](const QString& port) { return PortNumber(screen::ToDevice(port)).has_value(); }},
 };
 
 }  // namespace add_trap_host_ip_address
@@ -155,8 +136,9 @@ void TAddTrapHostIPAddressDialog::AddBtnClick()
     if (!screen_->RunChecks())
         return;
     screen::BeginDeviceHandler();
-    const std::string index = screen::FieldBytes(*AddTrapHostIPAddressEdit1) + "." +
-                              std::to_string(*add_trap_host_ip_address::PortNumber(screen::FieldBytes(*AddTrapHostIPAddressEdit2)));
+    // The port goes into the index as typed; the device refuses a port it cannot take.
+    const std::string index =
+        screen::FieldBytes(*AddTrapHostIPAddressEdit1) + "." + screen::FieldBytes(*AddTrapHostIPAddressEdit2);
     std::vector<SSnmpOidTypeValue> columns = screen_->RowItems(index);
     // Column 4 shows in no control; a new row gets 1 there, between the community and the mask.
     columns.insert(columns.begin() + 1, screen::IntegerItem(SnmpTrapHostColumn4Oid + index, "1"));

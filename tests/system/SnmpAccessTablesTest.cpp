@@ -319,19 +319,36 @@ TEST_F(SnmpAccessTablesTest, TrapHostAddSendsFourItemsUnderAddressAndPort)
               QStringList({"192.168.1.10|public|162|critical , major , minor , info"}));
 }
 
-TEST_F(SnmpAccessTablesTest, TrapPortOutsideItsRangeIsRefusedBeforeSending)
+TEST_F(SnmpAccessTablesTest, TrapPortIsSentAsTypedAndTheDeviceDecides)
 {
-    for (const char* port : {"0", "65536", "", "16a", "-1"}) {
-        addTrap->FormShow();
+    const QString failure =
+        "Add trap host IP Address failed.\n\nMaybe you add an existed trap host IP.Or over 8 host IP totally.";
+    struct Case {
+        const char* port;
+        std::vector<snmp::Oid> rowStatuses;  // the row status OID of each SET the device received
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"0", {Row(TrapHosts + ".6", {10, 1, 1, 7, 0})}, failure},
+        {"65536", {Row(TrapHosts + ".6", {10, 1, 1, 7, 65536})}, failure},
+        {"", {Row(TrapHosts + ".6", {10, 1, 1, 7})}, failure},
+        {"16a", {}, failure},  // no OID: nothing reaches the device
+        {"65535", {Row(TrapHosts + ".6", {10, 1, 1, 7, 65535})}, "Add trap host IP Address success."},
+    };
+    for (const Case& c : cases) {
+        traps->FormShow();
         agent->ClearLog();
         user.Clear();
-        addTrap->AddTrapHostIPAddressEdit1->setText("10.1.1.7");
-        addTrap->AddTrapHostIPAddressEdit2->setText(port);
-        addTrap->AddBtnClick();
-        EXPECT_EQ(user.MessageTexts(), QStringList({"Trap host port number is wrong. The range is 1~65535."})) << port;
-        EXPECT_TRUE(agent->Log().empty()) << port;
+        AddTrapHost("10.1.1.7", c.port);
+        std::vector<snmp::Oid> rowStatuses;
+        for (const auto& set : Sets()) {
+            ASSERT_EQ(set.bindings.size(), 4u) << c.port;
+            rowStatuses.push_back(set.bindings[3].name);
+        }
+        EXPECT_EQ(rowStatuses, c.rowStatuses) << c.port;
+        EXPECT_EQ(user.MessageTexts(), QStringList({c.message})) << c.port;
+        EXPECT_EQ(addTrap->result(), QDialog::Accepted) << c.port;
     }
-    EXPECT_NE(addTrap->result(), QDialog::Accepted);
 }
 
 TEST_F(SnmpAccessTablesTest, DuplicateTrapHostIsRefusedAndTheDialogCloses)

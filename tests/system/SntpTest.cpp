@@ -120,16 +120,17 @@ TEST_F(SntpTest, AddWhileEnabledDisablesAddsAndEnables)
     EXPECT_EQ(dialog->SNTPProtocolConfigurationListView->topLevelItemCount(), 2);
 }
 
-TEST_F(SntpTest, RefusedAddPutsTheStatusBack)
+TEST_F(SntpTest, RefusedAddLeavesTheStatusDisabled)
 {
     AddServerRow({10, 0, 0, 1});
     Enable();
     AddServer("10.0.0.1");  // exists
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add SNTP server IP failed!"}));
     EXPECT_EQ(SetSequence(), (std::vector<std::pair<snmp::Oid, int64_t>>{
-                                 {Status(), 2}, {Row(Servers + ".4", {10, 0, 0, 1}), 4}, {Status(), 1}}));
-    EXPECT_EQ(Number(Status()), 1);
+                                 {Status(), 2}, {Row(Servers + ".4", {10, 0, 0, 1}), 4}}));
+    EXPECT_EQ(Number(Status()), 2);
     EXPECT_NE(add->result(), QDialog::Accepted);
+    EXPECT_EQ(add->SNTPServerIPEdit->text(), "10.0.0.1");
 }
 
 TEST_F(SntpTest, RefusedDisableStopsBeforeTheRow)
