@@ -215,7 +215,7 @@ void TAddUpstreamDialog::AddButtonClick()
         }
         {
             screen::PortDownScope down(screen::PortDownScope::BridgePort, bridgePort, {},
-                                       screen::PortDownScope::LeaveUntouched);
+                                       screen::PortDownScope::OnlyWhenUp);
             if (!down.Held()) {
                 platform::ui::ShowMessage(QString::fromStdString("Get " + label + " Admin Status failed!"));
                 continue;

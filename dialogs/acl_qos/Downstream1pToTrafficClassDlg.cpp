@@ -112,23 +112,23 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
     const std::string bridgePort = std::to_string(Port->currentIndex() + 1);
     bool classesSet = false;
     {
+        // Only a port that reads up is taken down, and only such a port is set up again.
         screen::PortDownScope down(screen::PortDownScope::BridgePort, bridgePort, {},
-                                   screen::PortDownScope::LeaveUntouched);
+                                   screen::PortDownScope::OnlyWhenUp);
         if (!down.Held()) {
             platform::ui::ShowMessage(AdminStatusReadFailed);
             return;
         }
         if (down.WasUp() && !down.WentDown()) {
             platform::ui::ShowMessage(PortDisableFailed);
-            down.Restore();
+            down.Leave();
             RefreshButtonClick();
             return;
         }
         if (SetGroup(bridgePort, PriorityComboBoxes, 0) != SnmpResultOk) {
+            // The write ends here, and a port taken down for it stays down.
             platform::ui::ShowMessage("Set failed!");
-            // The port comes back up before the read.
-            if (!down.Restore())
-                platform::ui::ShowMessage(PortEnableFailed);
+            down.Leave();
             RefreshButtonClick();
             return;
         }

@@ -236,7 +236,7 @@ void TUpstreamDialog::DeleteBtnClick()
         }
         {
             screen::PortDownScope down(screen::PortDownScope::BridgePort, binding.BridgePort, {},
-                                       screen::PortDownScope::LeaveUntouched);
+                                       screen::PortDownScope::OnlyWhenUp);
             if (!down.Held()) {
                 platform::ui::ShowMessage("Get Admin Status failed!");
                 allDone = false;

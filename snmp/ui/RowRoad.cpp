@@ -71,7 +71,7 @@ PortDownScope::PortDownScope(Kind kind, const std::string& index, DeviceTarget t
         wasUp_ = read && values.front() == std::to_string(AdminStatusUp);
         held_ = read || unread == DownAnyway;
     }
-    if (!held_)
+    if (!held_ || (unread == OnlyWhenUp && !wasUp_))
         return;
     const SSnmpOidTypeValue down[] = {IntegerItem(oid_, std::to_string(AdminStatusDown))};
     wentDown_ = SetTo(target_, down) == SnmpResultOk;

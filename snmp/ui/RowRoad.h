@@ -59,16 +59,17 @@ private:
 // down (2); on every way out (success, refusal, an error raised) it sets it up (1) again, and
 // only when the status it read was up. A port that was down stays down, and so does a port
 // whose status read failed. Two other modes serve the writes whose own rule differs:
-// AlwaysBackUp reads nothing and sets the port up at the end whatever it was; LeaveUntouched
-// sends nothing to a port whose status read failed (Held() is false, and the caller writes
-// nothing). Neither SET's result stops the caller.
+// AlwaysBackUp reads nothing and sets the port up at the end whatever it was; OnlyWhenUp
+// sends the down SET only to a port whose status reads up, and nothing at all to a port whose
+// status read failed (Held() is false, and the caller writes nothing). Neither SET's result
+// stops the caller.
 class PortDownScope {
 public:
     enum Kind { Line, BridgePort };
     // DownAnyway: the one rule above. AlwaysBackUp: down without a read, up again on the way
-    // out whatever the port was before. LeaveUntouched: a port whose status cannot be read is
-    // neither taken down nor written.
-    enum WhenUnread { DownAnyway, LeaveUntouched, AlwaysBackUp };
+    // out whatever the port was before. OnlyWhenUp: a port that reads anything but up is not
+    // touched, and one whose status cannot be read is neither taken down nor written.
+    enum WhenUnread { DownAnyway, OnlyWhenUp, AlwaysBackUp };
 
     // `index`: the line's ifIndex, or the bridge port number.
     PortDownScope(Kind kind, const std::string& index, DeviceTarget target = {}, WhenUnread unread = DownAnyway);
@@ -87,6 +88,9 @@ public:
     // scope then does nothing. False when the SET to up failed (or raised); true when it
     // succeeded or was not needed.
     bool Restore();
+    // The port stays as it stands now (down, or as the refused down SET left it): the end of the
+    // scope sends nothing.
+    void Leave() { restored_ = true; }
 
 private:
     DeviceTarget target_;

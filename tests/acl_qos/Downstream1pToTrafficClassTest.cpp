@@ -1,9 +1,8 @@
 // The downstream 802.1p to traffic class dialog: the classes of the chosen port, written in two
-// groups of four while the port is held down, never a class that was not read or chosen.
+// groups of four while a port that was up is held down, never a class that was not read or chosen.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include <QComboBox>
 
@@ -80,8 +79,7 @@ TEST_F(TrafficClassTest, APortThatWasDownStaysDown)
     Mib().Set(Admin(1), snmp::AsnValue::MakeInteger(2));
     ReadAndChoose();
     dialog->ApplyButtonClick();
-    const auto sets = SetTexts();
-    EXPECT_EQ(std::count(sets.begin(), sets.end(), AdminText(1)), 0);
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{GroupTexts(0)[0], GroupTexts(4)[0]}));
     EXPECT_EQ(Number(Admin(1)), 2);
     EXPECT_EQ(Number(Class(1, 7)), 0);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
@@ -109,14 +107,14 @@ TEST_F(TrafficClassTest, AClassNotReadIsNeverSent)
     }
 }
 
-TEST_F(TrafficClassTest, ARefusedFirstGroupBringsThePortBack)
+TEST_F(TrafficClassTest, ARefusedFirstGroupEndsTheWriteWithThePortDown)
 {
     ReadAndChoose();
     RefuseSets(Class(1, 2));
     dialog->ApplyButtonClick();
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), GroupTexts(0)[0], AdminText(1)}));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), GroupTexts(0)[0]}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
-    EXPECT_EQ(Number(Admin(1)), 1);
+    EXPECT_EQ(Number(Admin(1)), 2);
 }
 
 TEST_F(TrafficClassTest, ARefusedSecondGroupSaysSoAndBringsThePortBack)
@@ -144,8 +142,7 @@ TEST_F(TrafficClassTest, APortThatCannotBeTakenDownIsNotWritten)
     ReadAndChoose();
     RefuseSets(Admin(1));
     dialog->ApplyButtonClick();
-    for (const std::string& text : SetTexts())
-        EXPECT_TRUE(text.starts_with("P.3.7.1.4.1=")) << text;
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2)}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set AdminStatus to 'disable' failed!"}));
     EXPECT_EQ(Number(Class(1, 0)), 0);
 }

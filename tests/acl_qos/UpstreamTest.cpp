@@ -216,6 +216,30 @@ TEST_F(UpstreamTest, DeleteTakesTheBindingsAndTheRuleNoLongerUsed)
     EXPECT_EQ(list->UpstreamListView->topLevelItemCount(), 0);
 }
 
+// A bridge port whose admin status reads down is not touched before or after its priority.
+TEST_F(UpstreamTest, ABridgePortThatIsDownIsNotTouchedByAddOrDelete)
+{
+    UpstreamRule(3, "EF");
+    Mib().Set(Private(".3.7.1.4.1"), snmp::AsnValue::MakeInteger(2));
+    Add("EF", 4, {0});
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{
+                              DefaultPriority + "1=4",
+                              "P.9.1.1.3.198=4 P.9.1.1.2.198='default'",
+                              "P.10.10.1.5.583.1.3=4 P.10.10.1.4.583.1.3=3",
+                          }));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+
+    list->RefreshBtnClick();
+    list->UpstreamListView->setCurrentItem(list->UpstreamListView->topLevelItem(0));
+    Forget();
+    list->DeleteBtnClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.9.1.1.3.198=6", DefaultPriority + "1=0",
+                                                    "P.10.10.1.5.583.1.3=6", "P.10.1.1.5.3=2",
+                                                    "P.10.3.1.20.3.1=6", "P.10.1.1.15.3=6"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
+    EXPECT_EQ(Number(Private(".3.7.1.4.1")), 2);
+}
+
 TEST_F(UpstreamTest, ARefusedDeleteIsReportedNotCalledSuccess)
 {
     UpstreamRule(3, "EF");

@@ -75,10 +75,40 @@ TEST_F(RowRoadTest, ALineWhoseStateCannotBeReadCanBeLeftUntouched)
     agent->Mib().Remove(devicesim::ParseOid(IfAdminStatusOid + line));
     agent->ClearLog();
     {
-        screen::PortDownScope down(screen::PortDownScope::Line, line, {}, screen::PortDownScope::LeaveUntouched);
+        screen::PortDownScope down(screen::PortDownScope::Line, line, {}, screen::PortDownScope::OnlyWhenUp);
         EXPECT_FALSE(down.Held());
     }
     EXPECT_TRUE(Sets().empty());
+}
+
+// Only a port that reads up is taken down and brought back; Leave() keeps it as it stands.
+TEST_F(RowRoadTest, APortHeldOnlyWhenUpIsNotTouchedUnlessItReadsUp)
+{
+    const snmp::Oid admin = devicesim::ParseOid(BridgePortAdminStatusOid + "7");
+    const std::string adminText = OidToText(admin);
+    struct Case {
+        int32_t before;
+        bool leave;
+        std::vector<std::vector<std::string>> sets;
+    };
+    const Case cases[] = {
+        {1, false, {{adminText + "=2"}, {adminText + "=1"}}},
+        {1, true, {{adminText + "=2"}}},
+        {2, false, {}},
+        {3, false, {}},
+    };
+    for (const Case& c : cases) {
+        agent->Mib().Set(admin, AsnValue::MakeInteger(c.before));
+        agent->ClearLog();
+        {
+            screen::PortDownScope down(screen::PortDownScope::BridgePort, "7", {}, screen::PortDownScope::OnlyWhenUp);
+            EXPECT_TRUE(down.Held());
+            EXPECT_EQ(down.WasUp(), c.before == 1);
+            if (c.leave)
+                down.Leave();
+        }
+        EXPECT_EQ(Sets(), c.sets) << c.before << "/" << c.leave;
+    }
 }
 
 TEST_F(RowRoadTest, APortThatAlwaysComesBackIsNotReadAndIsSetUpWhateverItWas)
