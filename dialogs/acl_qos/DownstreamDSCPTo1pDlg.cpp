@@ -40,15 +40,13 @@ std::string MappingColumn(int column, int64_t rule)
            std::to_string(rule);
 }
 
-// The rule table read over columns 3, 5 and 15: each rule's ID with its description, and
-// whether the walk read the table to its end.
+// The rule table read over columns 3, 5 and 15: each rule's ID with its description.
 struct RuleRead {
     int64_t id;
     std::string description;
 };
 struct RuleTable {
     std::vector<RuleRead> rules;
-    bool whole = false;
     bool pastBound = false;  // the walk passed the most rules the device holds
 };
 RuleTable ReadRules()
@@ -58,10 +56,6 @@ RuleTable ReadRules()
     const std::string prefix = FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();
-        if (result == SnmpResultEndOfTable) {
-            table.whole = true;
-            break;
-        }
         if (result != SnmpResultOk) {
             table.pastBound = walk.Overran();
             break;
@@ -214,24 +208,22 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
     }
     screen::BeginDeviceHandler();
 
-    // Removal: every rule of the dialog, whatever DSCP it names.
-    // A table that passes its maximum is not worked through: the removal stops there as failed.
+    // Removal: every rule of the dialog, whatever DSCP it names. A refused step does not stop
+    // the new rules; a rule left standing is said in the closing message.
     const RuleTable before = ReadRules();
-    bool removed = before.whole;
     bool pastBound = before.pastBound;
+    bool removed = true;
     for (const RuleRead& rule : before.rules)
         if (!pastBound && rule.description.starts_with(DownstreamRulePrefix))
             removed = RemoveRule(rule.id, pastBound) && removed;
-    // New rules only over a table read whole and cleared of the old ones: a rule left behind
-    // would stand beside its new copy, and a highest ID not read could be taken.
-    const RuleTable after = removed ? ReadRules() : RuleTable{};
-    if (!removed || !after.whole) {
-        platform::ui::ShowMessage(DownstreamRemovalFailed);
+    // A table past its maximum is not worked through: no ID above it is known.
+    const RuleTable after = pastBound ? RuleTable{} : ReadRules();
+    if (screen::EndedPastBound(pastBound || after.pastBound)) {
         RefreshButtonClick();
         return;
     }
     int64_t highest = after.rules.empty() ? 0 : after.rules.back().id;
-    bool allMade = true;
+    bool allMade = removed;
     for (size_t i = 0; i < DscpCodeTable.size(); ++i) {
         if (!DscpCheckBoxes[i]->isChecked())
             continue;

@@ -42,5 +42,3 @@ extern TDownstreamDSCPTo1pDialog* DownstreamDSCPTo1pDialog;
 inline constexpr int MaxDownstreamRules = 8;
 inline constexpr const char* TooManyDscps = "Exceeds the Max. number, Max. number is 8!";
 inline constexpr const char* DscpPriorityUnread = "Choose an 802.1p priority for every ticked DSCP first.";
-inline constexpr const char* DownstreamRemovalFailed =
-    "Removing the downstream rules failed; no new rule was written.";

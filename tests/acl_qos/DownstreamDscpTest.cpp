@@ -130,18 +130,23 @@ TEST_F(DownstreamDscpTest, APriorityNotReadIsNeverSent)
     EXPECT_TRUE(RuleExists(3));
 }
 
-// A rule that cannot be removed is reported and nothing new is written beside it.
-TEST_F(DownstreamDscpTest, ARefusedRemovalIsReported)
+// A refused removal does not stop the new rules; the rule left standing makes it a failure.
+TEST_F(DownstreamDscpTest, ARefusedRemovalGoesOnToTheNewRules)
 {
     DownstreamRule(3, "AF21", 3);
     dialog->RefreshButtonClick();
     RefuseSets(Private(".10.10.1.5.1.1.3"));
     Forget();
     dialog->ApplyButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Removing the downstream rules failed; no new rule was written."}));
-    for (const std::string& set : SetTexts())
-        EXPECT_EQ(set.find("=4"), std::string::npos) << set;
+    // The rule keeps its mapping, so the device refuses its destroy too; the new rule takes 4.
+    std::vector<std::string> expected{"P.10.10.1.5.1.1.3=6", "P.10.1.1.5.3=2", "P.10.3.1.20.3.1=6",
+                                      "P.10.1.1.15.3=6"};
+    for (const std::string& set : Creation(4, "AF21", 3, 72))
+        expected.push_back(set);
+    EXPECT_EQ(SetTexts(), expected);
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
     EXPECT_TRUE(RuleExists(3));
+    EXPECT_EQ(Octets(Private(".10.1.1.3.4")), "[QoS]DownStreamAF21");
 }
 
 // A refused creation is reported, and what it made is taken back.
