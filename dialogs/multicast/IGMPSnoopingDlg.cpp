@@ -250,32 +250,26 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
     const int32_t wanted = SnoopingValue(*PortStatusComboBox);
     const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);
     std::vector<std::string> failed;
-    std::vector<std::string> leaveFailed;
     bool anySet = false;
     for (int k = start; k <= end; ++k) {
         const std::string label = screen::ToDevice(PortStartComboBox->itemText(k));
         const std::string row = std::to_string(BridgePortOfPvcLabel(label));
-        if (SetOne(IgmpPortLeaveModeOid + row, leaveMode) != SnmpResultOk)
-            leaveFailed.push_back(label);
+        // The leave mode's result is not looked at; the status SET's result is the PVC's.
+        (void)SetOne(IgmpPortLeaveModeOid + row, leaveMode);
         if (SetOne(IgmpPortStatusOid + row, wanted) == SnmpResultOk)
             anySet = true;
         else
             failed.push_back(label);
     }
-    if (failed.empty() && leaveFailed.empty()) {
+    if (failed.empty()) {
         platform::ui::ShowMessage("Set PVC IGMP Snooping status all ok.");
         return;
     }
     const std::string status = wanted == 1 ? "enable" : "disable";
-    std::vector<std::string> lines;
-    if (!failed.empty())
-        lines.push_back(Joined(failed) + " is not existed or was set to " + status + " originally.");
-    // A refused leave mode is said too, so that "all ok." never hides it.
-    if (!leaveFailed.empty())
-        lines.push_back("the leave mode of " + Joined(leaveFailed) + " could not be set.");
     // A range of which no PVC took the status has failed as a whole.
     const std::string text = anySet ? "Set Port_PVC IGMP Snooping status ok.\n\nBut " : "Set Port_PVC IGMP Snooping status failed.\n\n";
-    platform::ui::ShowMessage(screen::FromDevice(text + Joined(lines, "\n")));
+    platform::ui::ShowMessage(
+        screen::FromDevice(text + Joined(failed) + " is not existed or was set to " + status + " originally."));
 }
 
 void TIGMPSnoopingDialog::EthernetApplyBtnClick()

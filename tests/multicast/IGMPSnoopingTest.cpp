@@ -160,8 +160,15 @@ const RangeCase RangeCases[] = {
          for (int column : {2, 3, 6, 7})
              mib.Remove(PortObject(column, 2));
      },
-     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed or was set to enable originally.\nthe "
-     "leave mode of Port2(0/35) could not be set."},
+     "Set Port_PVC IGMP Snooping status ok.\n\nBut Port2(0/35) is not existed or was set to enable originally."},
+    // The leave mode's result is not looked at.
+    {"LeaveModeRefused",
+     [](devicesim::MibStore& mib) {
+         mib.OnSet(PortObject(3, 2), [](devicesim::MibStore&, const snmp::Oid&, const snmp::AsnValue&, bool) {
+             return snmp::error::GenErr;
+         });
+     },
+     "Set PVC IGMP Snooping status all ok."},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IgmpPvcRangeApply, ::testing::ValuesIn(RangeCases),
                          [](const auto& info) { return std::string(info.param.name); });

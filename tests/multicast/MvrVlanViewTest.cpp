@@ -45,21 +45,31 @@ protected:
     GlobalDialog<TMVRVLANViewDialog> view{MVRVLANViewDialog};
 };
 
+// The egress and untagged lists differ, and each goes to its own column, on a 48- and a
+// 16-port model.
 TEST_F(MvrVlanViewTest, UplinksAreTaggedAndPvcsUntaggedMembers)
 {
-    devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {385, 386}, {}});
-    devicesim::AddMvrChannel(agent->Mib(), "239.1.1.1", 100, {385, 386});
-    Open("239.1.1.1");
-    EXPECT_EQ(view->VLANIDEdit->text(), "100");
-    EXPECT_EQ(Rows(), QStringList({"eth-1 Member", "eth-2 Member", "Port1(0/35) Non-Member", "Port2(0/35) Non-Member"}));
-    Switch(1);
-    Switch(2);
-    view->ApplyButtonClick();
-    const std::string members = PortsHex({1, 385});
-    EXPECT_EQ(SetTexts(), Texts({Members("239.1.1.1") + members,
-                                 "P.3.8.1.3.100=x" + members + " P.3.8.1.5.100=x" + PortsHex({1})}));
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Apply ok."}));
-    EXPECT_EQ(Rows(), QStringList({"eth-1 Member", "eth-2 Non-Member", "Port1(0/35) Member", "Port2(0/35) Non-Member"}));
+    for (const char* model : {"KWO_L_DC", "KWO_S_DC"}) {
+        SCOPED_TRACE(model);
+        UseDevice(model);
+        Give({{1, 0, 35}, {2, 0, 35}});
+        devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {385, 386}, {}});
+        devicesim::AddMvrChannel(agent->Mib(), "239.1.1.1", 100, {385, 386});
+        user.Clear();
+        Open("239.1.1.1");
+        EXPECT_EQ(view->VLANIDEdit->text(), "100");
+        EXPECT_EQ(Rows(),
+                  QStringList({"eth-1 Member", "eth-2 Member", "Port1(0/35) Non-Member", "Port2(0/35) Non-Member"}));
+        Switch(1);
+        Switch(2);
+        view->ApplyButtonClick();
+        const std::string members = PortsHex({1, 385});
+        EXPECT_EQ(SetTexts(), Texts({Members("239.1.1.1") + members,
+                                     "P.3.8.1.3.100=x" + members + " P.3.8.1.5.100=x" + PortsHex({1})}));
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Apply ok."}));
+        EXPECT_EQ(Rows(),
+                  QStringList({"eth-1 Member", "eth-2 Non-Member", "Port1(0/35) Member", "Port2(0/35) Non-Member"}));
+    }
 }
 
 TEST_F(MvrVlanViewTest, TheVlansOtherMembersKeepTheirMembership)
