@@ -27,6 +27,20 @@
 //                                  with the noise where it lies; the follower parted from
 //                                  the lobe by a few zeros, with the noise where it lies)
 //
+// The random families (the guard is built on one half of their loops and measured on the other):
+//
+//   selt_accuracy --families N [--half A|B|both] [--setting TEXT] [--family TEXT] [--threads N]
+//                 [--list KIND] [--dump FILE]
+//
+// draws N loops a half from each family (straight nominal loops; cable spread, R, L and C each
+// within +/- 10 %; two or three sections of alternating gauge; one or two bridged taps of 50 to
+// 2,000 ft, either gauge, anywhere), each at a noise from -140 to -70 dBm/Hz, flat or shaped,
+// and runs each loop at every setting. Printed per setting, family and half: right, off, wrong,
+// beyond, unusable in range, then the same for the method alone (before the evidence is weighed)
+// and how many results the method alone read right the evidence refused; the tap family once
+// more for loops whose taps are all 300 ft or shorter. Draw i of a family is the same loop in
+// every setting and run; even draws are the tuning half (A), odd ones the held-out half (B).
+//
 // It measures; it does not judge. The accuracy test holds the goals.
 #include <algorithm>
 #include <atomic>
@@ -70,11 +84,128 @@ struct Counts {
     int verdicts[5] = {};
 };
 
+
+// --- The random families -------------------------------------------------------------------
+
+struct FamilyCounts {
+    int loops = 0;
+    int after[5] = {};
+    int before[5] = {};
+    int refusedRight = 0;  // read right by the method alone, refused by the evidence
+};
+
+void addCounts(FamilyCounts& into, const FamilyCounts& c) {
+    into.loops += c.loops;
+    for (int k = 0; k < 5; ++k) {
+        into.after[k] += c.after[k];
+        into.before[k] += c.before[k];
+    }
+    into.refusedRight += c.refusedRight;
+}
+
+void printFamilyRow(const char* setting, const std::string& row, const FamilyCounts& c) {
+    std::printf("%-22s %-30s %6d %6d %6d %6d %6d %6d | %6d %6d %6d %6d %6d | %6d\n", setting, row.c_str(), c.loops,
+                c.after[0], c.after[1], c.after[2], c.after[3], c.after[4], c.before[0], c.before[1], c.before[2],
+                c.before[3], c.before[4], c.refusedRight);
+}
+
+int runFamilies(int perHalf, const std::string& half, const std::string& only, const std::string& familyOnly,
+                unsigned threads, const std::string& list, FILE* dump, const selt::SeltKernels& kernels) {
+    std::printf("%-22s %-30s %6s %6s %6s %6s %6s %6s | %6s %6s %6s %6s %6s | %6s\n", "setting", "family, half", "count",
+                "right", "off", "wrong", "beyond", "unus.", "right", "off", "wrong", "beyond", "unus.", "refused");
+    std::printf("%-22s %-30s %6s %41s | %34s |\n", "", "", "", "with the evidence weighed", "the method alone");
+    std::mutex printing;
+    std::vector<bool> halves;
+    if (half != "B") halves.push_back(false);
+    if (half != "A") halves.push_back(true);
+    for (const seltsim::FieldSetting& setting : seltsim::FieldSettings()) {
+        if (!only.empty() && std::string(setting.name).find(only) == std::string::npos) continue;
+        for (const seltsim::FieldFamilyName& family : seltsim::FieldFamilies()) {
+            if (!familyOnly.empty() && std::string(family.name).find(familyOnly) == std::string::npos) continue;
+            for (const bool heldOut : halves) {
+                std::vector<int> indices;
+                for (int i = 0; i < 2 * perHalf; ++i)
+                    if ((i % 2 == 1) == heldOut) indices.push_back(i);
+                FamilyCounts all, shortTaps;
+                std::atomic<std::size_t> next{0};
+                std::vector<std::thread> pool;
+                for (unsigned t = 0; t < threads; ++t) {
+                    pool.emplace_back([&] {
+                        FamilyCounts mine, mineShort;
+                        for (std::size_t j; (j = next++) < indices.size();) {
+                            const int index = indices[j];
+                            const seltsim::FieldDraw d = seltsim::DrawFieldLoop(family.family, index);
+                            const double feet = d.loop.LengthFeet();
+                            const std::string image = seltsim::FieldImage(setting, d.gauge, d.loop, d.noiseDbmPerHz,
+                                                                          d.noiseSeed, d.noiseShape);
+                            selt::SeltResultRecord out;
+                            const selt::SeltAnalysis a = selt::AnalyzeSeltImageInto(
+                                reinterpret_cast<const std::uint8_t*>(image.data()),
+                                static_cast<std::uint16_t>(image.size()), {}, out, kernels);
+                            const Verdict v = seltsim::Judge(setting, feet, d.loop.open, out.Termination, out.LengthFeet);
+                            const double t = a.work.estimatedTermination;
+                            const int estimated = t == 1.0 ? 0 : (t == -1.0 ? 1 : 2);
+                            // The method alone: its termination, and the packing's own rule past 10,000 ft.
+                            const int packed = estimated != 2 && out.LengthFeet > 10000 ? 6 : estimated;
+                            const Verdict v0 = seltsim::Judge(setting, feet, d.loop.open, packed, out.LengthFeet);
+                            FamilyCounts one;
+                            one.loops = 1;
+                            one.after[static_cast<int>(v)] = 1;
+                            one.before[static_cast<int>(v0)] = 1;
+                            one.refusedRight = v0 == Verdict::Right && v == Verdict::UnusableInRange;
+                            addCounts(mine, one);
+                            if (d.longestTapFeet > 0.0 && d.longestTapFeet <= 300.0) addCounts(mineShort, one);
+                            const bool listed = (list == "wrong" && v == Verdict::WrongEnd) ||
+                                                (list == "beyond" && v == Verdict::BeyondRange) ||
+                                                (list == "off" && v == Verdict::LengthOff) ||
+                                                (list == "unusable" && v == Verdict::UnusableInRange) ||
+                                                (list == "refused" && one.refusedRight) ||
+                                                (list == "right" && v == Verdict::Right);
+                            if (listed || dump) {
+                                std::lock_guard<std::mutex> lock(printing);
+                                const selt::SeltEvidence& e = a.work.evidence;
+                                if (listed)
+                                    std::printf("    %s, %s %c%d: %s at %.0f dBm/Hz %s, %s -> %d ft %s (method alone %s)\n",
+                                                setting.name, family.name, heldOut ? 'B' : 'A', index,
+                                                seltsim::DescribeLoop(d.loop).c_str(), d.noiseDbmPerHz,
+                                                d.noiseShape == seltsim::NoiseShape::Flat ? "flat" : "shaped",
+                                                d.gauge == 2 ? "26 AWG declared" : "24 AWG declared", out.LengthFeet,
+                                                out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable",
+                                                seltsim::VerdictName(v0));
+                                if (dump)
+                                    std::fprintf(dump, "%s,%s,%c,%d,%d,%.0f,%d,%g,%d,%d,%g,%d,%d,%d,%g,%g,%g,\"%s\"\n",
+                                                 setting.name, family.name, heldOut ? 'B' : 'A', index, d.gauge, feet,
+                                                 d.loop.open, d.noiseDbmPerHz, d.noiseShape != seltsim::NoiseShape::Flat,
+                                                 out.LengthFeet, t, static_cast<int>(v0), static_cast<int>(v),
+                                                 static_cast<int>(e.method), e.farEnd, e.noise, d.longestTapFeet,
+                                                 seltsim::DescribeLoop(d.loop).c_str());
+                            }
+                        }
+                        std::lock_guard<std::mutex> lock(printing);
+                        addCounts(all, mine);
+                        addCounts(shortTaps, mineShort);
+                    });
+                }
+                for (std::thread& t : pool) t.join();
+                const std::string row = std::string(family.name) + (heldOut ? ", B" : ", A");
+                printFamilyRow(setting.name, row, all);
+                if (family.family == seltsim::FieldFamily::BridgedTaps)
+                    printFamilyRow(setting.name, std::string("  taps of 300 ft or less") + (heldOut ? ", B" : ", A"),
+                                   shortTaps);
+                std::fflush(stdout);
+            }
+        }
+    }
+    if (dump) std::fclose(dump);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double step = 100.0;
-    std::string only, rowsWhich = "all", list;
+    int families = 0;
+    std::string only, rowsWhich = "all", list, half = "both", familyOnly;
     bool curves = false;
     FILE* dump = nullptr;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
@@ -87,8 +218,12 @@ int main(int argc, char** argv) {
         else if (a == "--list") list = argv[i + 1];
         else if (a == "--curves") curves = std::string(argv[i + 1]) == "on";
         else if (a == "--dump") dump = std::fopen(argv[i + 1], "w");
+        else if (a == "--families") families = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--half") half = argv[i + 1];
+        else if (a == "--family") familyOnly = argv[i + 1];
     }
     const selt::SeltKernels kernels{selt::DefaultKernels().dftReal, selt::DefaultKernels().idftRealPart, &noMargins};
+    if (families > 0) return runFamilies(families, half, only, familyOnly, threads, list, dump, kernels);
     const std::vector<Row> rows = rowsOf(rowsWhich);
     std::vector<double> lengths;
     for (double L = 300.0; L <= 25000.0; L += step) lengths.push_back(L);

@@ -7,6 +7,7 @@
 
 #include "dialogs/diagnostics/engine/SeltImage.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
+#include "tools/devicesim/SeltFieldLoops.h"
 #include "tools/devicesim/SeltImageGenerator.h"
 
 using namespace selt;
@@ -112,6 +113,17 @@ TEST(SeltLoopModel, NoiseIsSeededAndFollowsItsPsd) {
     EXPECT_NE(seltsim::RecordedEcho(setting, loop, {-100, 7}), seltsim::RecordedEcho(setting, loop, {-100, 8}));
     // 20 dB more noise power on the pair: ten times the spread in the samples.
     EXPECT_NEAR(spread(-100, 3) / spread(-120, 3), 10.0, 0.01);
+    // Crosstalk confined below 138 kHz at the same peak brings less noise than a flat PSD, and
+    // its shape peaks at the band's edge, 15 dB down a decade below it, 40 dB a decade above.
+    const std::vector<double> crosstalk =
+        seltsim::RecordedEcho(setting, loop, {-100, 3, seltsim::NoiseShape::Crosstalk});
+    double sum = 0.0;
+    for (std::size_t i = 0; i < crosstalk.size(); ++i) sum += (crosstalk[i] - clean[i]) * (crosstalk[i] - clean[i]);
+    EXPECT_LT(std::sqrt(sum / crosstalk.size()), 0.8 * spread(-100, 3));
+    EXPECT_DOUBLE_EQ(seltsim::NoiseShapeDb(seltsim::NoiseShape::Crosstalk, 138e3), 0.0);
+    EXPECT_NEAR(seltsim::NoiseShapeDb(seltsim::NoiseShape::Crosstalk, 13.8e3), -15.0, 1e-9);
+    EXPECT_NEAR(seltsim::NoiseShapeDb(seltsim::NoiseShape::Crosstalk, 1.38e6), -40.0, 1e-9);
+    EXPECT_EQ(seltsim::NoiseShapeDb(seltsim::NoiseShape::Flat, 1.38e6), 0.0);
 }
 
 // Cables of the field: the spread of the primary constants moves the line's impedance and
@@ -125,6 +137,11 @@ TEST(SeltLoopModel, CableVariantsChangeTheLine) {
     // Mostly inductive and capacitive at 300 kHz: Z0 ~ sqrt(L/C), beta ~ sqrt(LC).
     EXPECT_NEAR(std::abs(c.z0) / std::abs(nominal.z0), 1.0 / std::sqrt(1.05), 0.005);
     EXPECT_NEAR(c.gammaPerFoot.imag() / nominal.gammaPerFoot.imag(), std::sqrt(1.05), 0.005);
+    seltsim::CableVariant moreL;
+    moreL.inductance = 1.05;
+    const seltsim::CableSecondary l = seltsim::SecondaryConstants(2, f, moreL);
+    EXPECT_NEAR(std::abs(l.z0) / std::abs(nominal.z0), std::sqrt(1.05), 0.005);
+    EXPECT_NEAR(l.gammaPerFoot.imag() / nominal.gammaPerFoot.imag(), std::sqrt(1.05), 0.005);
     seltsim::CableVariant hot;
     hot.resistance = 1.10;
     EXPECT_NEAR(seltsim::PrimaryConstants(2, 1000.0, hot).R / seltsim::PrimaryConstants(2, 1000.0).R, 1.10, 1e-12);
@@ -139,4 +156,54 @@ TEST(SeltLoopModel, CableVariantsChangeTheLine) {
     EXPECT_NEAR(std::abs(high.z0), 98.4, 3.0);
     const double metresPerSecond = 2.0 * 3.141592653589793 * 20e6 / (high.gammaPerFoot.imag() * 3.280839895);
     EXPECT_NEAR(metresPerSecond / 299792458.0, 0.68, 0.02);
+}
+
+// The random families the guard is built and measured on: each draw is one loop whatever else
+// is drawn, the halves alternate, and each family keeps to its geometry.
+TEST(SeltFieldFamilies, DrawsAreFixedAndKeepToTheirFamily) {
+    for (const seltsim::FieldFamilyName& f : seltsim::FieldFamilies()) {
+        for (int i = 0; i < 40; ++i) {
+            const seltsim::FieldDraw d = seltsim::DrawFieldLoop(f.family, i);
+            const seltsim::FieldDraw again = seltsim::DrawFieldLoop(f.family, i);
+            EXPECT_EQ(seltsim::DescribeLoop(d.loop), seltsim::DescribeLoop(again.loop));
+            EXPECT_EQ(d.noiseSeed, again.noiseSeed);
+            EXPECT_EQ(d.heldOut, i % 2 == 1);
+            EXPECT_GE(d.noiseDbmPerHz, -140.0);
+            EXPECT_LE(d.noiseDbmPerHz, -70.0);
+            const double feet = d.loop.LengthFeet();
+            EXPECT_GE(feet, 300.0);
+            EXPECT_LE(feet, 20000.0);
+            switch (f.family) {
+            case seltsim::FieldFamily::Nominal:
+                EXPECT_EQ(d.loop.sections.size(), 1u);
+                EXPECT_TRUE(d.loop.taps.empty());
+                EXPECT_EQ(d.loop.sections[0].cable.capacitance, 1.0);
+                break;
+            case seltsim::FieldFamily::CableSpread: {
+                const seltsim::CableVariant& c = d.loop.sections[0].cable;
+                for (const double x : {c.resistance, c.inductance, c.capacitance}) {
+                    EXPECT_GE(x, 0.9);
+                    EXPECT_LE(x, 1.1);
+                }
+                break;
+            }
+            case seltsim::FieldFamily::GaugeChanges:
+                EXPECT_GE(d.loop.sections.size(), 2u);
+                EXPECT_LE(d.loop.sections.size(), 3u);
+                for (std::size_t s = 1; s < d.loop.sections.size(); ++s)
+                    EXPECT_NE(d.loop.sections[s].gauge, d.loop.sections[s - 1].gauge);
+                break;
+            case seltsim::FieldFamily::BridgedTaps:
+                EXPECT_GE(d.loop.taps.size(), 1u);
+                EXPECT_LE(d.loop.taps.size(), 2u);
+                for (const seltsim::BridgedTap& t : d.loop.taps) {
+                    EXPECT_GE(t.feet, 50.0);
+                    EXPECT_LE(t.feet, 2000.0);
+                    EXPECT_LE(t.atFeet, feet);
+                    EXPECT_LE(t.feet, d.longestTapFeet);
+                }
+                break;
+            }
+        }
+    }
 }

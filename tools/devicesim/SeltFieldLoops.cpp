@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace seltsim {
 
@@ -76,7 +77,7 @@ LoopShape ShapeOf(const Loop& loop) {
 }
 
 std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop, double noiseDbmPerHz,
-                       std::uint32_t seed) {
+                       std::uint32_t seed, NoiseShape shape) {
     SeltImageSpec spec;
     spec.gauge = gauge;
     spec.lengthFeet = loop.LengthFeet();
@@ -86,8 +87,95 @@ std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop,
     spec.bandPlanByte = setting.bandPlanByte;
     spec.noiseDbmPerHz = noiseDbmPerHz;
     spec.seed = seed;
+    spec.noiseShape = shape;
     spec.loop = loop;
     return MakeSeltImage(spec);
+}
+
+const std::vector<FieldFamilyName>& FieldFamilies() {
+    static const std::vector<FieldFamilyName> families = {
+        {"nominal", FieldFamily::Nominal},
+        {"cable spread", FieldFamily::CableSpread},
+        {"gauge changes", FieldFamily::GaugeChanges},
+        {"bridged taps", FieldFamily::BridgedTaps},
+    };
+    return families;
+}
+
+FieldDraw DrawFieldLoop(FieldFamily family, int index) {
+    // Each family and draw its own stream: a draw does not depend on which others are made.
+    std::seed_seq seq{0x5E17F0u, static_cast<unsigned>(family), static_cast<unsigned>(index)};
+    std::mt19937 random(seq);
+    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    auto coin = [&random] { return (random() & 1u) != 0; };
+    FieldDraw d;
+    d.heldOut = index % 2 == 1;
+    d.gauge = coin() ? 3 : 2;
+    const double feet = std::round(uniform(300.0, 20000.0));
+    const bool open = coin();
+    d.noiseDbmPerHz = std::round(uniform(-140.0, -70.0));
+    d.noiseShape = coin() ? NoiseShape::Crosstalk : NoiseShape::Flat;
+    d.loop = StraightLoop(d.gauge, feet, open);
+    switch (family) {
+    case FieldFamily::Nominal: break;
+    case FieldFamily::CableSpread:
+        d.loop.sections.front().cable.resistance = uniform(0.9, 1.1);
+        d.loop.sections.front().cable.inductance = uniform(0.9, 1.1);
+        d.loop.sections.front().cable.capacitance = uniform(0.9, 1.1);
+        break;
+    case FieldFamily::GaugeChanges: {
+        // Either gauge leaves the exchange, whatever gauge the image declares.
+        std::vector<double> at = {uniform(0.05, 0.95) * feet};
+        if (coin()) at.push_back(uniform(0.05, 0.95) * feet);
+        std::sort(at.begin(), at.end());
+        int gauge = coin() ? 3 : 2;
+        double from = 0.0;
+        d.loop.sections.clear();
+        for (const double a : at) {
+            d.loop.sections.push_back({gauge, std::round(a) - from, {}});
+            from = std::round(a);
+            gauge = gauge == 3 ? 2 : 3;
+        }
+        d.loop.sections.push_back({gauge, feet - from, {}});
+        break;
+    }
+    case FieldFamily::BridgedTaps: {
+        const int taps = coin() ? 2 : 1;
+        for (int t = 0; t < taps; ++t) {
+            // A quarter of the taps near the exchange, a quarter near the far end, the rest anywhere.
+            const double where = uniform(0.0, 1.0);
+            const double share = where < 0.25 ? uniform(0.0, 0.1) : where < 0.5 ? uniform(0.9, 1.0) : uniform(0.0, 1.0);
+            const double tapFeet = std::round(uniform(50.0, 2000.0));
+            d.loop.taps.push_back({std::max(1.0, std::round(share * feet)), coin() ? 3 : 2, tapFeet, {}});
+            d.longestTapFeet = std::max(d.longestTapFeet, tapFeet);
+        }
+        break;
+    }
+    }
+    d.noiseSeed = static_cast<std::uint32_t>(random());
+    return d;
+}
+
+std::string DescribeLoop(const Loop& loop) {
+    std::string text;
+    char part[160];
+    for (std::size_t i = 0; i < loop.sections.size(); ++i) {
+        const LoopSection& s = loop.sections[i];
+        std::snprintf(part, sizeof part, "%s%.0f ft %d AWG", i ? " + " : "", s.feet, s.gauge == 3 ? 24 : 26);
+        text += part;
+        const CableVariant& c = s.cable;
+        if (c.resistance != 1.0 || c.inductance != 1.0 || c.capacitance != 1.0) {
+            std::snprintf(part, sizeof part, " (R %+.1f %%, L %+.1f %%, C %+.1f %%)", 100.0 * (c.resistance - 1.0),
+                          100.0 * (c.inductance - 1.0), 100.0 * (c.capacitance - 1.0));
+            text += part;
+        }
+    }
+    text += loop.open ? " open" : " shorted";
+    for (const BridgedTap& t : loop.taps) {
+        std::snprintf(part, sizeof part, ", a %.0f ft %d AWG tap at %.0f ft", t.feet, t.gauge == 3 ? 24 : 26, t.atFeet);
+        text += part;
+    }
+    return text;
 }
 
 Verdict Judge(const FieldSetting& setting, double trueFeet, bool trueOpen, int termination, int lengthFeet) {

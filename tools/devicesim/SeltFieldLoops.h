@@ -67,7 +67,39 @@ LoopShape ShapeOf(const Loop& loop);
 
 // The image the device writes for a loop in a setting at a noise level; `seed` draws the noise.
 std::string FieldImage(const FieldSetting& setting, int gauge, const Loop& loop, double noiseDbmPerHz,
-                       std::uint32_t seed);
+                       std::uint32_t seed, NoiseShape shape = NoiseShape::Flat);
+
+// --- Random families of loops, for building the analysis's guard on one half and measuring it
+// on the other ----------------------------------------------------------------------------
+
+enum class FieldFamily {
+    Nominal,       // straight loops of the published cable (the method's calibration case)
+    CableSpread,   // straight loops whose R, L and C are each off nominal by up to +/- 10 %
+    GaugeChanges,  // two or three sections of alternating gauge, changing at 5 .. 95 % of the loop
+    BridgedTaps,   // one or two open stubs of 50 .. 2,000 ft, of either gauge, anywhere on the loop
+};
+struct FieldFamilyName {
+    const char* name;
+    FieldFamily family;
+};
+const std::vector<FieldFamilyName>& FieldFamilies();
+
+// One loop of a family: the loop, the gauge its image declares, the line noise it is measured
+// with (-140 to -70 dBm/Hz, flat or shaped), and the half it belongs to. Draw `index` of a
+// family is the same in every setting and every run; even draws make the tuning half, odd ones
+// the held-out half.
+struct FieldDraw {
+    Loop loop;
+    int gauge = 2;
+    double noiseDbmPerHz = -140.0;
+    NoiseShape noiseShape = NoiseShape::Flat;
+    std::uint32_t noiseSeed = 1;
+    bool heldOut = false;
+    double longestTapFeet = 0.0;  // 0 without taps
+};
+FieldDraw DrawFieldLoop(FieldFamily family, int index);
+// A short description of a loop's geometry (sections, taps, cable factors) for listings.
+std::string DescribeLoop(const Loop& loop);
 
 // What a result is worth for the loop it came from.
 enum class Verdict {

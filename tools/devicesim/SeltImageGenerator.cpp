@@ -112,7 +112,7 @@ MeasurementSetting SettingFor(const SeltImageSpec& spec) {
 std::string MakeSeltImage(const SeltImageSpec& spec) {
     const MeasurementSetting setting = SettingFor(spec);
     const Loop loop = spec.loop.sections.empty() ? StraightLoop(setting.gauge, spec.lengthFeet, spec.open) : spec.loop;
-    const std::vector<double> echo = RecordedEcho(ProbeSettingOf(setting), loop, LineNoise{spec.noiseDbmPerHz, spec.seed});
+    const std::vector<double> echo = RecordedEcho(ProbeSettingOf(setting), loop, LineNoise{spec.noiseDbmPerHz, spec.seed, spec.noiseShape});
 
     // The quiet-line noise values draw from their own stream of the same seed.
     std::mt19937 random(spec.seed ^ 0x5E17u);
@@ -135,7 +135,7 @@ std::string MakeSeltImage(const SeltImageSpec& spec) {
     const int G = std::clamp(spec.noiseGainExponent, 0, 15);
     const double noiseScale = std::pow(10.0, 1.2) * std::ldexp(1.0, 39) * std::ldexp(1.0, 2 * G);
     for (int t = 0; t < 256; ++t) {
-        const double qln = spec.noiseDbmPerHz + 0.5 * gauss(random);
+        const double qln = spec.noiseDbmPerHz + NoiseShapeDb(spec.noiseShape, ToneFrequency(t)) + 0.5 * gauss(random);
         const double linear = std::pow(10.0, (qln + ReceiveGainDb(t) + 90.0) / 10.0);
         std::uint64_t n = static_cast<std::uint64_t>(std::clamp(std::round(linear * noiseScale), 1.0, 1099511627775.0));
         if (t == 0) n = (n & ~std::uint64_t{0x0F}) | static_cast<std::uint64_t>(G);  // the byte carries G as well

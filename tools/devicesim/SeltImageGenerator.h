@@ -75,7 +75,8 @@ struct SeltImageSpec {
     std::uint16_t scaleWord = 16385;
     std::uint8_t spareByte = 2;
     int noiseGainExponent = 0;          // G, 0 .. 15
-    double noiseDbmPerHz = -140.0;      // quiet-line noise level on the pair
+    double noiseDbmPerHz = -140.0;      // quiet-line noise level on the pair (a shaped noise's peak)
+    NoiseShape noiseShape = NoiseShape::Flat;
     std::uint32_t seed = 1;
     int trailerBytes = 8;               // 0 .. 8 bytes after the 17,664-byte body
     Loop loop;                          // when it has sections: the loop measured instead of

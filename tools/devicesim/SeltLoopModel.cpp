@@ -53,7 +53,7 @@ CablePrimary t05hPrimary(double f) {
 
 // --- The device's analog front end ---------------------------------------------------------
 
-constexpr double kSourceOhms = 100.0;    // line driver's output impedance (the design impedance)
+constexpr double kSourceOhms = kLineDriverOhms;
 // Hybrid balance network: built to the characteristic impedance of the average of the two
 // gauges, so that the line's own mismatch leaves little near-end echo.
 constexpr double kTransformerHz = 10e3;  // line transformer: second-order high-pass
@@ -252,6 +252,7 @@ CablePrimary PrimaryConstants(int gauge, double f, const CableVariant& variant) 
              p.g0 * std::pow(f, p.ge), p.Cinf + (p.C0 > 0.0 ? p.C0 * std::pow(f, -p.ce) : 0.0)};
     }
     c.R *= variant.resistance;
+    c.L *= variant.inductance;
     c.C *= variant.capacitance;
     return c;
 }
@@ -324,6 +325,15 @@ std::complex<double> EqualizedPathDistortion(int bandwidth, int k) {
     return mirrored ? std::conj(d) : d;
 }
 
+std::complex<double> DeviceEchoPath(const ProbeSetting& s, int k) {
+    if (k <= 0 || k >= kProbePeriod) return 0.0;
+    if (k > kProbePeriod / 2) return std::conj(DeviceEchoPath(s, kProbePeriod - k));
+    const double f = binFrequency(k);
+    // The Annex B hybrid's probe is shaped at 2,048 kHz whatever bandwidth the run names.
+    const int bandwidth = s.annexB ? 2048 : s.bandwidth;
+    return transmitPath(f, bandwidth) * receivePath(s, f, k);
+}
+
 std::complex<double> EchoTransfer(const ProbeSetting& s, const Loop* loop, int gaugeIfEndless, int k) {
     if (k <= 0 || k >= kProbePeriod) return 0.0;
     if (k > kProbePeriod / 2) return std::conj(EchoTransfer(s, loop, gaugeIfEndless, kProbePeriod - k));
@@ -335,6 +345,13 @@ std::complex<double> EchoTransfer(const ProbeSetting& s, const Loop* loop, int g
     // The Annex B hybrid's probe is shaped at 2,048 kHz whatever bandwidth the run names.
     const int bandwidth = s.annexB ? 2048 : s.bandwidth;
     return transmitPath(f, bandwidth) * hybrid * receivePath(s, f, k) + leakageSpectrum(s)[k];
+}
+
+double NoiseShapeDb(NoiseShape shape, double f) {
+    if (shape == NoiseShape::Flat) return 0.0;
+    constexpr double kBandEdgeHz = 138e3;
+    const double x = std::max(f, 1.0) / kBandEdgeHz;
+    return x <= 1.0 ? 15.0 * std::log10(x) : -40.0 * std::log10(x);
 }
 
 std::vector<double> EchoPathImpulse(const ProbeSetting& s, const Loop* loop, int gaugeIfEndless) {
@@ -358,7 +375,8 @@ std::vector<double> RecordedEcho(const ProbeSetting& s, const Loop& loop, const 
     std::vector<Complex> half(kProbePeriod / 2 + 1);
     for (int k = 1; k <= kProbePeriod / 2; ++k) {
         const double f = binFrequency(k);
-        const Complex w(perBin * gauss(random), perBin * gauss(random));
+        const double level = perBin * std::pow(10.0, NoiseShapeDb(noise.shape, f) / 20.0);
+        const Complex w(level * gauss(random), level * gauss(random));
         const Complex echo = probe[k] * EchoTransfer(s, &loop, 2, k);
         half[k] = echo + w * receivePath(s, f, k);
     }

@@ -32,6 +32,7 @@ struct CablePrimary {
 // altogether. The nominal cable is all ones.
 struct CableVariant {
     double resistance = 1.0;   // factor on R
+    double inductance = 1.0;   // factor on L
     double capacitance = 1.0;  // factor on C
     // The ITU-T G.9701 Annex I reference model of the 0.5 mm cable "T05h" instead of the
     // ANSI cable of the gauge (a 24 AWG-like pair of another maker and insulation).
@@ -92,13 +93,29 @@ std::complex<double> EchoTransfer(const ProbeSetting& setting, const Loop* loop,
 std::vector<double> EchoPathImpulse(const ProbeSetting& setting, const Loop* loop, int gaugeIfEndless);
 std::vector<double> RecordedEcho(const ProbeSetting& setting, const Loop& loop);
 
-// Line noise on the pair as a flat PSD (dBm/Hz into 100 ohms), added to the recorded echo
-// after the device's averaging over the measurement's probe periods.
+// The spectral shape of line noise: flat (white), or crosstalk from disturbers in the band
+// below 138 kHz (ISDN and ADSL upstream in the same binder), whose near-end coupling rises as
+// f^1.5 up to the band's edge and whose transmit filters fall off at 40 dB a decade above it.
+enum class NoiseShape { Flat, Crosstalk };
+// The shape's level in dB at a frequency, relative to the stated PSD (0 at its peak).
+double NoiseShapeDb(NoiseShape shape, double frequencyHz);
+
+// Line noise on the pair as a PSD (dBm/Hz into 100 ohms; for a shaped noise its peak), added
+// to the recorded echo after the device's averaging over the measurement's probe periods.
 struct LineNoise {
     double dbmPerHz = -140.0;
     std::uint32_t seed = 1;
+    NoiseShape shape = NoiseShape::Flat;
 };
 std::vector<double> RecordedEcho(const ProbeSetting& setting, const Loop& loop, const LineNoise& noise);
+
+// The device's own share of the echo path at bin k (probe chip to echo sample): the probe's
+// transmit path and the setting's receive chain. With the hybrid's line-dependent share it
+// makes the echo transfer: EchoTransfer = DeviceEchoPath x (Zin / (Zin + kLineDriverOhms) -
+// balance) + the hybrid's leakage.
+std::complex<double> DeviceEchoPath(const ProbeSetting& setting, int k);
+// The line driver's output impedance (the design impedance).
+constexpr double kLineDriverOhms = 100.0;
 
 // The receive-path distortion of the modes whose analysis runs an equalizer, at bin k, and
 // the delay (samples) the equalizer puts in on top of undoing it.
