@@ -101,6 +101,45 @@ TEST_F(VLANPortDlgTest, ARangeSetsEachPvcInOneRequest)
     EXPECT_EQ(Number(PortVlan(1, 3)), 100);
 }
 
+// The frame types and the filtering differ (tagged-only 2, true 1; all 1, false 2), and the
+// range ends on the model's last DSL port: each value lands in its own column of its own port.
+class VLANPortsOfAModel : public VLANPortDlgTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VLANPortsOfAModel, EachSettingGoesToItsOwnColumnOfEachPort)
+{
+    UseDevice(GetParam());
+    const int32_t last = devicesim::FindModel(GetParam())->dslPorts;
+    Give({{.port = 1}, {.port = 2}, {.port = last}, {.port = last, .vpi = 8}});  // bridge ports 1 to 4
+    dialog->FormShow();
+    const QString lastLabel = QString("Port%1(0/35)").arg(last);
+    ASSERT_EQ(Items(*dialog->VLANPortsComboBox2),
+              QStringList({"Port1(0/35)", "Port2(0/35)", lastLabel, QString("Port%1(8/35)").arg(last)}));
+    agent->ClearLog();
+    Choose(*dialog->VLANPortsComboBox1, 1);
+    Choose(*dialog->VLANPortsComboBox2, 2);
+    Choose(*dialog->VLANPortsComboBox3, 1);
+    Choose(*dialog->VLANPortsComboBox4, 0);
+    dialog->VLANPortsEdit1->setText("100");
+    Choose(*dialog->VLANPortsComboBox5, 1);
+    Choose(*dialog->VLANPortsComboBox6, 0);
+    Choose(*dialog->VLANPortsComboBox7, 1);
+    dialog->VLANPortsEdit2->setText("200");
+
+    dialog->ApplyBtnClick();
+    dialog->ApplyBtn2Click();
+
+    const std::string q = ".1.3.6.1.2.1.17.7.1.4.5.1.";
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{
+                              q + "1.2=g100 " + q + "2.2=2 " + q + "3.2=1",
+                              q + "1.3=g100 " + q + "2.3=2 " + q + "3.3=1",
+                              q + "1.386=g200 " + q + "2.386=1 " + q + "3.386=2",
+                          }));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set VLAN port status all ok." + Reminder,
+                                                "Set VLAN ethernet port-2 configuration all ok." + Reminder}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, VLANPortsOfAModel, ::testing::Values("KWO_S_DC", "KWO_L_DC"));
+
 TEST_F(VLANPortDlgTest, WrongInputIsRefusedBeforeAnythingIsSent)
 {
     dialog->FormShow();

@@ -173,6 +173,129 @@ TEST_F(VlanDialogTest, ModifyKeepsAnUplinkTheDialogDidNotOffer)
     EXPECT_EQ(egress.size(), 49u);
 }
 
+// Members tagged and untagged, non-members forbidden and not, on PVCs of the model's first and
+// last DSL ports whose bridge ports fill more than one octet: each list goes to its own column,
+// so that no two columns could be taken for one another.
+class VlanListsOfAModel : public VlanDialogTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        VlanDialogTest::SetUp();
+        UseDevice(GetParam());
+        const int32_t last = devicesim::FindModel(GetParam())->dslPorts;
+        std::vector<devicesim::SimulatedPvc> pvcs;
+        for (int32_t port = 1; port <= 8; ++port)
+            pvcs.push_back({.port = port});  // bridge ports 1 to 8
+        pvcs.push_back({.port = last});      // 9
+        pvcs.push_back({.port = last, .vpi = 8});  // 10
+        ASSERT_EQ(devicesim::SetPvcs(agent->Mib(), *devicesim::FindModel(GetParam()), pvcs), pvcs.size());
+        lastPvc = "Port" + std::to_string(last) + "(0/35)";
+        lastPvc8 = "Port" + std::to_string(last) + "(8/35)";
+        PortPvcCache.Dirty = 1;
+        management->FormShow();
+    }
+
+    // Only the row `caption` of `list` selected; its flag turned to `flag` by the operator's
+    // click on the flag column.
+    void Flag(QTreeWidget& list, const std::string& caption, const char* flag)
+    {
+        const auto found = list.findItems(QString::fromStdString(caption), Qt::MatchExactly, 0);
+        ASSERT_EQ(found.size(), 1) << caption;
+        list.clearSelection();
+        found.first()->setSelected(true);
+        if (found.first()->text(1) != flag)
+            &list == set->VLANSetListView1 ? set->VLANSetListView1Click(1) : set->VLANSetListView2Click(1);
+        EXPECT_EQ(found.first()->text(1), flag) << caption;
+    }
+
+    // Each row of a list as its caption and flag.
+    static std::vector<std::string> Flags(const QTreeWidget& list)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            rows.push_back((list.topLevelItem(i)->text(0) + " " + list.topLevelItem(i)->text(1)).toStdString());
+        return rows;
+    }
+
+    // The port-list SET: each binding as "column.vlan=bridge ports".
+    std::vector<std::string> PortListSet(const devicesim::ReceivedRequest& request) const
+    {
+        std::vector<std::string> texts;
+        const snmp::Oid entry = Private(".3.8.1");
+        for (const auto& binding : request.bindings) {
+            std::string text;
+            for (size_t i = entry.size(); i < binding.name.size(); ++i)
+                text += (text.empty() ? "" : ".") + std::to_string(binding.name[i]);
+            text += "=";
+            for (const uint32_t port : devicesim::PortsOf(binding.value.bytes))
+                text += (text.back() == '=' ? "" : ",") + std::to_string(port);
+            EXPECT_EQ(binding.value.bytes.size(), 49u) << text;
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    std::string lastPvc;
+    std::string lastPvc8;
+};
+
+TEST_P(VlanListsOfAModel, AddWritesEachListIntoItsOwnColumn)
+{
+    OpenAdd("20", "video");
+    SelectNonMembers({"eth-1", "Port1(0/35)", lastPvc.c_str(), lastPvc8.c_str()});
+    set->JoinBtnClick();
+    Flag(*set->VLANSetListView2, "eth-1", "U");
+    Flag(*set->VLANSetListView2, "Port1(0/35)", "T");
+    Flag(*set->VLANSetListView2, lastPvc, "U");
+    Flag(*set->VLANSetListView2, lastPvc8, "T");
+    Flag(*set->VLANSetListView1, "eth-2", "V");
+    Flag(*set->VLANSetListView1, "Port2(0/35)", "V");
+    agent->ClearLog();
+    set->AddBtnClick();
+
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(PortListSet(sets[1]), (std::vector<std::string>{"3.20=1,9,10,385", "4.20=2,386", "5.20=9,385"}));
+    EXPECT_EQ(Octets(VlanCell(3, 20)), PortListOf({1, 9, 10, 385}));
+    EXPECT_EQ(Octets(VlanCell(4, 20)), PortListOf({2, 386}));
+    EXPECT_EQ(Octets(VlanCell(5, 20)), PortListOf({9, 385}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+}
+
+TEST_P(VlanListsOfAModel, ModifyShowsAndWritesEachListFromItsOwnColumn)
+{
+    devicesim::SetVlan(agent->Mib(), {30, "data", {1, 9, 10, 385}, {9, 385}});
+    agent->Mib().Set(VlanCell(4, 30), snmp::AsnValue::MakeOctets(PortListOf({3, 386})));
+    management->FormShow();
+    set->SetModifyMode();
+    set->VLANSetComboBox1->setCurrentIndex(1);
+    set->FormShow();
+    EXPECT_EQ(Flags(*set->VLANSetListView2), (std::vector<std::string>{"eth-1 U", "Port1(0/35) T", lastPvc + " U",
+                                                                       lastPvc8 + " T"}));
+    const std::vector<std::string> nonMembers = Flags(*set->VLANSetListView1);
+    EXPECT_EQ(std::count(nonMembers.begin(), nonMembers.end(), "eth-2 V"), 1);
+    EXPECT_EQ(std::count(nonMembers.begin(), nonMembers.end(), "Port3(0/35) V"), 1);
+    EXPECT_EQ(std::count_if(nonMembers.begin(), nonMembers.end(), [](const std::string& row) { return row.ends_with(" V"); }), 2);
+
+    // Port 1's PVC becomes untagged and the last port's first PVC tagged; port 2's PVC joins
+    // tagged and port 3's is no longer forbidden.
+    Flag(*set->VLANSetListView2, "Port1(0/35)", "U");
+    Flag(*set->VLANSetListView2, lastPvc, "T");
+    Flag(*set->VLANSetListView1, "Port3(0/35)", "X");
+    SelectNonMembers({"Port2(0/35)"});
+    set->JoinBtnClick();
+    Flag(*set->VLANSetListView2, "Port2(0/35)", "T");
+    agent->ClearLog();
+    set->ApplyBtnClick();
+
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(PortListSet(sets[0]), (std::vector<std::string>{"3.30=1,2,9,10,385", "4.30=386", "5.30=1,385"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, VlanListsOfAModel, ::testing::Values("KWO_S_DC", "KWO_L_DC"));
+
 TEST_F(VlanDialogTest, AddChecksItsFieldsBeforeAnythingIsSent)
 {
     struct Case {
