@@ -218,10 +218,8 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
             removed = RemoveRule(rule.id, pastBound) && removed;
     // A table past its maximum is not worked through: no ID above it is known.
     const RuleTable after = pastBound ? RuleTable{} : ReadRules();
-    if (screen::EndedPastBound(pastBound || after.pastBound)) {
-        RefreshButtonClick();
+    if (screen::EndedPastBound(pastBound || after.pastBound))
         return;
-    }
     int64_t highest = after.rules.empty() ? 0 : after.rules.back().id;
     bool allMade = removed;
     for (size_t i = 0; i < DscpCodeTable.size(); ++i) {

@@ -149,6 +149,20 @@ TEST_F(DownstreamDscpTest, ARefusedRemovalGoesOnToTheNewRules)
     EXPECT_EQ(Octets(Private(".10.1.1.3.4")), "[QoS]DownStreamAF21");
 }
 
+// A rule table that never ends is not worked through: no new ID is known above it.
+TEST_F(DownstreamDscpTest, ARuleTablePastItsMaximumWritesNothing)
+{
+    dialog->RefreshButtonClick();
+    Tick("CS1", 1);
+    devicesim::Faults faults;
+    faults.endlessEntry = Private(".10.1.1");
+    agent->SetFaults(faults);
+    Forget();
+    dialog->ApplyButtonClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+}
+
 // A refused creation is reported, and what it made is taken back.
 TEST_F(DownstreamDscpTest, ARefusedCreationIsReportedAndTakenBack)
 {
