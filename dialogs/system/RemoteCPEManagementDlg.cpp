@@ -19,6 +19,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
 #include "platform/Time.h"
+#include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/OidIndex.h"
@@ -428,7 +429,8 @@ void TRemoteCPEManagementDialog::SetUpPort(int32_t p)
         platform::ui::ShowMessage("Change snmp commmunity failed");
     }
 
-    const std::string newHost = screen::FieldBytes(*HostIPAddressEdit);
+    // The numbers the check read, as the index carries them: "0x0A" or " 1" is no sub-identifier.
+    const std::string newHost = platform::net::TypedIpv4(screen::FieldBytes(*HostIPAddressEdit), platform::net::ClassLibraryPart).value().Dotted();
     const std::string& oldHost = ShownProxyHost;
     auto createHost = [&] {
         if (Set({IntegerItem(ProxyHostRowStatusOid + "." + newHost + idx, "4")}) != SnmpResultOk)

@@ -224,6 +224,13 @@ TEST_F(RemoteCpeTest, ApplyReplacesTheHostOnlyWhenItChanged)
     // Only port 1 was set up again; the first host row, which the dialog shows, is another port's.
     EXPECT_EQ(dialog->HostIPAddressEdit->text(), "10.0.0.5");
     EXPECT_TRUE(user.MessageTexts().isEmpty());
+
+    // The host is written as the numbers its check read.
+    agent->ClearLog();
+    dialog->HostIPAddressEdit->setText("0x0A.0.0.07");
+    dialog->ApplyBtnClick();
+    EXPECT_EQ(hostSets(), (std::vector<std::pair<uint32_t, int64_t>>{{7, 4}}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
 TEST_F(RemoteCpeTest, HostAndCommunityChecksComeBeforeAnyRequest)
