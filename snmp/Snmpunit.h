@@ -166,7 +166,8 @@ private:
 
 // A GET-NEXT walk of one table, one row per Next(), over the columns given as {n, c1, ..., cn},
 // of a table that holds at most `maxRows` rows on the device (TableWalk: each cell on the row
-// its OID names, a hole left empty, 255 once the walk passes `maxRows`).
+// its OID names, a hole left empty, 255 once the walk passes `maxRows` or an answer does not
+// move forward).
 class SNMPTable {
 public:
     std::string Base;
@@ -181,15 +182,16 @@ public:
     SNMPTable(SNMPTable&&) noexcept;
     SNMPTable& operator=(SNMPTable&&) noexcept;
 
-    // 0: a row was read; 1: the walk has left the table, or the agent's answer does not move
-    // forward (it repeats a row or goes back); 255 once the walk passes the table's maximum;
+    // 0: a row was read; 1: the walk has left the table; 255 once the walk passes the table's
+    // maximum or the agent's answer does not move forward (it repeats a row or goes back);
     // otherwise a request result code.
     SnmpResult Next();
     std::string Value(int position) const;
     std::string Oid(int position) const;
     const std::string* RawValue(int position) const;
-    // Whether the walk ended because it passed the table's maximum (Next gave 255 for it),
-    // not at the table's end or at a failed request.
+    // Whether the walk stopped inside the table although the agent answered: it passed the
+    // table's maximum or an answer did not move forward (Next gave 255 for it); not at the
+    // table's end or at a failed request.
     bool Overran() const;
 
 private:

@@ -6,11 +6,14 @@
 namespace tablemax {
 
 inline constexpr int Ports = 48;                 // DSL ports of the largest model (48, 24, 16)
-inline constexpr int Uplinks = 2;                // Ethernet uplinks
+inline constexpr int Uplinks = 3;                // Ethernet uplinks of the three-uplink models
 inline constexpr int Pvcs = 8 * Ports;           // 8 PVCs on each port: 384
 inline constexpr int Interfaces = Ports + Pvcs + Uplinks;  // one row per port, PVC or uplink
-inline constexpr int Vlans = 4094;               // VLAN IDs 1..4094
-inline constexpr int Rules = 300;                // rule IDs 1..300
+inline constexpr int Vlans = 4095;               // VLAN IDs 1..4095
+// Rule IDs 1..300 of the filter dialogs, the DHCP relay's rule 301, and the QoS rules, which
+// take IDs above the highest one in use: one upstream rule per DSCP class (21) and at most 8
+// downstream rules.
+inline constexpr int Rules = 300 + 1 + 21 + 8;
 inline constexpr int RuleMappings = Rules * Interfaces;     // a rule on each interface
 inline constexpr int SubRules = 1000000;         // sub-rule IDs 1..1000000
 inline constexpr int Acls = 256;                 // ACL rows

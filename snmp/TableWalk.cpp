@@ -88,6 +88,12 @@ SnmpResult TableWalk::Next()
         } catch (const platform::ClassLibraryError&) {
             result = SnmpResultException;
         }
+        if (result == SnmpResultEndOfTable) {
+            // The request core's answer for a step that does not move forward: the agent went
+            // back or repeated itself inside the table, and the rows after it were never read.
+            overran_ = true;
+            return SnmpResultFailed;
+        }
         if (result != SnmpResultOk)
             return result;
         for (size_t k = 0; k < askedColumns.size(); ++k) {

@@ -11,8 +11,9 @@
 // A table holds at most `maxRows` rows on the device: a step that finds one more row ends the
 // walk as a failure (255), so that an agent whose answers keep moving forward, a table that
 // grows while it is read or a hostile agent costs no more than one walk of the table's
-// maximum. An answer that does not move forward ends the walk as the table's end (1), as the
-// request core decides.
+// maximum. An answer that does not move forward (the request core's decision) ends the walk
+// the same way: the rows after it were never read, and a part of a table must not pass for
+// the whole of it.
 
 #include <cstdint>
 #include <string>
@@ -27,10 +28,9 @@ public:
     TableWalk(std::string entryOid, std::vector<int32_t> columns, int maxRows, std::string agent = {},
               std::string community = {});
 
-    // 0: a row was read; 1: every column has left the table (or an answer did not move
-    // forward); 255 once more rows came than the table can hold; otherwise the request's
-    // result (253 for a class-library error inside it). After a result other than 0 the row
-    // is empty.
+    // 0: a row was read; 1: every column has left the table; 255 once more rows came than the
+    // table can hold or an answer did not move forward; otherwise the request's result (253
+    // for a class-library error inside it). After a result other than 0 the row is empty.
     SnmpResult Next();
 
     // The current row: its index (the returned OID without the entry, the column and its dot),
@@ -41,6 +41,8 @@ public:
     const TextList& Oids() const { return oids_; }
     const RawSlots& Raws() const { return raws_; }
     int Rows() const { return rows_; }
+    // Whether the walk stopped inside the table although the agent answered: it passed the
+    // table's maximum, or an answer did not move forward (Next gave 255 for it).
     bool Overran() const { return overran_; }
 
 private:

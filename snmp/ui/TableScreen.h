@@ -98,25 +98,28 @@ struct IndexParts {
 IndexParts SplitIndex(const std::string& index, int count);
 
 // How a walk ended: the rows handed over, and what ended it (1 at the table's end, 255 also
-// once the walk passed the table's maximum, else the failed request's result).
+// once the walk passed the table's maximum or an answer did not move forward, else the failed
+// request's result).
 struct WalkResult {
     int rows = 0;
     SnmpResult result = SnmpResultEndOfTable;
-    bool overran = false;  // more rows came than the table can hold
+    bool overran = false;  // more rows came than the table can hold, or the agent went back
 
     bool Failed() const { return result != SnmpResultEndOfTable; }
     bool PastBound() const { return overran; }
     operator int() const { return rows; }
 };
 
-// What a dialog shows when a walk of its table passed the most rows the table can hold and the
-// dialog names no failure of its own for reading that table: the text of a failed read of the
-// device's tables.
+// What a dialog shows when a walk of its table stopped inside it (past the most rows the table
+// can hold, or at an answer that went back) and the dialog names no failure of its own for
+// reading that table: the text of a failed read of the device's tables.
 inline QString TableReadFailedText() { return QStringLiteral("Get snmp information failed."); }
 
-// A walk that passed the most rows its table can hold met an agent that does not stop: shows
-// `failure` and answers true, and the handler ends there. Any other end of the walk (the
-// table's end, a failed request) is left to the caller and answers false.
+// A walk that passed the most rows its table can hold, or whose agent answered with an object
+// that does not move forward, read only part of the table: shows `failure` and answers true,
+// and the handler ends there, so that the rows shown never pass for the whole table. Any
+// other end of the walk (the table's end, a failed request) is left to the caller and answers
+// false.
 bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
 bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
 // The same for a caller that kept whether one of its walks passed its bound.
@@ -125,9 +128,10 @@ bool EndedPastBound(bool pastBound, const QString& failure = TableReadFailedText
 // Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
 // handing each row to `row` (TableWalk: each cell on the row its OID names, a hole left
 // empty). The table holds at most `maxRows` rows on the device: the walk ends there, as a
-// failure, whatever the agent answers. Ends at the end of the table or at the first failed
-// request; the rows handed over so far stand. A caller with room for fewer rows than the
-// table holds gives `takeRows`: the walk stops after that many, as at the table's end.
+// failure, whatever the agent answers; an answer that does not move forward ends it the same
+// way. Ends at the end of the table or at the first failed request; the rows handed over so
+// far stand. A caller with room for fewer rows than the table holds gives `takeRows`: the walk
+// stops after that many, as at the table's end.
 WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
                      const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {},
                      int takeRows = 0);

@@ -60,7 +60,7 @@ TEST_F(TableTest, WalksEveryRowThenLeavesTheTable)
     }
 }
 
-TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsTheTableEnd)
+TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsAFailureNotAsTheTableEnd)
 {
     const struct {
         const char* name;
@@ -80,7 +80,8 @@ TEST_F(TableTest, AnAgentThatRepeatsOrGoesBackEndsTheWalkAsTheTableEnd)
         SNMPTable table(Entry, {2, 4, 5}, 100);
         std::vector<std::string> rows;
         std::vector<int> results = Walk(table, &rows);
-        EXPECT_EQ(results.back(), SnmpResultEndOfTable);
+        EXPECT_EQ(results.back(), SnmpResultFailed);
+        EXPECT_TRUE(table.Overran());
         EXPECT_EQ(rows, c.rows);
     }
 }
