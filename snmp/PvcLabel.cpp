@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/net/Ipv4Text.h"
+
 namespace {
 
 // The label after its first "(", or the whole label when it has none.
@@ -9,36 +11,6 @@ std::string AfterParenthesis(const std::string& label)
 {
     const size_t open = label.find('(');
     return open == std::string::npos ? label : label.substr(open + 1);
-}
-
-// Takes the text before the next dot off `rest`; with no dot left the part is empty and
-// `rest` stays whole.
-std::string TakePart(std::string& rest)
-{
-    const size_t dot = rest.find('.');
-    if (dot == std::string::npos)
-        return "";
-    std::string part = rest.substr(0, dot);
-    rest = rest.substr(dot + 1);
-    return part;
-}
-
-// The part as a decimal number from `low` to `high`, or none.
-std::optional<int64_t> DecimalInRange(const std::string& part, int32_t low, int32_t high)
-{
-    if (part.empty())
-        return std::nullopt;
-    int32_t value = 0;
-    for (char c : part) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > high)
-            return std::nullopt;
-    }
-    if (value < low)
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -77,21 +49,10 @@ std::optional<platform::net::Ipv4Address> MulticastAddress(const std::string& te
 {
     if (text.size() < 7 || text.size() > 15)
         return std::nullopt;
-    std::string rest = text;
-    const std::string first = TakePart(rest);
-    const std::string second = TakePart(rest);
-    const std::string third = TakePart(rest);
-    const std::string& fourth = rest;
-    if (fourth.find('.') != std::string::npos)
+    const std::optional<platform::net::Ipv4Address> address = platform::net::TypedIpv4(text, platform::net::DecimalPart);
+    if (!address || address->Octet(0) < 224 || address->Octet(0) > 239)
         return std::nullopt;
-    const auto a = DecimalInRange(first, 224, 239);
-    const auto b = DecimalInRange(second, 0, 255);
-    const auto c = DecimalInRange(third, 0, 255);
-    const auto d = DecimalInRange(fourth, 0, 255);
-    if (!a || !b || !c || !d)
-        return std::nullopt;
-    const int64_t numbers[] = {*a, *b, *c, *d};
-    return platform::net::Ipv4Address::FromNumbers(numbers);
+    return address;
 }
 
 bool IsMulticastAddress(const std::string& text) { return MulticastAddress(text).has_value(); }

@@ -74,4 +74,10 @@ TEST(PvcLabelTest, MulticastAddresses)
         EXPECT_EQ(IsMulticastAddress(c.text), c.multicast) << c.text;
 }
 
+TEST(PvcLabelTest, AMulticastAddressIsTheDecimalNumbersTyped)
+{
+    EXPECT_EQ(MulticastAddress("224.00.000.0001")->Dotted(), "224.0.0.1");
+    EXPECT_EQ(MulticastAddress("239.010.001.08")->Dotted(), "239.10.1.8");
+}
+
 }  // namespace
