@@ -23,14 +23,19 @@ std::string AgentFilePathFor(const std::string& executablePath)
 }
 
 std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut,
-                                       platform::FileRead* readStatus)
+                                       platform::FileRead* readStatus, int32_t* notLoaded)
 {
     const platform::IniFile file(path);
     if (readStatus)
         *readStatus = file.ReadStatus();
+    if (notLoaded)
+        *notLoaded = 0;
     if (file.ReadStatus() != platform::FileRead::Ok && file.ReadStatus() != platform::FileRead::Missing)
         return {};
-    const int32_t count = std::min(file.ReadInteger(Section, "AgentCount", 0), MaxAgentCount);
+    const int32_t listed = file.ReadInteger(Section, "AgentCount", 0);
+    const int32_t count = std::min(listed, MaxAgentCount);
+    if (notLoaded)
+        *notLoaded = listed - count;
     std::vector<AgentRecord> agents;
     for (int n = 1; n <= count; ++n) {
         std::string address = file.ReadString(Section, Numbered("IPAddress", n), DefaultAgentIPAddress);

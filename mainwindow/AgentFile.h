@@ -4,6 +4,7 @@
 // "IPAddressDescription%d", "ReadComm%d" and "WriteComm%d". Section "RemoteCPE", key
 // "ProxyCommunityPrefix", is the remote CPE dialog's setting, read by that dialog's module.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ std::string AgentFilePathFor(const std::string& executablePath);
 // The agents the file lists, in order; a missing file or key gives the defaults
 // (mainwindow/AgentDefaults.h), a count of 0 or less none. An agent whose address fails the
 // Add Agent check is left out, and its number n goes into `leftOut`. A path that is not a
-// regular file of an agent file's size gives no agents; `readStatus` says why.
+// regular file of an agent file's size gives no agents; `readStatus` says why. Only the first
+// MaxAgentCount agents are read; `notLoaded` receives how many the count names beyond them.
 std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut = nullptr,
-                                       platform::FileRead* readStatus = nullptr);
+                                       platform::FileRead* readStatus = nullptr, int32_t* notLoaded = nullptr);
 
 // Writes the count and the four keys of every agent into the file, keeping whatever else it
 // holds (keys above the new count stay). Raises platform::ClassLibraryError

@@ -25,6 +25,7 @@
 
 #include "mainwindow/ABOUTUnit.h"
 #include "mainwindow/AlarmList.h"
+#include "mainwindow/AgentDefaults.h"
 #include "mainwindow/AgentFile.h"
 #include "mainwindow/AgentImages.h"
 #include "mainwindow/AgentListView.h"
@@ -313,13 +314,26 @@ void TVEQ410EMSForm::LoadAgents()
 {
     std::vector<int> leftOut;
     platform::FileRead read = platform::FileRead::Ok;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut, &read)) {
+    int32_t notLoaded = 0;
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut, &read, &notLoaded)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
     }
+    // A save writes the file from the list: what the list did not take from the file would be
+    // lost, so the save asks first.
+    const QString file = "\"" + agentFile_ + "\"";
+    const QString asksFirst = " Save Agent Configuration will ask before it replaces the file.";
     if (read != platform::FileRead::Ok && read != platform::FileRead::Missing) {
-        platform::ui::ShowMessage("\"" + agentFile_ + "\" is not loaded: " + platform::FileReadReason(read) + ".");
+        const QString reason = platform::FileReadReason(read);
+        agentFileQuestion_ = file + " was not loaded: " + reason + ". Saving replaces it, and what it holds is lost. Replace it?";
+        platform::ui::ShowMessage(file + " is not loaded: " + reason + "." + asksFirst);
         return;
+    }
+    if (notLoaded > 0) {
+        agentFileQuestion_ = file + " lists " + QString::number(notLoaded) +
+                             " agents that were not loaded. Saving replaces the file, and they are lost. Replace it?";
+        platform::ui::ShowMessage(file + " lists more agents than the program keeps (" + QString::number(MaxAgentCount) +
+                                  "): " + QString::number(notLoaded) + " were not loaded." + asksFirst);
     }
     if (leftOut.empty())
         return;
@@ -385,7 +399,10 @@ void TVEQ410EMSForm::MainMenuDeleteanAgentClick()
 
 void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
 {
+    if (!agentFileQuestion_.isEmpty() && !platform::ui::AskYesNo(agentFileQuestion_))
+        return;
     WriteAgentFile(agentFile_.toStdString(), AgentInfoList.Snapshot());
+    agentFileQuestion_.clear();
     platform::ui::ShowMessage("Agent information saved.");
 }
 

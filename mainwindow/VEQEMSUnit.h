@@ -170,6 +170,8 @@ private:
     void EraseHover();
 
     QString agentFile_;
+    // Asked before a save replaces an agent file that was not loaded whole; empty otherwise.
+    QString agentFileQuestion_;
     QHash<QString, QAction*> menuItems_;
     mutable QStringList unknownMenuItems_;
     QHash<QString, QMenu*> subMenus_;

@@ -316,20 +316,22 @@ TEST_F(MainWindowTest, AgentsWithAWrongAddressInTheFileAreLeftOutAndNamed)
                           " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4"});
 }
 
-TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeGivesAMessageAndNoAgents)
+TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeIsNotLoadedAndNotReplacedUnlessTheOperatorSaysSo)
 {
+    struct stat info {};
     const struct {
         const char* name;
         std::function<bool(const std::string& path)> make;
         const char* reason;
+        std::function<bool()> untouched;  // the path is still what `make` made
     } cases[] = {
         {"a link to an endless device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; },
-         "it is not a regular file"},
+         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISLNK(info.st_mode); }},
         {"a pipe no one writes", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
-         "it is not a regular file"},
+         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISFIFO(info.st_mode); }},
         {"a file far larger than any agent list",
          [](const std::string& path) { return truncate((WriteFile(path, "[AgentList]\n"), path.c_str()), 64 << 20) == 0; },
-         "it is too large"},
+         "it is too large", [&] { return lstat(agentFile.c_str(), &info) == 0 && info.st_size == (64 << 20); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,11 +341,62 @@ TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeGivesAMessageAndNo
         OpenWindow();
         EXPECT_EQ(AgentInfoList.Count(), 0);
         EXPECT_EQ(form->AgentList->count(), 0);
-        EXPECT_EQ(recorder.MessageTexts(),
-                  QStringList{"\"" + QString::fromStdString(agentFile) + "\" is not loaded: " + c.reason + "."});
+        const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: " + c.reason +
+                                                       ". Save Agent Configuration will ask before it replaces the file."});
+
+        const QString question =
+            file + " was not loaded: " + c.reason + ". Saving replaces it, and what it holds is lost. Replace it?";
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::No);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
+        EXPECT_TRUE(c.untouched());
+
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::Yes);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
+        ASSERT_EQ(lstat(agentFile.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_NE(ReadFile(agentFile).find("AgentCount=0"), std::string::npos);
+        // Once replaced, the file is the program's own: the next save asks nothing.
+        recorder.Clear();
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{"Agent information saved."});
         CloseWindow();
     }
     ::unlink(agentFile.c_str());
+}
+
+TEST_F(MainWindowTest, AgentsBeyondTheMostTheProgramKeepsAreCountedAndNotLostBySavingUnlessTheOperatorSaysSo)
+{
+    AddDevice("KWO_S_DC", "127.0.0.2");  // answers the reachability poller
+    std::vector<std::pair<std::string, std::string>> agents;
+    for (int n = 1; n <= 4096 + 5; ++n)
+        agents.emplace_back("127.0.0.2", "rack " + std::to_string(n));
+    const std::string text = AgentFileText(agents);
+    WriteFile(agentFile, text);
+    OpenWindow();
+    ASSERT_EQ(AgentInfoList.Count(), 4096);
+    EXPECT_EQ(form->AgentList->item(4095)->text(), "127.0.0.2(rack 4096)");
+    const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+    EXPECT_EQ(recorder.MessageTexts(),
+              QStringList{file + " lists more agents than the program keeps (4096): 5 were not loaded. "
+                                 "Save Agent Configuration will ask before it replaces the file."});
+
+    const QString question = file + " lists 5 agents that were not loaded. Saving replaces the file, and they are lost. Replace it?";
+    recorder.Clear();
+    recorder.ScriptAnswer(Answer::No);
+    form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
+    EXPECT_EQ(ReadFile(agentFile), text);
+
+    recorder.Clear();
+    recorder.ScriptAnswer(Answer::Yes);
+    form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+    EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
+    EXPECT_NE(ReadFile(agentFile).find("AgentCount=4096"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, DeleteAgent)
