@@ -12,7 +12,6 @@
 #include "app/PerformanceMenus.h"
 #include "app/PvcMenus.h"
 #include "app/RelayMenus.h"
-#include "app/StartUpHeap.h"
 #include "app/SystemMenus.h"
 #include "dialogs/acl_qos/AddIRLProfileDlg.h"
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
@@ -283,7 +282,6 @@ QWidget* FormOwner() { return VEQ410EMSForm; }
 
 void CreateForms()
 {
-    ReserveStartUpHeap();
     for (const FormCreation& form : FormCreationOrder())
         form.create();
     ConnectForms();

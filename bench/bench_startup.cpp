@@ -29,7 +29,6 @@
 #include <QWidget>
 
 #include "app/FormList.h"
-#include "app/StartUpHeap.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "platform/snmp/SnmpTrap.h"
 
@@ -65,9 +64,6 @@ int RunChild(const char* mode, char* program)
     if (std::strcmp(mode, FormsChild) == 0) {
         snmp::SetTrapPort(0);
         QDir::setCurrent(KWO_RESOURCE_DIR);
-        // The heap made ready as the program's start-up makes it, before the first form: the
-        // form that first touches one of its large pages is charged the whole 2 MiB page.
-        ReserveStartUpHeap();
         // One line per form: its class, the milliseconds its creation took, the KiB it added.
         for (const FormCreation& form : FormCreationOrder()) {
             const double before = ResidentMiB();
