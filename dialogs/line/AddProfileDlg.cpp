@@ -371,7 +371,10 @@ void TAddProfileDialog::CloseView()
 
 void TAddProfileDialog::LoadRow(int row)
 {
-    const DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    const DynamicProfileGrid* live = platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    if (live == nullptr)
+        return;
+    const DynamicProfileGrid& grid = *live;
     for (int k = 1; k <= ProfileFieldCount; ++k) {
         const std::string cell = grid.Cell(row, k);
         const QString text = QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
@@ -388,8 +391,12 @@ void TAddProfileDialog::LoadRow(int row)
 
 void TAddProfileDialog::FormShow()
 {
-    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     AddProfileComboBox->clear();
+    // Shown without the management dialog, the editor has no profiles to offer.
+    DynamicProfileGrid* live = platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    if (live == nullptr)
+        return;
+    DynamicProfileGrid& grid = *live;
     const int count = grid.CountProfileRows();
     for (int r = 1; r <= count; ++r)
         AddProfileComboBox->addItem(QString::fromLatin1(grid.Cell(r, 1).c_str()));
@@ -429,7 +436,8 @@ void TAddProfileDialog::ComboBox4Change()
 
 void TAddProfileDialog::AddProfileComboBoxChange()
 {
-    const int count = platform::ui::LiveInstance<DynamicProfileGrid>::Get()->CountProfileRows();
+    DynamicProfileGrid* grid = platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    const int count = grid != nullptr ? grid->CountProfileRows() : 0;
     const int row = AddProfileComboBox->currentIndex() + 1;
     // The selector may hold more names than the grid has profiles now.
     if (row < 1 || row > count)
@@ -477,9 +485,8 @@ bool TAddProfileDialog::ValidateProfileFields()
     return true;
 }
 
-bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
+bool TAddProfileDialog::RefusedAsDuplicate(const DynamicProfileGrid& grid, int skipRow)
 {
-    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     const std::string name = FieldText(1);
     const int count = grid.CountedProfiles();
     for (int r = 1; r <= count; ++r)
@@ -506,9 +513,8 @@ bool TAddProfileDialog::RefusedAsDuplicate(int skipRow)
     return false;
 }
 
-void TAddProfileDialog::WriteProfile(int row)
+void TAddProfileDialog::WriteProfile(DynamicProfileGrid& grid, int row)
 {
-    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
     auto& list = DynamicProfileList();
     const size_t entry = static_cast<size_t>(row - 1);
     if (entry >= list.size())
@@ -539,6 +545,10 @@ void TAddProfileDialog::ButtonClick()
         reject();
         return;
     }
+    // Without the management dialog there is no grid to take the profile.
+    DynamicProfileGrid* live = platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    if (live == nullptr)
+        return;
     if (!ValidateProfileFields())
         return;
     for (const int k : RateFields) {
@@ -547,7 +557,7 @@ void TAddProfileDialog::ButtonClick()
         if (value % RateStep != 0)
             edit->setText(QString::number(value / RateStep * RateStep + RateStep));
     }
-    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    DynamicProfileGrid& grid = *live;
     if (FieldText(1).size() > ProfileNameMaxLength) {
         platform::ui::ShowMessage("Profile name's length is limited to 30.");
         return;
@@ -557,12 +567,12 @@ void TAddProfileDialog::ButtonClick()
             platform::ui::ShowMessage("Limited amount of profile is 48. Please delete one before add one.");
             return;
         }
-        if (RefusedAsDuplicate(0))
+        if (RefusedAsDuplicate(grid, 0))
             return;
         // The grid and the list hold the same profiles; the new one goes after both.
         const int n = std::min(grid.CountedProfiles(), static_cast<int>(DynamicProfileList().size())) + 1;
         DynamicProfileList().resize(static_cast<size_t>(n - 1));
-        WriteProfile(n);
+        WriteProfile(grid, n);
         grid.NumberProfileRows(n);
         grid.CountProfileRows();
         SortDynamicProfiles();
@@ -575,9 +585,9 @@ void TAddProfileDialog::ButtonClick()
         platform::ui::ShowMessage("Please select one data except default profile.");
         return;
     }
-    if (RefusedAsDuplicate(r))
+    if (RefusedAsDuplicate(grid, r))
         return;
-    WriteProfile(r);
+    WriteProfile(grid, r);
     SortDynamicProfiles();
     platform::ui::ShowMessage("Modify success");
     accept();
@@ -588,7 +598,10 @@ void TAddProfileDialog::SortDynamicProfiles()
     auto& list = DynamicProfileList();
     std::stable_sort(list.begin(), list.end(),
                      [](const DynamicLineProfile& a, const DynamicLineProfile& b) { return CompareProfileNames(a, b) < 0; });
-    DynamicProfileGrid& grid = *platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    DynamicProfileGrid* live = platform::ui::LiveInstance<DynamicProfileGrid>::Get();
+    if (live == nullptr)
+        return;
+    DynamicProfileGrid& grid = *live;
     const int n = grid.CountProfileRows();
     std::vector<std::vector<std::string>> rows;
     for (int r = 1; r <= n; ++r) {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TUpDown;
+class DynamicProfileGrid;
 
 // 0 no editor open, 1 add, 2 modify, 3 view.
 extern int ProfileEditorMode;
@@ -82,9 +83,9 @@ private:
     // Captions and visibility of the minimum rates for the rate mode shown.
     void ShowRateMode(bool fixed);
     // Duplicate name or content among grid rows 1..count except `skipRow`; true when refused.
-    bool RefusedAsDuplicate(int skipRow);
+    bool RefusedAsDuplicate(const DynamicProfileGrid& grid, int skipRow);
     // Grid row `row` and list entry row - 1 from the controls.
-    void WriteProfile(int row);
+    void WriteProfile(DynamicProfileGrid& grid, int row);
 };
 
 extern TAddProfileDialog* AddProfileDialog;

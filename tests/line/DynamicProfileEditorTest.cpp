@@ -230,4 +230,39 @@ TEST_F(EditorTest, ButtonsRefuseInTheirOrder)
     EXPECT_EQ(ListNames(), std::vector<std::string>{"default"});
 }
 
+// The editor opened while no management dialog lives: each of its handlers runs and ends
+// without a profile to show or to store.
+using EditorAloneTest = DeviceDialogTest;
+
+TEST_F(EditorAloneTest, WithoutTheManagementDialogNoHandlerFails)
+{
+    DynamicProfileList().clear();
+    GlobalDialog<TAddProfileDialog> alone{AddProfileDialog};
+    const struct {
+        const char* step;
+        std::function<void(TAddProfileDialog&)> run;
+    } steps[] = {
+        {"show", [](TAddProfileDialog& e) { e.FormShow(); }},
+        {"modify", [](TAddProfileDialog& e) { e.OpenModify(1); }},
+        {"profile chosen", [](TAddProfileDialog& e) { e.AddProfileComboBoxChange(); }},
+        {"modify pressed", [](TAddProfileDialog& e) { e.ButtonClick(); }},
+        {"view", [](TAddProfileDialog& e) { e.OpenView(1); }},
+        {"sort", [](TAddProfileDialog& e) { e.Button1Click(); }},
+        {"add pressed", [](TAddProfileDialog& e) {
+             e.CloseView();
+             e.OpenAdd();
+             SetField(e, 1, "new");
+             SetField(e, 2, "description");
+             e.ButtonClick();
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        EXPECT_TRUE(platform::ui::RunHandler([&] { step.run(*alone); }));
+    }
+    EXPECT_EQ(alone->AddProfileComboBox->count(), 0);
+    EXPECT_TRUE(DynamicProfileList().empty());
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
 }  // namespace
