@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/DeviceValueRead.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/HandlerGuard.h"
@@ -261,7 +262,7 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
     t.list->clear();
 
     const std::string module = std::to_string(t.module);
-    screen::EndedPastBound(screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, [&](const screen::TableRow& row) {
+    const auto addRow = [&](const screen::TableRow& row) {
         const screen::IndexParts index = screen::SplitIndex(row.index, 1);
         if (index.head != module)
             return;
@@ -283,7 +284,13 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
                 item = screen::AddListItem(*t.list, "", {"", ""});
             screen::SetDeviceText(*item, 3, lines[i]);
         }
-    }));
+    };
+    // A value that is no number stops the refresh there with the read's failure; the rows
+    // before it stay and the controls are not refilled.
+    if (!ReadDeviceValues([&] {
+            screen::EndedPastBound(screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, addRow));
+        }))
+        return;
     ShowChosen(tab);
 }
 

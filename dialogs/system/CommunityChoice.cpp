@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "dialogs/system/AccessTables.h"
+#include "dialogs/common/DeviceValueRead.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -15,13 +16,16 @@ void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEd
     combo.clear();
     access.fill(0);
     size_t k = 0;
-    screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
-        if (k < access.size())
-            access[k] = platform::StrToIntDef(row.Value(0), 0);
-        ++k;
-        const std::string name = OidIndexToText(row.index);
-        combo.addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    }));
+    // A row index that holds no whole name fails the read.
+    ReadDeviceValues([&] {
+        screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
+            const std::string name = OidIndexToText(row.index);
+            if (k < access.size())
+                access[k] = platform::StrToIntDef(row.Value(0), 0);
+            ++k;
+            combo.addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        }));
+    });
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
     ShowCommunityAccess(combo, access, accessEdit);
 }

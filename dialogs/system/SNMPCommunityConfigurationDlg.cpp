@@ -4,6 +4,7 @@
 
 #include "dialogs/system/AccessTableControls.h"
 #include "dialogs/system/AddCommunityDlg.h"
+#include "dialogs/common/DeviceValueRead.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -25,12 +26,15 @@ void TSNMPCommunityConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPCommunityListView->clear();
     RowSelected = -1;
-    screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
-        const std::string access = row.Value(0);
-        auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
-        if (access == "1" || access == "2")
-            screen::SetDeviceText(*item, 1, CommunityAccessText(access == "1" ? 1 : 2));
-    }));
+    // A row index that holds no whole name fails the read.
+    ReadDeviceValues([this] {
+        screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
+            const std::string access = row.Value(0);
+            auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
+            if (access == "1" || access == "2")
+                screen::SetDeviceText(*item, 1, CommunityAccessText(access == "1" ? 1 : 2));
+        }));
+    });
 }
 
 void TSNMPCommunityConfigurationDialog::RefreshBtnClick() { FormShow(); }

@@ -1,3 +1,4 @@
+#include "dialogs/common/DeviceValueRead.h"
 #include "platform/ui/ProgramTimer.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 
@@ -42,11 +43,14 @@ void TSNMPHostConfigurationDialog::FormShow()
     screen::BeginDeviceHandler();
     SNMPHostListView->clear();
     RowSelected = -1;
-    screen::EndedPastBound(screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
-        // The address, then the community as a string index.
-        const auto [address, community] = screen::SplitIndex(row.index, 4);
-        screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});
-    }));
+    // A community index that holds no whole name fails the read.
+    ReadDeviceValues([this] {
+        screen::EndedPastBound(screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
+            // The address, then the community as a string index.
+            const auto [address, community] = screen::SplitIndex(row.index, 4);
+            screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});
+        }));
+    });
 }
 
 void TSNMPHostConfigurationDialog::RefreshBtnClick()

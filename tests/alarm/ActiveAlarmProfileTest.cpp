@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -188,6 +189,32 @@ TEST_F(ActiveAlarmProfileTest, ASilentAgentLeavesAnEmptyListAndTheRememberedSett
     EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
     EXPECT_EQ(dialog->ActiveAlarmProfileDSLListView->topLevelItemCount(), 0);
     EXPECT_TRUE(Find<QCheckBox>(*dialog, "CheckBox15")->isChecked());
+}
+
+TEST_F(ActiveAlarmProfileTest, ADeviceValueThatIsNoNumberFailsTheReadWithItsMessage)
+{
+    dialog->FormShow();
+    const std::vector<std::string> before = Rows(*dialog->ActiveAlarmProfileDSLListView, 0);
+    const CachedAlarmSetting lpwr = dialog->Cached(TActiveAlarmProfileDialog::DslTab, 2);
+    // LPWR's row (2.3) answers a text in one of its number columns.
+    for (const int column : {5, 6, 7}) {
+        SCOPED_TRACE(column);
+        devicesim::Faults faults;
+        faults.values[Cell(column, "2.3")] = AsnValue::MakeOctets("WRONG");
+        agent->SetFaults(faults);
+        user.Clear();
+        Find<QPushButton>(*dialog, "DSLRefreshBtn")->click();
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+        // The rows before it stay; LPWR keeps what was read of it before.
+        const std::vector<std::string> rows = Rows(*dialog->ActiveAlarmProfileDSLListView, 0);
+        const auto lof = std::find(before.begin(), before.end(), "LOF");
+        ASSERT_NE(lof, before.end());
+        EXPECT_EQ(rows, std::vector<std::string>(before.begin(), lof + 1));
+        const CachedAlarmSetting kept = dialog->Cached(TActiveAlarmProfileDialog::DslTab, 2);
+        EXPECT_EQ(kept.Severity, lpwr.Severity);
+        EXPECT_EQ(kept.Filtered, lpwr.Filtered);
+        EXPECT_EQ(kept.SuppressedBy, lpwr.SuppressedBy);
+    }
 }
 
 TEST_F(ActiveAlarmProfileTest, SelectingAContinuationRowChoosesTheAlarmAbove)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "platform/Time.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ProgramTimer.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/AccessTableTest.h"
@@ -101,6 +104,42 @@ TEST_F(SnmpAccessTablesTest, ACommunityTableThatNeverEndsIsListedNoFurtherThanTh
         steps += request.pduType == snmp::pdu::GetNextRequest ? 1 : 0;
     EXPECT_EQ(steps, 9);  // eight rows and the one beyond them
     EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+}
+
+// A row index that claims more characters than it holds fails the read that meets it, with the
+// read's failure; the rows before it stay.
+TEST_F(SnmpAccessTablesTest, AnIndexThatHoldsNoWholeNameFailsTheReadThatMeetsIt)
+{
+    agent->Mib().Set(Row(Hosts + ".3", {10, 1, 1, 6}, "private"), AsnValue::MakeInteger(1));
+    agent->Mib().Set(Row(Hosts + ".3", {10, 1, 1, 7, 9, 'p'}), AsnValue::MakeInteger(1));
+    agent->Mib().Set(Row(Communities + ".2", {9, 'x'}), AsnValue::MakeInteger(1));
+    const struct {
+        const char* read;
+        std::function<void()> run;
+        std::function<QStringList()> shown;
+        QStringList expected;
+    } cases[] = {
+        {"community list", [this] { communities->FormShow(); },
+         [this] { return Rows(*communities->SNMPCommunityListView); },
+         {"public|Read only", "private|Read & write"}},
+        {"host list", [this] { hosts->FormShow(); }, [this] { return Rows(*hosts->SNMPHostListView); },
+         {"10.1.1.6|private"}},
+        {"the communities a host is added with", [this] { addHost->FormShow(); },
+         [this] {
+             QStringList names;
+             for (int i = 0; i < addHost->AddHostIPAddressComboBox->count(); ++i)
+                 names << addHost->AddHostIPAddressComboBox->itemText(i);
+             return names;
+         },
+         {"public", "private"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        user.Clear();
+        platform::ui::RunHandler(c.run);
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+        EXPECT_EQ(c.shown(), c.expected);
+    }
 }
 
 TEST_F(SnmpAccessTablesTest, AddCommunitySendsAccessThenCreateAndGoUnderTheNameIndex)
