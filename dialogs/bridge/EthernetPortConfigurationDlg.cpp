@@ -356,8 +356,8 @@ void TEthernetPortConfigurationDialog::RefreshBtnClick()
         }
     }
     // The current agent, not whichever agent the last handler left as the default: the menu
-    // runs this before anything else of the dialog.
-    screen::BeginDeviceHandler();
+    // runs this before anything else of the dialog. No connection check of its own here.
+    UseCurrentAgentAsDefault();
     if (n == 0 || !screen_->Read(UplinkText(n))) {
         ShowFailedRead();
         return;

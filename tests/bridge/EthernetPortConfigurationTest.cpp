@@ -103,6 +103,24 @@ TEST_F(EthernetPortConfigurationTest, AnUplinkShowsItsSpeedsAsTheDeviceGivesThem
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+// Refresh reads the current agent, not whichever agent another handler left as the default,
+// and runs no connection check of its own: one GET, no "Connection lost!" of its own making.
+TEST_F(EthernetPortConfigurationTest, RefreshReadsTheCurrentAgentWithoutAConnectionCheck)
+{
+    SnmpAgentTexts elsewhere = SnmpDefaultAgent();
+    elsewhere.agentIP = "127.0.0.99";
+    SetSnmpDefaultAgent(elsewhere);
+    dialog->EthernetInterfaceEdit1->clear();
+    dialog->RefreshBtnClick();
+    EXPECT_EQ(SnmpAgentIP(), CurrentAgentIP());
+    EXPECT_EQ(dialog->EthernetInterfaceEdit1->text(), "192.168.1.1");
+    EXPECT_EQ(Requests(snmp::pdu::GetRequest), 1u);  // the interface row with its speed
+    for (const auto& request : agent->Log())
+        for (const auto& binding : request.bindings)
+            EXPECT_NE(OidToText(binding.name), ".1.3.6.1.2.1.1.1.0");
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
 TEST_F(EthernetPortConfigurationTest, ApplySendsExactlyTheChangedFields)
 {
     struct Case {
