@@ -34,9 +34,9 @@ std::unique_ptr<ScalarScreen> OpenEthernetInterfaceScreen(const char* model, int
 
 const ScalarCase ScalarScreens[] = {
     {"EthernetInterface", [] { return OpenEthernetInterfaceScreen("KWO_L_DC", 1); }, "", "1", nullptr, {},
-     "Nothing changed"},
+     "Nothing changed", {}, false},
     {"EthernetInterfaceSecondUplink", [] { return OpenEthernetInterfaceScreen("KWO_S_AC", 2); }, "", "2", "KWO_S_AC", {},
-     "Nothing changed"},
+     "Nothing changed", {}, false},
     {"BridgingStatus",
      [] {
          return std::make_unique<ScalarDialog<TBridgingStatusSetupDialog>>(

@@ -83,6 +83,8 @@ struct ScalarCase {
     // Changes a written control as an operator would, to a value the screen's checks pass;
     // by default ChangeAlone below.
     std::function<void(QWidget& control, screen::Codec codec)> change = {};
+    // A screen whose Refresh uses the agent as it is, without a connection check of its own.
+    bool refreshChecksConnection = true;
 };
 
 inline void PrintTo(const ScalarCase& screen, std::ostream* out) { *out << screen.name; }

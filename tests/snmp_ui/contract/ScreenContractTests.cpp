@@ -52,7 +52,9 @@ TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheContr
     SilenceDevice();
     screen_->Refresh();
     // A screen whose failed read shows only its failure state names no message of its own.
-    QStringList expected = {"Connection lost!"};
+    QStringList expected;
+    if (GetParam().refreshChecksConnection)
+        expected << "Connection lost!";
     if (!GetParam().readFailure.isEmpty())
         expected << GetParam().readFailure;
     EXPECT_EQ(user.MessageTexts(), expected);
