@@ -19,7 +19,6 @@
 #include "snmp/PortList.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
-#include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -156,9 +155,8 @@ void TAddEthernetDialog::AddBtnClick()
         return;
     }
 
-    // A later step refused takes back what the earlier ones made, so that the uplink can be
-    // added again without deleting a half-made interface first.
-    screen::RowUndo undo;
+    // A later step refused leaves what the earlier ones made: the operator removes a half-made
+    // interface with the Ethernet interface dialog's Delete.
     std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(rowStatus, std::to_string(RowStatusCreateAndGo))};
     const bool dhcp = RadioButton3->isChecked();
     const bool upLink = NetworkTypeComboBox->currentText() == "UpLink";
@@ -178,7 +176,6 @@ void TAddEthernetDialog::AddBtnClick()
                                            : "Create an ethernet port without use DHCP failed!");
         return;
     }
-    undo.Created(rowStatus);
 
     std::string admin;
     if (SnmpGetValue(IfAdminStatusOid + row, admin) == SnmpResultOk && admin != "1") {
@@ -197,13 +194,11 @@ void TAddEthernetDialog::AddBtnClick()
                                   (dhcp ? "!" : ""));
         return;
     }
-    undo.Created(BridgePortRowStatusOid + bridgePort);
     const SSnmpOidTypeValue enable[] = {screen::IntegerItem(BridgePortAdminStatusOid + bridgePort, "1")};
     if (SnmpSetList(enable) != SnmpResultOk) {
         platform::ui::ShowMessage("Enable bridge port failed!");
         return;
     }
-    undo.Keep();
     platform::ui::ShowMessage("Add Ethernet port success!");
     accept();
 }

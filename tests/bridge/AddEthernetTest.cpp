@@ -161,22 +161,25 @@ TEST_F(AddEthernetTest, AnExistingUplinkIsNotWritten)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Ethernet port-1 is existed"});
 }
 
-TEST_F(AddEthernetTest, ARefusedStepTakesBackWhatTheEarlierOnesMade)
+// Nothing is taken back when a later step is refused: the interface row and the bridge port made
+// before stay (no destroy is sent), and a second attempt finds the interface there.
+TEST_F(AddEthernetTest, ARefusedStepLeavesWhatTheEarlierOnesMade)
 {
     struct Case {
         int refusedSet;  // 1 the interface, 2 the admin status, 3 the bridge port, 4 its enabling
         const char* message;
         bool interfaceLeft;
+        bool bridgePortLeft;
     };
     const Case cases[] = {
         {1, "Create an ethernet port failed. Maybe you created an uplink ethernet port already or net mask is wrong.",
-         false},
-        {2, "Add Ethernet port success!", true},
+         false, false},
+        {2, "Add Ethernet port success!", true, true},
         {3,
          "Create bridge port mapping to ethernet port failed!\n\nMaybe your mask is wrong lead to IP address invalid "
          "because host Id is null",
-         false},
-        {4, "Enable bridge port failed!", false},
+         true, false},
+        {4, "Enable bridge port failed!", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusedSet);
@@ -189,8 +192,16 @@ TEST_F(AddEthernetTest, ARefusedStepTakesBackWhatTheEarlierOnesMade)
         dialog->AddBtnClick();
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
         EXPECT_EQ(agent->Mib().Get(Column(20, 2)).has_value(), c.interfaceLeft);
-        EXPECT_EQ(agent->Mib().Get(Private(".3.1.1.1.386")).has_value(), c.interfaceLeft);
+        EXPECT_EQ(agent->Mib().Get(Private(".3.1.1.1.386")).has_value(), c.bridgePortLeft);
+        for (const auto& set : Sets())
+            for (const auto& binding : set.bindings)
+                EXPECT_NE(binding.value.number, 6) << OidToText(binding.name);
         agent->SetFaults({});
+        if (c.interfaceLeft) {
+            user.Clear();
+            dialog->AddBtnClick();
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Ethernet port-2 is existed"});
+        }
     }
 }
 
