@@ -1,5 +1,6 @@
 #include "dialogs/alarm/ActiveAlarmDlg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -87,7 +88,7 @@ TActiveAlarmDialog::TActiveAlarmDialog(QWidget* parent)
     // interface, so that nothing a row says is cut off.
     ActiveAlarmListView = screen::NewListView(
         this, "ActiveAlarmListView", {{" Interface", 110}, {" Time", 150}, {" Severity", 85}, {" Alarm type", 680}});
-    ActiveAlarmListView->setMinimumSize(110 + 150 + 85 + 680 + 24, 300);
+    ActiveAlarmListView->setMinimumSize(std::min(110 + 150 + 85 + 680 + 24, screen::WidestList), 300);
 
     auto* content = new QGridLayout;
     content->addWidget(Label1, 0, 0);

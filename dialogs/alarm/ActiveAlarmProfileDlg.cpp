@@ -195,14 +195,17 @@ void TActiveAlarmProfileDialog::BuildTab(Tab tab, const char* sheetName, const Q
     buttons->addWidget(t.refreshBtn);
     buttons->addStretch(1);
 
+    // The choice and the buttons side by side, the "Suppressed" group below them across the
+    // tab: beside them, the DSL PM group's six columns made the dialog wider than the screen.
     auto* lower = new QHBoxLayout;
     lower->addLayout(choice);
-    lower->addWidget(group, 1);
+    lower->addStretch(1);
     lower->addLayout(buttons);
 
     auto* layout = new QVBoxLayout(t.sheet);
     layout->addWidget(t.list, 1);
     layout->addLayout(lower);
+    layout->addWidget(group);
     ActiveAlarmProfilePageControl->addTab(t.sheet, caption);
 }
 

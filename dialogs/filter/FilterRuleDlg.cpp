@@ -1,5 +1,7 @@
 #include "dialogs/filter/FilterRuleDlg.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +37,7 @@ TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
 {
     FilterRuleListView = filter::NewRuleListView(this, "FilterRuleListView");
     FitColumnCaptions(*FilterRuleListView);
-    FilterRuleListView->setMinimumSize(FilterRuleListView->header()->length() + 24, 260);
+    FilterRuleListView->setMinimumSize(std::min(FilterRuleListView->header()->length() + 24, screen::WidestList), 260);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     AddBtn = AddButton("AddBtn", "&Add", [this] { AddBtnClick(); });
     DeleteBtn = AddButton("DeleteBtn", "&Delete", [this] { DeleteBtnClick(); });

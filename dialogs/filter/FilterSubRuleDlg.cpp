@@ -180,11 +180,15 @@ TFilterSubRuleDialog::TFilterSubRuleDialog(QWidget* parent)
     choice->addWidget(Label1);
     choice->addWidget(FilterSubRuleComboBox);
     choice->addStretch();
-    auto* addButtons = new QHBoxLayout;
+    // The seven add buttons in two rows: in one they made the dialog wider than the screen.
+    auto* addButtons = new QGridLayout;
+    int at = 0;
     for (QPushButton* button : {AddEthernetSubRuleBtn, AddIPSubRuleBtn, AddICMPSubRuleBtn, AddIGMPSubRuleBtn,
-                                AddTcpSubRuleBtn, AddUdpSubRuleBtn, AddPppSubRuleBtn})
-        addButtons->addWidget(button);
-    addButtons->addStretch();
+                                AddTcpSubRuleBtn, AddUdpSubRuleBtn, AddPppSubRuleBtn}) {
+        addButtons->addWidget(button, at / 4, at % 4);
+        ++at;
+    }
+    addButtons->setColumnStretch(4, 1);
     auto* content = new QVBoxLayout;
     content->addLayout(choice);
     content->addWidget(FilterSubRuleListView);

@@ -37,8 +37,10 @@ TFilterViewRuleDialog::TFilterViewRuleDialog(QWidget* parent)
         this, "FilterRuleViewListView2", {{"Rule ID", 48}, {"Sub Rule ID", 70}, {"Type", 54}, {" Description", 820}});
     FitColumnCaptions(*FilterRuleViewListView1);
     FilterRuleViewListView1->setFixedHeight(64);
-    FilterRuleViewListView1->setMinimumWidth(999);
-    FilterRuleViewListView2->setMinimumSize(999, 425);
+    // As wide as the sub-rule columns need and no wider than the screen lets the dialog be; the
+    // rule's wider columns scroll sideways.
+    FilterRuleViewListView1->setMinimumWidth(997);
+    FilterRuleViewListView2->setMinimumSize(997, 425);
     RefreshBtn = AddButton("RefreshBtn", "&Refresh", [this] { RefreshBtnClick(); });
     CancelBtn = AddExitButton();
     ViewRuleEdit = screen::NewEdit(this, "ViewRuleEdit", true);

@@ -57,7 +57,7 @@ private:
     int ColumnsWidth() const
     {
         const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return header()->length() + 2 * frameWidth() + scrollBar;
+        return std::min(header()->length() + 2 * frameWidth() + scrollBar, WidestList);
     }
 
     void FitColumns()

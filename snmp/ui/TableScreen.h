@@ -51,6 +51,10 @@ struct ListColumn {
     int width;
 };
 
+// The widest a report list asks to be, so that its dialog with its margins fits a screen 1,024
+// pixels wide; a list whose columns are wider scrolls sideways.
+inline constexpr int WidestList = 980;
+
 // A list view in report style: whole-row selection, grid lines, captions that cannot be
 // edited, the selection still shown when the list loses focus, the table dialogs' background
 // colour, and `columns` in order.

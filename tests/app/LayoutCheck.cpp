@@ -158,9 +158,13 @@ void CheckList(QAbstractItemView& view, std::vector<std::string>& faults)
                                  std::to_string(header->sectionSize(column)));
         }
     }
-    if (view.horizontalScrollBar()->isVisible())
+    // A list may scroll sideways only when its window, widened to the screen, could still not
+    // show its columns side by side.
+    const QWidget* window = view.window();
+    const int room = ScreenWidth - window->frameGeometry().width();
+    if (view.horizontalScrollBar()->isVisible() && view.horizontalScrollBar()->maximum() <= room)
         faults.push_back(name + ": scrolls sideways (" + std::to_string(view.horizontalScrollBar()->maximum()) +
-                         " px)");
+                         " px) where its window could be wider");
     // The cells of the first rows, as the view draws them: the text with its margins and any icon.
     // Icons with their captions wrapped beneath them are no cells.
     if (auto* icons = qobject_cast<QListView*>(&view); icons != nullptr && icons->viewMode() == QListView::IconMode)
@@ -296,6 +300,23 @@ double SelectedRowContrast(QAbstractItemView& view)
     view.verticalScrollBar()->setValue(scrolled);
     view.viewport()->update();
     return contrast;
+}
+
+std::vector<std::string> ScreenFaults(const QWidget& window, bool atItsSize)
+{
+    std::vector<std::string> faults;
+    const auto text = [](QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); };
+    const auto tooLarge = [](QSize size) { return size.width() > ScreenWidth || size.height() > ScreenHeight; };
+    // The frame the window system adds around the client area counts on the screen.
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    if (atItsSize && tooLarge(window.frameGeometry().size()))
+        faults.push_back(NameOf(window) + ": opens at " + text(window.frameGeometry().size()) + ", larger than a " +
+                         text(QSize(ScreenWidth, ScreenHeight)) + " screen");
+    const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint()) + frame;
+    if (tooLarge(smallest))
+        faults.push_back(NameOf(window) + ": cannot shrink below " + text(smallest) + ", larger than a " +
+                         text(QSize(ScreenWidth, ScreenHeight)) + " screen");
+    return faults;
 }
 
 std::vector<std::string> Faults(QWidget& window)

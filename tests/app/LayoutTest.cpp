@@ -1,5 +1,5 @@
 // Every form of the start-up list, opened against the simulated device, at the size it opens
-// with and shrunk to its smallest: its controls lie whole inside it, do not overlap, show their
+// with and shrunk to its smallest: it fits a 1,024 x 768 screen, its controls lie whole inside it, do not overlap, show their
 // captions, column titles and cells whole, need no sideways scroll, and a selected row reads.
 
 #include <QApplication>
@@ -34,11 +34,13 @@ std::string Describe(const std::vector<std::string>& faults)
 
 class LayoutTest : public ProgramTest {
 protected:
-    // The faults of `window` at the size it opens with and at its smallest size.
-    std::string FaultsOf(QWidget& window)
+    // The faults of `window` at the size it opens with and at its smallest size; a dialog fits
+    // the screen at both.
+    std::string FaultsOf(QWidget& window, bool dialog = true)
     {
         Settle();
-        std::string found = Describe(layoutcheck::Faults(window));
+        std::string found = dialog ? Describe(layoutcheck::ScreenFaults(window, true)) : std::string();
+        found += Describe(layoutcheck::Faults(window));
         const QSize opened = window.size();
         window.resize(window.minimumSize().expandedTo(QSize(1, 1)));
         Settle();
@@ -57,7 +59,9 @@ TEST_F(LayoutTest, EveryFormShowsItsControlsWhole)
     StartProgram("KWO_VOVE_L_DC");
     SelectedPort = 3;
     const auto& forms = FormCreationOrder();
-    EXPECT_EQ(FaultsOf(*form), "") << forms[0].className;
+    // The main window is shown maximised; its smallest size is not yet held to the screen (its
+    // status bar keeps it 1,027 pixels wide).
+    EXPECT_EQ(FaultsOf(*form, false), "") << forms[0].className;
     for (size_t i = 1; i < forms.size(); ++i) {
         const QString name = QString::fromLatin1(forms[i].className + 1);
         QWidget* dialog = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
@@ -65,6 +69,30 @@ TEST_F(LayoutTest, EveryFormShowsItsControlsWhole)
         dialog->show();
         EXPECT_EQ(FaultsOf(*dialog), "") << forms[i].className;
         dialog->hide();
+    }
+}
+
+// The screen bound refuses a window one pixel wider or taller than the screen, at its size or
+// at its smallest, and passes one that fits.
+TEST(ScreenBoundTest, RefusesAWindowLargerThanTheScreen)
+{
+    (void)TestApplication();
+    const struct {
+        QSize opened;
+        QSize smallest;
+        bool atItsSize;
+        size_t faults;
+    } cases[] = {
+        {{1024, 768}, {400, 300}, true, 0},   {{1025, 768}, {400, 300}, true, 1},
+        {{1024, 769}, {400, 300}, true, 1},   {{1036, 780}, {400, 300}, false, 0},
+        {{1036, 780}, {1025, 300}, false, 1}, {{1100, 800}, {1030, 770}, true, 2},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setMinimumSize(c.smallest);
+        window.resize(c.opened);
+        SCOPED_TRACE(std::to_string(c.opened.width()) + "x" + std::to_string(c.opened.height()));
+        EXPECT_EQ(layoutcheck::ScreenFaults(window, c.atItsSize).size(), c.faults);
     }
 }
 
