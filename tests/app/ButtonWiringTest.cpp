@@ -1,0 +1,72 @@
+// Every push button of every form of the start-up list, found by its objectName, reaches the
+// handler of its name: the program made as start-up makes it against the simulated device, and
+// for each button the form made afresh with a fresh device twice, once to click the button and
+// once to run the handler by its name (tests/snmp_ui/ButtonProbe.h).
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "ProgramFixture.h"
+#include "app/FormList.h"
+#include "mainwindow/VEQEMSUnit.h"
+#include "snmp/PortIndex.h"
+#include "tests/snmp_ui/ButtonProbe.h"
+
+namespace {
+
+class ButtonWiringTest : public ProgramTest {
+protected:
+    // Form `entry` of the start-up list made afresh against a fresh device, and shown as its
+    // menu item shows it.
+    QWidget& Fresh(const FormCreation& entry)
+    {
+        const QString name = QString::fromLatin1(entry.className + 1);
+        if (QWidget* old = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            old->hide();
+            entry.forget();
+            delete old;
+        }
+        const std::string model = devices[0]->Model();
+        const std::string address = devices[0]->Address();
+        devices[0].reset();
+        devices[0] = std::make_unique<devicesim::Agent>(model, address, port);
+        entry.create();
+        QWidget* made = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(made, nullptr) << entry.className;
+        made->show();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+        return *made;
+    }
+};
+
+TEST_F(ButtonWiringTest, EveryButtonOfEveryFormReachesTheHandlerOfItsName)
+{
+    // A three-uplink model: every form has its device.
+    StartProgram("KWO_VOVE_L_DC");
+    SelectedPort = 3;
+    const auto& forms = FormCreationOrder();
+    QStringList untold;
+    for (size_t i = 1; i < forms.size(); ++i) {
+        SCOPED_TRACE(forms[i].className);
+        const QString name = QString::fromLatin1(forms[i].className + 1);
+        QWidget* shown = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(shown, nullptr);
+        bool named = false;
+        for (const QPushButton* button : shown->findChildren<QPushButton*>())
+            named = named || !button->objectName().isEmpty();
+        if (!named)
+            continue;
+        ButtonProbe(devices[0], recorder).EachButtonReachesTheHandlerOfItsName(
+            [&]() -> QWidget& { return Fresh(forms[i]); }, &untold);
+        form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->hide();
+    }
+    // Handlers with nothing to act on in a form opened without a case of its own: their buttons
+    // cannot be told apart here (the screen contract's cases reach many of them).
+    std::printf("%lld buttons whose handler did nothing here:\n  %s\n", static_cast<long long>(untold.size()),
+                untold.join("\n  ").toLatin1().constData());
+}
+
+}  // namespace
