@@ -51,6 +51,7 @@ namespace {
 // The design values that the layout keeps.
 constexpr int AgentListWidth = 113;
 constexpr int AlarmListHeight = 425;
+constexpr int AlarmColumnWidth = 880;
 constexpr int SwitchButtonPanelHeight = 25;
 
 // The client area tells the window when it has been resized, so that the panes follow, and asks
@@ -101,7 +102,7 @@ TVEQ410EMSForm::TVEQ410EMSForm(QWidget* owner, const QString& agentFile)
     DSLAMStatusButton->hide();
 
     AlarmListView->setHeaderLabels({"Alarm and Trap Information"});
-    AlarmListView->setColumnWidth(0, 880);
+    AlarmListView->setColumnWidth(0, AlarmColumnWidth);
     auto* ready = new QTreeWidgetItem(AlarmListView, {"Alarm and Trap log ready"});
     ready->setIcon(0, detectImageList[0]);
 
@@ -175,13 +176,20 @@ void TVEQ410EMSForm::CreateControls()
         if (MonitorStatusImage == nullptr || StatusPanels.back() == nullptr)
             return QSize();
         const int buttons = std::max(DSLAMStatusButton->sizeHint().width(), SwitchStatusButton->sizeHint().width());
-        const int alarms = AlarmListView->header()->length() + 2 * AlarmListView->frameWidth() +
+        // The column's design width, not the header's length: the column stretches with the
+        // window, and a smallest size taken from it would only grow.
+        const int alarms = AlarmColumnWidth + 2 * AlarmListView->frameWidth() +
                            AlarmListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, AlarmListView);
         const int pane = std::max({MonitorStatusImage->x() + MonitorStatusImage->width(), 2 * buttons, alarms});
-        // Each panel with its frame and the bar's spacing.
-        int panels = 8;
-        for (QLabel* panel : StatusPanels)
-            panels += std::max(panel->width(), panel->minimumSizeHint().width()) + 6;
+        // The bar's own smallest width (frames and spacing as its layout has them), with the
+        // last panel wide enough for its resting text rather than its 1 design pixel. The
+        // longest hover text ("Ethernet port-3 selected") is cut at the smallest width: with the
+        // other panels' design widths it needs more than a 1,024-pixel screen has.
+        QLabel* last = StatusPanels.back();
+        const QFontMetrics metrics(last->font());
+        const int lastNeeds = last->minimumSizeHint().width() - metrics.horizontalAdvance(last->text()) +
+                              metrics.horizontalAdvance(QStringLiteral("None of port selected."));
+        const int panels = StatusBar->minimumSizeHint().width() + std::max(0, lastNeeds - last->minimumWidth());
         return QSize(std::max(AgentListWidth + pane, panels),
                      MonitorStatusImage->y() + MonitorStatusImage->height() + AlarmListHeight);
     });

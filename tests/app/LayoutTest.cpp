@@ -59,9 +59,9 @@ TEST_F(LayoutTest, EveryFormShowsItsControlsWhole)
     StartProgram("KWO_VOVE_L_DC");
     SelectedPort = 3;
     const auto& forms = FormCreationOrder();
-    // The main window is shown maximised; its smallest size is not yet held to the screen (its
-    // status bar keeps it 1,027 pixels wide).
+    // The main window is shown maximised: only its smallest size is held to the screen.
     EXPECT_EQ(FaultsOf(*form, false), "") << forms[0].className;
+    EXPECT_EQ(Describe(layoutcheck::ScreenFaults(*form, false)), "") << forms[0].className;
     for (size_t i = 1; i < forms.size(); ++i) {
         const QString name = QString::fromLatin1(forms[i].className + 1);
         QWidget* dialog = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
