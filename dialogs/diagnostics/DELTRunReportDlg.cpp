@@ -2,6 +2,8 @@
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +65,18 @@ double Hlog(uint16_t m) { return 6 - 0.1 * m; }
 double Qln(uint8_t n) { return -23 - n / 2; }
 
 std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
+
+// The two attainable rates in kbit/s, as the edits show them; none when a value the device gave
+// is no number, which counts as a failed read of the rates.
+std::optional<std::pair<QString, QString>> RatesKbps(const std::string& atuc, const std::string& atur)
+{
+    try {
+        return std::make_pair(QString::number(platform::StrToInt64(atuc) / 1000),
+                              QString::number(platform::StrToInt64(atur) / 1000));
+    } catch (const platform::EConvertError&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace delt_run_report
 
@@ -166,14 +180,18 @@ void TDELTRunReportDialog::DELTComboBoxChange()
     get.AddOid(AtucAttainableRateOid + line);
     get.AddOid(AturAttainableRateOid + line);
     const SnmpResult rates = get.Get();
+    // A rate that is no number changes nothing, as a failed read does.
     if (rates == SnmpResultOk) {
-        DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
-        DELTEdit3->setText(QString::number(platform::StrToInt64(get.Value(1)) / 1000));
+        if (const auto kbps = RatesKbps(get.Value(0), get.Value(1))) {
+            DELTEdit2->setText(kbps->first);
+            DELTEdit3->setText(kbps->second);
+        }
     } else if (rates == SnmpResultAgentError && SnmpLastErrorStatus.load() == NoSuchName) {
         get.Clear();
         get.AddOid(AtucAttainableRateOid + line);
         if (get.Get() == SnmpResultOk)
-            DELTEdit2->setText(QString::number(platform::StrToInt64(get.Value(0)) / 1000));
+            if (const auto kbps = RatesKbps(get.Value(0), "0"))
+                DELTEdit2->setText(kbps->first);
     }
     std::string state;
     if (SnmpGetValue(DslLineOperStateOid + line, state) != SnmpResultOk)
@@ -213,12 +231,15 @@ void TDELTRunReportDialog::Report(const diagnostics::TestAgent& agent, const std
 
     TextList rateOids{AtucAttainableRateOid + line, AturAttainableRateOid + line};
     TextList rates;
-    if (SnmpGetListFrom(rateOids, rates, {}, agent.address, agent.readCommunity) != SnmpResultOk) {
+    const auto kbps = SnmpGetListFrom(rateOids, rates, {}, agent.address, agent.readCommunity) == SnmpResultOk
+                          ? RatesKbps(TextAt(rates, 0), TextAt(rates, 1))
+                          : std::nullopt;
+    if (!kbps) {
         platform::ui::ShowMessage(DeltRatesFailed);
         return;
     }
-    DELTEdit2->setText(QString::number(platform::StrToInt64(TextAt(rates, 0)) / 1000));
-    DELTEdit3->setText(QString::number(platform::StrToInt64(TextAt(rates, 1)) / 1000));
+    DELTEdit2->setText(kbps->first);
+    DELTEdit3->setText(kbps->second);
 }
 
 void TDELTRunReportDialog::RunBtnClick()

@@ -141,6 +141,28 @@ TEST_F(DeltTest, TrainingThenDoneGivesOneReportAndOneRestore)
     EXPECT_EQ(dialog->DELTEdit3->text(), QString::number(devicesim::AturAttainableRate(1) / 1000));
 }
 
+// An attainable rate that the device gives as no number is a failed read of the rates: the
+// report says so with its own message, the port choice changes nothing; never the class
+// library's conversion error.
+TEST_F(DeltTest, ARateThatIsNoNumberIsAFailedReadOfTheRates)
+{
+    agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.2.1.10.94.1.1.3.1.8." + std::to_string(Line(1))),
+                     snmp::AsnValue::MakeOctets("WRONG"));
+    Choose(1);
+    dialog->DELTEdit->setText("delt");
+    dialog->DELTEdit2->setText("7");
+    dialog->DELTEdit3->setText("8");
+    EXPECT_NO_THROW(dialog->ReportBtnClick());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get attainable rate failed."});
+    EXPECT_EQ(dialog->DELTEdit2->text(), "7");
+    EXPECT_EQ(dialog->DELTEdit3->text(), "8");
+
+    user.Clear();
+    EXPECT_NO_THROW(dialog->DELTComboBoxChange());
+    for (const QString& text : user.MessageTexts())
+        EXPECT_FALSE(text.contains("is not a valid integer value")) << text.toStdString();
+}
+
 TEST_F(DeltTest, AStandardWithoutAFixedMaskGetsTheMaskThatWasRead)
 {
     Choose(2);  // standard 4
