@@ -27,6 +27,7 @@
 #include "snmp/Snmpunit.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogRecorder.h"
+#include "tests/snmp_ui/HexText.h"
 #include "tools/devicesim/DeviceSim.h"
 
 // Tells whether each button of a form reaches the handler of its name, with the device and the
@@ -107,16 +108,6 @@ public:
     }
 
 private:
-    static std::string Hex(const std::string& bytes)
-    {
-        std::string text;
-        for (unsigned char c : bytes) {
-            char pair[3];
-            std::snprintf(pair, sizeof pair, "%02x", c);
-            text += pair;
-        }
-        return text;
-    }
 
     // The form made afresh, its result set apart from both of a dialog's, the log and the
     // user's records cleared.
@@ -139,7 +130,7 @@ private:
             std::string text = "request " + std::to_string(request.pduType);
             for (const auto& binding : request.bindings)
                 text += " " + OidToText(binding.name) + "=" + std::to_string(binding.value.type) + ":" +
-                        std::to_string(binding.value.number) + ":" + Hex(binding.value.bytes);
+                        std::to_string(binding.value.number) + ":" + HexText(binding.value.bytes);
             effects.push_back(text);
         }
         for (const auto& record : user_.Records())

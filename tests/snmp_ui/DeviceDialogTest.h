@@ -16,6 +16,7 @@
 #include "snmp/Snmpunit.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 #include "tests/snmp/SharedState.h"
+#include "tests/snmp_ui/HexText.h"
 #include "tools/devicesim/DeviceSim.h"
 #include "tools/devicesim/Models.h"
 
@@ -75,16 +76,7 @@ protected:
         return sets;
     }
 
-    static std::string Hex(const std::string& bytes)
-    {
-        std::string text;
-        for (unsigned char c : bytes) {
-            char pair[3];
-            std::snprintf(pair, sizeof pair, "%02x", c);
-            text += pair;
-        }
-        return text;
-    }
+    static std::string Hex(const std::string& bytes) { return HexText(bytes); }
 
     // Each SET's bindings as "OID=value" texts, the OID in full and an octet string as "0x" and
     // its bytes in hex, oldest first.
