@@ -103,10 +103,11 @@ SeltAnalysis analyse(const std::uint8_t* image, std::uint16_t length, const Selt
     work.status = kStatusCompleted;
     SeltResultRecord packed;
     PackSeltResult(work, packed);
-    result = packed;
-    analysis.rc = 0;
+    // Everything that may run out of memory comes before the caller's record is written.
     analysis.work = summarise(work);
     analysis.work.estimatedTermination = estimated;
+    result = packed;
+    analysis.rc = 0;
     return analysis;
 }
 
