@@ -12,26 +12,24 @@
 //                 [--dump FILE]   (every loop with its verdict before and after the evidence
 //                                  was weighed, and the evidence, as CSV: setting, row, gauge,
 //                                  feet, open, length shown, verdicts before and after, method,
-//                                  far end, noise, follower, score, rival score, precursor,
-//                                  forerunner, end level, end residual, noise level, next run,
-//                                  the largest excursion just past the reflection and the
-//                                  noise where it lies, and where the loop departs from a
-//                                  straight one: the tap's place and length, the gauge
-//                                  change's place, 0 for none; the 24 AWG log-spectrum
-//                                  stage's length where the time-domain stage replaced it;
-//                                  the termination estimated, 1 open, -1 shorted; the
-//                                  reference match's peak where a short loop's end lies and
-//                                  the share of the other sign just before its end and
-//                                  of its own sign just past it; the echo peak's
-//                                  threshold and its second run of the follower's sign
-//                                  with the noise where it lies; the follower parted from
-//                                  the lobe by a few zeros, with the noise where it lies)
+//                                  then the fit of straight loops (SeltWork.h): noise per
+//                                  sample, first sample and samples fitted, residual, far-end
+//                                  energy, length (feet of the published L and C) and resistance share, the residuals of the other
+//                                  termination, of a far end one window further and of a
+//                                  reflection at a junction's level or none; where the loop departs from a straight one (the tap's
+//                                  place and length, the gauge change's place, 0 for none); the
+//                                  termination estimated (1 open, -1 shorted); why the evidence
+//                                  refused it (SeltRefusal, 0: it did not))
 //
 // The random families (the guard is built on one half of their loops and measured on the other):
 //
 //   selt_accuracy --families N [--half A|B|both] [--setting TEXT] [--family TEXT] [--threads N]
 //                 [--list KIND] [--dump FILE]
 //
+// (KIND as above, or "refused": right by the method alone, refused by the evidence; the dump:
+// setting, family, half, draw, gauge, feet, open, noise, shaped, length shown, termination
+// estimated, verdicts before and after, method, longest tap, then the fit's fields as above, why
+// refused, and the loop.)
 // draws N loops a half from each family (straight nominal loops; cable spread, R, L and C each
 // within +/- 10 %; two or three sections of alternating gauge; one or two bridged taps of 50 to
 // 2,000 ft, either gauge, anywhere), each at a noise from -140 to -70 dBm/Hz, flat or shaped,
@@ -51,6 +49,7 @@
 #include <thread>
 #include <vector>
 
+#include "dialogs/diagnostics/engine/SeltEvidence.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "tools/devicesim/SeltFieldLoops.h"
 
@@ -173,12 +172,15 @@ int runFamilies(int perHalf, const std::string& half, const std::string& only, c
                                                 out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable",
                                                 seltsim::VerdictName(v0));
                                 if (dump)
-                                    std::fprintf(dump, "%s,%s,%c,%d,%d,%.0f,%d,%g,%d,%d,%g,%d,%d,%d,%g,%g,%g,\"%s\"\n",
+                                    std::fprintf(dump,
+                                                 "\"%s\",%s,%c,%d,%d,%.0f,%d,%g,%d,%d,%g,%d,%d,%d,%g,%g,%d,%d,%g,%g,%g,%g,%g,%g,%g,%d,\"%s\"\n",
                                                  setting.name, family.name, heldOut ? 'B' : 'A', index, d.gauge, feet,
                                                  d.loop.open, d.noiseDbmPerHz, d.noiseShape != seltsim::NoiseShape::Flat,
                                                  out.LengthFeet, t, static_cast<int>(v0), static_cast<int>(v),
-                                                 static_cast<int>(e.method), e.farEnd, e.noise, d.longestTapFeet,
-                                                 seltsim::DescribeLoop(d.loop).c_str());
+                                                 static_cast<int>(e.method), d.longestTapFeet, e.fitNoise, e.fitFirst,
+                                                 e.fitSamples, e.fitResidual, e.fitEnergy, e.fitFeet, e.fitResistance,
+                                                 e.otherEndResidual, e.furtherResidual, e.weakerResidual,
+                                                 static_cast<int>(selt::WhyRefused(e)), seltsim::DescribeLoop(d.loop).c_str());
                             }
                         }
                         std::lock_guard<std::mutex> lock(printing);
@@ -270,13 +272,12 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "%s,%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%.0f,%g,%g,%g,%g,%g,%g,%g,%g,%g", setting.name,
-                                         row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
-                                         static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.farEnd,
-                                         e.noise, e.follower, e.score, e.rivalScore, e.precursor, e.forerunner,
-                                         e.endLevel, e.endResidual, row.noise, e.nextRun, e.later, e.laterNoise, shape.tapAt, shape.tapFeet,
-                                         shape.changeAt, e.firstStageFeet, t, e.shortEndPeak, e.oppositeBefore, e.sameSignAfter, e.threshold, e.secondFollower, e.secondFollowerNoise,
-                                         e.partedFollower, e.partedFollowerNoise);
+                            std::fprintf(dump, "\"%s\",%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%d,%d,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%g,%d",
+                                         setting.name, row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
+                                         static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.fitNoise,
+                                         e.fitFirst, e.fitSamples, e.fitResidual, e.fitEnergy, e.fitFeet, e.fitResistance,
+                                         e.otherEndResidual, e.furtherResidual, e.weakerResidual, shape.tapAt,
+                                         shape.tapFeet, shape.changeAt, t, static_cast<int>(selt::WhyRefused(e)));
                             if (curves)
                                 for (const double x : a.work.echoCurve) std::fprintf(dump, ",%.4g", x);
                             std::fprintf(dump, "\n");

@@ -14,7 +14,7 @@ using Complex = std::complex<double>;
 
 constexpr std::size_t kBodyLength = 17664;
 
-ProbeSetting hybridSetting(int hybrid) {
+ProbeSetting hybridSettingOf(int hybrid) {
     // BG1 mode 3 at 256; BG2..BG4 the equalised path at 256, 1,024, 2,048; BG5..BG7 mode 1 at
     // 256, 2,048, 1,024; then the Annex B hybrid.
     static constexpr ProbeSetting kSettings[8] = {
@@ -56,8 +56,8 @@ double NearEndEcho(int hybrid, int n) {
     static const std::vector<std::vector<double>> responses = [] {
         std::vector<std::vector<double>> r(8);
         for (int h = 0; h < 8; ++h) {
-            const std::vector<double> a = EchoPathImpulse(hybridSetting(h), nullptr, 2);
-            const std::vector<double> b = EchoPathImpulse(hybridSetting(h), nullptr, 3);
+            const std::vector<double> a = EchoPathImpulse(hybridSettingOf(h), nullptr, 2);
+            const std::vector<double> b = EchoPathImpulse(hybridSettingOf(h), nullptr, 3);
             r[h].resize(kEchoLength);
             for (int i = 0; i < kEchoLength; ++i) r[h][i] = 0.5 * (a[i] + b[i]);
         }
@@ -65,6 +65,8 @@ double NearEndEcho(int hybrid, int n) {
     }();
     return responses[hybrid][n];
 }
+
+ProbeSetting HybridSetting(int hybrid) { return hybridSettingOf(hybrid); }
 
 std::complex<double> FrontEndEqualizer(int which, int k) {
     if (which < 0 || which > 2) return 1.0;

@@ -39,6 +39,8 @@ double ReceiveGainDb(int tone);
 // two gauges) of the setting that BG1 .. BG7 (0 .. 6) and the Annex B hybrid (7) stand for.
 constexpr int kAnnexBHybrid = 7;
 double NearEndEcho(int hybrid, int n);
+// The device's setting that background `hybrid` (as above) is measured with.
+ProbeSetting HybridSetting(int hybrid);
 // Equalizer EQ1 .. EQ3 (0 .. 2, bandwidths 256, 1,024, 2,048) at DFT bin k of 4,095: undoes
 // the equalised receive path's distortion and adds a delay.
 std::complex<double> FrontEndEqualizer(int which, int k);

@@ -9,6 +9,7 @@
 // describe the same line and the same front end.
 
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -264,6 +265,46 @@ void writeReferenceLevels(const std::string& folder) {
     std::fprintf(w.file(), "};\n\n");
 }
 
+// The device's own share of the echo path per receive path, as the analysis sees it: what a
+// reflection on the line becomes in the response the analysis forms (the probe's correlation,
+// advanced by one sample, through the row's equalizer), so that the analysis can model the echo
+// of any straight loop from the line model; and how far each background's stated peak scaled
+// the model's endless-line response, which leaves that share of the background in the response.
+void writeEchoPaths(const std::string& folder) {
+    Writer w(folder, "SeltEchoPathTable.cpp",
+             "the simulated device's transmit and receive paths (seltsim::DeviceEchoPath) per setting that\n"
+             "// BG1..BG7 and the Annex B background stand for, times the row's equalizer (EQ1..EQ3 for BG2..BG4),\n"
+             "// as impulse responses of the probe's correlation (x 4,096 / 4,095, advanced by one sample): the\n"
+             "// first 1,024 samples; the line driver's impedance; each background's model peak over its stated one.");
+    constexpr int kEqualizerOfHybrid[8] = {-1, 0, 1, 2, -1, -1, -1, -1};
+    std::fprintf(w.file(), "const double kDeviceEchoPath[8][kEchoPathSamples] = {\n");
+    for (int h = 0; h < 8; ++h) {
+        const seltsim::ProbeSetting setting = seltsim::HybridSetting(h);
+        std::vector<std::complex<double>> spectrum(seltsim::kEchoLength);
+        for (int k = 0; k < seltsim::kEchoLength; ++k) {
+            spectrum[k] = seltsim::DeviceEchoPath(setting, k);
+            if (kEqualizerOfHybrid[h] >= 0) spectrum[k] *= seltsim::FrontEndEqualizer(kEqualizerOfHybrid[h], k);
+        }
+        const std::vector<std::complex<double>> t = seltsim::Dft4095(spectrum, true);
+        std::fprintf(w.file(), "  {\n");
+        w.values(tabulate(1024, [&t](int n) {
+            return t[(n + 1) % seltsim::kEchoLength].real() / seltsim::kEchoLength * 4096.0 / 4095.0;
+        }));
+        std::fprintf(w.file(), "  },\n");
+    }
+    std::fprintf(w.file(), "};\n\nconst double kLineDriverOhms = %.17g;\n\n", seltsim::kLineDriverOhms);
+    constexpr int kMeanStart[8] = {148, 737, 737, 737, 148, 148, 148, 0};
+    std::vector<double> ratios;
+    for (int h = 0; h < 8; ++h) {
+        std::vector<double> bg = background(h, kMeanStart[h]);
+        const seltdata::StatedPeak stated(h);
+        ratios.push_back(stated.apply(bg) / stated.value);
+    }
+    std::fprintf(w.file(), "const double kBackgroundModelRatio[8] = {\n");
+    w.values(ratios);
+    std::fprintf(w.file(), "};\n\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,5 +334,6 @@ int main(int argc, char** argv) {
     writeEqualizers(folder);
     writeReferences(folder);
     writeReferenceLevels(folder);
+    writeEchoPaths(folder);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/diagnostics/engine/SeltCalibration.h"
 #include "dialogs/diagnostics/engine/SeltCapacity.h"
+#include "dialogs/diagnostics/engine/SeltEvidence.h"
 #include "dialogs/diagnostics/engine/SeltTables.h"
 
 namespace selt {
@@ -18,104 +19,6 @@ constexpr int kMedianSpan = 21;
 constexpr int kMedianPad = 10;
 
 int signOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
-
-// Lags from here on hold nothing of any loop's echo (the equalised path's delay and the
-// longest loop's round trip are far shorter), only the measurement's noise.
-constexpr std::size_t kNoiseFirst = 1024;
-constexpr std::size_t kNoiseEnd = 4000;
-// Zero samples that may separate two runs of one reflection.
-constexpr int kAdjacentGap = 2;
-// Zero samples that may part a reflection's follower from its lobe, and the samples past a
-// reflection searched for another (about 1,800 ft of loop).
-constexpr int kFollowerGap = 6;
-constexpr int kLaterSpan = 10;
-
-void gatherEvidence(SeltWork& work, const EchoFilter& filter, const Vector& filtered, const Vector& v, int p) {
-    const SeltCalibration& cal = work.calibration;
-    const int s = cal.windowStart;
-    const int n = cal.windowEnd - cal.windowStart - 1;
-    auto gain = [&](int k) { return std::pow(10.0, (-filter.axisOrigin + (s + k) * kAxisStep) / cal.gainScale); };
-    SeltEvidence& e = work.evidence;
-    e.method = SeltEvidence::EchoPeak;
-    e.mode = work.params.mode;
-    e.gauge = work.params.gauge;
-    e.bandwidth = work.params.bandwidth;
-    e.farEnd = std::fabs(v[p]);
-    e.threshold = cal.peakThreshold;
-    double sum = 0.0;
-    for (std::size_t i = kNoiseFirst; i < kNoiseEnd; ++i) sum += filtered[i] * filtered[i];
-    e.noise = std::sqrt(sum / static_cast<double>(kNoiseEnd - kNoiseFirst)) * gain(p);
-    const int sign = signOf(v[p]);
-    // Where the lobe's own run (its sign, no zeros) ends.
-    int lobeEnd = p + 1;
-    while (lobeEnd < n && signOf(v[lobeEnd]) == sign) ++lobeEnd;
-    // The run that follows the lobe's own at once: the detrending leaves a sample or two of
-    // zero between two halves of one reflection, never more.
-    e.nextRun = 0.0;
-    {
-        int j = lobeEnd;
-        const int gapEnd = std::min(n, j + kAdjacentGap);
-        while (j < gapEnd && v[j] == 0.0) ++j;
-        for (; j < n && signOf(v[j]) == -sign; ++j) e.nextRun = std::max(e.nextRun, std::fabs(v[j]));
-    }
-    // An excursion past the lobe kept if it is the largest so far, with the image's noise
-    // where it lies (the gain grows with the lag).
-    auto keepLargest = [&](double& peak, double& noiseThere, double value, int at) {
-        if (value > peak) {
-            peak = value;
-            noiseThere = e.noise * gain(at) / gain(p);
-        }
-    };
-    // The span just past the reflection: past the lobe's run and its follower, which the
-    // detrending may part from the lobe by a few zeros.
-    e.later = 0.0;
-    e.laterNoise = 0.0;
-    e.partedFollower = 0.0;
-    e.partedFollowerNoise = 0.0;
-    {
-        int j = lobeEnd;
-        const int gapEnd = std::min(n, j + kFollowerGap);
-        int g = j;
-        while (g < gapEnd && v[g] == 0.0) ++g;
-        if (g < n && signOf(v[g]) == -sign) {
-            // Parted from the lobe by more zeros than one reflection's halves ever are.
-            const bool parted = g - lobeEnd > kAdjacentGap;
-            for (j = g; j < n && signOf(v[j]) == -sign; ++j)
-                if (parted) keepLargest(e.partedFollower, e.partedFollowerNoise, std::fabs(v[j]), j);
-        }
-        const int spanEnd = std::min(n, j + kLaterSpan);
-        for (; j < spanEnd; ++j) keepLargest(e.later, e.laterNoise, std::fabs(v[j]), j);
-    }
-    // Past the follower's first hump, another excursion of its sign: a second reflection of the
-    // other sign just after the lobe's own follower.
-    e.secondFollower = 0.0;
-    e.secondFollowerNoise = 0.0;
-    {
-        int j = p + 1;
-        while (j < n && sign * v[j] >= 0.0) ++j;
-        if (j < n) {
-            // Up the follower's hump, then down to its trough (where it turns or ends).
-            while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) >= std::fabs(v[j])) ++j;
-            while (j + 1 < n && sign * v[j + 1] < 0.0 && std::fabs(v[j + 1]) <= std::fabs(v[j])) ++j;
-            for (int q = j + 1; q < std::min(n, j + 1 + kLaterSpan); ++q)
-                keepLargest(e.secondFollower, e.secondFollowerNoise, -sign * v[q], q);
-        }
-    }
-    // The follower: past the lobe's own run (same sign or zero), up to the next change of sign.
-    int k = p + 1;
-    while (k < n && (signOf(v[k]) == sign || v[k] == 0.0)) ++k;
-    e.follower = 0.0;
-    for (; k < n && signOf(v[k]) != sign; ++k) e.follower = std::max(e.follower, std::fabs(v[k]));
-    int first = p;
-    while (first > 0 && (signOf(v[first - 1]) == sign || v[first - 1] == 0.0)) --first;
-    // Before the run of the other sign that leads into the lobe (its forerunner).
-    int lead = first;
-    while (lead > 0 && (signOf(v[lead - 1]) != sign)) --lead;
-    e.precursor = 0.0;
-    e.forerunner = 0.0;
-    for (int i = 0; i < lead; ++i) e.precursor = std::max(e.precursor, std::fabs(v[i]));
-    for (int i = lead; i < first; ++i) e.forerunner = std::max(e.forerunner, std::fabs(v[i]));
-}
 
 }  // namespace
 
@@ -201,7 +104,6 @@ void EstimateLoopByEchoPeak(SeltWork& work) {
     for (int k = 0; k + 1 < windowLength; ++k) v[k] -= median(padded.data() + k, kMedianSpan);
 
     const int p = FindFirstStrongLobe(v.data(), static_cast<std::size_t>(windowLength - 1), cal.peakThreshold);
-    if (p >= 0) gatherEvidence(work, filter, filtered, v, p);
     if (p < 0) {
         // No reflection stands out: no length and an unknown termination.
         work.lengthFeet = 0.0;
@@ -212,6 +114,21 @@ void EstimateLoopByEchoPeak(SeltWork& work) {
         const int mode = work.params.mode;
         if (mode == 1 || (mode == 2 && work.params.gauge == 2)) termination = termination == 1.0 ? -1.0 : 1.0;
         work.terminationValue = termination;
+        // A reading the packing keeps (a termination, a length inside 10,000 ft) is weighed
+        // against straight loops.
+        work.evidence.method = SeltEvidence::EchoPeak;
+        work.evidence.termination = termination;
+        work.evidence.lengthFeet = work.lengthFeet;
+        if (std::fabs(termination) == 1.0 && work.lengthFeet >= 0.0 && work.lengthFeet <= 10000.0) {
+            LoopFitInput fit;
+            fit.response = filtered.data();
+            fit.path = cal.background;
+            fit.taps = filter.taps;
+            fit.tapCount = static_cast<int>(filter.count);
+            fit.gauge = work.params.gauge;
+            fit.windowEnd = cal.windowEnd;
+            FitStraightLoops(fit, work.evidence);
+        }
     }
     work.lengthTruncated = std::trunc(work.lengthFeet);
     work.workingGauge = work.params.gauge;

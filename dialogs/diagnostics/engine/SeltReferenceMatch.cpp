@@ -6,6 +6,7 @@
 
 #include "dialogs/diagnostics/engine/SeltCapacity.h"
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
+#include "dialogs/diagnostics/engine/SeltEvidence.h"
 
 namespace selt {
 
@@ -24,28 +25,16 @@ constexpr int kFarEndFirst = 36;
 constexpr int kFarEndLast = 114;
 // Lags from half the probe period on hold no echo of the loop, only the measurement's noise.
 constexpr int kNoiseFirst = 2048;
-// Samples 18 .. 30 hold the far end of a loop under about 1,500 ft.
-constexpr int kShortEndFirst = 18;
-constexpr int kShortEndLast = 30;
-// A 26 AWG far end comes back at about sample 22.5 plus one per 200 ft, a 24 AWG one at about
-// 22.9 plus one per 210 ft; a cable a few per cent off the references moves it by up to four
-// samples at 8,800 ft.
-constexpr double kEndLag26Awg = 22.5;
-constexpr double kFeetPerSample26Awg = 200.0;
-constexpr double kEndLag24Awg = 22.9;
-constexpr double kFeetPerSample24Awg = 210.0;
-constexpr int kEndLagSpread = 4;
-// The samples just before the reflection's run, where a bridged tap's junction would lie, and
-// those just past its pulse, where the stub's end would come back after a junction taken for
-// the loop's end.
-constexpr int kBeforeEnd = 6;
-constexpr int kAfterEnd = 8;
 // Far-end energy over samples 36 .. 114 (noise taken off) below which no reflection shows.
 // The background cannot match every line: on an endless line of either gauge about 1.2e-4
 // remains (tools/seltdata --annexb-energy), and a 26 AWG loop of 8,000 ft leaves 1.6e-4. The
 // matches normalise the level away, so below this they would fit that remainder to some
 // short record.
 constexpr double kFarEndEnergyFloor = 1.4e-4;
+// The matchers read up to sample 117: the far end of every record's loop, 18,000 ft included.
+constexpr int kFitWindowEnd = 118;
+// The device's echo path of the Annex B hybrid in the echo path table (after BG1 .. BG7).
+constexpr int kAnnexBEchoPath = 7;
 
 // The K + 1 samples of the response seen at a time scale step (0: as they are).
 Vector atTimeScale(const Complex* A, int K, int step) {
@@ -268,46 +257,6 @@ double windowEnergy(const Complex* response) {
     return energy;
 }
 
-// The largest excursion where a short loop's far end comes back.
-double shortEndPeak(const Complex* response) {
-    double peak = 0.0;
-    for (int i = kShortEndFirst; i <= kShortEndLast; ++i) peak = std::max(peak, std::abs(response[i].real()));
-    return peak;
-}
-
-// What comes back around the matched end's reflection, as shares of it: of the other sign
-// just before it, and of its sign just past its pulse (the lobe and the run of the other sign
-// that follows). Both 0 when no lobe of the matched termination's sign stands where that end lies.
-struct AroundEnd {
-    double before = 0.0;
-    double after = 0.0;
-};
-
-AroundEnd aroundEnd(const Complex* response, int gauge, std::uint32_t lengthFeet, double termination) {
-    const double expected = gauge == 2 ? kEndLag26Awg + lengthFeet / kFeetPerSample26Awg
-                                       : kEndLag24Awg + lengthFeet / kFeetPerSample24Awg;
-    const int lag = static_cast<int>(std::lround(expected));
-    const double sign = termination > 0.0 ? 1.0 : -1.0;
-    const auto at = [&](int k) { return sign * response[k].real(); };
-    int peak = lag - kEndLagSpread;
-    for (int k = peak + 1; k <= lag + kEndLagSpread; ++k)
-        if (at(k) > at(peak)) peak = k;
-    const double lobe = at(peak);
-    AroundEnd around;
-    if (!(lobe > 0.0)) return around;
-    // The lobe's run: down to a tenth of its peak.
-    int start = peak;
-    while (start > 0 && at(start - 1) > 0.1 * lobe) --start;
-    for (int k = std::max(0, start - kBeforeEnd); k < start; ++k) around.before = std::max(around.before, -at(k));
-    int last = peak;
-    while (last + 1 < kFarEndLast && at(last + 1) > 0.0) ++last;
-    while (last + 1 < kFarEndLast && at(last + 1) <= 0.0) ++last;
-    for (int k = last + 1; k <= std::min(kFarEndLast, last + kAfterEnd); ++k) around.after = std::max(around.after, at(k));
-    around.before /= lobe;
-    around.after /= lobe;
-    return around;
-}
-
 // The noise past half the probe period, scaled to as many samples as the far-end window.
 double tailEnergy(const Complex* response) {
     double noise = 0.0;
@@ -316,54 +265,6 @@ double tailEnergy(const Complex* response) {
 }
 
 }  // namespace
-
-EndFit FitFarEnd(const Complex* response, int gauge, std::uint32_t lengthFeet) {
-    // The time-domain records of the gauge at their own level, and the response gained as
-    // their matcher gains it.
-    const bool g26 = gauge == 2;
-    const ReferencePair pair = g26 ? ReferencePair26AwgTime() : ReferencePair24AwgTime();
-    const double (*level)[tables::kReferenceRecords] = &tables::kReferenceLevel[g26 ? 0 : 2];
-    const int K = g26 ? 117 : 99, first = g26 ? 46 : 39;
-    const double decades = g26 ? (10000.0 / 227.0) / 1472.0 : 100.0 / 1472.0;
-    int matched = 0;
-    while (matched < tables::kReferenceRecords && pair[0][matched].lengthFeet != lengthFeet) ++matched;
-    EndFit best;
-    if (matched == tables::kReferenceRecords) return best;
-    const int count = std::min(72, K + 1 - first);
-    // The records next to the matched one and the matcher's time scales absorb the records'
-    // length steps and a cable a few per cent off the references.
-    for (const int step : kTimeScaleSteps) {
-        Vector y = atTimeScale(response, K, step);
-        for (int k = first; k <= K; ++k) y[k] *= std::pow(10.0, (k + 1) * decades);
-        double total = 0.0;
-        for (int j = 0; j < count; ++j) total += y[first + j] * y[first + j];
-        if (!(total > 0.0) || !std::isfinite(total)) continue;
-        for (int r = std::max(0, matched - 2); r <= std::min(tables::kReferenceRecords - 1, matched + 2); ++r) {
-            // Open = near + far, shorted = near - far: fit the response as a x near + b x far.
-            double mm = 0.0, md = 0.0, dd = 0.0, ym = 0.0, yd = 0.0;
-            for (int j = 0; j < count; ++j) {
-                const double o = level[0][r] * pair[0][r].curve[j], sh = level[1][r] * pair[1][r].curve[j];
-                const double m = 0.5 * (o + sh), d = 0.5 * (o - sh), v = y[first + j];
-                mm += m * m;
-                md += m * d;
-                dd += d * d;
-                ym += v * m;
-                yd += v * d;
-            }
-            const double det = mm * dd - md * md;
-            if (!(det > 1e-12 * mm * dd) || !(dd > 0.0)) continue;
-            const double a = (ym * dd - yd * md) / det, b = (yd * mm - ym * md) / det;
-            double rest = 0.0;
-            for (int j = 0; j < count; ++j) {
-                const double o = level[0][r] * pair[0][r].curve[j], sh = level[1][r] * pair[1][r].curve[j];
-                const double e = y[first + j] - a * 0.5 * (o + sh) - b * 0.5 * (o - sh);
-                rest += e * e;
-            }
-            if (rest / total < best.residual) best = {b, rest / total};
-        }
-    }
-    return best;
-}
 
 bool IsShortLoopResponse(const Complex* response) {
     double energy = 0.0;
@@ -388,7 +289,6 @@ void FitLoopModel(SeltWork& work) {
     const CVector A = B;
 
     MatchResult result;
-    double firstStageFeet = 0.0;
     if (!HoldsFarEndReflection(B.data())) {
         // Nothing comes back inside the window: the loop is longer than the method measures.
         result.lengthFeet = kClippedLengthFeet;
@@ -399,7 +299,6 @@ void FitLoopModel(SeltWork& work) {
     } else {
         result = MatchLogSpectrum(B.data(), ReferencePair24AwgLogSpectrum());
         if (NeedsSecondStage(result)) {
-            firstStageFeet = result.lengthFeet;
             result = MatchPolynomialResidual(A.data(), ReferencePair24AwgTime());
         }
     }
@@ -419,21 +318,18 @@ void FitLoopModel(SeltWork& work) {
 
     SeltEvidence& e = work.evidence;
     e.method = SeltEvidence::ReferenceMatch;
-    e.bandwidth = work.params.bandwidth;
-    e.gauge = work.params.gauge;
-    e.noise = std::sqrt(tailEnergy(A.data()));
-    e.farEnd = std::sqrt(std::max(0.0, windowEnergy(A.data()) - e.noise * e.noise));
-    e.shortEndPeak = shortEndPeak(A.data());
-    e.score = result.score;
-    e.rivalScore = result.rivalScore;
-    e.firstStageFeet = firstStageFeet;
+    e.termination = work.terminationValue;
+    e.lengthFeet = work.lengthFeet;
     if (result.tableIndex == 0 || result.tableIndex == 1) {
-        const EndFit fit = FitFarEnd(A.data(), work.params.gauge, result.lengthFeet);
-        e.endLevel = fit.level;
-        e.endResidual = fit.residual;
-        const AroundEnd around = aroundEnd(A.data(), work.params.gauge, result.lengthFeet, work.terminationValue);
-        e.oppositeBefore = around.before;
-        e.sameSignAfter = around.after;
+        // A match within the range is weighed against straight loops on the Annex B hybrid.
+        Vector response(kEchoSamples);
+        for (int n = 0; n < kEchoSamples; ++n) response[n] = A[n].real();
+        LoopFitInput loops;
+        loops.response = response.data();
+        loops.path = kAnnexBEchoPath;
+        loops.gauge = work.params.gauge;
+        loops.windowEnd = kFitWindowEnd;
+        FitStraightLoops(loops, e);
     }
 
     ComputeMarginCurves(work);

@@ -46,18 +46,6 @@ bool IsShortLoopResponse(const Complex* response);
 // Whether the far end shows above the noise over samples 36 .. 114; when it does not, the
 // loop lies beyond what either gauge's match measures and the result is clipped.
 bool HoldsFarEndReflection(const Complex* response);
-// The response, gained as the gauge's time-domain matcher gains it, fitted as a share of
-// the near end's part and a share of the far end's reflection of the open and the shorted
-// record of `lengthFeet` (or a neighbour, at the matcher's time scales), at the records' own
-// level. The far end's share is about +1 when an open end of that length comes back, -1 for
-// a shorted one, and well under 1 for a weaker reflection of that shape (a bridged tap's
-// junction, a splice) or none; the residual is the part of the response's energy the fit
-// leaves unexplained.
-struct EndFit {
-    double level = 0.0;
-    double residual = 1.0;
-};
-EndFit FitFarEnd(const Complex* response, int gauge, std::uint32_t lengthFeet);
 // 24 AWG: a first-stage length beyond 4,000 ft goes on to the time-domain stage; a clipped
 // first stage is final.
 bool NeedsSecondStage(const MatchResult& firstStage);

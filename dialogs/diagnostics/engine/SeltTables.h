@@ -55,4 +55,16 @@ extern const ReferenceEchoRecord kReferenceEcho[6][kReferenceRecords];
 // by: the level at which a straight loop of the record's length comes back.
 extern const double kReferenceLevel[4][kReferenceRecords];
 
+// The device's own share of the echo path (its transmit and receive paths, without the line)
+// for the setting each background stands for (BG1 .. BG7, then the Annex B hybrid), as the
+// analysis sees it: the impulse response, after the row's equalizer, that a reflection on the
+// line is convolved with. With the line driver's impedance it gives the echo of any loop the
+// line model describes.
+constexpr int kEchoPathSamples = 1024;
+extern const double kDeviceEchoPath[8][kEchoPathSamples];
+extern const double kLineDriverOhms;
+// Each background table is the device's endless-line response scaled so its largest value is
+// the calibration's stated one; this is the model's largest value over the stated one.
+extern const double kBackgroundModelRatio[8];
+
 }  // namespace selt::tables

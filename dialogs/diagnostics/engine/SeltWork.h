@@ -67,70 +67,33 @@ struct SeltKernels {
 };
 const SeltKernels& DefaultKernels();
 
-// What the echo offers in support of a loop estimate, gathered by the estimate that made
-// it; SeltEvidence.h decides from it whether the result may stand.
+// What the echo offers in support of a loop estimate, gathered by the estimate that made it;
+// SeltEvidence.h decides from it whether the result may stand.
 struct SeltEvidence {
     enum Method { None, EchoPeak, ReferenceMatch };
     Method method = None;
     // The estimate weighed: its termination value (1 open, -1 shorted) and length.
     double termination = 0.0;
     double lengthFeet = 0.0;
-    // The far-end feature the estimate rests on (echo peak: the lobe; reference match: the
-    // energy over the far-end window), and the image's own noise on the same scale.
-    double farEnd = 0.0;
-    double noise = 0.0;
-    std::uint16_t bandwidth = 0;  // the probe's
-    std::uint8_t mode = 0;        // the hardware mode (its echo filter shapes a reflection)
-    std::uint8_t gauge = 0;       // the working gauge (3 for 24 AWG, 2 for 26 AWG)
-    // Echo peak: the peak of the next run, of the other sign (a lobe that is only the
-    // forerunner of a larger one of the other sign says nothing of the termination).
-    double follower = 0.0;
-    // Reference match: the winner's score (the shape's distance from its record) and the best
-    // score of the other termination (for the record; the guard does not weigh how the two
-    // compare: open and shorted records of one length score alike on right results as often
-    // as on wrong ones).
-    double score = 0.0;
-    double rivalScore = 0.0;
-    // Echo peak: the largest excursion before the run of the other sign that leads into the
-    // lobe, and that leading run's own (the lobe's forerunner).
-    double precursor = 0.0;
-    double forerunner = 0.0;
-    // Echo peak: the peak of a run of the other sign that follows the lobe's own run at once
-    // (after at most two samples of zero), 0 when the next run starts later.
-    double nextRun = 0.0;
-    // Echo peak: the largest excursion in the span just past the reflection (the lobe's run
-    // and the run of the other sign that follows it at once), and the image's noise on the
-    // same scale where it lies.
-    double later = 0.0;
-    double laterNoise = 0.0;
-    // Echo peak: past the follower's first hump (up to its peak and down to where it turns or
-    // ends), the largest excursion of the follower's sign in the span after it, and the
-    // image's noise on the same scale where it lies.
-    double secondFollower = 0.0;
-    double secondFollowerNoise = 0.0;
-    // Echo peak: the peak of the follower when the detrending's zeros part it from the lobe's
-    // run by three to six samples (0 when it follows at once or further off), and the image's
-    // noise on the same scale where it lies.
-    double partedFollower = 0.0;
-    double partedFollowerNoise = 0.0;
-    // Echo peak: the calibration's least lobe for a far end.
-    double threshold = 0.0;
-    // Reference match: the far end's reflection of the matched length as a share of a
-    // straight loop's (+1 open, -1 shorted) and what the fit leaves unexplained (SeltReferenceMatch.h).
-    double endLevel = 0.0;
-    double endResidual = 1.0;
-    // Reference match on 24 AWG: the log-spectrum stage's length when the time-domain stage
-    // replaced it, 0 otherwise.
-    double firstStageFeet = 0.0;
-    // Reference match: the largest excursion of the response over samples 18 .. 30, where the
-    // far end of a loop under about 1,500 ft comes back (the matches look later).
-    double shortEndPeak = 0.0;
-    // Reference match: the largest excursion of the other sign just before the matched end's
-    // reflection, as a share of it.
-    double oppositeBefore = 0.0;
-    // Reference match: the largest excursion of the matched end's sign just past its pulse, as
-    // a share of it.
-    double sameSignAfter = 0.0;
+    // The fit of straight loops (SeltLoopEcho.h) to the response the method read, from just before
+    // the best loop's far end to the end of the method's window (fitSamples samples from
+    // fitFirst; 0 when no fit was made): the response's noise per sample (its mean square over
+    // samples 1,024 .. 3,999); what the best straight loop with the reading's termination and a
+    // far end within the reading's tolerance leaves unexplained (sum of squares), the energy its
+    // far end brings, its length in feet of the published L and C and its resistance as a share
+    // of the published (SeltLoopEcho.h); and what the rivals
+    // leave: the other termination, a reflection at most half an end's level (a junction's) or
+    // none, a far end one window further.
+    double fitNoise = 0.0;
+    int fitFirst = 0;
+    int fitSamples = 0;
+    double fitResidual = 0.0;
+    double fitEnergy = 0.0;
+    double fitFeet = 0.0;
+    double fitResistance = 1.0;
+    double otherEndResidual = 0.0;
+    double weakerResidual = 0.0;
+    double furtherResidual = 0.0;
 };
 
 struct SeltWork {
