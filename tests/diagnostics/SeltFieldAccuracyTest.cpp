@@ -242,6 +242,28 @@ TEST(SeltEvidence, ALoopPastTheRangeOnAFasterCableFitsAsWell) {
     const Weighed inside = weigh(*setting, 3, seltsim::StraightLoop(3, 9000.0, false), -120.0);
     EXPECT_EQ(WhyRefused(inside.evidence), SeltRefusal::None);
     EXPECT_EQ(inside.out.Termination, 1);
+    // At the spread's edge (R, L and C all 10 % under) a 10,600 ft loop comes back as a nominal
+    // 9,540 ft one: no usable result, on either method's range. A nominal loop whose far end lies
+    // short of the range's tolerance even on that cable stands.
+    seltsim::CableVariant fastest;
+    fastest.resistance = fastest.inductance = fastest.capacitance = 0.9;
+    struct EdgeCase {
+        const char* setting;
+        double pastFeet, nominalFeet;
+    };
+    for (const EdgeCase& c : {EdgeCase{"mode 1, 1024", 10600.0, 9300.0}, EdgeCase{"Annex B 0x3000, 256", 9500.0, 8300.0}}) {
+        const seltsim::FieldSetting* s = settingNamed(c.setting);
+        ASSERT_NE(s, nullptr) << c.setting;
+        for (const bool open : {true, false}) {
+            const Weighed edge = weigh(*s, 3, seltsim::StraightLoop(3, c.pastFeet, open, fastest), -120.0);
+            EXPECT_NEAR(edge.evidence.fitFeet, 0.9 * c.pastFeet, 150.0) << c.setting;
+            EXPECT_NE(edge.out.Termination, 0) << c.setting << ", " << c.pastFeet << " ft";
+            EXPECT_NE(edge.out.Termination, 1) << c.setting << ", " << c.pastFeet << " ft";
+            const Weighed short_of = weigh(*s, 3, seltsim::StraightLoop(3, c.nominalFeet, open), -120.0);
+            EXPECT_EQ(WhyRefused(short_of.evidence), SeltRefusal::None) << c.setting << ", " << c.nominalFeet << " ft";
+            EXPECT_EQ(short_of.out.Termination, open ? 0 : 1) << c.setting << ", " << c.nominalFeet << " ft";
+        }
+    }
     // A cable with C 8 % under nominal carries loops of 10,511 to 10,749 ft into readings under
     // 10,000 ft.
     seltsim::CableVariant lowC;
