@@ -8,7 +8,10 @@
 
 #include "ProgramFixture.h"
 #include "app/FormList.h"
+#include "mainwindow/PollingLedThreadUnit.h"
+#include "mainwindow/PollingThreadUnit.h"
 #include "mainwindow/VEQEMSUnit.h"
+#include "platform/ui/ProgramTimer.h"
 #include "snmp/PortIndex.h"
 #include "tests/snmp_ui/ButtonProbe.h"
 
@@ -28,6 +31,12 @@ protected:
         }
         const std::string model = devices[0]->Model();
         const std::string address = devices[0]->Address();
+        // The main window's polls belong to no form: stopped, with a pass under way let finish,
+        // so that none joins the requests of a click or a handler (a program sleep moves the
+        // clock their timers run on, by how long the machine took).
+        form->PollingThreadTimer->stop();
+        form->PollingLedThreadTimer->stop();
+        EXPECT_TRUE(WaitFor([this] { return form->PollingThread()->Suspended() && form->LedThread()->Suspended(); }));
         devices[0].reset();
         devices[0] = std::make_unique<devicesim::Agent>(model, address, port);
         entry.create();
