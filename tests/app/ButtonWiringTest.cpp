@@ -9,7 +9,6 @@
 #include "ProgramFixture.h"
 #include "app/FormList.h"
 #include "mainwindow/PollingLedThreadUnit.h"
-#include "mainwindow/PollingThreadUnit.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortIndex.h"
@@ -36,7 +35,8 @@ protected:
         // clock their timers run on, by how long the machine took).
         form->PollingThreadTimer->stop();
         form->PollingLedThreadTimer->stop();
-        EXPECT_TRUE(WaitFor([this] { return form->PollingThread()->Suspended() && form->LedThread()->Suspended(); }));
+        EXPECT_TRUE(WaitForPollerPass());
+        EXPECT_TRUE(WaitFor([this] { return form->LedThread()->Suspended(); }));
         devices[0].reset();
         devices[0] = std::make_unique<devicesim::Agent>(model, address, port);
         entry.create();

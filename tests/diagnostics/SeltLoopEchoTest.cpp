@@ -10,7 +10,7 @@
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
 #include "dialogs/diagnostics/engine/SeltImage.h"
 #include "dialogs/diagnostics/engine/SeltLoopEcho.h"
-#include "dialogs/diagnostics/engine/SeltTables.h"
+#include "dialogs/diagnostics/engine/SeltReferenceMatch.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "tools/devicesim/SeltFieldLoops.h"
 
@@ -18,8 +18,8 @@ using namespace selt;
 
 namespace {
 
-// The response the analysis forms from an image, before the echo filter: less the background
-// and the mean, through the row's equalizer (the Annex B plans: less their background and mean).
+// The response the analysis forms from an image, before the echo filter (the echo peak's, or
+// the Annex B plans' less their background and mean), and its receive path.
 struct Formed {
     Vector response;
     int path = 0;
@@ -31,26 +31,16 @@ Formed formed(const std::string& image) {
     work.params = DecodeSeltTrailer(bytes, static_cast<std::uint16_t>(image.size()), {});
     SelectSeltCalibration(work.params.gauge, work.params, work.calibration);
     DecodeSeltSamples(work, work.params.gainSelector, bytes);
-    CVector h(kEchoSamples);
-    EchoImpulseResponse(work.echo.data(), h.data(), *work.kernels);
     Formed f;
     f.response.resize(kEchoSamples);
-    const bool annexB = work.params.bandPlan == 0x2000 || work.params.bandPlan == 0x3000;
-    const SeltCalibration& cal = work.calibration;
-    const int meanStart = annexB ? 0 : cal.meanStart;
-    const double* background = annexB ? tables::kAnnexBBackground : tables::kBackground[cal.background];
-    f.path = annexB ? 7 : cal.background;
-    double mean = 0.0;
-    for (int n = meanStart; n < kEchoSamples; ++n) mean += annexB ? h[n].real() - background[n] : h[n].real();
-    mean /= kEchoSamples - meanStart;
-    for (int n = 0; n < kEchoSamples; ++n) f.response[n] = h[n].real() - background[n] - mean;
-    if (!annexB && cal.equalizer >= 0) {
-        CVector in(kEchoSamples), spectrum(kEchoSamples);
-        for (int n = 0; n < kEchoSamples; ++n) in[n] = Complex(f.response[n], 0.0);
-        dft_real(spectrum.data(), in.data(), kEchoSamples);
-        for (int k = 0; k < kEchoSamples; ++k)
-            spectrum[k] *= Complex(tables::kEqualizerReal[cal.equalizer][k], tables::kEqualizerImag[cal.equalizer][k]);
-        idft_real_part(f.response.data(), spectrum.data(), kEchoSamples);
+    if (work.params.bandPlan == 0x2000 || work.params.bandPlan == 0x3000) {
+        CVector h(kEchoSamples);
+        EchoResponseMinusBackground(work, h.data());
+        for (int n = 0; n < kEchoSamples; ++n) f.response[n] = h[n].real();
+        f.path = kAnnexBEchoPath;
+    } else {
+        EqualisedEchoResponse(work, f.response.data());
+        f.path = work.calibration.background;
     }
     return f;
 }

@@ -61,13 +61,12 @@ int FindFirstStrongLobe(const double* v, std::size_t n, double threshold) {
     return -1;
 }
 
-void EstimateLoopByEchoPeak(SeltWork& work) {
+void EqualisedEchoResponse(const SeltWork& work, double* r) {
     const SeltCalibration& cal = work.calibration;
     const std::size_t N = kEchoSamples;
 
     CVector response(N);
     EchoImpulseResponse(work.echo.data(), response.data(), *work.kernels);
-    Vector r(N);
     for (std::size_t n = 0; n < N; ++n) r[n] = response[n].real();
 
     double mean = 0.0;
@@ -85,8 +84,15 @@ void EstimateLoopByEchoPeak(SeltWork& work) {
         const double* eqRe = tables::kEqualizerReal[cal.equalizer];
         const double* eqIm = tables::kEqualizerImag[cal.equalizer];
         for (std::size_t k = 0; k < N; ++k) spectrum[k] *= Complex(eqRe[k], eqIm[k]);
-        work.kernels->idftRealPart(r.data(), spectrum.data(), N);
+        work.kernels->idftRealPart(r, spectrum.data(), N);
     }
+}
+
+void EstimateLoopByEchoPeak(SeltWork& work) {
+    const SeltCalibration& cal = work.calibration;
+    const std::size_t N = kEchoSamples;
+    Vector r(N);
+    EqualisedEchoResponse(work, r.data());
 
     const EchoFilter filter = EchoFilterForMode(work.params.mode);
     Vector filtered(N, 0.0);
@@ -119,7 +125,7 @@ void EstimateLoopByEchoPeak(SeltWork& work) {
         work.evidence.method = SeltEvidence::EchoPeak;
         work.evidence.termination = termination;
         work.evidence.lengthFeet = work.lengthFeet;
-        if (std::fabs(termination) == 1.0 && work.lengthFeet >= 0.0 && work.lengthFeet <= 10000.0) {
+        if (std::fabs(termination) == 1.0 && work.lengthFeet >= 0.0 && work.lengthFeet <= kPackedRangeFeet) {
             LoopFitInput fit;
             fit.response = filtered.data();
             fit.path = cal.background;

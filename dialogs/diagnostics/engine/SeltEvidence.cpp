@@ -23,7 +23,7 @@ constexpr double kReadingTolerance = 0.05;
 constexpr double kReadingToleranceFeet = 200.0;
 // The methods' ranges: the packing marks an echo peak past 10,000 ft unusable, the reference match
 // clips at 9,000 ft; a loop within 5 % past the range may come back either way.
-constexpr double kEchoPeakRangeFeet = 10000.0;
+constexpr double kEchoPeakRangeFeet = kPackedRangeFeet;
 constexpr double kMatchRangeFeet = 9000.0;
 constexpr double kRangeTolerance = 0.05;
 

@@ -10,7 +10,7 @@
 namespace selt {
 
 // What the fit of straight loops needs: the response as the method read it (before any distance
-// gain, 4,095 samples), the row's receive path (its background index, 7 for the Annex B hybrid),
+// gain, 4,095 samples), the row's receive path (its background index, or kAnnexBEchoPath: SeltLoopEcho.h),
 // the mode's echo filter (none for the reference match), the gauge, and the index past the last
 // sample the method searched.
 struct LoopFitInput {

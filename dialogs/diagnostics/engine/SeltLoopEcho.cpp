@@ -123,7 +123,7 @@ const Precomputed* precompute(int path, int gauge) {
         for (int p = 0; p < 8; ++p) {
             for (int n = 0; n < kLoopEchoLags; ++n) x[n] = Complex(tables::kDeviceEchoPath[p][n], 0.0);
             dft_real(X.data(), x.data(), kLoopEchoLags);
-            const double* background = p == 7 ? tables::kAnnexBBackground : tables::kBackground[p];
+            const double* background = p == kAnnexBEchoPath ? tables::kAnnexBBackground : tables::kBackground[p];
             Vector remainder(kEchoSamples);
             for (int n = 0; n < kEchoSamples; ++n) remainder[n] = (tables::kBackgroundModelRatio[p] - 1.0) * background[n];
             if (kEqualizerOfPath[p] >= 0) {

@@ -8,6 +8,10 @@
 
 namespace selt {
 
+// The receive paths are the calibration rows' backgrounds BG1 .. BG7 (0 .. 6), then the Annex B
+// hybrid.
+constexpr int kAnnexBEchoPath = 7;
+
 // Lags 0 .. kLoopEchoLags - 1 of the response are modelled.
 constexpr int kLoopEchoLags = 1024;
 
@@ -22,8 +26,8 @@ constexpr int kNominalCable = 2;
 
 class StraightLoopEcho {
 public:
-    // `path`: the background index of the calibration row (BG1 .. BG7 as 0 .. 6), or 7 for the
-    // Annex B hybrid; `gauge` 2 (26 AWG) or 3 (24 AWG).
+    // `path`: the background index of the calibration row (BG1 .. BG7 as 0 .. 6), or
+    // kAnnexBEchoPath; `gauge` 2 (26 AWG) or 3 (24 AWG).
     StraightLoopEcho(int path, int gauge);
     // The response (before the echo filter) of a straight loop of the gauge, `feet` long, of cable
     // `cable` (an index of kResistanceRatio). `out` holds kLoopEchoLags values.

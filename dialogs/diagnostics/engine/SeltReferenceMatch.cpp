@@ -7,6 +7,7 @@
 #include "dialogs/diagnostics/engine/SeltCapacity.h"
 #include "dialogs/diagnostics/engine/SeltEchoPeak.h"
 #include "dialogs/diagnostics/engine/SeltEvidence.h"
+#include "dialogs/diagnostics/engine/SeltLoopEcho.h"
 
 namespace selt {
 
@@ -33,8 +34,6 @@ constexpr int kNoiseFirst = 2048;
 constexpr double kFarEndEnergyFloor = 1.4e-4;
 // The matchers read up to sample 117: the far end of every record's loop, 18,000 ft included.
 constexpr int kFitWindowEnd = 118;
-// The device's echo path of the Annex B hybrid in the echo path table (after BG1 .. BG7).
-constexpr int kAnnexBEchoPath = 7;
 
 // The K + 1 samples of the response seen at a time scale step (0: as they are).
 Vector atTimeScale(const Complex* A, int K, int step) {

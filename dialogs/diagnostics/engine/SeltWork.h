@@ -24,6 +24,8 @@ constexpr int kNoiseTones = 256;
 constexpr int kQlnTones = 512;
 constexpr int kEchoCurveLength = 180;
 constexpr int kMarginTargets = 300;
+// The packing marks a length past this unusable (beyond the range).
+constexpr std::uint32_t kPackedRangeFeet = 10000;
 
 // What the SELT test dialog chooses: the gauge for images that carry none and the loop
 // type that forces the bandwidth.

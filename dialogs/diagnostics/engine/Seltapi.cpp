@@ -158,7 +158,7 @@ void PackSeltResult(const SeltWork& work, SeltResultRecord& out) {
 
     const bool gaugeKnown = out.Gauge == 2 || out.Gauge == 3;
     // A negative length compares as a very large unsigned one: beyond 10,000 ft as well.
-    const bool tooLong = lengthOk && gaugeKnown && static_cast<std::uint32_t>(out.LengthFeet) > 10000u;
+    const bool tooLong = lengthOk && gaugeKnown && static_cast<std::uint32_t>(out.LengthFeet) > kPackedRangeFeet;
     if (out.Termination == 2 || tooLong || !lengthOk || !qlnOk || !echoOk) {
         markUnusable(out, tooLong);
         return;
