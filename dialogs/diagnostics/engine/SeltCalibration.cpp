@@ -78,6 +78,12 @@ const Probe& probe() {
 
 }  // namespace
 
+int EqualizerOfBackground(int background) {
+    for (const CalibrationRow& row : kRows)
+        if (row.values.background == background) return row.values.equalizer;
+    return -1;
+}
+
 bool SelectSeltCalibration(int gauge, const SeltParameters& params, SeltCalibration& calibration) {
     if (params.mode == 255) return false;
     const int bandwidth = params.bandwidth;

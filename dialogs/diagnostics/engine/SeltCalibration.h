@@ -12,6 +12,10 @@ namespace selt {
 // any mode but 255; returns false and leaves it alone otherwise.
 bool SelectSeltCalibration(int gauge, const SeltParameters& params, SeltCalibration& calibration);
 
+// The equalizer (EQ1 .. EQ3 as 0 .. 2) of the rows whose background is `background` (BG1 .. BG7
+// as 0 .. 6), -1 for none.
+int EqualizerOfBackground(int background);
+
 // The echo filter of a mode: taps and count, or nullptr and 0 for a mode without one.
 struct EchoFilter {
     const double* taps = nullptr;

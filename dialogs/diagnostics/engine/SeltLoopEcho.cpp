@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/diagnostics/engine/SeltCalibration.h"
 #include "dialogs/diagnostics/engine/SeltTables.h"
 
 namespace selt {
@@ -118,16 +119,14 @@ const Precomputed* precompute(int path, int gauge) {
     static const auto table = [] {
         static Precomputed all[8][2];
         CVector x(kLoopEchoLags), X(kLoopEchoLags);
-        // The equalizer of the rows whose background is BG2 .. BG4.
-        constexpr int kEqualizerOfPath[8] = {-1, 0, 1, 2, -1, -1, -1, -1};
         for (int p = 0; p < 8; ++p) {
             for (int n = 0; n < kLoopEchoLags; ++n) x[n] = Complex(tables::kDeviceEchoPath[p][n], 0.0);
             dft_real(X.data(), x.data(), kLoopEchoLags);
             const double* background = p == kAnnexBEchoPath ? tables::kAnnexBBackground : tables::kBackground[p];
             Vector remainder(kEchoSamples);
             for (int n = 0; n < kEchoSamples; ++n) remainder[n] = (tables::kBackgroundModelRatio[p] - 1.0) * background[n];
-            if (kEqualizerOfPath[p] >= 0) {
-                const int e = kEqualizerOfPath[p];
+            const int e = EqualizerOfBackground(p);  // none for the Annex B hybrid, which no row has
+            if (e >= 0) {
                 CVector in(kEchoSamples), spectrum(kEchoSamples);
                 for (int n = 0; n < kEchoSamples; ++n) in[n] = Complex(remainder[n], 0.0);
                 dft_real(spectrum.data(), in.data(), kEchoSamples);
