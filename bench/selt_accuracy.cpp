@@ -78,6 +78,12 @@ void noMargins(const double*, const double*, const double*, int, int, double, do
     std::fill(margins, margins + 300, 0.0);
 }
 
+// The fit of straight loops, as both dumps write it (SeltWork.h).
+void dumpFit(FILE* dump, const selt::SeltEvidence& e) {
+    std::fprintf(dump, ",%g,%d,%d,%g,%g,%g,%g,%g,%g,%g", e.fitNoise, e.fitFirst, e.fitSamples, e.fitResidual,
+                 e.fitEnergy, e.fitFeet, e.fitResistance, e.otherEndResidual, e.furtherResidual, e.weakerResidual);
+}
+
 struct Counts {
     int loops = 0;
     int verdicts[5] = {};
@@ -171,16 +177,16 @@ int runFamilies(int perHalf, const std::string& half, const std::string& only, c
                                                 d.gauge == 2 ? "26 AWG declared" : "24 AWG declared", out.LengthFeet,
                                                 out.Termination == 0 ? "open" : out.Termination == 1 ? "short" : "unusable",
                                                 seltsim::VerdictName(v0));
-                                if (dump)
-                                    std::fprintf(dump,
-                                                 "\"%s\",%s,%c,%d,%d,%.0f,%d,%g,%d,%d,%g,%d,%d,%d,%g,%g,%d,%d,%g,%g,%g,%g,%g,%g,%g,%d,\"%s\"\n",
-                                                 setting.name, family.name, heldOut ? 'B' : 'A', index, d.gauge, feet,
-                                                 d.loop.open, d.noiseDbmPerHz, d.noiseShape != seltsim::NoiseShape::Flat,
+                                if (dump) {
+                                    std::fprintf(dump, "\"%s\",%s,%c,%d,%d,%.0f,%d,%g,%d,%d,%g,%d,%d,%d,%g", setting.name,
+                                                 family.name, heldOut ? 'B' : 'A', index, d.gauge, feet, d.loop.open,
+                                                 d.noiseDbmPerHz, d.noiseShape != seltsim::NoiseShape::Flat,
                                                  out.LengthFeet, t, static_cast<int>(v0), static_cast<int>(v),
-                                                 static_cast<int>(e.method), d.longestTapFeet, e.fitNoise, e.fitFirst,
-                                                 e.fitSamples, e.fitResidual, e.fitEnergy, e.fitFeet, e.fitResistance,
-                                                 e.otherEndResidual, e.furtherResidual, e.weakerResidual,
-                                                 static_cast<int>(selt::WhyRefused(e)), seltsim::DescribeLoop(d.loop).c_str());
+                                                 static_cast<int>(e.method), d.longestTapFeet);
+                                    dumpFit(dump, e);
+                                    std::fprintf(dump, ",%d,\"%s\"\n", static_cast<int>(selt::WhyRefused(e)),
+                                                 seltsim::DescribeLoop(d.loop).c_str());
+                                }
                             }
                         }
                         std::lock_guard<std::mutex> lock(printing);
@@ -272,12 +278,12 @@ int main(int argc, char** argv) {
                             const Verdict v0 = seltsim::Judge(setting, job.feet, job.open, before, out.LengthFeet);
                             const selt::SeltEvidence& e = a.work.evidence;
                             std::lock_guard<std::mutex> lock(printing);
-                            std::fprintf(dump, "\"%s\",%s,%d,%.0f,%d,%d,%d,%d,%d,%g,%d,%d,%g,%g,%g,%g,%g,%g,%g,%.0f,%.0f,%.0f,%g,%d",
-                                         setting.name, row.name.c_str(), job.gauge, job.feet, job.open, out.LengthFeet,
-                                         static_cast<int>(v0), static_cast<int>(v), static_cast<int>(e.method), e.fitNoise,
-                                         e.fitFirst, e.fitSamples, e.fitResidual, e.fitEnergy, e.fitFeet, e.fitResistance,
-                                         e.otherEndResidual, e.furtherResidual, e.weakerResidual, shape.tapAt,
-                                         shape.tapFeet, shape.changeAt, t, static_cast<int>(selt::WhyRefused(e)));
+                            std::fprintf(dump, "\"%s\",%s,%d,%.0f,%d,%d,%d,%d,%d", setting.name, row.name.c_str(),
+                                         job.gauge, job.feet, job.open, out.LengthFeet, static_cast<int>(v0),
+                                         static_cast<int>(v), static_cast<int>(e.method));
+                            dumpFit(dump, e);
+                            std::fprintf(dump, ",%.0f,%.0f,%.0f,%g,%d", shape.tapAt, shape.tapFeet, shape.changeAt, t,
+                                         static_cast<int>(selt::WhyRefused(e)));
                             if (curves)
                                 for (const double x : a.work.echoCurve) std::fprintf(dump, ",%.4g", x);
                             std::fprintf(dump, "\n");
