@@ -3,7 +3,10 @@
 dialog area includes another, and no circle runs through the includes. Both forms count:
 #include "..." and #include <...> that names a folder of the tree (the root is an include folder,
 so <mainwindow/X.h> compiles from anywhere); <QString>, <vector> and other headers from outside
-the tree are not looked at.
+the tree are not looked at. An angled name is read as the compiler reads it, so <./mainwindow/X.h>
+is <mainwindow/X.h>. What the checker cannot read is refused: an include of a macro name
+(#define UP <mainwindow/X.h>, then #include UP), a name by absolute path, and an angled name that
+climbs out of the include folder with "..".
 
 The layers, lowest first (a file may include its own layer and those below it):
   platform/   snmp/   snmp/ui/   dialogs/common/   dialogs/<area>/   mainwindow/   app/
@@ -21,6 +24,7 @@ its own. Python 3 standard library only.
 """
 
 import os
+import posixpath
 import re
 import sys
 import tempfile
@@ -28,6 +32,8 @@ from collections import defaultdict
 
 SOURCE_ENDINGS = (".h", ".hpp", ".hh", ".cpp", ".cc", ".cxx", ".c", ".inc", ".ipp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+# Any include directive, whatever follows it: one that INCLUDE does not read names a macro.
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\b\s*(.*)')
 # Files that the build makes (moc, uic): not in the source tree, included by name.
 GENERATED = re.compile(r'(^|/)(moc_[^/]*|ui_[^/]*\.h|[^/]*\.moc)$')
 
@@ -183,15 +189,30 @@ def check(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             lines = source.read().splitlines()
         for number, line in enumerate(lines, 1):
+            at = f"{path}:{number}"
             match = INCLUDE.match(line)
             if not match:
+                directive = ANY_INCLUDE.match(line)
+                if directive:
+                    # The file it reads is the macro's value, which this check does not follow.
+                    faults.append(f"{at}: include of a macro name ({directive.group(1).strip()}); "
+                                  "name the file in quotes or angle brackets")
                 continue
             angled = match.group(1) is None
             name = match.group(2) if angled else match.group(1)
-            if angled and name.split("/")[0] not in ours:
-                continue  # a header from outside the tree
+            if name.startswith("/"):
+                faults.append(f'{at}: included by absolute path ("{name}"); name it from the root')
+                continue
+            if angled:
+                # As the compiler reads it: <./mainwindow/X.h> and <snmp/../mainwindow/X.h> are
+                # <mainwindow/X.h>.
+                name = posixpath.normpath(name)
+                if name == ".." or name.startswith("../"):
+                    faults.append(f'{at}: <{match.group(2)}> climbs out of the include folder')
+                    continue
+                if name.split("/")[0] not in ours:
+                    continue  # a header from outside the tree
             include_count += 1
-            at = f"{path}:{number}"
             target = resolve(root, path, name, angled)
             if target is None:
                 if not GENERATED.search(name):
@@ -247,6 +268,22 @@ SELF_TEST_TREES = [
     ("an angled name that is only beside the including file",
      {"snmp/A.h": "#include <B.h>\n", "snmp/B.h": ""},
      []),
+    ("an angled upward include whose name starts with ./",
+     {"snmp/A.h": "#include <./mainwindow/B.h>\n", "mainwindow/B.h": ""},
+     ["snmp/A.h:1: upward include of mainwindow/B.h"]),
+    ("an angled upward include whose name goes through another folder and back",
+     {"snmp/A.h": "#include <snmp/../mainwindow/B.h>\n", "mainwindow/B.h": ""},
+     ["snmp/A.h:1: upward include of mainwindow/B.h"]),
+    ("an include of a macro name",
+     {"snmp/A.h": "#define UP <mainwindow/B.h>\n#include UP\n", "mainwindow/B.h": ""},
+     ["snmp/A.h:2: include of a macro name (UP)"]),
+    ("an include by absolute path",
+     {"snmp/A.h": '#include "{root}/mainwindow/B.h"\n#include <{root}/mainwindow/B.h>\n',
+      "mainwindow/B.h": ""},
+     ["snmp/A.h:1: included by absolute path", "snmp/A.h:2: included by absolute path"]),
+    ("an angled name that climbs out of the include folder",
+     {"snmp/A.h": "#include <../tree/mainwindow/B.h>\n", "mainwindow/B.h": ""},
+     ["snmp/A.h:1: <../tree/mainwindow/B.h> climbs out of the include folder"]),
 ]
 
 
@@ -257,7 +294,7 @@ def self_test():
             for path, text in tree.items():
                 os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
                 with open(os.path.join(root, path), "w", encoding="utf-8") as out:
-                    out.write(text)
+                    out.write(text.replace("{root}", root))
             faults, _, _ = check(root)
         missing = [piece for piece in expected if not any(piece in fault for fault in faults)]
         if missing or (not expected and faults) or len(faults) < len(expected):
