@@ -113,6 +113,7 @@ struct Agent::Impl {
     std::deque<ReceivedRequest> log;
     size_t logCapacity = MaxLogEntries;
     RetryFilter retries;
+    WalkBreakSteps walkSteps;
 
     void Serve();
     void Receive(const uint8_t* data, size_t size, const sockaddr_in& from);
@@ -155,6 +156,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
     Faults current;
     bool firstSighting = false;
     bool refused = false;
+    WalkBreakSteps::Step walkStep = WalkBreakSteps::Step::Answer;
     {
         std::lock_guard lock(mutex);
         if (log.size() >= logCapacity)
@@ -165,8 +167,10 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
             firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
         if (message.pduType == snmp::pdu::SetRequest && !firstSighting)
             refused = ++setsSinceFaults == current.refusedSet;
+        if (current.walkBreak && !firstSighting)
+            walkStep = walkSteps.Take(*current.walkBreak, message.pduType, request);
     }
-    if (current.noAnswer || firstSighting)
+    if (current.noAnswer || firstSighting || walkStep == WalkBreakSteps::Step::Drop)
         return false;
     if (current.silentGetsUnder && message.pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
         const snmp::Oid& first = request.bindings.front().name;
@@ -190,6 +194,8 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
         answer = ErrorAnswer(request, current.errorStatus, current.errorIndex);
     else if (refused)
         answer = ErrorAnswer(request, snmp::error::GenErr, 1);
+    else if (walkStep == WalkBreakSteps::Step::Refuse)
+        answer = ErrorAnswer(request, current.walkBreak->errorStatus, 1);
     else
         answer = HandleRequest(*store, request, message.pduType, permission);
     if (current.nextObject && message.pduType == snmp::pdu::GetNextRequest)
@@ -318,6 +324,7 @@ void Agent::SetFaults(const Faults& faults)
     impl_->faults = faults;
     impl_->setsSinceFaults = 0;
     impl_->retries.Clear();
+    impl_->walkSteps.Clear();
 }
 
 std::vector<ReceivedRequest> Agent::Log() const

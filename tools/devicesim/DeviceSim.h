@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/snmp/Asn.h"
+#include "tools/devicesim/FaultInjection.h"
 
 namespace devicesim {
 
@@ -138,6 +139,8 @@ struct Faults {
     // Objects answered with this value in place of the store's (a Gauge32 beyond the 32-bit
     // integers, a text where a number belongs), in GET and GET-NEXT answers.
     std::map<snmp::Oid, snmp::AsnValue> values;
+    // A walk of one table refused, or left unanswered, from a given row on.
+    std::optional<WalkBreak> walkBreak;
 };
 
 struct ReceivedRequest {

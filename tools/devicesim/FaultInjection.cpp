@@ -1,5 +1,6 @@
 #include "tools/devicesim/FaultInjection.h"
 
+#include <algorithm>
 #include <string>
 
 namespace devicesim {
@@ -107,6 +108,22 @@ void RetryFilter::Clear()
 {
     order_.clear();
     seen_.clear();
+}
+
+WalkBreakSteps::Step WalkBreakSteps::Take(const WalkBreak& fault, uint8_t pduType, const snmp::Pdu& request)
+{
+    if (pduType != snmp::pdu::GetNextRequest || request.bindings.empty())
+        return Step::Answer;
+    const snmp::Oid& asked = request.bindings.front().name;
+    const snmp::Oid& entry = fault.entry;
+    if (asked.size() < entry.size() || !std::equal(entry.begin(), entry.end(), asked.begin()))
+        return Step::Answer;
+    // The entry or a column without a row: the first step of a walk.
+    if (asked.size() <= entry.size() + 1)
+        steps_ = 0;
+    if (++steps_ <= fault.rowsAnswered)
+        return Step::Answer;
+    return fault.errorStatus != snmp::error::NoError ? Step::Refuse : Step::Drop;
 }
 
 }  // namespace devicesim

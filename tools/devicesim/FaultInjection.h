@@ -9,6 +9,28 @@
 
 namespace devicesim {
 
+// A device that cannot go on with a walk of one table: the GET-NEXTs of a walk of `entry` are
+// answered as usual for its first `rowsAnswered` rows; each step after them is refused with
+// `errorStatus` (index 1), or gets no answer when the status is 0. A walk starts with a GET-NEXT
+// of the entry or of one of its columns, and each walk counts its rows afresh.
+struct WalkBreak {
+    snmp::Oid entry;
+    int rowsAnswered = 0;
+    int32_t errorStatus = snmp::error::GenErr;
+};
+
+// What a WalkBreak does with one request: answer it, refuse it or drop it.
+class WalkBreakSteps {
+public:
+    enum class Step { Answer, Refuse, Drop };
+    // Counts the request when it is a step of a walk of the entry. The caller serialises calls.
+    Step Take(const WalkBreak& fault, uint8_t pduType, const snmp::Pdu& request);
+    void Clear() { steps_ = 0; }
+
+private:
+    int steps_ = 0;  // steps of the current walk of the entry
+};
+
 // `value` with its type tag replaced by `type`, its content carried over in the form that the
 // new type holds (a number, octets, an OID), so that the answer still encodes and decodes.
 snmp::AsnValue Retype(const snmp::AsnValue& value, uint8_t type);
