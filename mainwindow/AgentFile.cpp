@@ -22,7 +22,7 @@ std::string AgentFilePathFor(const std::string& executablePath)
     return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".INI";
 }
 
-std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>* leftOut,
+std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<LeftOutAgent>* leftOut,
                                        platform::FileRead* readStatus, int32_t* notLoaded)
 {
     const platform::IniFile file(path);
@@ -38,34 +38,59 @@ std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<int>
         *notLoaded = listed - count;
     std::vector<AgentRecord> agents;
     for (int n = 1; n <= count; ++n) {
-        std::string address = file.ReadString(Section, Numbered("IPAddress", n), DefaultAgentIPAddress);
+        const std::string address = file.ReadString(Section, Numbered("IPAddress", n), DefaultAgentIPAddress);
+        const std::string description = file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription);
+        const std::string readCommunity = file.ReadString(Section, Numbered("ReadComm", n), DefaultCommunity);
+        const std::string writeCommunity = file.ReadString(Section, Numbered("WriteComm", n), DefaultFileWriteCommunity);
         // The file may have been edited by hand or damaged: its addresses pass the check that
-        // Add makes, or the agent is left out.
+        // Add makes, or the agent is left out (and kept for the save).
         if (!IsAgentAddress(address)) {
             if (leftOut)
-                leftOut->push_back(n);
+                leftOut->push_back({n, address, description, readCommunity, writeCommunity});
             continue;
         }
         // Kept in its normal form, as Add keeps it: a session cannot reach "010.0.0.9".
-        agents.push_back(std::make_shared<TAgentInfo>(
-            AgentAddress(address)->Dotted(), file.ReadString(Section, Numbered("IPAddressDescription", n), DefaultAgentDescription),
-            file.ReadString(Section, Numbered("ReadComm", n), DefaultCommunity),
-            file.ReadString(Section, Numbered("WriteComm", n), DefaultFileWriteCommunity)));
+        agents.push_back(std::make_shared<TAgentInfo>(AgentAddress(address)->Dotted(), description, readCommunity, writeCommunity));
     }
     return agents;
 }
 
-void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents)
+void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut)
 {
+    std::vector<LeftOutAgent> kept = leftOut ? *leftOut : std::vector<LeftOutAgent>{};
+    const int count = static_cast<int>(agents.size() + kept.size());
+    // A left-out agent keeps its number while the count reaches it; past the count it moves to
+    // the highest number still free below, so that the left-out agents keep their order and no
+    // agent's keys are taken by another.
+    std::vector<bool> taken(static_cast<size_t>(count) + 1, false);
+    std::vector<bool> moved(kept.size(), false);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const int highest = count - static_cast<int>(kept.size() - 1 - i);
+        moved[i] = kept[i].Number > highest;
+        kept[i].Number = std::min(kept[i].Number, highest);
+        taken[static_cast<size_t>(kept[i].Number)] = true;
+    }
+
     platform::IniFile file(path);
-    file.WriteInteger(Section, "AgentCount", static_cast<int32_t>(agents.size()));
+    file.WriteInteger(Section, "AgentCount", count);
+    const auto writeAgent = [&file](int n, const std::string& address, const std::string& description,
+                                     const std::string& readCommunity, const std::string& writeCommunity) {
+        file.WriteString(Section, Numbered("IPAddress", n), address);
+        file.WriteString(Section, Numbered("IPAddressDescription", n), description);
+        file.WriteString(Section, Numbered("ReadComm", n), readCommunity);
+        file.WriteString(Section, Numbered("WriteComm", n), writeCommunity);
+    };
     int n = 1;
     for (const AgentRecord& agent : agents) {
-        file.WriteString(Section, Numbered("IPAddress", n), agent->IPAddress);
-        file.WriteString(Section, Numbered("IPAddressDescription", n), agent->Description);
-        file.WriteString(Section, Numbered("ReadComm", n), agent->ReadCommunity);
-        file.WriteString(Section, Numbered("WriteComm", n), agent->WriteCommunity);
-        ++n;
+        while (taken[static_cast<size_t>(n)])
+            ++n;
+        writeAgent(n++, agent->IPAddress, agent->Description, agent->ReadCommunity, agent->WriteCommunity);
     }
+    // An unmoved left-out agent's lines stay exactly as the operator wrote them.
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (moved[i])
+            writeAgent(kept[i].Number, kept[i].IPAddress, kept[i].Description, kept[i].ReadCommunity, kept[i].WriteCommunity);
     file.UpdateFile();
+    if (leftOut)
+        *leftOut = std::move(kept);
 }

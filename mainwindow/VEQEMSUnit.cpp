@@ -320,10 +320,9 @@ void TVEQ410EMSForm::FormResize()
 
 void TVEQ410EMSForm::LoadAgents()
 {
-    std::vector<int> leftOut;
     platform::FileRead read = platform::FileRead::Ok;
     int32_t notLoaded = 0;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOut, &read, &notLoaded)) {
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOutAgents_, &read, &notLoaded)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
     }
@@ -343,13 +342,14 @@ void TVEQ410EMSForm::LoadAgents()
         platform::ui::ShowMessage(file + " lists more agents than the program keeps (" + QString::number(MaxAgentCount) +
                                   "): " + QString::number(notLoaded) + " were not loaded." + asksFirst);
     }
-    if (leftOut.empty())
+    if (leftOutAgents_.empty())
         return;
     QStringList keys;
-    for (int n : leftOut)
-        keys.append(QString("IPAddress%1").arg(n));
+    for (const LeftOutAgent& agent : leftOutAgents_)
+        keys.append(QString("IPAddress%1").arg(agent.Number));
     platform::ui::ShowMessage("These agents of " + agentFile_ + " have a wrong IP address and were left out: " +
-                              keys.join(", "));
+                              keys.join(", ") +
+                              ". Save Agent Configuration keeps their entries in the file as they are, to be mended there.");
 }
 
 void TVEQ410EMSForm::AppendAgentRow(const TAgentInfo& agent)
@@ -409,7 +409,7 @@ void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
 {
     if (!agentFileQuestion_.isEmpty() && !platform::ui::AskYesNo(agentFileQuestion_))
         return;
-    WriteAgentFile(agentFile_.toStdString(), AgentInfoList.Snapshot());
+    WriteAgentFile(agentFile_.toStdString(), AgentInfoList.Snapshot(), &leftOutAgents_);
     agentFileQuestion_.clear();
     platform::ui::ShowMessage("Agent information saved.");
 }

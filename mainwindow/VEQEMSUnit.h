@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "mainwindow/AgentFile.h"
 #include "mainwindow/AgentInfo.h"
 #include "mainwindow/PollingLedThreadUnit.h"
 #include "mainwindow/ResourceFolder.h"
@@ -172,6 +173,8 @@ private:
     QString agentFile_;
     // Asked before a save replaces an agent file that was not loaded whole; empty otherwise.
     QString agentFileQuestion_;
+    // The agents of the file the load left out for their address: every save keeps them.
+    std::vector<LeftOutAgent> leftOutAgents_;
     QHash<QString, QAction*> menuItems_;
     mutable QStringList unknownMenuItems_;
     QHash<QString, QMenu*> subMenus_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,6 +16,8 @@
 namespace platform {
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Lower(std::string text)
 {
@@ -96,8 +99,10 @@ void IniFile::SetText(const std::string& text)
 {
     sections_.assign(1, Section{});
     sectionIndex_.clear();
+    // The mark is no part of the first line: "[AgentList]" after it is a section all the same.
+    byteOrderMark_ = text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
     // A line ends at CR LF, LF or a lone CR.
-    size_t start = 0;
+    size_t start = byteOrderMark_ ? ByteOrderMark.size() : 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
@@ -192,7 +197,7 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, i
 
 std::string IniFile::Text() const
 {
-    std::string text;
+    std::string text(byteOrderMark_ ? ByteOrderMark : std::string_view());
     for (const Section& s : sections_) {
         if (!s.header.empty())
             text += s.header + "\r\n";

@@ -3,7 +3,8 @@
 // key names compare without regard to case, the first of two equal sections or keys wins, and
 // blanks around a key and its value are dropped; everything else in a value is kept as it
 // stands (a comma is just a character). Lines that are not sections or keys are kept as they
-// are when the file is written back.
+// are when the file is written back. A UTF-8 byte-order mark at the start (editors on other
+// systems write one) is read past and written back.
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@ public:
     // ClassLibraryError "Unable to write to <path>" is raised.
     void UpdateFile() const;
 
-    // The text UpdateFile writes.
+    // The text UpdateFile writes, with the byte-order mark the text read began with.
     std::string Text() const;
 
     // Parses `text` as if it had been read from the file.
@@ -62,6 +63,7 @@ private:
     FileRead readStatus_ = FileRead::Missing;
     std::vector<Section> sections_;                       // sections_[0] is the preamble
     std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
+    bool byteOrderMark_ = false;
 };
 
 }  // namespace platform

@@ -1,17 +1,21 @@
 // The agent file: the INI format with the Windows profile rules, defaults, the count's forms,
-// keys left from a longer list, and a write that fails.
+// keys left from a longer list, agents left out for their address kept through a save, a
+// byte-order mark, and a write that fails.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
 #include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "mainwindow/AgentFile.h"
+#include "mainwindow/AgentListView.h"
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
 
@@ -155,13 +159,82 @@ TEST_F(AgentFileTest, AddressesAreCheckedAsAddChecksThem)
 {
     WriteFile(Path(), "[AgentList]\nAgentCount=8\nIPAddress1=-V\nIPAddress2= 10.0.0.2 \nIPAddress3=\n"
                       "IPAddress4=10..0.1\nIPAddress5=1.2.3.4.5\nIPAddress6=10.0.0.256\nIPAddress8=010.0.0.09\n");
-    std::vector<int> leftOut;
+    std::vector<LeftOutAgent> leftOut;
     const auto agents = ReadAgentFile(Path(), &leftOut);
     ASSERT_EQ(agents.size(), 3u);
     EXPECT_EQ(agents[0]->IPAddress, "10.0.0.2");  // the file's blanks around a value are not part of it
     EXPECT_EQ(agents[1]->IPAddress, DefaultAgentIPAddress);  // key 7 is missing
     EXPECT_EQ(agents[2]->IPAddress, "10.0.0.9");  // the numbers the check read, in normal form
-    EXPECT_EQ(leftOut, (std::vector<int>{1, 3, 4, 5, 6}));
+    std::vector<int> numbers;
+    for (const LeftOutAgent& agent : leftOut)
+        numbers.push_back(agent.Number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4, 5, 6}));
+    ASSERT_FALSE(leftOut.empty());
+    EXPECT_EQ(leftOut[0].IPAddress, "-V");
+    EXPECT_EQ(leftOut[0].Description, "TEST");
+}
+
+// Every agent of the file as "address(description) read write", by number up to the count.
+std::vector<std::string> FileAgents(const std::string& path)
+{
+    const platform::IniFile file(path);
+    std::vector<std::string> agents;
+    const int count = file.ReadInteger("AgentList", "AgentCount", 0);
+    for (int n = 1; n <= count; ++n) {
+        const auto text = [&](const char* key) { return file.ReadString("AgentList", key + std::to_string(n), "-"); };
+        agents.push_back(text("IPAddress") + "(" + text("IPAddressDescription") + ") " + text("ReadComm") + " " +
+                         text("WriteComm"));
+    }
+    return agents;
+}
+
+TEST_F(AgentFileTest, AgentsLeftOutForTheirAddressKeepTheirEntriesAndOrderThroughASave)
+{
+    const std::string nul("10.0.0.3\0", 9);
+    const std::string text = "[AgentList]\r\nAgentCount=4\r\n"
+                             "IPAddress1=10.0.0.300\r\nIPAddressDescription1=typo\r\nReadComm1=r1\r\nWriteComm1=w1\r\n"
+                             "IPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=r2\r\nWriteComm2=w2\r\n"
+                             "IPAddress3 = " + nul + "\r\nIPAddressDescription3=nul\r\n"
+                             "IPAddress4=10.0.0.4\r\nIPAddressDescription4=four\r\nReadComm4=r4\r\nWriteComm4=w4\r\n";
+    const std::string typo = "10.0.0.300(typo) r1 w1";
+    // Its communities are missing: they stay so where it is, and take their defaults where it moves.
+    const std::string withNul = nul + "(nul) - -";
+    const std::string withNulMoved = nul + "(nul) tundra lamp quietness";
+    const std::string two = "10.0.0.2(two) r2 w2";
+    const std::string four = "10.0.0.4(four) r4 w4";
+    const struct {
+        const char* edit;
+        std::vector<int> keep;  // the loaded agents (0 two, 1 four) the list keeps, in order
+        bool addFive;
+        std::vector<std::string> file;
+        std::vector<int> leftOutNumbers;
+    } cases[] = {
+        {"nothing changed", {0, 1}, false, {typo, two, withNul, four}, {1, 3}},
+        {"both deleted", {}, false, {typo, withNulMoved}, {1, 2}},
+        {"the first deleted", {1}, false, {typo, four, withNul}, {1, 3}},
+        {"one added", {0, 1}, true, {typo, two, withNul, four, "10.0.0.5(five) r5 w5"}, {1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        WriteFile(Path(), text);
+        std::vector<LeftOutAgent> leftOut;
+        const auto loaded = ReadAgentFile(Path(), &leftOut);
+        ASSERT_EQ(loaded.size(), 2u);
+        ASSERT_EQ(leftOut.size(), 2u);
+        std::vector<AgentRecord> list;
+        for (int i : c.keep)
+            list.push_back(loaded[static_cast<size_t>(i)]);
+        if (c.addFive)
+            list.push_back(std::make_shared<TAgentInfo>("10.0.0.5", "five", "r5", "w5"));
+
+        WriteAgentFile(Path(), list, &leftOut);
+        EXPECT_EQ(FileAgents(Path()), c.file);
+        ASSERT_EQ(leftOut.size(), 2u);
+        EXPECT_EQ((std::vector<int>{leftOut[0].Number, leftOut[1].Number}), c.leftOutNumbers);
+        if (c.keep.size() == 2 && !c.addFive) {
+            EXPECT_EQ(ReadFile(Path()), text);  // the operator's own lines, blanks and all
+        }
+    }
 }
 
 TEST_F(AgentFileTest, FailedWriteSaysSoAndKeepsTheOldFile)
@@ -180,6 +253,86 @@ TEST_F(AgentFileTest, FailedWriteSaysSoAndKeepsTheOldFile)
 
     const std::string missingFolder = Path("absent/kwo.INI");
     EXPECT_THROW(WriteAgentFile(missingFolder, {}), platform::ClassLibraryError);
+}
+
+// ---- Through the main window --------------------------------------------------------------------
+
+using platform::ui::Answer;
+
+class AgentFileSaveTest : public MainWindowTest {
+protected:
+    void Save()
+    {
+        recorder.Clear();
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{"Agent information saved."});
+    }
+    void DeleteRow(int row)
+    {
+        form->AgentList->SelectRow(row);
+        recorder.ScriptAnswer(Answer::Yes);
+        form->MenuItem("MainMenuDeleteanAgent")->trigger();
+    }
+    std::vector<std::string> Captions() const
+    {
+        std::vector<std::string> captions;
+        for (int row = 0; row < form->AgentList->count(); ++row)
+            captions.push_back(form->AgentList->item(row)->text().toStdString());
+        return captions;
+    }
+};
+
+TEST_F(AgentFileSaveTest, AnAgentLeftOutForAWrongAddressIsNotLostBySaving)
+{
+    for (const std::string& wrong : {std::string("10.0.0.300"), std::string("10.0.0.2\0", 9)}) {
+        SCOPED_TRACE(wrong);
+        recorder.Clear();
+        // Typed by hand, blanks and all.
+        const std::string before = "[AgentList]\r\nAgentCount=3\r\n"
+                                   "IPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\nReadComm1=public\r\nWriteComm1=private\r\n"
+                                   "IPAddress2 = " + wrong + "\r\nIPAddressDescription2=two\r\nReadComm2=r2\r\nWriteComm2=w2\r\n"
+                                   "IPAddress3=10.0.0.3\r\nIPAddressDescription3=three\r\nReadComm3=public\r\nWriteComm3=private\r\n";
+        WriteFile(agentFile, before);
+        OpenWindow();
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"10.0.0.1(one)", "10.0.0.3(three)"}));
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{"These agents of " + QString::fromStdString(agentFile) +
+                              " have a wrong IP address and were left out: IPAddress2. Save Agent Configuration keeps "
+                              "their entries in the file as they are, to be mended there."});
+
+        // Saved as loaded: the file is what the operator wrote, byte for byte.
+        Save();
+        EXPECT_EQ(ReadFile(agentFile), before);
+
+        // The first agent deleted: the third takes the free number, the second keeps its own.
+        DeleteRow(0);
+        Save();
+        std::string after = before;
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"AgentCount=3", "AgentCount=2"},
+                                       {"IPAddress1=10.0.0.1\r\nIPAddressDescription1=one",
+                                        "IPAddress1=10.0.0.3\r\nIPAddressDescription1=three"}})
+            after.replace(after.find(from), from.size(), to);
+        EXPECT_EQ(ReadFile(agentFile), after);
+        CloseWindow();
+    }
+}
+
+TEST_F(AgentFileSaveTest, AFileBeginningWithAByteOrderMarkLoadsItsAgentsAndSavesInPlace)
+{
+    const std::string before = "\xEF\xBB\xBF" + AgentFileText({{"10.0.0.1", "one"}, {"10.0.0.2", "two"}});
+    WriteFile(agentFile, before);
+    OpenWindow();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"10.0.0.1(one)", "10.0.0.2(two)"}));
+    EXPECT_EQ(recorder.MessageTexts(), QStringList{});
+
+    Save();
+    EXPECT_EQ(ReadFile(agentFile), before);
+
+    DeleteRow(0);
+    Save();
+    EXPECT_EQ(ReadFile(agentFile), "\xEF\xBB\xBF[AgentList]\r\nAgentCount=1\r\n"
+                                   "IPAddress1=10.0.0.2\r\nIPAddressDescription1=two\r\nReadComm1=public\r\nWriteComm1=private\r\n"
+                                   "IPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=public\r\nWriteComm2=private\r\n");
 }
 
 }  // namespace

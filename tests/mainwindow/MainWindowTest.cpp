@@ -313,7 +313,8 @@ TEST_F(MainWindowTest, AgentsWithAWrongAddressInTheFileAreLeftOutAndNamed)
     EXPECT_EQ(form->AgentList->item(0)->text(), "10.0.0.2(good)");
     EXPECT_EQ(recorder.MessageTexts(),
               QStringList{"These agents of " + QString::fromStdString(agentFile) +
-                          " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4"});
+                          " have a wrong IP address and were left out: IPAddress1, IPAddress3, IPAddress4. Save Agent "
+                          "Configuration keeps their entries in the file as they are, to be mended there."});
 }
 
 TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeIsNotLoadedAndNotReplacedUnlessTheOperatorSaysSo)
