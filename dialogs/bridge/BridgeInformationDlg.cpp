@@ -40,14 +40,23 @@ const screen::Field Fields[] = {
     {.control = "BridgeInfoEdit2", .oid = Object(3), .codec = Codec::Integer, .write = true},
     {.control = "BridgeInfoEdit4", .oid = Object(8), .codec = Codec::Custom, .show = ShowCaptionOrValue<BridgingStatus>},
     {.control = "BridgeInfoEdit7", .oid = Object(10), .codec = Codec::Custom, .show = ShowCaptionOrValue<EnableDisable>},
-    {.control = "BridgeInfoComboBox1", .oid = Object(4), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},
-    {.control = "BridgeInfoComboBox2", .oid = Object(5), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},
-    {.control = "BridgeInfoComboBox3", .oid = Object(6), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},
-    {.control = "BridgeInfoComboBox4", .oid = Object(7), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},
-    {.control = "BridgeInfoComboBox5", .oid = Object(9), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable},
+    {.control = "BridgeInfoComboBox1", .oid = Object(4), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable,
+     .againstDeviceValue = true},
+    {.control = "BridgeInfoComboBox2", .oid = Object(5), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable,
+     .againstDeviceValue = true},
+    {.control = "BridgeInfoComboBox3", .oid = Object(6), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable,
+     .againstDeviceValue = true},
+    {.control = "BridgeInfoComboBox4", .oid = Object(7), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable,
+     .againstDeviceValue = true},
+    {.control = "BridgeInfoComboBox5", .oid = Object(9), .codec = Codec::ItemIndex, .write = true, .values = EnableDisable,
+     .againstDeviceValue = true},
 };
 
+// The three aging times are all taken as numbers before any range is tested.
 const screen::Check Checks[] = {
+    {.kind = screen::CheckKind::Integer, .control = "BridgeInfoEdit1", .message = {}},
+    {.kind = screen::CheckKind::Integer, .control = "BridgeInfoEdit2", .message = {}},
+    {.kind = screen::CheckKind::Integer, .control = "BridgeInfoEdit3", .message = {}},
     {.kind = screen::CheckKind::Range, .control = "BridgeInfoEdit1", .low = MinAgingTime, .high = MaxAgingTime,
      .message = "Aging Time's value is out of range"},
     {.kind = screen::CheckKind::Range, .control = "BridgeInfoEdit2", .low = MinAgingTime, .high = MaxAgingTime,

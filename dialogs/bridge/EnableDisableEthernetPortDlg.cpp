@@ -49,10 +49,8 @@ void TEnableDisableEthernetPortDialog::FormShow()
 void TEnableDisableEthernetPortDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
+    // No uplink chosen asks for interface 0, which the device refuses: the status text stays.
     const int uplink = EthernetPortComboBox->currentIndex() + 1;
-    // No uplink chosen: nothing to read, and the status text stays.
-    if (uplink < 1)
-        return;
     std::string status;
     if (SnmpGetValue(IfAdminStatusOid + std::to_string(uplink), status) != SnmpResultOk)
         return;
@@ -65,9 +63,8 @@ void TEnableDisableEthernetPortDialog::RefreshButtonClick()
 void TEnableDisableEthernetPortDialog::SetStatus(int status)
 {
     screen::BeginDeviceHandler();
+    // No uplink chosen writes interface 0, which the device refuses: the operator reads the failure.
     const int uplink = EthernetPortComboBox->currentIndex() + 1;
-    if (uplink < 1)
-        return;
     const QString n = QString::number(uplink);
     const QString word = status == AdminStatusUp ? "enable" : "disable";
     const SSnmpOidTypeValue item[] = {

@@ -87,6 +87,8 @@ void TAddMappingTableDialog::AddBtnClick()
         platform::ui::ShowMessage("Please select a Rule");
         return;
     }
+    // None checked cannot come from the operator (the buttons exclude each other and one is
+    // checked from the start); an empty group would make the mapping's OID another object's.
     if (!chosen)
         return;
     for (const add_mapping_table::Group& group : add_mapping_table::Groups) {
@@ -102,7 +104,8 @@ void TAddMappingTableDialog::AddBtnClick()
         platform::ui::ShowMessage(QString::fromStdString("Enable Rule " + *rule + " failed"));
         return;
     }
-    if (!filter::CreateRuleMapping(*chosen, *rule))
+    // A row the device will not make active stays: the next Add for the rule names its group.
+    if (!filter::CreateRuleMapping(*chosen, *rule, filter::AfterRefusedCreate::Stop, filter::AfterRefusedActive::Keep))
         return;
     platform::ui::ShowMessage("Create and active Rule Mapping to Interface success");
 }

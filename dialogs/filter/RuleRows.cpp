@@ -13,10 +13,16 @@
 
 namespace filter {
 
-RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid)
+RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
+                               AfterRefusedActive refused)
 {
     if (SnmpSetList(items) != SnmpResultOk)
         return RowCreation::CreateRefused;
+    if (refused == AfterRefusedActive::Keep)
+        return SnmpSetList(std::vector{screen::IntegerItem(rowStatusOid, std::to_string(RowStatusActive))}) ==
+                       SnmpResultOk
+                   ? RowCreation::Active
+                   : RowCreation::NotActivatedKept;
     {
         // An error raised by the activation takes the row back too.
         screen::RowUndo undo;
@@ -75,10 +81,11 @@ std::optional<uint32_t> CheckedInterfaceGroup(const QRadioButton* all, const QRa
     return std::nullopt;
 }
 
-bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex, AfterRefusedCreate after)
+bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex, AfterRefusedCreate after,
+                       AfterRefusedActive refused)
 {
     const std::string row = RuleInterfaceMapRowStatusOid + std::to_string(interfaceGroup) + ".1." + ruleIndex;
-    switch (CreateThenActivate({screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))}, row)) {
+    switch (CreateThenActivate({screen::IntegerItem(row, std::to_string(RowStatusCreateAndWait))}, row, refused)) {
     case RowCreation::Active:
         return true;
     case RowCreation::CreateRefused:

@@ -3,7 +3,7 @@
 // filter wizard's pages share. A rule, a sub-rule and a rule's interface mapping are each made
 // in two SETs: the row status createAndWait with the row's columns, then active. A row that the
 // device will not make active is destroyed again, so that its ID is free for the next try and no
-// half-made row counts as the rule's.
+// half-made row counts as the rule's, unless the caller keeps it for the next try to find.
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +23,12 @@ enum class RowCreation {
     NotActivatedKept,    // made, refused active, and the destroy was refused too
 };
 
+// What follows a refused activation: the row destroyed again, or left as the device holds it.
+enum class AfterRefusedActive { Destroy, Keep };
+
 // `items` begin with the row status createAndWait of `rowStatusOid`.
-RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid);
+RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, const std::string& rowStatusOid,
+                               AfterRefusedActive refused = AfterRefusedActive::Destroy);
 
 // A new rule's columns as the operator chose them.
 struct NewRule {
@@ -54,6 +58,7 @@ enum class AfterRefusedCreate { Stop, Activate };
 // failed" or "active Rule Mapping to Interface failed" when a step is refused. True when the
 // mapping is active.
 bool CreateRuleMapping(uint32_t interfaceGroup, const std::string& ruleIndex,
-                       AfterRefusedCreate after = AfterRefusedCreate::Stop);
+                       AfterRefusedCreate after = AfterRefusedCreate::Stop,
+                       AfterRefusedActive refused = AfterRefusedActive::Destroy);
 
 }  // namespace filter

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -259,6 +260,9 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
 
 TRemoteCPEManagementDialog::~TRemoteCPEManagementDialog() = default;
 
+// With no port listed the CPE handlers send nothing: a port 0 has no proxy community, and a
+// request under one the device does not know is only counted there as an authentication
+// failure, with its trap to the managers, after the time-out.
 int32_t TRemoteCPEManagementDialog::ChosenPort() const
 {
     const int index = CPEPortNumComboBox->currentIndex();
@@ -479,6 +483,8 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
             edit->clear();
     }
 
+    // The selection flag follows the operator's clicks only: refilling the list leaves it.
+    const QSignalBlocker quiet(PVCListView);
     PVCListView->clear();
     std::vector<std::string> pvcs;
     if (screen::EndedPastBound(screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {

@@ -236,6 +236,9 @@ void FieldScreen::KeepShown(size_t position, const FieldValue& value)
 bool FieldScreen::Changed(const char* control) const
 {
     const size_t position = PositionOf(control);
+    const Field& field = fields_[position];
+    if (field.againstDeviceValue)
+        return !shown_[position].read || ItemOf(field, {}).ValueText != shown_[position].deviceBytes;
     return ControlState(*controls_[position]) != shown_[position].state;
 }
 
@@ -274,6 +277,9 @@ bool FieldScreen::RunChecks() const
             break;
         case CheckKind::Rule:
             passes = !check.rule || check.rule(text(check.control));
+            break;
+        case CheckKind::Integer:
+            number(check.control);
             break;
         }
         if (!passes) {

@@ -100,6 +100,10 @@ struct Field {
     std::function<SSnmpOidTypeValue(const std::string& oid, const QWidget& control)> item = {};
     // The text the control shows before every read; a failed read leaves it there.
     const char* blank = nullptr;
+    // Changed when the value the control would send differs from the value the device gave,
+    // rather than when the operator moved the control: a value the control cannot show (a list
+    // without its item) then counts as changed, and Apply sends what the control shows.
+    bool againstDeviceValue = false;
 };
 
 enum class CheckKind {
@@ -109,6 +113,8 @@ enum class CheckKind {
     OctetLength,  // the text's bytes <= high
     NonEmpty,     // the text is not empty
     Rule,         // `rule` passes the text (a check the Part words in its own way)
+    Integer,      // the text converts; its conversion error otherwise (a screen that takes all
+                  // its numbers before it tests any of them)
 };
 
 // A check of one control (a field of the table or another control of the form). Numbers are converted with the class library's rules; a text that does

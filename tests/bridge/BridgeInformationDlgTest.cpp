@@ -86,16 +86,65 @@ TEST_F(BridgeInformationTest, ValuesWithoutACaptionShowAsTheyCame)
 {
     SetInteger(BridgeInfoScalar(8), 4);
     SetInteger(BridgeInfoScalar(10), 2);
-    dialog->BridgeInfoComboBox1->setCurrentIndex(1);
-    SetInteger(BridgeInfoScalar(4), 3);
     Refresh();
     EXPECT_EQ(dialog->BridgeInfoEdit4->text(), "4");
     EXPECT_EQ(dialog->BridgeInfoEdit7->text(), "disable");
-    EXPECT_EQ(dialog->BridgeInfoComboBox1->currentIndex(), 1);
-    // A list the device's value could not set is not written unless the operator picks an item.
+}
+
+TEST_F(BridgeInformationTest, AListValueTheListCannotShowIsWrittenWithTheListsItem)
+{
+    struct Case {
+        uint32_t object;
+        QComboBox* list;
+        int item;  // the item the list shows before the read
+    };
+    const Case cases[] = {{4, dialog->BridgeInfoComboBox1, 1},
+                          {5, dialog->BridgeInfoComboBox2, 0},
+                          {6, dialog->BridgeInfoComboBox3, 1},
+                          {7, dialog->BridgeInfoComboBox4, 0},
+                          {9, dialog->BridgeInfoComboBox5, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        c.list->setCurrentIndex(c.item);
+        SetInteger(BridgeInfoScalar(c.object), 3);
+        Refresh();
+        EXPECT_EQ(c.list->currentIndex(), c.item);
+        dialog->ApplyBtnClick();
+        EXPECT_EQ(SentSets(), SetTexts{{T(BridgeInfoScalar(c.object)) + "=" + std::to_string(c.item + 1)}});
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Set success"});
+        EXPECT_EQ(Number(BridgeInfoScalar(c.object)), c.item + 1);
+    }
+    // Read back as an item the list shows: nothing left to write.
+    Refresh();
     dialog->ApplyBtnClick();
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing changed"});
+}
+
+TEST_F(BridgeInformationTest, EveryAgingTimeIsTakenAsANumberBeforeAnyRangeIsTested)
+{
+    struct Case {
+        const char* dsl;
+        const char* uplink;
+        const char* downlink;
+        QString message;
+    };
+    const Case cases[] = {
+        {"9", "12a", "900", "'12a' is not a valid integer value"},
+        {"9", "1000001", "", "'' is not a valid integer value"},
+        {"300", "1000001", "9z", "'9z' is not a valid integer value"},
+        {"9", "1000001", "9", "Aging Time's value is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        Refresh();
+        dialog->BridgeInfoEdit1->setText(c.dsl);
+        dialog->BridgeInfoEdit2->setText(c.uplink);
+        dialog->BridgeInfoEdit3->setText(c.downlink);
+        dialog->ApplyBtn->click();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        EXPECT_TRUE(Sets().empty());
+    }
 }
 
 TEST_F(BridgeInformationTest, ARefusedSetSaysSoAndShowsWhatTheDeviceHolds)

@@ -2,6 +2,8 @@
 // device: which uplink is chosen on opening, what a refusal reports, and which changes of the
 // bridging status list warn.
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -84,6 +86,42 @@ TEST_F(EnableDisableEthernetPortTest, ARefusedDisableSaysItFailedAndReadsTheStat
     dialog->EnableButtonClick();
     EXPECT_EQ(user.MessageTexts(),
               QStringList{"Set Ethernet port-2'status to enable failed! Maybe it's enable originally."});
+}
+
+TEST_F(EnableDisableEthernetPortTest, WithNoUplinkChosenTheButtonsWriteInterfaceZeroAndSayTheDeviceRefusedIt)
+{
+    OpenFrom(true, 3);  // a DSL port's pop-up: no uplink chosen
+    ASSERT_EQ(dialog->EthernetPortComboBox->currentIndex(), -1);
+    dialog->EnableDisablePortEdit->setText("kept");
+    struct Case {
+        std::function<void()> click;
+        int64_t value;
+        QString message;
+    };
+    const Case cases[] = {
+        {[&] { dialog->EnableButtonClick(); }, 1,
+         "Set Ethernet port-0'status to enable failed! Maybe it's enable originally."},
+        {[&] { dialog->DisableButtonClick(); }, 2,
+         "Set Ethernet port-0'status to disable failed! Maybe it's disable originally."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Forget();
+        c.click();
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u);
+        ASSERT_EQ(sets[0].bindings.size(), 1u);
+        EXPECT_EQ(sets[0].bindings[0].name, UplinkAdmin(0));
+        EXPECT_EQ(sets[0].bindings[0].value.number, c.value);
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
+        size_t statusReads = 0;  // the status read again, refused as well
+        for (const auto& request : agent->Log())
+            statusReads += request.pduType == snmp::pdu::GetRequest && request.bindings.size() == 1 &&
+                           request.bindings[0].name == UplinkAdmin(0);
+        EXPECT_EQ(statusReads, 1u);
+        EXPECT_EQ(dialog->EnableDisablePortEdit->text(), "kept");
+    }
+    EXPECT_EQ(Number(UplinkAdmin(0)), -1);
 }
 
 class BridgingStatusTest : public DeviceDialogTest {

@@ -408,9 +408,26 @@ TEST_F(AddMappingTableTest, ARuleMappedToAGroupIsNamedAndLeftAlone)
     EXPECT_TRUE(Sets().empty());
 }
 
-// Each SET of an add refused in turn: the enabling of the rule, the mapping's create, its
-// activation. The operator is told and the device holds no mapping row; a rule enabled for the
-// mapping stays enabled.
+TEST_F(AddMappingTableTest, AMappingTheDeviceWillNotMakeActiveStaysAndTheNextAddNamesItsGroup)
+{
+    devicesim::AddFilterRule(Mib(), {.id = 7, .description = "r", .admin = 2});
+    dialog->MappingInterfaceComboBox->addItem("Rule-7");
+    RefuseSetsOf(Private(".10.10.1.5"), 1);
+    agent->ClearLog();
+    dialog->AddBtnClick();
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.1.1.5.7=1", "P.10.10.1.5.4294967291.1.7=5",
+                                                    "P.10.10.1.5.4294967291.1.7=1"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"active Rule Mapping to Interface failed"}));
+    EXPECT_TRUE(devicesim::HasRuleMapping(Mib(), 4294967291u, 7));
+
+    Forget();
+    dialog->AddBtnClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"The Rule already mapping to All CPE Interface"}));
+}
+
+// The enabling of the rule or the mapping's create refused: the operator is told and the device
+// holds no mapping row; a rule enabled for the mapping stays enabled.
 struct MappingRefusal {
     const char* name;
     int refusedSet;
@@ -421,7 +438,6 @@ struct MappingRefusal {
 const MappingRefusal MappingRefusals[] = {
     {"RuleEnabling", 1, "Enable Rule 7 failed", {}},
     {"Create", 2, "Create Rule Mapping to Interface failed", {"-P.10.1.1.5.7=2", "+P.10.1.1.5.7=1"}},
-    {"Activation", 3, "active Rule Mapping to Interface failed", {"-P.10.1.1.5.7=2", "+P.10.1.1.5.7=1"}},
 };
 
 class AddMappingRefusedStep : public AddMappingTableTest, public ::testing::WithParamInterface<MappingRefusal> {};

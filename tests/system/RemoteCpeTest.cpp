@@ -284,6 +284,22 @@ TEST_F(RemoteCpeTest, CpePvcAddAndDeleteThroughTheProxy)
     ExpectDefaultsAreTheDevice();
 }
 
+TEST_F(RemoteCpeTest, TheSelectionFlagOutlivesTheListsRefill)
+{
+    SetUpProxy();
+    dialog->FormShow();
+    Select(*dialog->PVCListView, "8");
+    dialog->RefreshBtn2Click();  // the list emptied and filled again
+    EXPECT_EQ(dialog->CpePvcSelected, 1);
+    user.Clear();
+    agent->ClearLog();
+    dialog->DeleteBtnClick();  // the PVC the edits name
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(CpeNumber(1, Cell(CpeVclRowStatus, {8, 35})), -1);
+    EXPECT_TRUE(Rows(*dialog->PVCListView).isEmpty());
+    EXPECT_EQ(dialog->CpePvcSelected, 1);
+}
+
 TEST_F(RemoteCpeTest, DeleteChecksTheEditsAndNeverTheManagementPvc)
 {
     SetUpProxy();
