@@ -12,6 +12,7 @@
 #include "app/HintHidePause.h"
 #include "mainwindow/VEQEMSUnit.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("KWO");
     try {
         CreateForms();
-        VEQ410EMSForm->showMaximized();
+        platform::ui::ShowMaximized(*VEQ410EMSForm);
         QApplication::exec();
     } catch (const std::exception& error) {
         platform::ui::ShowError(QString::fromUtf8(error.what()));

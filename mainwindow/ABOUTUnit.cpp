@@ -9,6 +9,7 @@
 #include "mainwindow/ModelDetection.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/AgentState.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentConnection.h"
@@ -33,6 +34,7 @@ QPushButton* HiddenButton(QWidget* parent, const char* name, const QString& capt
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 {
     setObjectName("AboutBox");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("About");
 
     Panel1 = new QFrame(this);

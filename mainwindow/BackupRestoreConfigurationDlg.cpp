@@ -16,6 +16,7 @@
 #include "platform/RegularFile.h"
 #include "platform/net/TftpTransfer.h"
 #include "platform/Time.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 
@@ -79,6 +80,7 @@ TBackupRestoreConfigurationDialog::TBackupRestoreConfigurationDialog(QWidget* ow
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("BackupRestoreConfigurationDialog");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("Dialog");
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);

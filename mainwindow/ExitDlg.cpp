@@ -8,6 +8,7 @@
 
 #include "mainwindow/OkCancelRow.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/WindowPlacement.h"
 
 int32_t ExitConfirmed = 0;
 TExitEMSDlg* ExitEMSDlg = nullptr;
@@ -15,6 +16,7 @@ TExitEMSDlg* ExitEMSDlg = nullptr;
 TExitEMSDlg::TExitEMSDlg(QWidget* owner) : QDialog(owner)
 {
     setObjectName("ExitEMSDlg");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("Exit Dialog");
 
     Bevel1 = new QFrame;

@@ -14,6 +14,7 @@
 #include "mainwindow/OkCancelRow.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/Snmpunit.h"
 
 TAddAgentDlg* AddAgentDlg = nullptr;
@@ -36,6 +37,7 @@ QLineEdit* AddField(QFormLayout* form, const QString& label, const char* name, i
 TAddAgentDlg::TAddAgentDlg(QWidget* owner) : QDialog(owner)
 {
     setObjectName("AddAgentDlg");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("Add an Agent");
 
     GroupBox1 = new QGroupBox("Agent IP Address");

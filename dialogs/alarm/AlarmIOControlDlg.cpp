@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 
@@ -34,6 +35,7 @@ QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption
 TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
     : TDeviceDialog(parent, "AlarmIOControlDialog", "Alarm I/O Control")
 {
+    platform::ui::CentreWhenShown(*this, platform::ui::Opening::OwnerCentre);
     using namespace alarm_io_control;
     AlarmInputGroup = new QGroupBox("Alarm Input", this);
     AlarmInputGroup->setObjectName("AlarmInputGroup");

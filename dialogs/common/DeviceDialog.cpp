@@ -14,12 +14,14 @@
 
 #include "dialogs/common/ButtonRowLayout.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TDeviceDialog::TDeviceDialog(QWidget* parent, const char* objectName, const QString& caption) : QDialog(parent)
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
+    platform::ui::CentreWhenShown(*this);
 }
 
 void TDeviceDialog::showEvent(QShowEvent* event)

@@ -1,12 +1,14 @@
 #include "snmp/ui/GlobalFunctionDlg.h"
 
 #include "snmp/PvcLabel.h"
+#include "platform/ui/WindowPlacement.h"
 
 TGlobalFunctionDialog* GlobalFunctionDialog = nullptr;
 
 TGlobalFunctionDialog::TGlobalFunctionDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("GlobalFunctionDialog");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("Global Function Dialog");
 }
 

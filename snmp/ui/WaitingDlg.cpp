@@ -1,15 +1,16 @@
 #include "snmp/ui/WaitingDlg.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
+
+#include "platform/ui/WindowPlacement.h"
 
 TWaitingDialog* WaitingDialog = nullptr;
 
 TWaitingDialog::TWaitingDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("WaitingDialog");
+    platform::ui::CentreWhenShown(*this);
     setWindowTitle("Waiting Dialog");
     setModal(false);
     setFixedSize(738, 83);
@@ -28,13 +29,6 @@ TWaitingDialog::TWaitingDialog(QWidget* parent) : QDialog(parent)
     Label111->move(16, 16);
     Label111->adjustSize();
     ProgressBar->setGeometry(8, 48, 721, 16);
-}
-
-void TWaitingDialog::showEvent(QShowEvent* event)
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    QDialog::showEvent(event);
 }
 
 void OpenWaitingDialog()

@@ -16,9 +16,6 @@ public:
 
     QLabel* Label111;
     QProgressBar* ProgressBar;  // 0 to 100
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // Created at start-up with the other forms, kept until exit.

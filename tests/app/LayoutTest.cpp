@@ -1,16 +1,21 @@
 // Every form of the start-up list, opened against the simulated device, at the size it opens
 // with and shrunk to its smallest: it fits a 1,024 x 768 screen, its controls lie whole inside it, do not overlap, show their
 // captions, column titles and cells whole, need no sideways scroll, and a selected row reads.
+// The forms meant to open centred on the screen open there, and the main window fills the
+// screen also where maximising does nothing.
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "LayoutCheck.h"
 #include "ProgramFixture.h"
 #include "app/FormList.h"
 #include "mainwindow/VEQEMSUnit.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/ui/TableScreen.h"
 
 namespace {
@@ -70,6 +75,80 @@ TEST_F(LayoutTest, EveryFormShowsItsControlsWhole)
         EXPECT_EQ(FaultsOf(*dialog), "") << forms[i].className;
         dialog->hide();
     }
+}
+
+// The forms that open centred on the screen, each time they are shown, at the size they take
+// while they open (many size themselves then).
+TEST_F(LayoutTest, FormsMeantForTheScreenCentreOpenThere)
+{
+    const char* const centred[] = {
+        "TWaitingDialog", "TGlobalFunctionDialog", "TExitEMSDlg", "TAddAgentDlg", "TAboutBox",
+        "TBackupRestoreConfigurationDialog", "TSystemGeneralInfoDlg", "TSNMPCommunityConfigurationDialog",
+        "TAddCommunityDialog", "TSNTPProtocolConfigurationDialog", "TAddSNTPServerIPDialog",
+        "TDSLProfileConfigurationDialog", "TAddDSLProfileDialog", "TDSLProfileMappingDialog",
+        "TEnableDisablePortDialog", "TPowerManagementDialog", "TPortPorfileDialog", "TLineProfileDialog",
+        "TLCTDynamicProfileManagementDialog", "TAddProfileDialog", "TProfileImplementDialog",
+        "TDatabaseLineProfileImplementDialog", "TPVCManagementDialog", "TAddPortDialog", "TModifyPvcPriorityDlg",
+        "TPVCStatisticsDialog", "TIPoARouteDialog", "TActiveAlarmDialog", "TActiveAlarmLogDialog",
+        "TAlarmSensorDialog", "TActiveAlarmProfileDialog", "TAlarmProfileDialog", "TLineStatusDialog",
+        "TPhysicalLayerStatusDialog", "TLinePerformanceDialog", "TNetworkUplinkStatusDialog",
+        "TChannelPerformanceDialog", "TChannelInformationDialog", "TSELTTestDialog", "TDELTRunReportDialog",
+        "TAllocationTableDialog", "TOAMTestDialog", "TFilterViewRuleDialog", "TAddMappingTableDialog",
+        "TFilterSubRuleDialog", "TAddSubRuleDialog", "TAddIPSubRuleDialog", "TAddICMPSubRuleDialog",
+        "TAddIGMPSubRuleDialog", "TAddTCPSubRuleDialog", "TAddUDPSubRuleDialog", "TAddPPPSubRuleDialog",
+        "TDHCPRelayConfigurationDialog", "TDHCPPPPOERelayDialog", "TGlobalACLConfigurationDialog",
+        "TScheduleProfileDialog", "TAddScheduleProfileDialog", "TDownstream1pToTrafficClassDialog",
+        "TIRLProfileDialog", "TAddIRLProfileDialog", "TDownstreamDSCPTo1pDialog", "TAddUpstreamDialog",
+    };
+    StartProgram("KWO_VOVE_L_DC");
+    SelectedPort = 3;
+    const QRectF screen = form->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSizeF(layoutcheck::ScreenWidth, layoutcheck::ScreenHeight));
+    for (const char* className : centred) {
+        QWidget* dialog = form->findChild<QWidget*>(QString::fromLatin1(className + 1), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(dialog, nullptr) << className;
+        // Shown twice: the second showing finds the form at the size the first one left.
+        for (int showing = 1; showing <= 2; ++showing) {
+            dialog->show();
+            Settle();
+            const QRectF frame = dialog->frameGeometry();
+            EXPECT_NEAR(frame.center().x(), screen.center().x(), 1.0) << className << ", showing " << showing;
+            EXPECT_NEAR(frame.center().y(), screen.center().y(), 1.0) << className << ", showing " << showing;
+            dialog->hide();
+        }
+    }
+}
+
+// The form that opens centred over its owner, the main window, wherever that stands.
+TEST_F(LayoutTest, AlarmIoControlOpensCentredOverTheMainWindow)
+{
+    StartProgram("KWO_L_DC");
+    form->setGeometry(100, 60, 700, 560);
+    Settle();
+    QWidget* dialog = form->findChild<QWidget*>("AlarmIOControlDialog", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    Settle();
+    const QRectF owner = form->frameGeometry();
+    const QRectF frame = dialog->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), owner.center().x(), 1.0);
+    EXPECT_NEAR(frame.center().y(), owner.center().y(), 1.0);
+    dialog->hide();
+}
+
+// A session without a window manager (a kiosk) ignores maximising: the main window keeps the
+// geometry it had before, and that is the screen's available area, its frame included.
+TEST_F(LayoutTest, TheMainWindowFillsTheScreenWhereMaximisingDoesNothing)
+{
+    StartProgram("KWO_L_DC");
+    form->hide();
+    platform::ui::ShowMaximized(*form);
+    Settle();
+    const QRect screen = form->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(layoutcheck::ScreenWidth, layoutcheck::ScreenHeight));
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->normalGeometry().marginsAdded(form->windowHandle()->frameMargins()), screen);
+    EXPECT_EQ(form->frameGeometry(), screen);
 }
 
 // The screen bound refuses a window one pixel wider or taller than the screen, at its size or

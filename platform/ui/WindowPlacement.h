@@ -1,0 +1,26 @@
+#pragma once
+// Where the program's windows open. A form is placed by the size it has once it is shown and
+// laid out, not the size it had before: many forms size themselves while they are shown (their
+// OnShow fills lists, shows the device's ports, sets a fixed size), and a form placed by its
+// earlier size opens off centre. UI thread only.
+
+class QWidget;
+
+namespace platform::ui {
+
+enum class Opening {
+    ScreenCentre,  // centred on the screen's available area
+    OwnerCentre,   // centred over its owner's window
+};
+
+// From now on `window` opens centred as `opening` says each time the program shows it; a
+// later call changes where. Where its frame is larger than the screen, its top-left corner
+// stays on the screen. A move by the operator after it opened stays until the next showing.
+void CentreWhenShown(QWidget& window, Opening opening = Opening::ScreenCentre);
+
+// Shows `window` maximised. A session without a window manager leaves a window at the size it
+// has whatever its state says, so the window takes its screen's available area first and
+// keeps that where maximising does nothing.
+void ShowMaximized(QWidget& window);
+
+}  // namespace platform::ui
