@@ -1,6 +1,7 @@
 #include "mainwindow/AgentPing.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "mainwindow/AgentInfo.h"
@@ -21,6 +22,8 @@ TAgentPingWindow::TAgentPingWindow(const QString& address, QWidget* owner) : QWi
     Output->setObjectName("Output");
     Output->setReadOnly(true);
     Output->setFont(QFont("Monospace"));
+    // The output keeps the focus; Ctrl+C there stops the ping rather than copying.
+    Output->installEventFilter(this);
     layout->addWidget(Output);
     resize(640, 360);
 
@@ -54,6 +57,28 @@ void TAgentPingWindow::closeEvent(QCloseEvent* event)
         Ping->waitForFinished(1000);
     }
     event->accept();
+}
+
+void TAgentPingWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!StopKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+bool TAgentPingWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Output && event->type() == QEvent::KeyPress && StopKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TAgentPingWindow::StopKey(QKeyEvent& event)
+{
+    const bool stop = (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) ||
+                      (event.key() == Qt::Key_C && event.modifiers() == Qt::ControlModifier);
+    if (stop)
+        close();
+    return stop;
 }
 
 void TAgentPingWindow::Append(const QByteArray& text)

@@ -1,6 +1,7 @@
 #pragma once
 // Agent ping: the system's ping tool run on the selected agent's address, never through a
-// shell, its output shown live in a small window of its own until the operator closes it.
+// shell, its output shown live in a small window of its own until the operator stops it: with
+// Escape or Ctrl+C, as in a console, or by closing the window.
 // And the SNMP reply test of the current agent.
 
 #include <QPlainTextEdit>
@@ -19,9 +20,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Append(const QByteArray& text);
+    // Escape and Ctrl+C stop the ping and close the window.
+    bool StopKey(QKeyEvent& event);
 };
 
 // The ping commands of the Agent menu and the agent list pop-up: `selectedRow` is the agent
