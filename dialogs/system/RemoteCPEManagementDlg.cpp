@@ -588,10 +588,13 @@ void TRemoteCPEManagementDialog::DeleteBtnClick()
         platform::ui::ShowMessage("Please select a PVC first.");
         return;
     }
-    int32_t vpi = 0;
-    int32_t vci = 0;
-    if (!remote_cpe_management::VpiVciInRange(*VPIEdit, *VCIEdit, vpi, vci) || ChosenPort() == 0)
+    if (ChosenPort() == 0)
         return;
+    // The edits as the numbers they name: the guard below must know 0/16 however it is typed
+    // ("00", "016"), and a text such as "1.2" would name another row. A text that is no number
+    // raises the conversion error; a number no PVC has is left to the CPE to refuse.
+    const int32_t vpi = platform::StrToInt(screen::FieldBytes(*VPIEdit));
+    const int32_t vci = platform::StrToInt(screen::FieldBytes(*VCIEdit));
     // The proxy reaches the CPE over this PVC.
     if (vpi == 0 && vci == 16) {
         platform::ui::ShowMessage("The management PVC 0/16 can not be deleted.");

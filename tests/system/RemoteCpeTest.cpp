@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -300,26 +301,36 @@ TEST_F(RemoteCpeTest, TheSelectionFlagOutlivesTheListsRefill)
     EXPECT_EQ(dialog->CpePvcSelected, 1);
 }
 
-TEST_F(RemoteCpeTest, DeleteChecksTheEditsAndNeverTheManagementPvc)
+TEST_F(RemoteCpeTest, DeleteSendsThePvcTheEditsNameButNeverTheManagementPvc)
 {
     SetUpProxy();
     dialog->FormShow();
     Select(*dialog->PVCListView, "8");
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"0", "16", "The management PVC 0/16 can not be deleted."},
-        {"256", "35", "VPI 's value should be between 0~255"},
-        {"8", "65536", "VCI 's value should be between 0~65535"},
+    struct Case {
+        const char* vpi;
+        const char* vci;
+        QString message;
+        size_t sets;
     };
-    for (const auto& [vpi, vci, message] : cases) {
+    const Case cases[] = {
+        {"0", "16", "The management PVC 0/16 can not be deleted.", 0},
+        {"00", "016", "The management PVC 0/16 can not be deleted.", 0},
+        {"256", "35", "Delete PVC failed!", 1},
+        {"8", "65536", "Delete PVC failed!", 1},
+        {"8", "3x", "'3x' is not a valid integer value", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vpi) + "/" + c.vci);
         user.Clear();
         agent->ClearLog();
-        dialog->VPIEdit->setText(vpi);
-        dialog->VCIEdit->setText(vci);
-        dialog->DeleteBtnClick();
-        EXPECT_EQ(user.MessageTexts(), QStringList({message})) << vpi << "/" << vci;
-        EXPECT_TRUE(Sets().empty());
+        dialog->VPIEdit->setText(c.vpi);
+        dialog->VCIEdit->setText(c.vci);
+        dialog->DeleteBtn->click();
+        EXPECT_EQ(user.MessageTexts(), QStringList({c.message}));
+        EXPECT_EQ(Sets().size(), c.sets);
     }
     EXPECT_EQ(CpeNumber(1, Cell(CpeVclRowStatus, {0, 16})), 1);
+    EXPECT_EQ(CpeNumber(1, Cell(CpeVclRowStatus, {8, 35})), 1);
 }
 
 TEST_F(RemoteCpeTest, CommitRebootAndFactoryRestoreOfTheCpe)
