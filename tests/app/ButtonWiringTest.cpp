@@ -1,20 +1,56 @@
 // Every push button of every form of the start-up list, found by its objectName, reaches the
 // handler of its name: the program made as start-up makes it against the simulated device, and
 // for each button the form made afresh with a fresh device twice, once to click the button and
-// once to run the handler by its name (tests/snmp_ui/ButtonProbe.h).
+// once to run the handler by its name (tests/snmp_ui/ButtonProbe.h), on whichever tab holds it.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
+
+#include <map>
 
 #include "ProgramFixture.h"
 #include "app/FormList.h"
 #include "mainwindow/PollingLedThreadUnit.h"
 #include "mainwindow/VEQEMSUnit.h"
+#include "platform/snmp/SnmpMgr.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortIndex.h"
 #include "tests/snmp_ui/ButtonProbe.h"
 
 namespace {
+
+// The one line of state that gives a handler something to act on in a form opened without a
+// case of its own, by form: a chosen row, a list with rows, text in the console, a typed name.
+const std::map<QString, std::function<void(QWidget&)>> Prepared = {
+    {"VLANSetConfigurationDialog",
+     [](QWidget& form) {
+         // A port chosen among the non-members (a form opened on no VLAN lists none).
+         auto* ports = form.findChild<QTreeWidget*>("VLANSetListView1");
+         ASSERT_NE(ports, nullptr);
+         (new QTreeWidgetItem(ports, QStringList{"port-1", "X"}))->setSelected(true);
+     }},
+    {"MVRVLANViewDialog",
+     [](QWidget& form) {
+         auto* members = form.findChild<QTreeWidget*>("MVRVLANViewListView");
+         ASSERT_NE(members, nullptr);
+         new QTreeWidgetItem(members, QStringList{"1(0/35)", "Member"});
+     }},
+    {"LoadConfigurationDialog",
+     [](QWidget& form) {
+         auto* console = form.findChild<QPlainTextEdit*>("ConsoleMemo");
+         ASSERT_NE(console, nullptr);
+         console->setPlainText("login:");
+     }},
+    {"AddScheduleProfileDialog",
+     [](QWidget& form) {
+         auto* name = form.findChild<QLineEdit*>("ProfileName");
+         ASSERT_NE(name, nullptr);
+         name->setText("night");
+     }},
+};
 
 class ButtonWiringTest : public ProgramTest {
 protected:
@@ -37,8 +73,11 @@ protected:
         form->PollingLedThreadTimer->stop();
         EXPECT_TRUE(WaitForPollerPass());
         EXPECT_TRUE(WaitFor([this] { return form->LedThread()->Suspended(); }));
+        // A port of its own: the one the last device let go may be anyone's by now.
         devices[0].reset();
-        devices[0] = std::make_unique<devicesim::Agent>(model, address, port);
+        devices[0] = std::make_unique<devicesim::Agent>(model, address);
+        port = devices[0]->Port();
+        snmp::SetAgentPort(port);
         entry.create();
         QWidget* made = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         EXPECT_NE(made, nullptr) << entry.className;
@@ -47,6 +86,8 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QApplication::processEvents();
         }
+        if (auto prepare = Prepared.find(name); prepare != Prepared.end())
+            prepare->second(*made);
         return *made;
     }
 };
@@ -57,7 +98,7 @@ TEST_F(ButtonWiringTest, EveryButtonOfEveryFormReachesTheHandlerOfItsName)
     StartProgram("KWO_VOVE_L_DC");
     SelectedPort = 3;
     const auto& forms = FormCreationOrder();
-    QStringList untold;
+    QStringList unchecked;
     for (size_t i = 1; i < forms.size(); ++i) {
         SCOPED_TRACE(forms[i].className);
         const QString name = QString::fromLatin1(forms[i].className + 1);
@@ -69,13 +110,17 @@ TEST_F(ButtonWiringTest, EveryButtonOfEveryFormReachesTheHandlerOfItsName)
         if (!named)
             continue;
         ButtonProbe(devices[0], recorder).EachButtonReachesTheHandlerOfItsName(
-            [&]() -> QWidget& { return Fresh(forms[i]); }, &untold);
+            [&]() -> QWidget& { return Fresh(forms[i]); }, &unchecked);
         form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->hide();
     }
-    // Handlers with nothing to act on in a form opened without a case of its own: their buttons
-    // cannot be told apart here (the screen contract's cases reach many of them).
-    std::printf("%lld buttons whose handler did nothing here:\n  %s\n", static_cast<long long>(untold.size()),
-                untold.join("\n  ").toLatin1().constData());
+    // The buttons a form offers nobody, and handlers with nothing to act on in a form opened
+    // without a case of its own (the screen contract's cases reach many of them).
+    std::printf("%lld buttons left unpressed or untold:\n  %s\n", static_cast<long long>(unchecked.size()),
+                unchecked.join("\n  ").toLatin1().constData());
+    // A prepared form's buttons are all told.
+    for (const QString& line : unchecked)
+        EXPECT_FALSE(Prepared.count(line.section('.', 0, 0)) && line.endsWith("does nothing here"))
+            << line.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every item of the main menu and of the six pop-up menus, against a table of what it must do:
-// the form it opens (and how it sets the port flag first), the action it runs, or nothing; and
+// the form it opens (and how it sets the port flag first), the action it runs, or nothing; the
+// port a port's pop-up item opens its form on; and
 // how it stands after start-up (hidden, disabled, enabled only on three-uplink models). The
 // table and the menus must name the same items, so that no item is forgotten on either side.
 // Every form of the start-up list has a way to it: an item, a button of another form, or a
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QApplication>
@@ -239,6 +241,44 @@ const MenuRow Menus[] = {
     {"EthernetPopupMenu", "EthernetPopupMenuEthernetInterfaceStatistics", Shown, Show, "NetworkUplinkStatusDialog"},
 };
 
+// The port each item of the port and Ethernet pop-ups opens its form on, as the form shows it
+// once shown: the control, and its text when DSL port 4 or the second uplink was clicked (a
+// PVC list shows the port's PVC; the device has one on each port).
+struct PortShown {
+    const char* item;
+    const char* control;
+    const char* text;
+};
+
+const PortShown PortsShown[] = {
+    {"PopupMenuLineProfileConfiguration", "LineProfileComboBox1", "port-4"},
+    {"PopupMenuEnableDisablePort", "SelectedPortComboBox", "port-4"},
+    {"PopupMenuPowerManagement", "PowerManagementComboBox1", "port-4"},
+    {"PopupMenuAlarmProfileConfiguration", "AlarmProfileComboBox", "port-4"},
+    {"PopupMenuLimitMACNumber", "LimitMACNumberComboBox", "Port4(0/35)"},
+    {"PopupMenuIGMPSnooping", "PortStartComboBox", "Port4(0/35)"},
+    {"PopupMenuIGMPSnooping", "PortEndComboBox", "Port4(0/35)"},
+    {"PopupMenuPerPortAccessControlList", "ACLPortPVCComboBox", "Port4(0/35)"},
+    {"PopupMenuLineStatus", "LineStatusComboBox", "port-4"},
+    {"PopupMenuPhysicalLayerInformation", "SelectPortComboBox", "port-4"},
+    {"PopupMenuTrapStatistics", "TrapStatisticsComboBox", "port-4"},
+    {"LinePerformance1", "SelectPortComboBox", "port-4"},
+    {"LinePerformance1", "SelectPortComboBox2", "port-4"},
+    {"ChannelPerformance1", "SelectPortComboBox", "port-4"},
+    {"ChannelPerformance1", "SelectPortComboBox2", "port-4"},
+    {"PopupMenuChannelInformation", "SelectPortComboBox", "port-4"},
+    {"PopupMenuDELT", "DELTComboBox", "port-4"},
+    {"PopupMenuAllocationTable", "AllocationTableComboBox", "port-4"},
+    {"PopupMenuOAMTest", "OAMTestComboBox", "Port4(0/35)"},
+    {"EthernetPopupEnableDisableEthernetPort", "EthernetPortComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuEthernetInterface", "EthernetInterfaceComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuLimitMACNumber", "LimitMACNumberComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuSpanningTreeProtocol", "STPPortComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuIGMPSnooping", "EthernetComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuRSTPConfiguration", "EthernetPortComboBox", "Ethernet port-2"},
+    {"EthernetPopupMenuEthernetInterfaceStatistics", "NetworkUplinkStatusCombo", "Ethernet port-2"},
+};
+
 // The forms that a button of another form opens: the form, the form that opens it, the button.
 struct ChildRow {
     const char* form;
@@ -376,6 +416,26 @@ protected:
     }
 };
 
+bool IsPortPopup(const MenuRow& row)
+{
+    return row.form != nullptr && (std::string(row.menu) == "PortPopupMenu" || std::string(row.menu) == "EthernetPopupMenu");
+}
+
+// Every item of the port pop-ups that opens a form says which port its form shows.
+TEST(MenuTableTest, EveryPortItemNamesThePortItsFormShows)
+{
+    for (const MenuRow& row : Menus)
+        if (IsPortPopup(row)) {
+            EXPECT_TRUE(std::any_of(std::begin(PortsShown), std::end(PortsShown),
+                                    [&row](const PortShown& port) { return std::string(port.item) == row.item; }))
+                << row.item;
+        }
+    for (const PortShown& port : PortsShown)
+        EXPECT_TRUE(std::any_of(std::begin(Menus), std::end(Menus),
+                                [&port](const MenuRow& row) { return IsPortPopup(row) && std::string(row.item) == port.item; }))
+            << port.item << " is no port item that opens a form";
+}
+
 // The menus the program builds hold exactly the table's items, menu by menu.
 TEST(MenuTableTest, NamesEveryItemOfEveryMenu)
 {
@@ -404,8 +464,9 @@ TEST_F(MenuWalkTest, EveryItemStandsAndActsAsItShould)
         if (!(row.standing & Invisible)) {
             EXPECT_EQ(item->isEnabled(), !(row.standing & Off)) << row.item << " enabled";
         }
-        // The Ethernet pop-up serves the first uplink, the others DSL port 4.
-        SelectedPort = std::string(row.menu) == "EthernetPopupMenu" ? PortCount() : 3;
+        // The Ethernet pop-up serves the second uplink, the others DSL port 4: neither is the
+        // port a form starts on.
+        SelectedPort = std::string(row.menu) == "EthernetPopupMenu" ? PortCount() + 1 : 3;
         if (row.does == Structure)
             continue;
         recorder.Clear();
@@ -414,8 +475,26 @@ TEST_F(MenuWalkTest, EveryItemStandsAndActsAsItShould)
             QFile::remove(QString::fromStdString(agentFile));
         if (row.does == ClearsAlarms)
             new QTreeWidgetItem(form->AlarmListView, QStringList{"an alarm"});
+        // A port's item: its form shown as the operator sees it, and the port it shows read.
+        std::map<std::string, std::string> shown;
+        if (IsPortPopup(row))
+            recorder.ScriptModal([&shown, &row](QDialog& dialog) {
+                dialog.show();
+                QApplication::processEvents();
+                for (const PortShown& port : PortsShown)
+                    if (std::string(port.item) == row.item) {
+                        auto* control = dialog.findChild<QComboBox*>(port.control);
+                        shown[port.control] = control != nullptr ? control->currentText().toStdString() : "(none)";
+                    }
+                dialog.hide();
+                return int(QDialog::Rejected);
+            });
         Click(item);
         ExpectDone(row);
+        for (const PortShown& port : PortsShown)
+            if (std::string(port.item) == row.item) {
+                EXPECT_EQ(shown[port.control], port.text) << row.item << " shows the port in " << port.control;
+            }
     }
 }
 

@@ -19,8 +19,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStringList>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "platform/Time.h"
@@ -41,18 +45,21 @@ public:
 
     // Clicks each push button of the form that `reopen` gives, and runs the handler of the
     // button's name on another: each time the form is made afresh against a fresh device, so
-    // that both start alike. The click must do what the handler does (the same requests, what
-    // the user is shown, the controls' states and the dialog's result), and the handler must do
-    // something there (a dialog it opens must exist: see Opens and OpenTableWith). A button with
-    // no handler of its name either closes the dialog (the exit button, an OK) or does nothing at all
-    // (a button the form shows without an action). A disabled or hidden button, which the
-    // operator cannot press, is left alone.
+    // that both start alike, with the tab or page that holds the button made current on both,
+    // as the operator would choose it before pressing. The click must do what the handler does
+    // (the same requests, what the user is shown, the controls' states and the dialog's result),
+    // and the handler must do something there (a dialog it opens must exist: see Opens and
+    // OpenTableWith). A button with no handler of its name either closes the dialog (the exit
+    // button, an OK) or does nothing at all (a button the form shows without an action). A
+    // disabled button, one on a tab the operator cannot choose, and one its form hides, which
+    // the operator cannot press, are left alone.
     //
-    // With `untold`, a handler that does nothing there to tell its button by is no failure: its
-    // button's name goes into `untold` instead (a form of the start-up list, opened without a
-    // case of its own, may offer a handler nothing to act on).
+    // With `unchecked`, a handler that does nothing there to tell its button by is no failure;
+    // each button left unpressed or untold goes into `unchecked` as "Form.Button: why" instead (a
+    // form of the start-up list, opened without a case of its own, may offer a handler nothing
+    // to act on).
     void EachButtonReachesTheHandlerOfItsName(const std::function<QWidget&()>& reopen,
-                                              QStringList* untold = nullptr)
+                                              QStringList* unchecked = nullptr)
     {
         QStringList names;
         for (const QPushButton* button : reopen().findChildren<QPushButton*>())
@@ -67,10 +74,17 @@ public:
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
             const QByteArray slot = (name + "Click").toLatin1();
-            QWidget* form = &Fresh(reopen);
+            QWidget* form = &Fresh(reopen, name);
             const QPushButton* pressed = form->findChild<QPushButton*>(name);
-            if (!pressed->isEnabled() || !pressed->isVisibleTo(form))
+            const char* left = !pressed->isEnabled()            ? "disabled"
+                               : !PageShown(*pressed, *form)    ? "on a tab the operator cannot choose"
+                               : !pressed->isVisibleTo(form)    ? "hidden by its form"
+                                                                : nullptr;
+            if (left != nullptr) {
+                if (unchecked != nullptr)
+                    *unchecked << form->objectName() + "." + name + ": " + left;
                 continue;
+            }
             const std::vector<std::string> untouched = Effects(*form);
             if (form->metaObject()->indexOfSlot(slot + "()") < 0) {
                 form->findChild<QPushButton*>(name)->click();
@@ -86,13 +100,13 @@ public:
             }
             platform::ui::RunHandler([&] { QMetaObject::invokeMethod(form, slot.constData(), Qt::DirectConnection); });
             const std::vector<std::string> handled = Effects(*form);
-            if (untold != nullptr && handled == untouched) {
-                *untold << form->objectName() + "." + name;
+            if (unchecked != nullptr && handled == untouched) {
+                *unchecked << form->objectName() + "." + name + ": its handler does nothing here";
                 continue;
             }
             EXPECT_NE(handled, untouched) << slot.toStdString() << " does nothing here to tell its button by";
 
-            form = &Fresh(reopen);
+            form = &Fresh(reopen, name);
             form->findChild<QPushButton*>(name)->click();
             std::vector<std::string> clicked = Effects(*form);
             std::vector<std::string> expected = handled;
@@ -109,16 +123,48 @@ public:
 
 private:
 
-    // The form made afresh, its result set apart from both of a dialog's, the log and the
-    // user's records cleared.
-    QWidget& Fresh(const std::function<QWidget&()>& reopen)
+    // The form made afresh with the tab or page of its button `name` current, its result set
+    // apart from both of a dialog's, the log and the user's records cleared (a page's own
+    // reading when it is chosen included).
+    QWidget& Fresh(const std::function<QWidget&()>& reopen, const QString& name)
     {
         QWidget& form = reopen();
+        if (auto* button = form.findChild<QPushButton*>(name))
+            ShowPageOf(*button, form);
         if (auto* dialog = qobject_cast<QDialog*>(&form))
             dialog->setResult(-1);
         agent_->ClearLog();
         user_.Clear();
         return form;
+    }
+
+    // Makes current every tab and page between `control` and `form`: a tab of a tab control
+    // as its tab bar would (not one the operator cannot choose), a page of a stacked control
+    // as the form's own way to it would.
+    static void ShowPageOf(QWidget& control, QWidget& form)
+    {
+        for (QWidget* page = &control; page != &form && page != nullptr; page = page->parentWidget()) {
+            auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+            if (stack == nullptr || stack->indexOf(page) < 0)
+                continue;
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+                const int tab = tabs->indexOf(page);
+                if (tab >= 0 && tabs->isTabEnabled(tab) && tabs->isTabVisible(tab))
+                    tabs->setCurrentIndex(tab);
+                continue;
+            }
+            stack->setCurrentWidget(page);
+        }
+    }
+
+    // Whether every page that holds `control` is the current one of its tab or stacked control.
+    static bool PageShown(const QWidget& control, const QWidget& form)
+    {
+        for (const QWidget* page = &control; page != &form && page != nullptr; page = page->parentWidget())
+            if (auto* stack = qobject_cast<const QStackedWidget*>(page->parentWidget()))
+                if (stack->indexOf(const_cast<QWidget*>(page)) >= 0 && stack->currentWidget() != page)
+                    return false;
+        return true;
     }
 
     // What the form and the device show now: each request the device received (its type and
@@ -148,6 +194,10 @@ private:
                 state += std::to_string(combo->count()) + "/" + std::to_string(combo->currentIndex());
             else if (auto* button = qobject_cast<const QAbstractButton*>(control))
                 state += button->isChecked() ? "checked" : "";
+            else if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+                state += plain->toPlainText().toStdString();
+            else if (auto* rich = qobject_cast<const QTextEdit*>(control))
+                state += rich->toPlainText().toStdString();
             else if (auto* list = qobject_cast<const QListWidget*>(control))
                 state += std::to_string(list->count()) + "/" + std::to_string(list->currentRow());
             else if (auto* tree = qobject_cast<const QTreeWidget*>(control)) {
