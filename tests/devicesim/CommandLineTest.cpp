@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <regex>
 
 #include "platform/snmp/Ber.h"
 #include "tests/devicesim/SnmpTestClient.h"
@@ -22,10 +23,21 @@ namespace {
 
 const std::string Simulator = KWO_BINARY_DIR "/tools/devicesim/kwo-devicesim";
 
-// A port that nothing on 127.0.0.x uses right now (an agent held it a moment ago).
-uint16_t FreePort()
+// The simulator's "serving" line matched against `pattern`, whose groups are its ports (the
+// system picks them: port 0 asked for each); none when it does not match.
+std::optional<std::vector<uint16_t>> ServedPorts(const std::string& line, const std::string& pattern)
 {
-    return devicesim::Agent("KWO_L_DC", "127.0.0.1", 0).Port();
+    std::smatch match;
+    if (!std::regex_match(line, match, std::regex(pattern)))
+        return std::nullopt;
+    std::vector<uint16_t> ports;
+    for (size_t i = 1; i < match.size(); ++i) {
+        const unsigned long port = std::stoul(match[i].str());
+        if (port == 0 || port > 65535)
+            return std::nullopt;
+        ports.push_back(static_cast<uint16_t>(port));
+    }
+    return ports;
 }
 
 TEST(SimCommandLineTest, ABadArgumentIsOneLineOnStderrAndExitTwo)
@@ -38,13 +50,13 @@ TEST(SimCommandLineTest, ABadArgumentIsOneLineOnStderrAndExitTwo)
         {"--agent", "127.0.0.300=KWO_L_DC"},
         {"--agent", "192.0.2.1=KWO_L_DC"},
         {"--agent", "127.0.0.2=KWO_L_DC", "--agent", "127.0.0.2=KWO_M_DC"},
-        {"--port", "0", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--port", "-1", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--port", "65536", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--port", "16x", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--port", "", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--agent", "127.0.0.2=KWO_L_DC", "--port"},
         {"--verbose", "--agent", "127.0.0.2=KWO_L_DC"},
-        {"--telnet-port", "0", "--agent", "127.0.0.2=KWO_L_DC"},
+        {"--download-port", "0", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--tftp-port", "x", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--trap-host", "127.0.0.1", "--agent", "127.0.0.2=KWO_L_DC"},
         {"--trap-host", "192.0.2.1:162", "--agent", "127.0.0.2=KWO_L_DC"},
@@ -67,13 +79,14 @@ TEST(SimCommandLineTest, ABadArgumentIsOneLineOnStderrAndExitTwo)
 TEST(SimCommandLineTest, ServesEachAgentUntilAStopSignalThenExitsZero)
 {
     for (int stopSignal : {SIGTERM, SIGINT}) {
-        const uint16_t port = FreePort();
-        Subprocess simulator({Simulator, "--port", std::to_string(port), "--read-community", "r0",
-                              "--write-community", "w0", "--agent", "127.0.0.2=KWO_VOVE_L_AC",
-                              "--agent", "127.0.0.3=KWO_S_DC"});
-        const std::string at = ":" + std::to_string(port);
-        EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_VOVE_L_AC on 127.0.0.2" + at);
-        EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_S_DC on 127.0.0.3" + at);
+        Subprocess simulator({Simulator, "--port", "0", "--read-community", "r0", "--write-community", "w0",
+                              "--agent", "127.0.0.2=KWO_VOVE_L_AC", "--agent", "127.0.0.3=KWO_S_DC"});
+        const std::string first = simulator.ReadLine(30s).value_or("(no line)");
+        const auto served = ServedPorts(first, R"(serving KWO_VOVE_L_AC on 127\.0\.0\.2:(\d+))");
+        ASSERT_TRUE(served) << first << simulator.Stderr();
+        const uint16_t port = served->at(0);
+        // The second agent shares the first one's port.
+        EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_S_DC on 127.0.0.3:" + std::to_string(port));
 
         devicesim::testing::SnmpTestClient client("127.0.0.3", port);
         auto answer = client.Request(snmp::pdu::GetRequest, {devicesim::ParseOid("1.3.6.1.2.1.1.2.0")}, "r0");
@@ -144,18 +157,17 @@ bool SeesOnTcp(uint16_t port, const std::string& text, std::chrono::milliseconds
 
 TEST(SimCommandLineTest, ServesCommandLineTftpAndTrapsAndFallsSilentWhileRebooting)
 {
-    const uint16_t port = FreePort();
-    const uint16_t telnetPort = FreePort();
-    const uint16_t tftpPort = FreePort();
     UdpSink trapHost;
-    Subprocess simulator({Simulator, "--port", std::to_string(port), "--telnet-port", std::to_string(telnetPort),
-                          "--tftp-port", std::to_string(tftpPort), "--trap-host",
+    Subprocess simulator({Simulator, "--port", "0", "--telnet-port", "0", "--tftp-port", "0", "--trap-host",
                           "127.0.0.1:" + std::to_string(trapHost.Port()), "--trap-interval", "1", "--agent",
                           "127.0.0.2=KWO_M_AC"});
-    EXPECT_EQ(simulator.ReadLine(30s), "serving KWO_M_AC on 127.0.0.2:" + std::to_string(port) +
-                                          ", command line on TCP " + std::to_string(telnetPort) + ", TFTP on " +
-                                          std::to_string(tftpPort) + ", traps to 127.0.0.1:" +
-                                          std::to_string(trapHost.Port()));
+    const std::string serving = simulator.ReadLine(30s).value_or("(no line)");
+    const auto served = ServedPorts(serving, R"(serving KWO_M_AC on 127\.0\.0\.2:(\d+), command line on TCP (\d+), )"
+                                             R"(TFTP on (\d+), traps to 127\.0\.0\.1:)" +
+                                                 std::to_string(trapHost.Port()));
+    ASSERT_TRUE(served) << serving << simulator.Stderr();
+    const uint16_t port = served->at(0);
+    const uint16_t telnetPort = served->at(1);
 
     const auto trap = trapHost.Receive(30s);
     ASSERT_TRUE(trap);

@@ -23,19 +23,6 @@ namespace {
 
 const std::string Simulator = KWO_BINARY_DIR "/tools/devicesim/kwo-devicesim";
 
-uint16_t FreeUdpPort()
-{
-    int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof local;
-    bind(probe, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&local), &length);
-    close(probe);
-    return ntohs(local.sin_port);
-}
-
 class NetSnmpToolsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,12 +31,18 @@ protected:
         char folder[] = "/tmp/kwo-netsnmp-XXXXXX";
         ASSERT_TRUE(mkdtemp(folder));
         configFolder_ = folder;
-        port_ = FreeUdpPort();
-        simulator_ = std::make_unique<Subprocess>(std::vector<std::string>{
-            Simulator, "--port", std::to_string(port_), "--agent", "127.0.0.1=KWO_VOVE_L_DC"});
-        auto line = simulator_->ReadLine(5s);
-        ASSERT_EQ(line, "serving KWO_VOVE_L_DC on 127.0.0.1:" + std::to_string(port_))
-            << simulator_->Stderr();
+        // On a port the system picks, as the simulator's line says.
+        simulator_ = std::make_unique<Subprocess>(
+            std::vector<std::string>{Simulator, "--port", "0", "--agent", "127.0.0.1=KWO_VOVE_L_DC"});
+        const std::string line = simulator_->ReadLine(5s).value_or("(no line)");
+        const std::string serving = "serving KWO_VOVE_L_DC on 127.0.0.1:";
+        ASSERT_EQ(line.substr(0, serving.size()), serving) << simulator_->Stderr();
+        const std::string number = line.substr(serving.size());
+        ASSERT_TRUE(!number.empty() && number.size() <= 5 &&
+                    number.find_first_not_of("0123456789") == std::string::npos)
+            << line;
+        port_ = static_cast<uint16_t>(std::stoul(number));
+        ASSERT_NE(port_, 0);
     }
 
     void TearDown() override

@@ -34,22 +34,28 @@ const std::string SysUpTime = ".1.3.6.1.2.1.1.3.0";
 const std::string SysContact = ".1.3.6.1.2.1.1.4.0";
 const std::string SysName = ".1.3.6.1.2.1.1.5.0";
 
-// A UDP port on loopback that nothing holds at the moment.
-uint16_t FreeUdpPort()
+// A UDP socket bound to a port of loopback that the system picks, kept open so that no other
+// process can take the port; -1 when there is none. Never descriptor 3, where snmpd takes it.
+int LoopbackSocket(uint16_t& port)
 {
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
-        return 0;
+        return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
+    const int held = ::fcntl(probe, F_DUPFD_CLOEXEC, 10);
     ::close(probe);
-    return port;
+    if (held < 0)
+        return -1;
+    if (::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(held);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return held;
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -77,21 +83,20 @@ public:
         std::ofstream(directory_ / "agent.conf") << "rocommunity public 127.0.0.1\n"
                                                  << "rwcommunity private 127.0.0.1\n";
 
-        std::string why;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            port_ = FreeUdpPort();
-            if (port_ == 0)
-                return "no free UDP port";
-            why = Spawn();
-            if (!why.empty())
-                return why;
-            if (WaitUntilItAnswers())
-                return "";
-            Stop();
-            why = "snmpd did not answer on port " + std::to_string(port_) + ":\n" +
-                  ReadFile(directory_ / "snmpd.log").substr(0, 4000);
-        }
-        return why;
+        // snmpd gets its socket already bound, as a service manager hands one over (LISTEN_FDS):
+        // the port is never free between our choice and its use.
+        const int socket = LoopbackSocket(port_);
+        if (socket < 0)
+            return "no UDP socket on loopback";
+        std::string why = Spawn(socket);
+        ::close(socket);
+        if (!why.empty())
+            return why;
+        if (WaitUntilItAnswers())
+            return "";
+        Stop();
+        return "snmpd did not answer on port " + std::to_string(port_) + ":\n" +
+               ReadFile(directory_ / "snmpd.log").substr(0, 4000);
     }
 
     void Stop()
@@ -123,7 +128,9 @@ public:
     uint16_t Port() const { return port_; }
 
 private:
-    std::string Spawn()
+    // Starts snmpd with `socket` as its one passed socket (descriptor 3); LISTEN_PID names its
+    // own process, so a shell sets it just before it becomes snmpd.
+    std::string Spawn(int socket)
     {
         const std::string conf = (directory_ / "agent.conf").string();
         const std::string pidFile = (directory_ / "snmpd.pid").string();
@@ -134,12 +141,13 @@ private:
         const std::string confPath = "SNMPCONFPATH=" + (directory_ / "state").string();
         const std::string mibs = "MIBS=";
 
-        std::vector<std::string> arguments = {SnmpdPath, "-f", "-Lo", "-C", "-c", conf, "-p", pidFile, endpoint};
+        std::vector<std::string> arguments = {"/bin/sh", "-c", "LISTEN_PID=$$; export LISTEN_PID; exec \"$@\"", "sh",
+                                              SnmpdPath, "-f", "-Lo", "-C", "-c", conf, "-p", pidFile, endpoint};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::vector<std::string> environment = {persistent, confPath, mibs};
+        std::vector<std::string> environment = {persistent, confPath, mibs, "LISTEN_FDS=1"};
         std::vector<char*> envp;
         for (std::string& variable : environment)
             envp.push_back(variable.data());
@@ -150,7 +158,8 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        const int error = ::posix_spawn(&pid_, SnmpdPath, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_adddup2(&actions, socket, 3);
+        const int error = ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
             pid_ = -1;

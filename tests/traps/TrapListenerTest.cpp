@@ -130,8 +130,11 @@ TEST(TrapListener, ABusyPortFailsTheListen)
     snmp::ReceivedTrap trap;
     EXPECT_FALSE(snmp::SnmpMgrGetTrapEx(trap));
     close(holder);
-    // Once the port is free, listening works.
+    // The failed listen leaves nothing behind: on a free port listening works (one the system
+    // picks: the port let go above may be anyone's by now).
+    snmp::SetTrapPort(0);
     EXPECT_NE(snmp::SnmpMgrTrapListen(), nullptr);
+    EXPECT_NE(snmp::TrapListenPort(), 0);
     snmp::SnmpMgrTrapClose();
     snmp::SetTrapPort(162);
 }

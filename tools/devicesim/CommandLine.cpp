@@ -11,7 +11,8 @@ namespace devicesim {
 
 namespace {
 
-bool ParsePort(const std::string& text, uint16_t& port)
+// A port number; 0 (a port the system picks) only where `anyAllowed`.
+bool ParsePort(const std::string& text, uint16_t& port, bool anyAllowed = false)
 {
     if (text.empty() || text.size() > 5)
         return false;
@@ -21,7 +22,7 @@ bool ParsePort(const std::string& text, uint16_t& port)
             return false;
         value = value * 10 + static_cast<unsigned>(c - '0');
     }
-    if (value == 0 || value > 65535)
+    if ((value == 0 && !anyAllowed) || value > 65535)
         return false;
     port = static_cast<uint16_t>(value);
     return true;
@@ -51,13 +52,15 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
             return option + " needs a value";
         const std::string& value = args[++i];
         if (option == "--port") {
-            if (!ParsePort(value, line.port))
-                return "bad port '" + value + "' (1 to 65535)";
-        } else if (option == "--telnet-port" || option == "--download-port" || option == "--tftp-port") {
-            uint16_t& port = option == "--telnet-port"     ? line.telnetPort
-                             : option == "--download-port" ? line.downloadPort
-                                                           : line.tftpPort;
-            if (!ParsePort(value, port))
+            if (!ParsePort(value, line.port, true))
+                return "bad port '" + value + "' (0 to 65535)";
+        } else if (option == "--telnet-port" || option == "--tftp-port") {
+            uint16_t port = 0;
+            if (!ParsePort(value, port, true))
+                return "bad port '" + value + "' for " + option + " (0 to 65535)";
+            (option == "--telnet-port" ? line.telnetPort : line.tftpPort) = port;
+        } else if (option == "--download-port") {
+            if (!ParsePort(value, line.downloadPort))
                 return "bad port '" + value + "' for " + option + " (1 to 65535)";
         } else if (option == "--trap-host") {
             const size_t colon = value.rfind(':');

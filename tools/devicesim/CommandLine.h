@@ -4,8 +4,12 @@
 //                 [--telnet-port N] [--download-port N] [--tftp-port N]
 //                 [--trap-host ADDRESS:PORT] [--trap-interval SECONDS]
 //                 --agent ADDRESS=MODEL [--agent ...]
+// Port 0 for the agents, the command line or TFTP is one the system picks (the agents all take
+// the first one's), shown on the lines the simulator prints: a script that starts it needs no
+// free port of its own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,13 +22,13 @@ struct AgentSpec {
 };
 
 struct CommandLine {
-    uint16_t port = 161;
+    uint16_t port = 161;  // 0: one the system picks
     std::string readCommunity = "public";
     std::string writeCommunity = "private";
     std::vector<AgentSpec> agents;
-    uint16_t telnetPort = 0;     // 0: no command line served
+    std::optional<uint16_t> telnetPort;  // none: no command line served
     uint16_t downloadPort = 69;  // the TFTP port the command line's "download" asks
-    uint16_t tftpPort = 0;       // 0: no TFTP server for the configuration file
+    std::optional<uint16_t> tftpPort;    // none: no TFTP server for the configuration file
     std::string trapHost;        // "": no traps sent
     uint16_t trapPort = 0;
     int trapIntervalSeconds = 20;

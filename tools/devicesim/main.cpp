@@ -35,14 +35,14 @@ struct ServedDevice {
 void StartServices(ServedDevice& device, const devicesim::AgentSpec& spec, const devicesim::CommandLine& line)
 {
     auto& agent = *device.agent;
-    if (line.telnetPort != 0) {
-        device.telnet = std::make_unique<devicesim::TelnetServer>(agent.Mib(), spec.address, line.telnetPort);
+    if (line.telnetPort) {
+        device.telnet = std::make_unique<devicesim::TelnetServer>(agent.Mib(), spec.address, *line.telnetPort);
         devicesim::TelnetServerSettings settings;
         settings.tftpPort = line.downloadPort;
         device.telnet->SetSettings(settings);
     }
-    if (line.tftpPort != 0)
-        device.tftp = std::make_unique<devicesim::TftpServer>(spec.address, line.tftpPort);
+    if (line.tftpPort)
+        device.tftp = std::make_unique<devicesim::TftpServer>(spec.address, *line.tftpPort);
     // A finished line test leaves its raw image where the device's TFTP server serves it.
     if (auto diagnostics = devicesim::DiagnosticsModuleOf(agent.Mib()); diagnostics && device.tftp)
         diagnostics->ServeFilesThrough(
@@ -96,11 +96,14 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     std::vector<std::unique_ptr<ServedDevice>> devices;
+    // Port 0: the first agent's port, picked by the system, serves them all.
+    uint16_t port = line.port;
     try {
         for (const auto& spec : line.agents) {
             auto device = std::make_unique<ServedDevice>();
-            device->agent = std::make_unique<devicesim::Agent>(spec.model, spec.address, line.port,
-                                                               line.readCommunity, line.writeCommunity);
+            device->agent = std::make_unique<devicesim::Agent>(spec.model, spec.address, port, line.readCommunity,
+                                                               line.writeCommunity);
+            port = device->agent->Port();
             StartServices(*device, spec, line);
             std::cout << "serving " << spec.model << " on " << spec.address << ":" << device->agent->Port();
             if (device->telnet)
