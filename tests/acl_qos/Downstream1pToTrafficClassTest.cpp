@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -122,7 +123,7 @@ TEST_F(TrafficClassTest, ARefusedSecondGroupSaysSoAndBringsThePortBack)
     ReadAndChoose();
     RefuseSets(Class(1, 6));
     dialog->ApplyButtonClick();
-    EXPECT_EQ(SetTexts().back(), AdminText(1));
+    EXPECT_EQ(LastOf(SetTexts()), AdminText(1));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
     EXPECT_EQ(Number(Admin(1)), 1);
     EXPECT_EQ(Number(Class(1, 0)), 7);

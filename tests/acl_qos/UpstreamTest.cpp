@@ -12,6 +12,7 @@
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/UpstreamDlg.h"
 #include "snmp/PortPvcWalk.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/DeviceChanges.h"
@@ -103,7 +104,7 @@ TEST_F(UpstreamTest, ANewRuleTakesTheIdAboveTheLastOne)
 {
     devicesim::AddFilterRule(Mib(), {.id = 301, .description = "other"});
     Add("none", 0, {});
-    EXPECT_EQ(SetTexts().front(), "P.10.1.1.15.302=4 P.10.1.1.3.302='[QoS]UpStreamnone' P.10.1.1.2.302=11 "
+    EXPECT_EQ(FirstOf(SetTexts()), "P.10.1.1.15.302=4 P.10.1.1.3.302='[QoS]UpStreamnone' P.10.1.1.2.302=11 "
                                   "P.10.1.1.13.302=0 P.10.1.1.14.302=255");
     EXPECT_EQ(RuleColumn(5, 302), 1);
 }

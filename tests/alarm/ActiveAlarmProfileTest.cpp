@@ -14,6 +14,7 @@
 
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
 #include "platform/ClassLibrary.h"
+#include "tests/ElementOf.h"
 #include "tests/alarm/AlarmTestSupport.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -58,9 +59,9 @@ TEST_F(ActiveAlarmProfileTest, LongSuppressedTextsContinueOnRowsOnceALineHoldsMo
     // Every DSL bit: eight names (95 characters, ending ", "), then seven.
     const auto dslLines = SuppressedLines(dsl, 0x80007FFE, true);
     EXPECT_EQ(Lengths(dslLines), (std::vector<size_t>{95, 87}));
-    EXPECT_TRUE(dslLines[0].ends_with("PROTOCOL_INIT_FAIL, "));
-    EXPECT_TRUE(dslLines[1].starts_with("NO_PEER_DETECTED,   OTHER_FAIL"));
-    EXPECT_TRUE(dslLines[1].ends_with("MAC_SPOOFED,   DISABLED"));
+    EXPECT_TRUE(FirstOf(dslLines).ends_with("PROTOCOL_INIT_FAIL, "));
+    EXPECT_TRUE(ElementOf(dslLines, 1).starts_with("NO_PEER_DETECTED,   OTHER_FAIL"));
+    EXPECT_TRUE(ElementOf(dslLines, 1).ends_with("MAC_SPOOFED,   DISABLED"));
     // Every DSL PM bit: a line of exactly 80 characters still takes the next name.
     EXPECT_EQ(Lengths(SuppressedLines(pm, 0x87FFFFFE, true)), (std::vector<size_t>{86, 86, 82, 79, 80, 24}));
     EXPECT_EQ(SuppressedLines(pm, 6, true), (std::vector<std::string>{"LOFS_NE_15_MIN,   LOSS_NE_15_MIN"}));
@@ -263,8 +264,8 @@ TEST_F(ActiveAlarmProfileTest, ApplyOfDisabledWithEveryBoxWritesBit31AndTheRefus
     agent->ClearLog();
     dialog->DSLApplyBtnClick();
     ASSERT_EQ(SetTexts().size(), 1u);
-    EXPECT_EQ(SetTexts()[0][0], Canonical(ActiveAlarmSeverityOid + "2.31") + "=i:99");
-    EXPECT_EQ(SetTexts()[0][2], Canonical(ActiveAlarmSuppressedOid + "2.31") + "=g:2147516414");
+    EXPECT_EQ(FirstOf(SetTexts()[0]), Canonical(ActiveAlarmSeverityOid + "2.31") + "=i:99");
+    EXPECT_EQ(ElementOf(SetTexts()[0], 2), Canonical(ActiveAlarmSuppressedOid + "2.31") + "=g:2147516414");
 
     RefuseSets(Cell(5, "2.31"));
     user.Clear();

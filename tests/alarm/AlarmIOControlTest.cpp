@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "dialogs/alarm/AlarmIOControlDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/alarm/AlarmDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/AlarmModule.h"
@@ -151,7 +152,7 @@ TEST_F(AlarmIOControlTest, ARefusedSetSaysSoAndReadsBack)
     dialog->Input1ProfileClose->setChecked(true);
     dialog->ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
-    EXPECT_EQ(Shown()[0], "Open/Close/Set");
+    EXPECT_EQ(FirstOf(Shown()), "Open/Close/Set");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/alarm/AlarmProfileDlg.h"
 #include "dialogs/common/PortChoice.h"
 #include "snmp/SharedOids.h"
+#include "tests/ElementOf.h"
 #include "tests/alarm/AlarmTestSupport.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/AlarmProfileModule.h"
@@ -43,7 +44,7 @@ TEST_F(AlarmProfileTest, ShowingReadsEveryThresholdOfThePortPickedOnTheMonitorIn
     EXPECT_EQ(dialog->AlarmProfileComboBox->count(), 48);
     EXPECT_EQ(dialog->AlarmProfileComboBox->currentText(), "port-6");
     EXPECT_EQ(Requests(snmp::pdu::GetRequest), 2u);  // the connection check, then the thresholds
-    EXPECT_EQ(agent->Log().back().bindings.size(), 31u);
+    EXPECT_EQ(LastOf(agent->Log()).bindings.size(), 31u);
     EXPECT_EQ(TAlarmProfileDialog::ReadOid(0, 1), ".1.3.6.1.2.1.10.94.1.1.15.1.2.48.48.48.48.48.48.48.48.48.53..");
     EXPECT_EQ(dialog->Edits[0]->text().toStdString(), std::to_string(devicesim::FactoryThreshold(6, 0, 2)));
     EXPECT_EQ(dialog->Edits[29]->text().toStdString(), std::to_string(devicesim::FactoryThreshold(6, 2, 16)));
@@ -113,7 +114,7 @@ TEST_F(AlarmProfileTest, ARefusedWriteStillBringsThePortBackAndTheTabIsReadAgain
     agent->ClearLog();
     user.Clear();
     dialog->ApplyBtn3Click();
-    EXPECT_EQ(SetTexts().back(), std::vector<std::string>{Admin(1) + "=i:1"});
+    EXPECT_EQ(LastOf(SetTexts()), std::vector<std::string>{Admin(1) + "=i:1"});
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile failed!"});
     EXPECT_EQ(dialog->Edits[17]->text().toStdString(), std::to_string(devicesim::FactoryThreshold(1, 0, 12)));
 }

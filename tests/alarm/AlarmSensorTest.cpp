@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "dialogs/alarm/AlarmSensorDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/alarm/AlarmDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -88,8 +89,8 @@ TEST_F(AlarmSensorTest, TemperaturesAndInputsShowAsTheDeviceGivesThem)
     dialog->RefreshBtnClick();
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     EXPECT_EQ(Inputs(), QStringList({"Close", "Close", "Close", "Close", "Clean", "Clean", "Clean", "Set"}));
-    EXPECT_EQ(Temperatures()[1], "-5");
-    EXPECT_EQ(Temperatures()[2], QString::number(Number(devicesim::ParseOid(LocalTemperatureThresholdOid))));
+    EXPECT_EQ(ElementOf(Temperatures(), 1), "-5");
+    EXPECT_EQ(ElementOf(Temperatures(), 2), QString::number(Number(devicesim::ParseOid(LocalTemperatureThresholdOid))));
 }
 
 TEST_F(AlarmSensorTest, ASilentDeviceGivesEachReadsMessageAndTheInitialTexts)
@@ -114,7 +115,7 @@ TEST_F(AlarmSensorTest, AFailedReadDoesNotStopTheOthers)
     dialog->RefreshBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Get Temperature Thresholds failed!"}));
     EXPECT_EQ(Temperatures(), QStringList({"0", "0", "0", "0"}));
-    EXPECT_EQ(Inputs()[0], "Close");  // the factory value 0x9 sets input 1
+    EXPECT_EQ(FirstOf(Inputs()), "Close");  // the factory value 0x9 sets input 1
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "dialogs/alarm/TrapsConfigurationDlg.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
+#include "tests/ElementOf.h"
 #include "tests/alarm/AlarmTestSupport.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -119,7 +120,7 @@ TEST_F(TrapsConfigurationTest, TheHiddenGroupsAddressRealPortsAndSetEveryPortUpA
     EXPECT_EQ(dialog->TrapConfigurationEdit1->text(), "Status of Port-1's LinkUp/LinkDown Trap is enabled");
     EXPECT_EQ(dialog->TrapConfigurationEdit3->text(), "Status of Authentication failure Trap is enabled");
     EXPECT_EQ(dialog->TrapConfigurationEdit4->text(), "Status of Bridge Binding Status changed Trap is disabled");
-    EXPECT_EQ(agent->Log().back().bindings.front().name, devicesim::ParseOid(Canonical(IfLinkUpDownTrapEnableOid + "5")));
+    EXPECT_EQ(FirstOf(LastOf(agent->Log()).bindings).name, devicesim::ParseOid(Canonical(IfLinkUpDownTrapEnableOid + "5")));
 
     agent->ClearLog();
     user.Clear();

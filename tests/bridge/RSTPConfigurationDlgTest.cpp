@@ -8,6 +8,7 @@
 
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -121,7 +122,7 @@ TEST_F(RstpConfigurationTest, ARefusedSetSaysSoAndReadsAgain)
     RefuseSets(RstpPortColumn(6, 1));
     dialog->ApplyEthernetButtonClick();
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set RSTP port configuration failed."});
-    EXPECT_EQ(Gets().back().size(), 24u);
+    EXPECT_EQ(LastOf(Gets()).size(), 24u);
 }
 
 TEST_F(RstpConfigurationTest, OpenedForAnUplinkShowsThatUplink)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/bridge/SpanningTreeProtocolDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -121,7 +122,7 @@ TEST_F(SpanningTreeProtocolTest, NothingChangedSaysSoAndReadsAgain)
     dialog->ApplyBtnClick();
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing changed."});
-    EXPECT_EQ(Gets().back(), std::vector<std::string>{T(UplinkStpColumn(1, 385))});
+    EXPECT_EQ(LastOf(Gets()), std::vector<std::string>{T(UplinkStpColumn(1, 385))});
 }
 
 TEST_F(SpanningTreeProtocolTest, ARefusedBridgeSetKeepsTheOperatorsValues)

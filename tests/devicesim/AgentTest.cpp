@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/snmp/Ber.h"
+#include "tests/ElementOf.h"
 #include "tests/devicesim/SnmpTestClient.h"
 #include "tools/devicesim/DeviceSim.h"
 
@@ -68,8 +69,8 @@ TEST_F(SimAgentTest, GetAnswersEachInstanceOrNoSuchNameAtTheFirstMissingOne)
         EXPECT_EQ(answer->errorIndex, c.index) << c.what;
         EXPECT_EQ(NamesOf(*answer), c.names) << c.what << ": the answer lists the request's names";
         if (c.status == error::NoError) {
-            EXPECT_EQ(answer->bindings[1].value, AsnValue::MakeOctets("KWO_L_DC"));
-            EXPECT_EQ(answer->bindings[2].value, AsnValue::MakeInteger(7));
+            EXPECT_EQ(ElementOf(answer->bindings, 1).value, AsnValue::MakeOctets("KWO_L_DC"));
+            EXPECT_EQ(ElementOf(answer->bindings, 2).value, AsnValue::MakeInteger(7));
         } else {
             for (const auto& binding : answer->bindings)
                 EXPECT_EQ(binding.value.type, snmp::asn::Null) << c.what << ": bindings echoed";
@@ -86,7 +87,7 @@ TEST_F(SimAgentTest, GetNextGivesTheFollowingObjectOfEachBinding)
     EXPECT_EQ(answer->errorStatus, error::NoError);
     EXPECT_EQ(NamesOf(*answer),
               (std::vector<Oid>{SysDescr, ParseOid("1.3.6.1.2.1.1.2.0"), SysName, Last}));
-    EXPECT_EQ(answer->bindings[3].value, AsnValue::MakeInteger(7));
+    EXPECT_EQ(ElementOf(answer->bindings, 3).value, AsnValue::MakeInteger(7));
 }
 
 TEST_F(SimAgentTest, GetNextPastTheEndOfTheViewIsNoSuchNameWithItsIndex)
@@ -312,7 +313,7 @@ TEST_F(SimAgentTest, TheLogKeepsWhatEachRequestCarried)
     EXPECT_EQ(log[0].community, "public");
     EXPECT_EQ(log[0].pduType, pdu::GetNextRequest);
     EXPECT_EQ(log[0].bindings.size(), 2u);
-    EXPECT_EQ(log[0].bindings[1].name, SysName);
+    EXPECT_EQ(ElementOf(log[0].bindings, 1).name, SysName);
     EXPECT_EQ(log[1].community, "private");
     EXPECT_EQ(log[1].pduType, pdu::SetRequest);
     EXPECT_EQ(log[1].requestId, log[0].requestId + 1);

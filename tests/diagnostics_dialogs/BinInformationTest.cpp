@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "dialogs/diagnostics/AllocationTableDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -46,7 +47,7 @@ TEST_F(BinInformationTest, OpenedFromAPortsPopupDrawsThatPortsBins)
     EXPECT_EQ(Values(*dialog->Chart2), upSnr);
     EXPECT_EQ(Values(*dialog->Chart3), downBits);
     EXPECT_EQ(Values(*dialog->Chart4), downSnr);
-    EXPECT_EQ(dialog->Chart4->Points()[255].label, "255");
+    EXPECT_EQ(ElementOf(dialog->Chart4->Points(), 255).label, "255");
 }
 
 TEST_F(BinInformationTest, SnrIsHalfTheOctetLessThirtyTwoAndAShortValueGivesOnlyItsBins)
@@ -78,7 +79,7 @@ TEST_F(BinInformationTest, AFailedReadEmptiesTheChartsAndSaysSoEvenAfterAnEarlie
     SilenceDevice();
     dialog->RefreshBtnClick();
 
-    EXPECT_EQ(user.MessageTexts().back(), "Get DSL Bin information failed");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Get DSL Bin information failed");
     for (const chart::TChart* chart : {dialog->Chart1, dialog->Chart2, dialog->Chart3, dialog->Chart4})
         EXPECT_TRUE(chart->Points().empty()) << chart->objectName().toStdString();
 }

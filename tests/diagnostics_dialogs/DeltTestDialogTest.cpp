@@ -11,6 +11,7 @@
 #include "dialogs/diagnostics/DELTRunReportDlg.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortIndex.h"
+#include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/LineModule.h"
@@ -177,7 +178,7 @@ TEST_F(DeltTest, ALineThatIsDownIsRefusedAndNothingIsWritten)
     SetLine(3, 1, 2);
     Choose(3);
     dialog->RunBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), "Port-3 is link down, please make it link up first.");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Port-3 is link down, please make it link up first.");
     EXPECT_FALSE(dialog->Running());
     EXPECT_TRUE(Sets().empty());
 }
@@ -211,7 +212,7 @@ TEST_F(DeltTest, SettingsThatCannotBeReadAreNeitherForcedNorRestored)
     agent->Mib().Remove(Config(14, 2));
     Choose(2);
     dialog->RunBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), "Get line settings failed, the test was not started.");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Get line settings failed, the test was not started.");
     EXPECT_FALSE(dialog->Running());
     EXPECT_TRUE(Sets().empty());
 }

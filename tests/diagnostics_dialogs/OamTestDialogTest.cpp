@@ -10,6 +10,7 @@
 #include "dialogs/diagnostics/OAMTestDlg.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -127,7 +128,7 @@ TEST_F(OamTest, ARefusedStartIsToldAndNothingIsRead)
     RefuseSets(Private(".1.4.1.5"));
     dialog->FormShow();
     dialog->OAMTestBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), "Set OAM test start failed!");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Set OAM test start failed!");
     EXPECT_FALSE(dialog->WaitTimer->isActive());
     EXPECT_TRUE(dialog->OAMTestBtn->isEnabled());
 }

@@ -14,6 +14,7 @@
 #include "dialogs/diagnostics/SELTTestDlg.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
 #include "platform/net/TftpTransfer.h"
+#include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/TftpServer.h"
@@ -171,7 +172,7 @@ TEST_F(SeltTest, ALineThatIsUpIsRefusedAndNothingIsWritten)
 {
     SetLine(TestedPort, 1, 1);
     dialog->SELTTestBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), "Port-2 is link up, please make it link down first.");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Port-2 is link up, please make it link down first.");
     EXPECT_FALSE(dialog->Running());
     EXPECT_TRUE(Sets().empty());
 }
@@ -182,7 +183,7 @@ TEST_F(SeltTest, TheLinkCheckAsksTheSelectedAgentNotTheOneLeftAsDefault)
     SetLine(TestedPort, 1, 1);
     SetSnmpDefaultAgent({"127.0.0.9", "public", "private"});
     dialog->SELTTestBtnClick();
-    EXPECT_EQ(user.MessageTexts().back(), "Port-2 is link up, please make it link down first.");
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Port-2 is link up, please make it link down first.");
     EXPECT_TRUE(Sets().empty());
 }
 
@@ -260,7 +261,7 @@ TEST_F(SeltTest, OpenDatTellsTheByteCountAndShowsTheFilesLoop)
 
     dialog->Button1Click();
     ASSERT_FALSE(user.MessageTexts().isEmpty());
-    EXPECT_EQ(user.MessageTexts().front(), QString::number(image.size()));
+    EXPECT_EQ(FirstOf(user.MessageTexts()), QString::number(image.size()));
     EXPECT_EQ(dialog->Edit2->text(), "OPEN");
     EXPECT_EQ(dialog->Chart2->Points().size(), 180u);
 }

@@ -7,6 +7,7 @@
 
 #include "dialogs/filter/FilterRuleDlg.h"
 #include "platform/ui/ProgramTimer.h"
+#include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PaintCounter.h"
@@ -220,7 +221,7 @@ TEST_F(FilterRuleListTest, EnableAndDisableSetTheAdminStatusAndShowIt)
     dialog->EnableBtnClick();
 
     EXPECT_EQ(SetTexts(), std::vector<std::string>{"P.10.1.1.5.9=1"});
-    EXPECT_EQ(Rows()[2].substr(0, 2), "9|");
+    EXPECT_EQ(ElementOf(Rows(), 2).substr(0, 2), "9|");
     EXPECT_EQ(dialog->FilterRuleListView->topLevelItem(2)->text(6), "enable");
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/filter/AddIPSubRuleDlg.h"
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/FilterSubRuleDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ProgramClock.h"
@@ -112,8 +113,8 @@ TEST_F(FilterSubRuleListTest, RowsComeInTheListsOwnOrderAndResortByTheClickedCol
     EXPECT_TRUE(std::is_sorted(rules.begin(), rules.end(), [](const std::string& a, const std::string& b) {
         return CompareSubRuleTexts(QString::fromStdString(a), QString::fromStdString(b)) < 0;
     }));
-    EXPECT_EQ(rules.front(), "2");
-    EXPECT_EQ(rules.back(), "100");
+    EXPECT_EQ(FirstOf(rules), "2");
+    EXPECT_EQ(LastOf(rules), "100");
 
     dialog->FilterSubRuleListViewColumnClick(2);
     EXPECT_EQ(Column(2), (std::vector<std::string>{"IP", "PPP", "TCP", "UDP", "ICMP", "IGMP", "Ethernet"}));

@@ -16,6 +16,7 @@
 #include "dialogs/filter/AddPPPSubRuleDlg.h"
 #include "dialogs/filter/AddTCPSubRuleDlg.h"
 #include "dialogs/filter/AddUDPSubRuleDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/DeviceChanges.h"
 
@@ -212,7 +213,7 @@ TEST_F(SubRuleAddTest, ARuleThatIsNotEnabledAgainIsReportedNotPassedOverAsSucces
 
     Add();
 
-    EXPECT_EQ(SetTexts().back(), "P.10.1.1.5.5=1");
+    EXPECT_EQ(LastOf(SetTexts()), "P.10.1.1.5.5=1");
     ASSERT_EQ(user.MessageTexts().size(), 1);
     EXPECT_NE(user.MessageTexts()[0], "Add a PPP Sub Rule Success");
     EXPECT_TRUE(user.MessageTexts()[0].contains("Rule 5 could not be enabled again")) << user.MessageTexts()[0].toStdString();
@@ -229,7 +230,7 @@ TEST_F(SubRuleAddTest, ARowThatCannotBeTakenBackIsReported)
 
     Add();
 
-    EXPECT_EQ(SetTexts().back(), "P.10.15.1.7.5.12=6");
+    EXPECT_EQ(LastOf(SetTexts()), "P.10.15.1.7.5.12=6");
     ASSERT_EQ(user.MessageTexts().size(), 1);
     EXPECT_TRUE(user.MessageTexts()[0].startsWith(QString("Add a PPP") + ActivationRefusedTail));
     EXPECT_TRUE(user.MessageTexts()[0].contains("could not be removed"));

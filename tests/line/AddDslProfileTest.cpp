@@ -12,6 +12,7 @@
 #include "dialogs/line/AddDSLProfileDlg.h"
 #include "dialogs/line/DslProfileValues.h"
 #include "platform/ClassLibrary.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -72,7 +73,7 @@ TEST_F(AddDslProfileTest, ANameWithOctetsAbove127IsIndexedByThoseOctets)
     Dialog().ProfileNameEdit->setText(QString::fromUtf8("\xC3\xA9"));
     Dialog().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(Sets()[0].bindings.back().name),
+    EXPECT_EQ(OidToText(LastOf(Sets()[0].bindings).name),
               ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1.23.2.195.169");
     const auto names = ListProfiles();
     ASSERT_TRUE(names);
@@ -93,11 +94,11 @@ TEST_F(AddDslProfileTest, TheBoxesAndListsChooseTheirCodes)
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u);
     const auto& items = sets[0].bindings;
-    EXPECT_EQ(items[0].value.bytes, std::string("\x84\0\0\0", 4));
-    EXPECT_EQ(items[1].value.number, 1);   // Annex M on
-    EXPECT_EQ(items[2].value.number, 2);   // adaptAtRuntime
-    EXPECT_EQ(items[3].value.number, 1);   // fast
-    EXPECT_EQ(items[16].value.number, 1);  // L2 enable
+    EXPECT_EQ(FirstOf(items).value.bytes, std::string("\x84\0\0\0", 4));
+    EXPECT_EQ(ElementOf(items, 1).value.number, 1);   // Annex M on
+    EXPECT_EQ(ElementOf(items, 2).value.number, 2);   // adaptAtRuntime
+    EXPECT_EQ(ElementOf(items, 3).value.number, 1);   // fast
+    EXPECT_EQ(ElementOf(items, 16).value.number, 1);  // L2 enable
 }
 
 TEST_F(AddDslProfileTest, AnIntervalDelayNoCheckCoversIsConvertedBeforeAnythingIsSent)
@@ -106,7 +107,7 @@ TEST_F(AddDslProfileTest, AnIntervalDelayNoCheckCoversIsConvertedBeforeAnythingI
     Dialog().ATUCMaxInterleaveDelayEdit->setText("$40");
     Dialog().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].bindings[9].value.number, 64);
+    EXPECT_EQ(ElementOf(Sets()[0].bindings, 9).value.number, 64);
 
     agent->ClearLog();
     user.Clear();

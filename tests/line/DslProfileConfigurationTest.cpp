@@ -11,6 +11,7 @@
 #include "dialogs/line/DslProfileValues.h"
 #include "platform/ClassLibrary.h"
 #include "snmp/OidIndex.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/DslProfileModule.h"
@@ -48,9 +49,9 @@ protected:
     {
         std::vector<std::string> steps;
         for (const auto& set : Sets()) {
-            const std::string first = OidToText(set.bindings[0].name);
+            const std::string first = OidToText(FirstOf(set.bindings).name);
             if (first.rfind(MapColumn(), 0) == 0) {
-                steps.push_back("map " + first.substr(MapColumn().size()) + "=" + set.bindings[0].value.bytes);
+                steps.push_back("map " + first.substr(MapColumn().size()) + "=" + FirstOf(set.bindings).value.bytes);
                 continue;
             }
             const std::string index = first.substr(first.find('.', Entry().size()) + 1);
@@ -61,8 +62,8 @@ protected:
             }
             // The whole row: columns 2 to 23; column 12 tells the new values from the old.
             EXPECT_EQ(set.bindings.size(), 22u);
-            EXPECT_EQ(OidToText(set.bindings.back().name), Entry() + "23." + index);
-            steps.push_back("create " + name + " 12=" + std::to_string(set.bindings[10].value.number));
+            EXPECT_EQ(OidToText(LastOf(set.bindings).name), Entry() + "23." + index);
+            steps.push_back("create " + name + " 12=" + std::to_string(ElementOf(set.bindings, 10).value.number));
         }
         return steps;
     }

@@ -10,6 +10,7 @@
 #include "dialogs/line/DslProfileValues.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/DslProfileModule.h"
 
@@ -43,7 +44,7 @@ protected:
         std::vector<std::string> oids;
         for (const auto& set : Sets()) {
             EXPECT_EQ(set.bindings.size(), 1u);
-            oids.push_back(OidToText(set.bindings[0].name));
+            oids.push_back(OidToText(FirstOf(set.bindings).name));
         }
         return oids;
     }
@@ -79,14 +80,14 @@ TEST_F(DslProfileMappingTest, ARangeIsMappedOnePortPerSetInPortOrder)
     Dialog().ApplyButtonClick();
     EXPECT_EQ(MappedOids(), (std::vector<std::string>{MapOid(3), MapOid(4), MapOid(5)}));
     for (const auto& set : Sets()) {
-        EXPECT_EQ(set.bindings[0].value.type, snmp::asn::OctetString);
-        EXPECT_EQ(set.bindings[0].value.bytes, "DEFVAL");
+        EXPECT_EQ(FirstOf(set.bindings).value.type, snmp::asn::OctetString);
+        EXPECT_EQ(FirstOf(set.bindings).value.bytes, "DEFVAL");
     }
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSL profile mapping success!"}));
     const QStringList rows = Rows();
-    EXPECT_EQ(rows[1], Row(2));
+    EXPECT_EQ(ElementOf(rows, 1), Row(2));
     EXPECT_EQ(rows.mid(2, 3), QStringList({"Port-3=DEFVAL", "Port-4=DEFVAL", "Port-5=DEFVAL"}));
-    EXPECT_EQ(rows[5], Row(6));
+    EXPECT_EQ(ElementOf(rows, 5), Row(6));
 }
 
 TEST_F(DslProfileMappingTest, ARefusedPortEndsTheRangeThereAndTheListShowsTheDevice)
@@ -140,7 +141,7 @@ TEST_F(DslProfileMappingTest, AProfileNameIsSentWithTheBytesTheDeviceGaveIt)
     Dialog().MappingProfileComboBox->setCurrentIndex(entry);
     Dialog().ApplyButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].bindings[0].value.bytes, name);
+    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.bytes, name);
     EXPECT_EQ(Octets(Private2(".7.2.1.2.1")), name);
 }
 

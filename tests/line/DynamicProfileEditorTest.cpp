@@ -9,6 +9,7 @@
 
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/ui/UpDown.h"
+#include "tests/ElementOf.h"
 #include "tests/line/DynamicProfileTest.h"
 
 namespace {
@@ -103,8 +104,8 @@ TEST_F(EditorTest, AddsInNameOrderWithRatesRoundedUpAndSaves)
     EXPECT_EQ(ListNames(), GridNames());
     EXPECT_EQ(manager->Cell(3, 0), "3");
     EXPECT_EQ(manager->Cell(2, 16), "64");
-    EXPECT_EQ(DynamicProfileList()[1].AtucMinTxRate(), 64);
-    EXPECT_EQ(DynamicProfileList()[1].AturMaxTxRate(), 2784);
+    EXPECT_EQ(ElementOf(DynamicProfileList(), 1).AtucMinTxRate(), 64);
+    EXPECT_EQ(ElementOf(DynamicProfileList(), 1).AturMaxTxRate(), 2784);
     auto b = NewProfileTexts("b", "description");
     b[15] = "64";
     b[26] = "2784";
@@ -184,7 +185,7 @@ TEST_F(EditorTest, ModifyRewritesTheSelectedRowAndKeepsTheOrder)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
     EXPECT_EQ(GridNames(), (std::vector<std::string>{"b", "c", "d"}));
     EXPECT_EQ(ListNames(), GridNames());
-    EXPECT_EQ(DynamicProfileList()[2].Field(9), 70);
+    EXPECT_EQ(ElementOf(DynamicProfileList(), 2).Field(9), 70);
     EXPECT_EQ(manager->Cell(3, 9), "70");
 }
 

@@ -8,6 +8,7 @@
 
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PvcCacheDialogTest.h"
 #include "tools/devicesim/MulticastProfileModule.h"
@@ -61,8 +62,8 @@ protected:
         std::vector<std::string> written;
         for (const auto& set : Sets()) {
             EXPECT_EQ(set.bindings.size(), 1u);
-            EXPECT_EQ(set.bindings[0].value.type, snmp::asn::OctetString);
-            written.push_back(OidToText(set.bindings[0].name) + "=" + set.bindings[0].value.bytes);
+            EXPECT_EQ(FirstOf(set.bindings).value.type, snmp::asn::OctetString);
+            written.push_back(OidToText(FirstOf(set.bindings).name) + "=" + FirstOf(set.bindings).value.bytes);
         }
         return written;
     }

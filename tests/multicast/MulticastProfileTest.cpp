@@ -12,6 +12,7 @@
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/MulticastProfileModule.h"
@@ -406,8 +407,8 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     Type(Add(), {"239.7.7.1", "239.7.7.9", "", "", "", "", "", ""});
     Add().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(Sets()[0].bindings[0].name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
-    EXPECT_EQ(Sets()[0].bindings[0].name.size(), devicesim::ParseOid(ProfileOid(10, "")).size() + 62);
+    EXPECT_EQ(OidToText(FirstOf(Sets()[0].bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
+    EXPECT_EQ(FirstOf(Sets()[0].bindings).name.size(), devicesim::ParseOid(ProfileOid(10, "")).size() + 62);
     EXPECT_EQ(DeviceAddress(2, name), "239.7.7.1");
 
     Open();
@@ -424,13 +425,13 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     std::vector<std::string> expected{Item(2, name, "239.7.7.1"), Item(3, name, "239.7.7.200")};
     for (int column = 4; column <= 9; ++column)
         expected.push_back(Item(column, name, "0.0.0.0"));
-    EXPECT_EQ(Items(Sets()[0]), expected);
+    EXPECT_EQ(Items(FirstOf(Sets())), expected);
     EXPECT_EQ(DeviceAddress(3, name), "239.7.7.200");
 
     Forget();
     Profiles().DeleteButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(Sets()[0].bindings[0].name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
+    EXPECT_EQ(OidToText(FirstOf(Sets()[0].bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
     EXPECT_EQ(DeviceAddress(2, name), "<none>");
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/multicast/PVCMVRStatusDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -44,7 +45,7 @@ TEST_F(PvcMvrStatusTest, AClickInTheStatusColumnSwitchesTheRowAndApplyWritesEver
 {
     dialog->FormShow();
     ClickRow(0, 100);
-    EXPECT_EQ(Rows()[0], "Port1(0/33) Disable");
+    EXPECT_EQ(FirstOf(Rows()), "Port1(0/33) Disable");
     ClickRow(0, 101);
     ClickRow(1, 150);
     EXPECT_EQ(Rows(), QStringList({"Port1(0/33) Enable", "Port1(0/34) Disable", "Port2(0/35) Disable"}));
@@ -65,7 +66,7 @@ TEST_F(PvcMvrStatusTest, TheFirstRefusalEndsApplyAndNamesItsPvc)
     dialog->ApplyButtonClick();
     EXPECT_EQ(SetTexts(), Texts({"P.8.2.1.7.1=2", "P.8.2.1.7.2=1"}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set Port1(0/34)'s MVR status failed!"}));
-    EXPECT_EQ(Rows()[2], "Port2(0/35) Enable");
+    EXPECT_EQ(ElementOf(Rows(), 2), "Port2(0/35) Enable");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/snmp/Ber.h"
 #include "platform/snmp/SnmpMgr.h"
+#include "tests/ElementOf.h"
 #include "tests/platform/UdpResponder.h"
 
 namespace snmp {
@@ -195,7 +196,7 @@ TEST_F(SnmpMgrSession, OneSessionCarriesSeveralRequests)
         EXPECT_EQ(bindings, Hello);
     }
     EXPECT_TRUE(SnmpMgrClose(session));
-    EXPECT_EQ(responder.Requests().back().community, "private");
+    EXPECT_EQ(LastOf(responder.Requests()).community, "private");
 }
 
 TEST_F(SnmpMgrSession, RefusesWhatIsNoRequest)

@@ -13,6 +13,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
+#include "tests/ElementOf.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -32,8 +33,8 @@ TEST_F(UserDialogsTest, OkBoxesAreRecordedAndLeaveTheScriptForTheQuestions)
 
     EXPECT_EQ(user.MessageTexts(),
               QStringList({"Connection lost!", "Are you sure you want to commit configuration?", "Delete?"}));
-    EXPECT_EQ(user.Records()[1].message.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(user.Records()[1].answer, Answer::Yes);
+    EXPECT_EQ(ElementOf(user.Records(), 1).message.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ElementOf(user.Records(), 1).answer, Answer::Yes);
     EXPECT_EQ(user.Unscripted(), 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/pvc/ModifyPriorityDlg.h"
 #include "dialogs/pvc/PVCManagementDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -65,7 +66,7 @@ TEST_F(PvcManagementTest, DeletesTheSelectedPvcLayerByLayer)
     EXPECT_FALSE(Has("P.4.1.1.8.583"));
     EXPECT_FALSE(Has("P.3.1.1.1.2"));
     EXPECT_EQ(Rows().size(), 5u);
-    EXPECT_EQ(Rows()[1], "2|0|35|0|llcmux");
+    EXPECT_EQ(ElementOf(Rows(), 1), "2|0|35|0|llcmux");
     EXPECT_EQ(PortPvcCache.Dirty, 1);
 }
 
@@ -115,7 +116,7 @@ TEST_P(PvcRefusedRemovalTest, PutsBackWhatWasRemovedAndLeavesADownLineDown)
     EXPECT_EQ(AdminStatus(5), 2);
     // The list was read again from the device.
     EXPECT_EQ(Rows().size(), 5u);
-    EXPECT_EQ(Rows()[0], "1|8|35|0|vcmux");
+    EXPECT_EQ(FirstOf(Rows()), "1|8|35|0|vcmux");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, PvcRefusedRemovalTest, ::testing::ValuesIn(RefusedRemovals),

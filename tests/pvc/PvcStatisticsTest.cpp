@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "dialogs/pvc/PVCStatisticsDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -49,7 +50,7 @@ TEST_F(PvcStatisticsTest, ChoosingAnotherPvcReadsItsBridgePort)
     dialog->PVCSelectComboBox->setCurrentIndex(3);  // Port2(8/35), bridge port 4
     dialog->PVCSelectComboBoxChange();
 
-    EXPECT_EQ(Values()[0], "444");
+    EXPECT_EQ(FirstOf(Values()), "444");
 }
 
 TEST_F(PvcStatisticsTest, FailedReadEmptiesTheValues)

@@ -5,6 +5,7 @@
 
 #include "dialogs/relay/RelayControlRules.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "tests/ElementOf.h"
 #include "tests/relay/RelayTest.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(RelayControlRulesTest, RemovalOfTheDhcpServerRule)
     Rules({});
     screen::BeginDeviceHandler();
     CreateRelayControlRule(RelayControlRuleKind::DhcpServer, 6);
-    EXPECT_EQ(SetTexts()[1], "P.10.7.1.11.6.1=4 P.10.7.1.3.6.1=67 P.10.7.1.7.6.1=1");
+    EXPECT_EQ(ElementOf(SetTexts(), 1), "P.10.7.1.11.6.1=4 P.10.7.1.3.6.1=67 P.10.7.1.7.6.1=1");
     agent->ClearLog();
     RemoveRelayControlRule(RelayControlRuleKind::DhcpServer, 6);
     EXPECT_EQ(SetTexts(), (std::vector<std::string>{"P.10.10.1.5.4294967293.1.6=6", "P.10.1.1.5.6=2",

@@ -14,6 +14,7 @@
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcRefresh.h"
 #include "snmp/PortPvcWalk.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp/SharedState.h"
 #include "tools/devicesim/AtmBridgeModule.h"
@@ -124,7 +125,7 @@ TEST_P(PortPvcRefreshModels, FillsEveryPortAndEveryPvcWithItsNumbers)
     EXPECT_EQ(view.connectionLost, 0);
     EXPECT_EQ(view.opened, 1);
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(view.progress.back(), 100);
+    EXPECT_EQ(LastOf(view.progress), 100);
     ExpectProgressWithinBounds();
     EXPECT_EQ(cache.Dirty, 1);  // the refresh leaves it; the validity check clears it
     EXPECT_EQ(PortPvcCacheIsValid(cache), 1);
@@ -206,7 +207,7 @@ TEST_F(PortPvcRefreshTest, TheBridgePortWalkEndsAtTheFirstUplinkEvenWithPvcPorts
     EXPECT_EQ(FindPvcEntry(cache, 1, 8, 35)->BridgePort, 2);
     EXPECT_EQ(FindPvcEntry(cache, 2, 0, 35)->BridgePort, 0);
     EXPECT_EQ(FindPvcEntry(cache, 4, 0, 35)->BridgePort, 0);
-    EXPECT_EQ(view.progress.back(), 100);
+    EXPECT_EQ(LastOf(view.progress), 100);
 }
 
 TEST_F(PortPvcRefreshTest, AWalkThatStopsBeforeLeavingItsColumnFailsTheRefresh)
@@ -244,7 +245,7 @@ TEST_F(PortPvcRefreshTest, AWalkThatStopsBeforeLeavingItsColumnFailsTheRefresh)
         EXPECT_EQ(RefreshPortPvcCache(fresh, freshView), SnmpResultFailed);
         EXPECT_EQ(fresh.Dirty, 1);
         EXPECT_EQ(freshView.closed, 1);
-        EXPECT_LT(freshView.progress.back(), 100);
+        EXPECT_LT(LastOf(freshView.progress), 100);
     }
 }
 

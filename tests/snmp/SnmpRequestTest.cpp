@@ -9,6 +9,7 @@
 
 #include "AgentFixture.h"
 #include "ScriptedResponder.h"
+#include "tests/ElementOf.h"
 #include "tests/platform/BerTestSupport.h"
 
 using devicesim::ParseOid;
@@ -243,7 +244,7 @@ TEST_F(OddAnswerTest, AnswerWithAnotherBindingCountIsNoAnswer)
         SCOPED_TRACE(count);
         ScriptedResponder responder([count](const snmp::Message& request) -> std::optional<std::string> {
             snmp::Pdu pdu;
-            pdu.bindings.assign(count, {request.pdu.bindings[0].name, snmp::AsnValue::MakeInteger(1)});
+            pdu.bindings.assign(count, {FirstOf(request.pdu.bindings).name, snmp::AsnValue::MakeInteger(1)});
             return ScriptedResponder::Answer(request, pdu);
         });
         TextList oids, values;
@@ -296,8 +297,8 @@ TEST_F(OddAnswerTest, ValueThatCannotBeReadGivesAnEmptyTextAndNoRawCopyAndTheRes
         const std::string placeholder = Bytes("04") + value[1] + filler;
         ScriptedResponder responder([&](const snmp::Message& request) -> std::optional<std::string> {
             snmp::Pdu pdu;
-            pdu.bindings = {{request.pdu.bindings[0].name, snmp::AsnValue::MakeOctets(filler)},
-                            {request.pdu.bindings[1].name, snmp::AsnValue::MakeOctets("KWO")}};
+            pdu.bindings = {{FirstOf(request.pdu.bindings).name, snmp::AsnValue::MakeOctets(filler)},
+                            {ElementOf(request.pdu.bindings, 1).name, snmp::AsnValue::MakeOctets("KWO")}};
             std::string answer = ScriptedResponder::Answer(request, pdu);
             return answer.replace(answer.find(placeholder, answer.find(sysDescrName)), placeholder.size(), value);
         });

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/system/SystemGeneralInfo.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
@@ -211,7 +212,7 @@ TEST_F(SystemGeneralInfoTest, TheDspVersionComesFromTheFirstDslLine)
         EXPECT_EQ(dialog->SystemGeneralInfo13->text(), QString("DSP of ") + model);
         const auto gets = agent->Log();
         ASSERT_FALSE(gets.empty());
-        EXPECT_EQ(gets.back().bindings.back().name, devicesim::ParseOid(oid)) << model;
+        EXPECT_EQ(LastOf(gets.back().bindings).name, devicesim::ParseOid(oid)) << model;
     }
 }
 

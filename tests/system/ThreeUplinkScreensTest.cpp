@@ -14,6 +14,7 @@
 #include "dialogs/system/VLANModeConfigurationDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/ui/UpDown.h"
+#include "tests/ElementOf.h"
 #include "tests/system/SystemDialogTest.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(TemperatureTest, ApplySendsBothThresholdsAndTheDeviceDecides)
     dialog.LocalTempThreshold->setText("200");
     dialog.ApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
-    EXPECT_EQ(Sets().back().bindings[0].value.number, 200);
+    EXPECT_EQ(FirstOf(LastOf(Sets()).bindings).value.number, 200);
     EXPECT_EQ(dialog.LocalTempThreshold->text(), "80");
 }
 
@@ -198,7 +199,7 @@ TEST_F(RemoteDslamTest, ADeviceWithoutTheObjectsShowsAnEmptyListAndNoStatus)
     user.Clear();
     dialog.btnApplyClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].bindings[0].value.number, 0);
+    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dialogs/system/UserPasswordDlg.h"
 #include "dialogs/system/UserTable.h"
 #include "snmp/AgentState.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
@@ -155,8 +156,8 @@ TEST_F(UserPasswordTest, TheDefaultAccountCannotBeDeletedAndAnotherIs)
     users->DeleteBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Delete user success."}));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(Sets()[0].bindings[0].name, Private(".7.1.1.4.111.112"));
-    EXPECT_EQ(Sets()[0].bindings[0].value.number, 6);
+    EXPECT_EQ(FirstOf(Sets()[0].bindings).name, Private(".7.1.1.4.111.112"));
+    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 6);
     EXPECT_EQ(Names(), QStringList({"qorv"}));
 }
 

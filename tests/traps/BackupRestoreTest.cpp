@@ -18,6 +18,7 @@
 #include "platform/net/TftpTransfer.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/ElementOf.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 #include "tools/devicesim/TftpServer.h"
 
@@ -244,7 +245,7 @@ TEST_F(BackupRestore, RestoreSendsTheFileAndMarksThePortPvcCacheForReload)
     user.ScriptFile(path);
     RestoreConfiguration(dialog, nullptr);
 
-    EXPECT_EQ(user.Records()[0].file.kind, platform::ui::FileDialogKind::Open);
+    EXPECT_EQ(FirstOf(user.Records()).file.kind, platform::ui::FileDialogKind::Open);
     EXPECT_EQ(user.MessageTexts(),
               QStringList{Q(path) + " was restored , you have to reboot system.\n\n"
                                     "If you selected a wrong file , the restoration is invalid."});
