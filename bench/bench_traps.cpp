@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -179,8 +181,17 @@ void BM_Snmptrapd(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir folder;
         const QString log = folder.filePath("traps.log");
-        // A free port: bind one, let it go, hand it to snmptrapd.
-        const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+        // snmptrapd gets its socket already bound, as a service manager hands one over
+        // (LISTEN_FDS, descriptor 3): the port is never free between our choice and its use.
+        // LISTEN_PID names its own process, so a shell sets it just before it becomes snmptrapd.
+        if (QStandardPaths::findExecutable("snmptrapd").isEmpty()) {
+            state.SkipWithError("snmptrapd is not installed (Debian package snmptrapd)");
+            return;
+        }
+        // Never descriptor 3 itself: its copy there must lose close-on-exec.
+        const int opened = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const int probe = fcntl(opened, F_DUPFD_CLOEXEC, 10);
+        close(opened);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -188,11 +199,16 @@ void BM_Snmptrapd(benchmark::State& state)
         socklen_t length = sizeof address;
         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
         const uint16_t port = ntohs(address.sin_port);
-        close(probe);
 
         QProcess trapd;
-        trapd.start("snmptrapd", {"-f", "-n", "-m", "", "-M", "/dev/null", "-C", "--disableAuthorization=yes",
-                                  "-Lf", log, "-F", "%a %w\n", QString("udp:127.0.0.1:%1").arg(port)});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LISTEN_FDS", "1");
+        trapd.setProcessEnvironment(environment);
+        trapd.setChildProcessModifier([probe] { dup2(probe, 3); });
+        trapd.start("/bin/sh", {"-c", "LISTEN_PID=$$; export LISTEN_PID; exec \"$@\"", "sh", "snmptrapd", "-f", "-n",
+                                "-m", "", "-M", "/dev/null", "-C", "--disableAuthorization=yes", "-Lf", log, "-F",
+                                "%a %w\n", QString("udp:127.0.0.1:%1").arg(port)});
+        close(probe);
         if (!trapd.waitForStarted(5000)) {
             state.SkipWithError("snmptrapd did not start (Debian package snmptrapd)");
             return;
