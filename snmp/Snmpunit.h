@@ -189,9 +189,9 @@ public:
     std::string Value(int position) const;
     std::string Oid(int position) const;
     const std::string* RawValue(int position) const;
-    // Whether the walk stopped inside the table although the agent answered: it passed the
-    // table's maximum or an answer did not move forward (Next gave 255 for it); not at the
-    // table's end or at a failed request.
+    // Whether the walk stopped inside the table (TableWalk::Overran): it passed the table's
+    // maximum, an answer did not move forward, or a request failed there (an error status
+    // other than noSuchName, no answer after the first row); not at the table's end.
     bool Overran() const;
 
 private:

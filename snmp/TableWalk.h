@@ -13,7 +13,9 @@
 // grows while it is read or a hostile agent costs no more than one walk of the table's
 // maximum. An answer that does not move forward (the request core's decision) ends the walk
 // the same way: the rows after it were never read, and a part of a table must not pass for
-// the whole of it.
+// the whole of it. So does a step the agent refuses with an error status other than noSuchName
+// (which ends its view, and the walk with it, as the table's end does), and a step that gets
+// no answer once rows have come.
 
 #include <cstdint>
 #include <string>
@@ -30,7 +32,8 @@ public:
 
     // 0: a row was read; 1: every column has left the table; 255 once more rows came than the
     // table can hold or an answer did not move forward; otherwise the request's result (253
-    // for a class-library error inside it). After a result other than 0 the row is empty.
+    // for a class-library error inside it, 254 for an error status: noSuchName at the end of
+    // the agent's view). After a result other than 0 the row is empty.
     SnmpResult Next();
 
     // The current row: its index (the returned OID without the entry, the column and its dot),
@@ -41,9 +44,10 @@ public:
     const TextList& Oids() const { return oids_; }
     const RawSlots& Raws() const { return raws_; }
     int Rows() const { return rows_; }
-    // Whether the walk stopped inside the table although the agent answered: it passed the
-    // table's maximum, or an answer did not move forward (Next gave 255 for it).
-    bool Overran() const { return overran_; }
+    // Whether the walk stopped inside the table, the rows after its last one unread: it passed
+    // the table's maximum, an answer did not move forward, the agent refused a step with an
+    // error status other than noSuchName, or a step after the first row got no answer.
+    bool Overran() const { return overran_ || brokenOff_; }
 
 private:
     struct Column {
@@ -63,7 +67,8 @@ private:
     std::string agent_;
     std::string community_;
     int rows_ = 0;
-    bool overran_ = false;
+    bool overran_ = false;    // passed the maximum or went back: the walk is over
+    bool brokenOff_ = false;  // the last step failed inside the table
     std::string index_;
     TextList values_;
     TextList oids_;

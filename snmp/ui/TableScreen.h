@@ -103,11 +103,14 @@ IndexParts SplitIndex(const std::string& index, int count);
 
 // How a walk ended: the rows handed over, and what ended it (1 at the table's end, 255 also
 // once the walk passed the table's maximum or an answer did not move forward, else the failed
-// request's result).
+// request's result: 254 with noSuchName where the agent's view ends).
 struct WalkResult {
     int rows = 0;
     SnmpResult result = SnmpResultEndOfTable;
-    bool overran = false;  // more rows came than the table can hold, or the agent went back
+    // The walk stopped inside the table (TableWalk::Overran): more rows came than the table can
+    // hold, the agent went back, refused a step with an error status other than noSuchName, or
+    // stopped answering after rows had come.
+    bool overran = false;
 
     bool Failed() const { return result != SnmpResultEndOfTable; }
     bool PastBound() const { return overran; }
@@ -115,15 +118,15 @@ struct WalkResult {
 };
 
 // What a dialog shows when a walk of its table stopped inside it (past the most rows the table
-// can hold, or at an answer that went back) and the dialog names no failure of its own for
-// reading that table: the text of a failed read of the device's tables.
+// can hold, at an answer that went back, at a refused step or one that got no answer) and the
+// dialog names no failure of its own for reading that table: the text of a failed read of the
+// device's tables.
 inline QString TableReadFailedText() { return QStringLiteral("Get snmp information failed."); }
 
-// A walk that passed the most rows its table can hold, or whose agent answered with an object
-// that does not move forward, read only part of the table: shows `failure` and answers true,
-// and the handler ends there, so that the rows shown never pass for the whole table. Any
-// other end of the walk (the table's end, a failed request) is left to the caller and answers
-// false.
+// A walk that stopped inside its table (WalkResult::overran) read only part of it: shows
+// `failure` and answers true, and the handler ends there, so that the rows shown never pass
+// for the whole table; the rows read stay. The table's end, noSuchName where the agent's view
+// ends, and an agent that never answered (the connection check's to report) answer false.
 bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
 bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
 // The same for a caller that kept whether one of its walks passed its bound.
@@ -135,7 +138,8 @@ bool EndedPastBound(bool pastBound, const QString& failure = TableReadFailedText
 // failure, whatever the agent answers; an answer that does not move forward ends it the same
 // way. Ends at the end of the table or at the first failed request; the rows handed over so
 // far stand. A caller with room for fewer rows than the table holds gives `takeRows`: the walk
-// stops after that many, as at the table's end.
+// stops after that many, as at the table's end; a walk that stops inside the table before
+// then has failed as any other.
 WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
                      const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {},
                      int takeRows = 0);

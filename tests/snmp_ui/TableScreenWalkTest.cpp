@@ -1,7 +1,9 @@
-// The table road's walk against a simulated device whose walk does not move forward.
+// The table road's walk against a simulated device whose walk does not move forward, passes
+// the table's maximum or breaks off inside the table.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,17 +75,26 @@ TEST_F(TableScreenWalkTest, ATableThatNeverEndsIsWalkedNoFurtherThanItsMaximumAn
     EXPECT_EQ(agent->Log().size(), 9u);
 }
 
-TEST_F(TableScreenWalkTest, OnlyAWalkPastItsMaximumEndsWithTheFailureGiven)
+TEST_F(TableScreenWalkTest, OnlyAWalkThatStopsInsideItsTableEndsWithTheFailureGiven)
 {
+    constexpr int32_t NoAnswer = snmp::error::NoError;
     const struct {
         const char* name;
         int maxRows;
-        bool silent;
-        bool pastBound;
+        bool silent;                        // the device never answers
+        std::optional<int> rowsAnswered;    // the walk breaks off after this many rows ...
+        int32_t status = snmp::error::GenErr;  // ... with this status, or no answer
+        int rows;
+        bool inside;
     } cases[] = {
-        {"the table's end", 4, false, false},
-        {"past the maximum", 3, false, true},
-        {"a request that failed", 4, true, false},
+        {"the table's end", 4, false, {}, {}, 4, false},
+        {"past the maximum", 3, false, {}, {}, 3, true},
+        {"a device that never answers", 4, true, {}, {}, 0, false},
+        {"genErr after two rows", 4, false, 2, snmp::error::GenErr, 2, true},
+        {"genErr at the first step", 4, false, 0, snmp::error::GenErr, 0, true},
+        {"no answer after two rows", 4, false, 2, NoAnswer, 2, true},
+        {"no answer from the first step on", 4, false, 0, NoAnswer, 0, false},
+        {"noSuchName after two rows, the end of the agent's view", 4, false, 2, snmp::error::NoSuchName, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,15 +103,24 @@ TEST_F(TableScreenWalkTest, OnlyAWalkPastItsMaximumEndsWithTheFailureGiven)
         ServeTable();
         if (c.silent)
             SilenceDevice();
+        if (c.rowsAnswered) {
+            devicesim::Faults faults;
+            faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(Entry.substr(0, Entry.size() - 1)),
+                                                    *c.rowsAnswered, c.status};
+            agent->SetFaults(faults);
+            ExpectSilentAgent();
+        }
         user.Clear();
-        const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, c.maxRows, [](const screen::TableRow&) {});
-        EXPECT_EQ(walk.PastBound(), c.pastBound);
-        EXPECT_EQ(screen::EndedPastBound(walk, "Get IRL profile information failed."), c.pastBound);
+        int handed = 0;
+        const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, c.maxRows, [&](const screen::TableRow&) { ++handed; });
+        EXPECT_EQ(handed, c.rows);
+        EXPECT_EQ(walk.PastBound(), c.inside);
+        EXPECT_EQ(screen::EndedPastBound(walk, "Get IRL profile information failed."), c.inside);
         EXPECT_EQ(user.MessageTexts(),
-                  c.pastBound ? QStringList{"Get IRL profile information failed."} : QStringList{});
+                  c.inside ? QStringList{"Get IRL profile information failed."} : QStringList{});
         user.Clear();
-        EXPECT_EQ(screen::EndedPastBound(walk), c.pastBound);
-        EXPECT_EQ(user.MessageTexts(), c.pastBound ? QStringList{"Get snmp information failed."} : QStringList{});
+        EXPECT_EQ(screen::EndedPastBound(walk), c.inside);
+        EXPECT_EQ(user.MessageTexts(), c.inside ? QStringList{"Get snmp information failed."} : QStringList{});
     }
 }
 
