@@ -248,11 +248,15 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
     for (int32_t port = 1; port <= PortCount(); ++port)
         CPEPortNumComboBox->addItem("Port-" + PortText(port));
 
+    // A selection event names its item whether it selects or leaves it: the edits show that
+    // item's PVC either way.
     screen::OnSelectItem(*PVCListView, this, [this](QTreeWidgetItem* item, bool selected) {
         CpePvcSelected = selected ? 1 : 0;
-        if (selected && item != nullptr) {
-            VPIEdit->setText(item->text(0));
-            VCIEdit->setText(item->text(1));
+        if (selected && item != nullptr)
+            selectedPvc_ = {item->text(0), item->text(1)};
+        if (selectedPvc_) {
+            VPIEdit->setText(selectedPvc_->first);
+            VCIEdit->setText(selectedPvc_->second);
         }
     });
     cpeInformation_ = std::make_unique<screen::FieldScreen>(*this, CpeInformationFields);

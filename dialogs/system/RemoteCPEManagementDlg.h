@@ -9,7 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include <QString>
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
@@ -92,6 +96,8 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> cpeInformation_;
+    // The VPI and VCI of the PVC the last selection event took.
+    std::optional<std::pair<QString, QString>> selectedPvc_;
     // The chosen port (from 1), or 0 when the list is empty.
     int32_t ChosenPort() const;
     // The current agent under the chosen port's proxy community.

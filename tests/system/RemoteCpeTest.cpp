@@ -301,6 +301,23 @@ TEST_F(RemoteCpeTest, TheSelectionFlagOutlivesTheListsRefill)
     EXPECT_EQ(dialog->CpePvcSelected, 1);
 }
 
+TEST_F(RemoteCpeTest, LeavingASelectionClearsTheFlagAndShowsThePvcItLeft)
+{
+    SetUpProxy();
+    dialog->FormShow();
+    Select(*dialog->PVCListView, "8");
+    dialog->VPIEdit->setText("9");
+    dialog->PVCListView->clearSelection();
+    EXPECT_EQ(dialog->CpePvcSelected, 0);
+    EXPECT_EQ(dialog->VPIEdit->text(), "8");
+    EXPECT_EQ(dialog->VCIEdit->text(), "35");
+    user.Clear();
+    agent->ClearLog();
+    dialog->DeleteBtnClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Please select a PVC first."}));
+    EXPECT_TRUE(Sets().empty());
+}
+
 TEST_F(RemoteCpeTest, DeleteSendsThePvcTheEditsNameButNeverTheManagementPvc)
 {
     SetUpProxy();
