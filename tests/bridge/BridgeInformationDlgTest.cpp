@@ -1,5 +1,6 @@
 // The bridge information dialog against the simulated device: the aging times by their
-// objects, a changed setting sent alone, and the checks of the aging times.
+// objects, a changed setting sent alone, a list value no item shows written with the list's
+// item, and the checks of the aging times in their order.
 
 #include <QComboBox>
 #include <QLineEdit>
