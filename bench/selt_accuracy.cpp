@@ -16,7 +16,9 @@
 //                                  sample, first sample and samples fitted, residual, far-end
 //                                  energy, length (feet of the published L and C) and resistance share, the residuals of the other
 //                                  termination, of a far end one window further and of a
-//                                  reflection at a junction's level or none; where the loop departs from a straight one (the tap's
+//                                  reflection at a junction's level or none; before the far end, what
+//                                  no reflection leaves, what the best junction leaves, its level and
+//                                  place; where the loop departs from a straight one (the tap's
 //                                  place and length, the gauge change's place, 0 for none); the
 //                                  termination estimated (1 open, -1 shorted); why the evidence
 //                                  refused it (SeltRefusal, 0: it did not))
@@ -80,8 +82,9 @@ void noMargins(const double*, const double*, const double*, int, int, double, do
 
 // The fit of straight loops, as both dumps write it (SeltWork.h).
 void dumpFit(FILE* dump, const selt::SeltEvidence& e) {
-    std::fprintf(dump, ",%g,%d,%d,%g,%g,%g,%g,%g,%g,%g", e.fitNoise, e.fitFirst, e.fitSamples, e.fitResidual,
-                 e.fitEnergy, e.fitFeet, e.fitResistance, e.otherEndResidual, e.furtherResidual, e.weakerResidual);
+    std::fprintf(dump, ",%g,%d,%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g", e.fitNoise, e.fitFirst, e.fitSamples,
+                 e.fitResidual, e.fitEnergy, e.fitFeet, e.fitResistance, e.otherEndResidual, e.furtherResidual,
+                 e.weakerResidual, e.beforeResidual, e.junctionResidual, e.junctionLevel, e.junctionFeet);
 }
 
 struct Counts {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/diagnostics/engine/SeltEvidence.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
@@ -163,6 +165,9 @@ TEST(SeltEvidence, StraightLoopsOfEitherEndStand) {
                         << what;
                     EXPECT_GT(w.evidence.otherEndResidual, 4.0 * w.evidence.fitResidual) << what;
                     EXPECT_GT(w.evidence.weakerResidual, 4.0 * w.evidence.fitResidual) << what;
+                    // Nothing before the far end looks like a junction: the best reflection there
+                    // is under a tenth of a shorted end's (a tap's junction: a third).
+                    EXPECT_LT(w.evidence.junctionLevel, 0.1) << what;
                 }
     }
 }
@@ -315,6 +320,18 @@ TEST(SeltEvidence, EachRivalMustFitClearlyWorse) {
     EXPECT_EQ(with([](SeltEvidence& c) { c.method = SeltEvidence::ReferenceMatch; c.fitFeet = 8506.0; }),
               SeltRefusal::PastRange);
     EXPECT_EQ(with([](SeltEvidence& c) { c.fitSamples = 0; }), SeltRefusal::NotFitted);
+    // An open end behind a reflection at a tap junction's level (at least 0.2 of a shorted end's:
+    // more than a gauge change gives), which nothing else before the far end explains as well
+    // (twice the residual and five noise deviations), may be a tap's stub end; a shorted end may not.
+    auto behindJunction = [](SeltEvidence& c) {
+        c.junctionLevel = 0.2;
+        c.junctionResidual = 100.0;
+        c.beforeResidual = 225.0;
+    };
+    EXPECT_EQ(with(behindJunction), SeltRefusal::StubEnd);
+    EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.junctionLevel = 0.19; }), SeltRefusal::None);
+    EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.beforeResidual = 224.9; }), SeltRefusal::None);
+    EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.termination = -1.0; }), SeltRefusal::None);
 
     // An unsupported estimate becomes an unknown termination; an unusable one stays as it is.
     SeltWork work;
@@ -399,6 +416,37 @@ TEST(SeltFieldAccuracy, TapsOnceTakenForTheLoopsEnd) {
     }
 }
 
+// Loops whose bridged tap's open stub end (or two stub ends at about one distance) the reference
+// match read as an open far end and the straight-loop fit explained on a cable of the spread's
+// highest resistance: on a quiet line they give no usable result, or the right one, on every
+// Annex B setting.
+TEST(SeltFieldAccuracy, AStubsEndIsNotReadAsTheLoopsEnd) {
+    struct StubCase {
+        int gauge;  // of the loop and its taps
+        double feet;
+        bool open;
+        std::vector<std::pair<double, double>> taps;  // (where, how long)
+    };
+    const StubCase cases[] = {
+        {2, 16777.0, false, {{2454.0, 1760.0}}},                  // once shown as 4,800 ft OPEN
+        {2, 12596.0, true, {{2396.0, 1705.0}}},                   // ... 4,800 ft OPEN, the loop past the range
+        {3, 9740.0, false, {{626.0, 1319.0}, {1341.0, 502.0}}},  // ... 2,000 ft OPEN
+    };
+    for (const seltsim::FieldSetting& setting : seltsim::FieldSettings()) {
+        if (!setting.annexB()) continue;
+        for (const StubCase& c : cases) {
+            seltsim::Loop loop = seltsim::StraightLoop(c.gauge, c.feet, c.open);
+            for (const auto& [at, feet] : c.taps) loop.taps.push_back({at, c.gauge, feet, {}});
+            const Weighed w = weigh(setting, c.gauge, loop, -140.0);
+            ASSERT_EQ(w.rc, 0);
+            const seltsim::Verdict v = seltsim::Judge(setting, c.feet, c.open, w.out.Termination, w.out.LengthFeet);
+            EXPECT_TRUE(v == seltsim::Verdict::Right || v == seltsim::Verdict::UnusableInRange)
+                << setting.name << ", " << seltsim::DescribeLoop(loop) << ": shown as " << w.out.LengthFeet << " ft "
+                << shownEnd(w.out) << " (" << seltsim::VerdictName(v) << ")";
+        }
+    }
+}
+
 // Nominal loops whose end the method reads right stay usable, those near the range's end included
 // as far as no loop past the range on a faster cable could send back the same echo.
 TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
@@ -420,6 +468,7 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
         {"Annex B 0x2000, 2048", 2, 8400.0, false}, // ... as 8,400 ft SHORT
         {"Annex B 0x3000, 1024", 2, 300.0, true},   // ... as 300 ft OPEN
         {"Annex B 0x2000, 256", 3, 648.0, true},    // ... as 600 ft OPEN
+        {"Annex B 0x3000, 256", 3, 1494.0, true},   // the far end's own onset is no junction before it
     };
     for (const NominalCase& c : cases) {
         const seltsim::FieldSetting* setting = settingNamed(c.setting);
@@ -431,5 +480,31 @@ TEST(SeltFieldAccuracy, NominalLoopsReadRightStayUsable) {
                                               << " ft " << (c.open ? "open" : "short") << ": shown as "
                                               << a.out.LengthFeet << " ft " << shownEnd(a.out) << " ("
                                               << seltsim::VerdictName(v) << ")";
+    }
+}
+
+// A bridged tap's junction sends back a third of what a shorted end there would: with a 1,200 ft
+// tap 1,000 ft out on a loop past the range, the fit finds a reflection of about that level within
+// a sample of the junction, before whatever end the method read behind it. (Through mode 16's echo
+// filter or mode 1's 256 probe the junction's reflection spreads into the far end's span, where it
+// is part of what the straight loop leaves unexplained.)
+TEST(SeltEvidence, AJunctionOnTheWayIsSeenAtATapsLevel) {
+    struct JunctionCase {
+        const char* setting;
+        int gauge;
+    };
+    for (const JunctionCase& c : {JunctionCase{"mode 1, 1024", 2}, JunctionCase{"mode 3, 256", 2},
+                                  JunctionCase{"Annex B 0x3000, 256", 3}, JunctionCase{"Annex B 0x2000, 2048", 3}}) {
+        const seltsim::FieldSetting* setting = settingNamed(c.setting);
+        ASSERT_NE(setting, nullptr) << c.setting;
+        seltsim::Loop loop = seltsim::StraightLoop(c.gauge, 14000.0, true);
+        loop.taps.push_back({1000.0, c.gauge, 1200.0, {}});
+        const Weighed w = weigh(*setting, c.gauge, loop, -120.0);
+        ASSERT_EQ(w.rc, 0);
+        ASSERT_GT(w.evidence.fitSamples, 0) << c.setting;
+        EXPECT_GT(w.evidence.junctionLevel, 0.25) << c.setting;
+        EXPECT_LT(w.evidence.junctionLevel, 0.45) << c.setting;
+        EXPECT_NEAR(w.evidence.junctionFeet, 1000.0, 150.0) << c.setting;
+        EXPECT_GT(w.evidence.beforeResidual, 10.0 * w.evidence.junctionResidual) << c.setting;
     }
 }

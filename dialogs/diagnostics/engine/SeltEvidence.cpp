@@ -46,6 +46,12 @@ constexpr double kNoiseDeviations = 5.0;
 // A bridged tap's junction sends back a third of what an end there would, its stub's end four
 // ninths (through the junction twice): a reflection at half an end's level or less is one of them.
 constexpr double kJunctionLevel = 0.5;
+// A tap's junction reflects -1/3 of what a shorted end there would (the line's impedance halved),
+// -0.29 for a thinner stub on a thicker pair, -0.375 the other way round; a change of gauge at
+// most 0.12 (24 AWG's impedance 0.79 to 0.85 times 26 AWG's). Between them: 0.2.
+constexpr double kTapJunctionLevel = 0.2;
+// A reflection stands before the far end when the span before it holds most (half) of its energy.
+constexpr double kJunctionHeld = 0.5;
 
 // --- How the fit is made -----------------------------------------------------------------------
 
@@ -70,6 +76,8 @@ constexpr double kEndlessFeet = 1e7;
 struct Residuals {
     double own = HUGE_VAL;
     double weak = HUGE_VAL;
+    double level = 0.0;  // the level `weak` is at
+    double held = 1.0;   // the share of the loop's reflection (its energy) the span holds
 };
 
 // Straight loops' responses through the mode's echo filter, and what each leaves of the
@@ -77,7 +85,7 @@ struct Residuals {
 class LoopFitter {
 public:
     LoopFitter(const LoopFitInput& in, int end)
-        : in_(in), echo_(in.path, in.gauge), model_(kLoopEchoLags), filtered_(kLoopEchoLags), end_(end) {
+        : in_(in), echo_(in.path, in.gauge), model_(kLoopEchoLags), filtered_(kLoopEchoLags), end_(end), window_(end) {
         // Each cable's endless line (no far end): what the near end sends back alone.
         first_ = 0;
         for (int c = 0; c < kCableSpread; ++c) {
@@ -87,14 +95,19 @@ public:
     }
     const Vector& endless(int cable) const { return endless_[cable]; }
 
-    // The span, and the response's energy over it with each cable's endless line taken off.
-    void setSpan(int first) {
+    // The span (to the end of the window unless told), and the response's energy over it with
+    // each cable's endless line taken off (or a loop already fitted, `base`): what no further
+    // reflection leaves.
+    void setSpan(int first, int end = -1, const double* base = nullptr) {
         first_ = first;
+        if (end >= 0) end_ = end;
+        base_ = base;
         for (int c = 0; c < kCableSpread; ++c) {
             uu_[c] = 0.0;
-            for (int i = first; i < end_; ++i) uu_[c] += (in_.response[i] - endless_[c][i]) * (in_.response[i] - endless_[c][i]);
+            for (int i = first; i < end_; ++i) uu_[c] += (in_.response[i] - baseOf(c)[i]) * (in_.response[i] - baseOf(c)[i]);
         }
     }
+    double nothing(int cable) const { return uu_[cable]; }
     // What each loop of a sweep leaves (from + i x step feet of one cable).
     template <typename Each>
     void sweep(double from, double step, int count, int cable, bool open, Each each) {
@@ -111,7 +124,7 @@ public:
 private:
     const double* filter(const double* m) {
         if (in_.taps == nullptr) return m;
-        for (int i = first_; i < end_; ++i) {
+        for (int i = first_; i < window_; ++i) {
             double sum = 0.0;
             for (int t = 0; t < in_.tapCount; ++t) sum += m[i + t] * in_.taps[t];
             filtered_[i] = sum;
@@ -122,22 +135,28 @@ private:
     // end at a times its level leaves |u|^2 - 2 a <u, f> + a^2 |f|^2.
     Residuals residuals(const double* m, int cable) const {
         const Vector& endless = endless_[cable];
-        double uf = 0.0, ff = 0.0;
+        const double* base = baseOf(cable);
+        double uf = 0.0, ff = 0.0, past = 0.0;
         for (int i = first_; i < end_; ++i) {
-            const double u = in_.response[i] - endless[i], f = m[i] - endless[i];
+            const double u = in_.response[i] - base[i], f = m[i] - endless[i];
             uf += u * f;
             ff += f * f;
         }
+        for (int i = end_; i < window_; ++i) past += (m[i] - endless[i]) * (m[i] - endless[i]);
         const double a = ff > 0.0 ? std::clamp(uf / ff, 0.0, kJunctionLevel) : 0.0;
-        return {uu_[cable] - 2.0 * uf + ff, uu_[cable] - 2.0 * a * uf + a * a * ff};
+        return {uu_[cable] - 2.0 * uf + ff, uu_[cable] - 2.0 * a * uf + a * a * ff, a,
+                ff + past > 0.0 ? ff / (ff + past) : 0.0};
     }
 
+    const double* baseOf(int cable) const { return base_ != nullptr ? base_ : endless_[cable].data(); }
+
     const LoopFitInput& in_;
+    const double* base_ = nullptr;
     StraightLoopEcho echo_;
     Vector model_, filtered_;
     Vector endless_[kCableSpread];
     double uu_[kCableSpread] = {};
-    int first_ = 0, end_ = 0;
+    int first_ = 0, end_ = 0, window_ = 0;  // the span, and the window the models are formed over
 };
 
 struct Best {
@@ -221,6 +240,30 @@ void FitStraightLoops(const LoopFitInput& in, SeltEvidence& e) {
     const double further = hi + (hi - lo);
     e.furtherResidual = std::min(bestLoop(fit, true, hi + kRoughStepFeet, further, kRoughStepFeet).residual,
                                  bestLoop(fit, false, hi + kRoughStepFeet, further, kRoughStepFeet).residual);
+
+    // A junction on the way: before the judged span a straight loop sends back nothing but its
+    // endless line and the onset of its far end; a bridged tap's junction sends back a shorted
+    // end's reflection at a third of its level. The best such reflection (up to half an end's
+    // level) short of the nearest far end the reading allows and with most of it before the judged
+    // span (else it is the far end's own onset), over the best loop, against none.
+    fit.setSpan(0, judged);
+    const double* onset = fit.modelOf(own.feet, own.cable, open);
+    const Vector straight(onset, onset + judged);
+    fit.setSpan(0, judged, straight.data());
+    e.beforeResidual = fit.nothing(own.cable);
+    e.junctionResidual = e.beforeResidual;
+    e.junctionLevel = 0.0;
+    e.junctionFeet = 0.0;
+    if (lo > kRoughStepFeet) {
+        const int count = 1 + static_cast<int>((lo - kRoughStepFeet) / kFineStepFeet);
+        fit.sweep(kRoughStepFeet, kFineStepFeet, count, own.cable, false, [&](int i, const Residuals& r) {
+            if (r.held >= kJunctionHeld && r.weak < e.junctionResidual) {
+                e.junctionResidual = r.weak;
+                e.junctionLevel = r.level;
+                e.junctionFeet = kRoughStepFeet + i * kFineStepFeet;
+            }
+        });
+    }
 }
 
 SeltRefusal WhyRefused(const SeltEvidence& e) {
@@ -237,6 +280,14 @@ SeltRefusal WhyRefused(const SeltEvidence& e) {
     if (!clearlyWorse(e.otherEndResidual)) return SeltRefusal::OtherTermination;
     if (!clearlyWorse(e.weakerResidual)) return SeltRefusal::WeakerReflection;
     if (!clearlyWorse(e.furtherResidual)) return SeltRefusal::FartherEnd;
+    // An open end behind a bridged tap's junction may be the tap's stub end: a junction's two
+    // branches send back the same echo whichever of them the loop goes on along, and a stub's end
+    // is open. A junction stands there when no reflection fits clearly worse than the best one
+    // and that one is at a tap's level.
+    const bool junction = e.junctionLevel >= kTapJunctionLevel &&
+                          e.beforeResidual >= kClearlyWorse * e.junctionResidual +
+                                                  kNoiseDeviations * kNoiseDeviations * e.fitNoise;
+    if (e.termination > 0.0 && junction) return SeltRefusal::StubEnd;
     // ... and a loop past the method's range fits as well wherever the fitted far end, on the
     // fastest cable of the spread, lies past the range's tolerance.
     const double range = e.method == SeltEvidence::EchoPeak ? kEchoPeakRangeFeet : kMatchRangeFeet;

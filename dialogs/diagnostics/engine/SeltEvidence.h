@@ -3,7 +3,8 @@
 // says it cannot tell rather than give a usable guess. The reading (the method's length and
 // termination) is fitted with straight loops of the line model (SeltLoopEcho.h); it stands only
 // when the best of them explains the response to within the measured noise and the spread of
-// real cables, and every rival reading fits clearly worse.
+// real cables, and every rival reading fits clearly worse; an open end behind a bridged tap's
+// junction never stands (it may be the tap's stub end).
 
 #include "dialogs/diagnostics/engine/SeltWork.h"
 
@@ -33,6 +34,7 @@ enum class SeltRefusal {
     OtherTermination,  // the other termination fits about as well
     WeakerReflection,  // a reflection at a junction's level (a bridged tap's), or none, fits about as well
     FartherEnd,        // a far end one window further fits about as well
+    StubEnd,           // an open end behind a bridged tap's junction: it may be the tap's stub end
     PastRange,         // a loop past the method's range fits as well
 };
 SeltRefusal WhyRefused(const SeltEvidence& evidence);

@@ -96,6 +96,14 @@ struct SeltEvidence {
     double otherEndResidual = 0.0;
     double weakerResidual = 0.0;
     double furtherResidual = 0.0;
+    // Before the judged span (samples 0 .. fitFirst - 1): what the best straight loop leaves (its
+    // endless line and its far end's onset, no reflection on the way), and what the best
+    // reflection of a shorted end's shape at up to half its level adds to it leaves, that level
+    // and its place in feet (a junction on the way).
+    double beforeResidual = 0.0;
+    double junctionResidual = 0.0;
+    double junctionLevel = 0.0;
+    double junctionFeet = 0.0;
 };
 
 struct SeltWork {
