@@ -162,10 +162,15 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
         }
     }
 
+    // Every port on the profile is parked before it is destroyed: a map read only in part
+    // changes nothing.
     std::vector<int32_t> flagged;
-    for (const auto& [port, profile] : dslprofile::ReadPortMapping())
+    bool stoppedShort = false;
+    for (const auto& [port, profile] : dslprofile::ReadPortMapping(ReadFailedText, &stoppedShort))
         if (profile == progress.profile)
             flagged.push_back(port);
+    if (stoppedShort)
+        return;
 
     // The profile as the device holds it, to make it again should the new row be refused.
     const auto asHeld = RowAsHeld(progress.profile);

@@ -272,14 +272,14 @@ std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>&
     return names;
 }
 
-std::map<int32_t, std::string> ReadPortMapping()
+std::map<int32_t, std::string> ReadPortMapping(const QString& failure, bool* stoppedShort)
 {
     std::map<int32_t, std::string> mapping;
     const int32_t portCount = PortCount();
     if (portCount <= 0)
         return mapping;
     // Rows come in port order, so PortCount rows reach every port the list shows.
-    screen::WalkTable(
+    const screen::WalkResult walk = screen::WalkTable(
         DslProfileMapEntryOid, {2}, tablemax::Ports,
         [&mapping, portCount](const screen::TableRow& row) {
             const auto port = dsl_profile_values::PortOfIndex(row.index);
@@ -287,6 +287,9 @@ std::map<int32_t, std::string> ReadPortMapping()
                 mapping[*port] = row.Value(0);
         },
         {}, portCount);
+    const bool inside = screen::EndedPastBound(walk, failure);
+    if (stoppedShort != nullptr)
+        *stoppedShort = inside;
     return mapping;
 }
 

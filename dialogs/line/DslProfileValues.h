@@ -67,8 +67,10 @@ std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>&
                                                      const QString& failure = screen::TableReadFailedText());
 
 // The profile name of each port 1 to PortCount, placed by the row's own index: a port the
-// device gave no row for has none, and a row beyond PortCount is not used.
-std::map<int32_t, std::string> ReadPortMapping();
+// device gave no row for has none, and a row beyond PortCount is not used. A walk that stops
+// inside the map shows `failure` and sets `*stoppedShort`; the ports read before stay.
+std::map<int32_t, std::string> ReadPortMapping(const QString& failure = screen::TableReadFailedText(),
+                                               bool* stoppedShort = nullptr);
 
 SnmpResult DestroyProfile(const std::string& nameBytes);
 // One SET of the port's map row: the name's octets as they are.

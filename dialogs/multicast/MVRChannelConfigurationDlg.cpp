@@ -60,7 +60,7 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
     RowSelected = selected;
     MvrChannelCount = 0;
     // The arrays hold MaxListedMvrChannels rows: the walk stops there.
-    screen::WalkTable(
+    screen::EndedPastBound(screen::WalkTable(
         MvrChannelTable().entryOid, MvrChannelTable().columns, MvrChannelTable().maxRows,
         [this](const screen::TableRow& row) {
             const std::string group = screen::SplitIndex(row.index, 4).head;
@@ -70,7 +70,7 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
             MvrVlanIds[static_cast<size_t>(MvrChannelCount)] = vlan;
             ++MvrChannelCount;
         },
-        {}, static_cast<int>(MaxListedMvrChannels));
+        {}, static_cast<int>(MaxListedMvrChannels)));
 }
 
 void TMVRChannelConfigurationDialog::DeleteButtonClick()

@@ -69,7 +69,7 @@ void TUserPasswordDialog::FormShow()
     UserRowStatusOid = {};
 
     // A device may list more accounts than it should; there is room for two.
-    screen::WalkTable(UserEntryOid, {2, 3, 4}, user_password::UserTableMaxRows, [this](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(UserEntryOid, {2, 3, 4}, user_password::UserTableMaxRows, [this](const screen::TableRow& row) {
         TUserRecord& record = UserRecord[static_cast<size_t>(UserCount)];
         UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + row.index;
         record.Password = row.Value(0);
@@ -83,6 +83,7 @@ void TUserPasswordDialog::FormShow()
         UserNameComboBox->addItem(QString::fromLatin1(UserRecord[static_cast<size_t>(i)].Name));
     UserNameComboBox->setCurrentIndex(UserCount > 0 ? 0 : -1);
     ShowRecord(0);
+    screen::EndedPastBound(walk);
 }
 
 void TUserPasswordDialog::ShowRecord(int index)

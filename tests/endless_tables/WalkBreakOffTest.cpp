@@ -11,11 +11,18 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <QComboBox>
+
 #include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/line/DSLProfileConfigurationDlg.h"
+#include "dialogs/line/DSLProfileMappingDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
+#include "dialogs/system/UserPasswordDlg.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/ConfigTables.h"
+#include "tools/devicesim/MulticastModule.h"
 
 // Named, as its helpers bear the names of the neighbouring table-end test's in one batch.
 namespace walk_break_off {
@@ -59,6 +66,62 @@ QStringList ListVlans()
     return Captions(*dialog->VLANListView);
 }
 
+// Four multicast VLAN channels, 225.0.0.1 to 225.0.0.4 on the VLANs 11 to 14; the list's
+// captions (the VLANs).
+void FourChannels(devicesim::MibStore& mib)
+{
+    for (uint32_t n = 1; n <= 4; ++n)
+        devicesim::AddMvrChannel(mib, "225.0.0." + std::to_string(n), 10 + n);
+}
+QStringList ListChannels()
+{
+    GlobalDialog<TMVRChannelConfigurationDialog> dialog{MVRChannelConfigurationDialog};
+    dialog->RefreshButtonClick();
+    return Captions(*dialog->MVRChannelListView);
+}
+
+// The two accounts "alpha" and "beta" alone; the names the form offers.
+void TwoAccounts(devicesim::MibStore& mib)
+{
+    const snmp::Oid entry = devicesim::PrivateOid(".7.1.1");
+    mib.RemoveSubtree(entry);
+    for (const std::string name : {"alpha", "beta"}) {
+        auto cell = [&](uint32_t column) {
+            snmp::Oid oid = entry;
+            oid.push_back(column);
+            oid.insert(oid.end(), name.begin(), name.end());
+            return oid;
+        };
+        mib.Set(cell(2), snmp::AsnValue::MakeOctets("secret"));
+        mib.Set(cell(3), snmp::AsnValue::MakeInteger(1));
+        mib.Set(cell(4), snmp::AsnValue::MakeInteger(1));
+    }
+}
+QStringList ListAccounts()
+{
+    GlobalDialog<TUserPasswordDialog> dialog{UserPasswordDialog};
+    dialog->FormShow();
+    QStringList names;
+    for (int i = 0; i < dialog->UserNameComboBox->count(); ++i)
+        names << dialog->UserNameComboBox->itemText(i);
+    return names;
+}
+
+// The device's own port map, a row for each of its 48 ports; the list's captions.
+void FactoryMap(devicesim::MibStore&) {}
+QStringList ListPortMap()
+{
+    GlobalDialog<TDSLProfileMappingDialog> dialog{DSLProfileMappingDialog};
+    dialog->RefreshButtonClick();
+    return Captions(*dialog->DSLProfileMappingListView);
+}
+
+const snmp::Oid Hosts = devicesim::PrivateOid(".7.10.1");
+const snmp::Oid Vlans = devicesim::PrivateOid(".3.8.1");
+const snmp::Oid Channels = devicesim::PrivateOid(".8.5.1");
+const snmp::Oid Accounts = devicesim::PrivateOid(".7.1.1");
+const snmp::Oid PortMap = devicesim::PrivateOid2(".7.2.1");
+
 const QStringList AllHosts{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5"};
 const QStringList ThreeHosts{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
 const QStringList ThreeVlans{"1", "2", "3"};
@@ -71,44 +134,56 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
     const struct {
         const char* name;
         std::function<void(devicesim::MibStore&)> fill;
-        std::string entry;   // the table whose walk breaks ...
+        snmp::Oid entry;     // the table whose walk breaks ...
         int rowsAnswered;    // ... after this many rows ...
         int32_t status;      // ... with this status, or no answer
         std::function<QStringList()> list;
         QStringList rows;
         QStringList messages;
     } cases[] = {
-        {"manager hosts, genErr from the fourth of five", FiveHosts, ".7.10.1", 3, snmp::error::GenErr, ListHosts,
+        {"manager hosts, genErr from the fourth of five", FiveHosts, Hosts, 3, snmp::error::GenErr, ListHosts,
          ThreeHosts, {TableReadFailed}},
-        {"manager hosts, genErr at the first step", FiveHosts, ".7.10.1", 0, snmp::error::GenErr, ListHosts, {},
+        {"manager hosts, genErr at the first step", FiveHosts, Hosts, 0, snmp::error::GenErr, ListHosts, {},
          {TableReadFailed}},
-        {"manager hosts, readOnly from the fourth", FiveHosts, ".7.10.1", 3, snmp::error::ReadOnly, ListHosts,
+        {"manager hosts, readOnly from the fourth", FiveHosts, Hosts, 3, snmp::error::ReadOnly, ListHosts,
          ThreeHosts, {TableReadFailed}},
-        {"manager hosts, no answer after three rows", FiveHosts, ".7.10.1", 3, NoAnswer, ListHosts, ThreeHosts,
+        {"manager hosts, no answer after three rows", FiveHosts, Hosts, 3, NoAnswer, ListHosts, ThreeHosts,
          {TableReadFailed}},
-        {"manager hosts, noSuchName after three rows: the end of the device's view", FiveHosts, ".7.10.1", 3,
+        {"manager hosts, noSuchName after three rows: the end of the device's view", FiveHosts, Hosts, 3,
          snmp::error::NoSuchName, ListHosts, ThreeHosts, {}},
-        {"manager hosts, genErr at the step after the fifth: no end was seen", FiveHosts, ".7.10.1", 5,
+        {"manager hosts, genErr at the step after the fifth: no end was seen", FiveHosts, Hosts, 5,
          snmp::error::GenErr, ListHosts, AllHosts, {TableReadFailed}},
-        {"manager hosts, nothing refused up to the table's end", FiveHosts, ".7.10.1", 6, snmp::error::GenErr,
+        {"manager hosts, nothing refused up to the table's end", FiveHosts, Hosts, 6, snmp::error::GenErr,
          ListHosts, AllHosts, {}},
-        {"VLANs, genErr from the fourth of eight", EightVlans, ".3.8.1", 3, snmp::error::GenErr, ListVlans,
+        {"VLANs, genErr from the fourth of eight", EightVlans, Vlans, 3, snmp::error::GenErr, ListVlans,
          ThreeVlans, {TableReadFailed}},
-        {"VLANs, badValue from the fourth", EightVlans, ".3.8.1", 3, snmp::error::BadValue, ListVlans, ThreeVlans,
+        {"VLANs, badValue from the fourth", EightVlans, Vlans, 3, snmp::error::BadValue, ListVlans, ThreeVlans,
          {TableReadFailed}},
-        {"VLANs, tooBig from the fourth", EightVlans, ".3.8.1", 3, snmp::error::TooBig, ListVlans, ThreeVlans,
+        {"VLANs, tooBig from the fourth", EightVlans, Vlans, 3, snmp::error::TooBig, ListVlans, ThreeVlans,
          {TableReadFailed}},
-        {"VLANs, no answer after three rows", EightVlans, ".3.8.1", 3, NoAnswer, ListVlans, ThreeVlans,
+        {"VLANs, no answer after three rows", EightVlans, Vlans, 3, NoAnswer, ListVlans, ThreeVlans,
          {TableReadFailed}},
-        {"VLANs, noSuchName after three rows", EightVlans, ".3.8.1", 3, snmp::error::NoSuchName, ListVlans,
+        {"VLANs, noSuchName after three rows", EightVlans, Vlans, 3, snmp::error::NoSuchName, ListVlans,
          ThreeVlans, {}},
+        {"multicast VLAN channels, genErr from the third of four", FourChannels, Channels, 2, snmp::error::GenErr,
+         ListChannels, {"11", "12"}, {TableReadFailed}},
+        {"multicast VLAN channels, noSuchName after two", FourChannels, Channels, 2, snmp::error::NoSuchName,
+         ListChannels, {"11", "12"}, {}},
+        {"accounts, genErr at the second of two", TwoAccounts, Accounts, 1, snmp::error::GenErr, ListAccounts,
+         {"alpha"}, {TableReadFailed}},
+        {"accounts, noSuchName after the first", TwoAccounts, Accounts, 1, snmp::error::NoSuchName, ListAccounts,
+         {"alpha"}, {}},
+        {"DSL port map, no answer after three ports", FactoryMap, PortMap, 3, NoAnswer, ListPortMap,
+         {"Port-1", "Port-2", "Port-3"}, {TableReadFailed}},
+        {"DSL port map, noSuchName after three ports", FactoryMap, PortMap, 3, snmp::error::NoSuchName,
+         ListPortMap, {"Port-1", "Port-2", "Port-3"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseDevice("KWO_L_DC");
         c.fill(agent->Mib());
         devicesim::Faults faults;
-        faults.walkBreak = devicesim::WalkBreak{devicesim::PrivateOid(c.entry), c.rowsAnswered, c.status};
+        faults.walkBreak = devicesim::WalkBreak{c.entry, c.rowsAnswered, c.status};
         agent->SetFaults(faults);
         if (c.status == NoAnswer)
             ExpectSilentAgent();
@@ -117,6 +192,22 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
         EXPECT_EQ(user.MessageTexts(), c.messages);
         EXPECT_EQ(rows, c.rows);
     }
+}
+
+// A profile's Apply parks every port on it before it destroys it: a map read only in part would
+// leave ports on a profile about to go, so nothing is written.
+TEST_F(WalkBreakOffTest, ADslProfileApplyWhoseMapReadBreaksOffWritesNothing)
+{
+    GlobalDialog<TDSLProfileConfigurationDialog> dialog{DSLProfileConfigurationDialog};
+    dialog->RefreshButtonClick();
+    ASSERT_GT(dialog->ProfileNameComboBox->count(), 1);
+    devicesim::Faults faults;
+    faults.walkBreak = devicesim::WalkBreak{PortMap, 3, snmp::error::GenErr};
+    agent->SetFaults(faults);
+    Forget();
+    dialog->ApplyButtonClick();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get DSL profile information failed."});
+    EXPECT_EQ(Sets().size(), 0u);
 }
 
 }  // namespace walk_break_off
