@@ -1,6 +1,7 @@
 #include "platform/ui/WindowPlacement.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,7 +10,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
-#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -54,58 +54,73 @@ void Centre(QWidget& window, Opening opening)
     window.move(x, y);
 }
 
-// Centres its window on each showing by the program, and again while the showing settles:
-// the form's own show handler and the layouts it sets off may still change its size.
-class CentreOnShow final : public QObject {
+// Centres each window it watches on each showing by the program, and again while the showing
+// settles: the form's own show handler and the layouts it sets off may still change its size.
+// One for all windows, so that a form holds no object of it among its children.
+class Placer final : public QObject {
 public:
-    CentreOnShow(QWidget& window, Opening opening) : QObject(&window), window_(window), opening_(opening)
+    static Placer& Instance()
     {
-        setObjectName("CentreOnShow");
-        window.installEventFilter(this);
+        static Placer* placer = new Placer();  // lives as long as the program's windows
+        return *placer;
     }
 
-    void SetOpening(Opening opening) { opening_ = opening; }
+    void Watch(QWidget& window, Opening opening)
+    {
+        const auto [entry, added] = windows_.try_emplace(&window, Placement{opening});
+        entry->second.opening = opening;
+        if (!added)
+            return;
+        window.installEventFilter(this);
+        connect(&window, &QObject::destroyed, this, [this](QObject* gone) { windows_.erase(gone); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &window_)
+        const auto entry = windows_.find(watched);
+        if (entry == windows_.end())
             return false;
-        if (event->type() == QEvent::Show && !static_cast<QShowEvent*>(event)->spontaneous()) {
-            settling_ = true;
-            Centre(window_, opening_);
+        auto& window = static_cast<QWidget&>(*watched);
+        Placement& placement = entry->second;
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            placement.settling = true;
+            Centre(window, placement.opening);
             // After the show handlers, once the events they posted have run.
-            QMetaObject::invokeMethod(this, [this] { Settle(); }, Qt::QueuedConnection);
-        } else if (event->type() == QEvent::Resize && settling_) {
-            Centre(window_, opening_);
+            QMetaObject::invokeMethod(
+                this, [this, shown = QPointer<QWidget>(&window)] { Settle(shown); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Resize && placement.settling) {
+            Centre(window, placement.opening);
         }
         return false;
     }
 
 private:
-    void Settle()
+    struct Placement {
+        Opening opening;
+        bool settling = false;
+    };
+
+    void Settle(const QPointer<QWidget>& window)
     {
-        if (window_.isVisible()) {
+        if (window.isNull())
+            return;
+        const auto entry = windows_.find(window.data());
+        if (entry == windows_.end())
+            return;
+        if (window->isVisible()) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            Centre(window_, opening_);
+            Centre(*window, entry->second.opening);
         }
-        settling_ = false;
+        entry->second.settling = false;
     }
 
-    QWidget& window_;
-    Opening opening_;
-    bool settling_ = false;
+    std::map<const QObject*, Placement> windows_;
 };
 
 }  // namespace
 
-void CentreWhenShown(QWidget& window, Opening opening)
-{
-    if (auto* placement = window.findChild<CentreOnShow*>("CentreOnShow", Qt::FindDirectChildrenOnly))
-        placement->SetOpening(opening);
-    else
-        new CentreOnShow(window, opening);
-}
+void CentreWhenShown(QWidget& window, Opening opening) { Placer::Instance().Watch(window, opening); }
 
 void ShowMaximized(QWidget& window)
 {
