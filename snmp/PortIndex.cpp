@@ -93,3 +93,9 @@ std::string PortKeyOidText(int32_t port)
         index += std::to_string(static_cast<unsigned char>(*c)) + ".";
     return index;
 }
+
+std::string LineConfigIndex(int32_t port)
+{
+    const std::string key = PortKeyOidText(port + 1);
+    return key.empty() ? std::string() : key + "0";
+}

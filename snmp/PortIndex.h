@@ -67,3 +67,8 @@ std::string PortManagementPvcIfIndexText(int32_t port);
 // "48.48.48.48.48.48.48.48.48.53.". "" for a model the text does not know or a port outside
 // 1 to 48 (whatever the model's port count).
 std::string PortKeyOidText(int32_t port);
+// The row of 0-based DSL port `port` in both the ADSL line configuration profile table and the
+// private line configuration table: PortKeyOidText(port + 1) followed by the sub-identifier 0.
+// "" for a port the model does not number. The line dialogs and a port's first PVC (which writes
+// the line's rates) address the same row.
+std::string LineConfigIndex(int32_t port);

@@ -64,8 +64,6 @@ chart::ChartSpec ReportChart(const char* name, const char* series, double carrie
 double Hlog(uint16_t m) { return 6 - 0.1 * m; }
 double Qln(uint8_t n) { return -23 - n / 2; }
 
-std::string LineConfigIndex(int port) { return PortKeyOidText(port + 1) + "0"; }
-
 // The two attainable rates in kbit/s, as the edits show them; none when a value the device gave
 // is no number, which counts as a failed read of the rates.
 std::optional<std::pair<QString, QString>> RatesKbps(const std::string& atuc, const std::string& atur)
@@ -350,7 +348,7 @@ void TDELTRunReportDialog::Restore()
     if (!Saved)
         return;
     const std::string line = PortIfIndexText(port_);
-    const std::string key = delt_run_report::LineConfigIndex(port_);
+    const std::string key = LineConfigIndex(port_);
     diagnostics::SetInteger(agent_, IfAdminStatusOid + line, AdminStatusDown);
     const std::string mask = StandardsMaskFor(Saved->lineStandard).value_or(Saved->standardsMask);
     std::vector<SSnmpOidTypeValue> items{

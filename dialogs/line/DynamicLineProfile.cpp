@@ -1,7 +1,7 @@
 #include "dialogs/line/DynamicLineProfile.h"
 
+#include "dialogs/line/LineConfigObjects.h"
 #include "platform/ClassLibrary.h"
-#include "snmp/ui/LineConfigObjects.h"
 
 namespace dynamic_line_profile {
 

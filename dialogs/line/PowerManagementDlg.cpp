@@ -7,12 +7,12 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/line/LineConfigObjects.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScreenWidgets.h"
 

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/ProfileScanReport.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"

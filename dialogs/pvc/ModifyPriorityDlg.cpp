@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/pvc/PvcStack.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
-#include "snmp/ui/PvcStack.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TModifyPvcPriorityDlg* ModifyPvcPriorityDlg = nullptr;

@@ -12,12 +12,12 @@
 
 #include "dialogs/pvc/ModifyPriorityDlg.h"
 #include "dialogs/pvc/PortAddDlg.h"
+#include "dialogs/pvc/PvcStack.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/AgentConnection.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
-#include "snmp/ui/PvcStack.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 #include "snmp/ui/WaitingDlg.h"

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/pvc/PvcStack.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/AgentConnection.h"
-#include "snmp/ui/PvcStack.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TAddPortDialog* AddPortDialog = nullptr;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "snmp/ui/LineConfigObjects.h"
+#include "dialogs/line/LineConfigObjects.h"
 #include "snmp/PortIndex.h"
 #include "tests/snmp/AgentFixture.h"
 

@@ -8,9 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/LineProfileDlg.h"
 #include "snmp/RowStatus.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/InterfacesModule.h"
 

@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/PortProfileDlg.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 

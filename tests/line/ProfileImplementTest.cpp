@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QTableWidget>
 
+#include "dialogs/line/LineConfigObjects.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "tests/line/DynamicProfileTest.h"
 #include "tests/snmp_ui/ProgramClock.h"
 #include "tools/devicesim/LineFirmwareModule.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "snmp/ui/LineConfigObjects.h"
+#include "dialogs/line/LineConfigObjects.h"
 #include "platform/ClassLibrary.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tools/devicesim/LineModule.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "dialogs/pvc/PortAddDlg.h"
-#include "snmp/ui/PvcStack.h"
+#include "dialogs/pvc/PvcStack.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/InterfacesModule.h"

@@ -1,4 +1,4 @@
-#include "snmp/ui/LineConfigObjects.h"
+#include "dialogs/line/LineConfigObjects.h"
 
 #include <stdexcept>
 
@@ -8,12 +8,6 @@
 #include "snmp/PortIndex.h"
 
 namespace line {
-
-std::string LineConfigIndex(int32_t port)
-{
-    const std::string key = PortKeyOidText(port + 1);
-    return key.empty() ? std::string() : key + "0";
-}
 
 std::string PowerManagementIndex(int32_t port)
 {

@@ -2,7 +2,8 @@
 // The objects through which every line dialog reads and writes one DSL port's line
 // configuration: index forms, value codes with the texts the dialogs show, the enabled-standards
 // mask, the rate conversion and the order of a maximum-rate change. The OID texts themselves are
-// in snmp/SharedOids.h, as other areas address the same objects.
+// in snmp/SharedOids.h, as other areas address the same objects. Only the line dialogs use this
+// module.
 //
 // Ports are 0-based positions p of a dialog's port list (port number p + 1).
 
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FieldTable.h"
@@ -22,9 +24,9 @@ namespace line {
 // ---- Index forms -------------------------------------------------------------------------------
 
 // The port's ADSL profile index followed by the sub-identifier 0: the row of both the ADSL line
-// configuration profile table and the private line configuration table. "" for a port the
-// model does not number.
-std::string LineConfigIndex(int32_t port);
+// configuration profile table and the private line configuration table (snmp/PortIndex.h, as a
+// port's first PVC writes the same row).
+using ::LineConfigIndex;
 // The ADSL profile index alone, as the power management objects take it. "" as above.
 std::string PowerManagementIndex(int32_t port);
 // An instance of column `column` of adslLineConfProfileEntry.

@@ -1,4 +1,4 @@
-#include "snmp/ui/PvcStack.h"
+#include "dialogs/pvc/PvcStack.h"
 
 #include <initializer_list>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "snmp/PortIndex.h"
 #include "snmp/PvcLabel.h"
 #include "snmp/RowStatus.h"
-#include "snmp/ui/LineConfigObjects.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 
@@ -80,7 +79,7 @@ SSnmpOidTypeValue OamLocationItem(const std::string& vcl)
 // The line settings of a port's first PVC.
 void WriteFirstPvcLineSettings(int32_t port)
 {
-    const std::string index = line::LineConfigIndex(port);
+    const std::string index = LineConfigIndex(port);
     SetOrTell({Gauge(AtucFastMaxTxRateOid + index, 28000000), Gauge(AtucInterleaveMaxTxRateOid + index, 28000000),
                Int(AtucMaxInterleaveDelayOid + index, 63), Int(AturMaxInterleaveDelayOid + index, 16),
                Int(DslLinePsdMaskOid + index, 275), Int(AtucConfRateModeOid + index, 2)},

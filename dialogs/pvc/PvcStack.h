@@ -1,8 +1,9 @@
 #pragma once
 // The PVC interface stack: the rows that make one PVC on a DSL port, from the port's ATM layer
 // up to a bridge port, with their OID texts, the order in which a PVC is created and removed,
-// and what is taken back when a step is refused. Every PVC is created and removed here; the
-// PVC dialogs and the areas that address a PVC's bridge port share the constants.
+// and what is taken back when a step is refused. Every PVC is created and removed here, for the
+// PVC dialogs only: the objects other areas address too (a PVC's VPI and VCI, its bridge port's
+// columns) are in snmp/SharedOids.h.
 //
 // Numbers of one PVC (port counted from 0): line ifIndex (PortIfIndexText), ATM ifIndex
 // (PortAtmIfIndexText, shared by the port's PVCs), and, chosen when it is created from the
