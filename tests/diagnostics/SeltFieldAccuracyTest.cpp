@@ -320,16 +320,17 @@ TEST(SeltEvidence, EachRivalMustFitClearlyWorse) {
     EXPECT_EQ(with([](SeltEvidence& c) { c.method = SeltEvidence::ReferenceMatch; c.fitFeet = 8506.0; }),
               SeltRefusal::PastRange);
     EXPECT_EQ(with([](SeltEvidence& c) { c.fitSamples = 0; }), SeltRefusal::NotFitted);
-    // An open end behind a reflection at a tap junction's level (at least 0.2 of a shorted end's:
-    // more than a gauge change gives), which nothing else before the far end explains as well
-    // (twice the residual and five noise deviations), may be a tap's stub end; a shorted end may not.
+    // An open end behind a reflection at a tap junction's level (at least a quarter of a shorted
+    // end's: more than a gauge change or a short stub gives), which nothing else before the far end
+    // explains as well (twice the residual and five noise deviations), may be a tap's stub end; a
+    // shorted end may not.
     auto behindJunction = [](SeltEvidence& c) {
-        c.junctionLevel = 0.2;
+        c.junctionLevel = 0.25;
         c.junctionResidual = 100.0;
         c.beforeResidual = 225.0;
     };
     EXPECT_EQ(with(behindJunction), SeltRefusal::StubEnd);
-    EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.junctionLevel = 0.19; }), SeltRefusal::None);
+    EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.junctionLevel = 0.24; }), SeltRefusal::None);
     EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.beforeResidual = 224.9; }), SeltRefusal::None);
     EXPECT_EQ(with([&](SeltEvidence& c) { behindJunction(c); c.termination = -1.0; }), SeltRefusal::None);
 
@@ -444,6 +445,33 @@ TEST(SeltFieldAccuracy, AStubsEndIsNotReadAsTheLoopsEnd) {
                 << setting.name << ", " << seltsim::DescribeLoop(loop) << ": shown as " << w.out.LengthFeet << " ft "
                 << shownEnd(w.out) << " (" << seltsim::VerdictName(v) << ")";
         }
+    }
+}
+
+// A stub too short for its end to come back after the probe's pulse has passed its junction is
+// no junction the far end could be a branch of: the far end behind it, read right, stays usable.
+TEST(SeltFieldAccuracy, AShortStubLeavesTheFarEndUsable) {
+    struct ShortStubCase {
+        int gauge;
+        double feet;
+        double tapAt;
+        int tapGauge;
+        double tapFeet;
+    };
+    const ShortStubCase cases[] = {
+        {3, 2537.0, 1544.0, 3, 133.0},  // read as 2,600 ft OPEN
+        {2, 7828.0, 5052.0, 3, 285.0},  // ... 7,800 ft OPEN
+    };
+    const seltsim::FieldSetting* setting = settingNamed("Annex B 0x3000, 256");
+    ASSERT_NE(setting, nullptr);
+    for (const ShortStubCase& c : cases) {
+        seltsim::Loop loop = seltsim::StraightLoop(c.gauge, c.feet, true);
+        loop.taps.push_back({c.tapAt, c.tapGauge, c.tapFeet, {}});
+        const Weighed w = weigh(*setting, c.gauge, loop, -140.0);
+        ASSERT_EQ(w.rc, 0);
+        const seltsim::Verdict v = seltsim::Judge(*setting, c.feet, true, w.out.Termination, w.out.LengthFeet);
+        EXPECT_EQ(v, seltsim::Verdict::Right) << seltsim::DescribeLoop(loop) << ": shown as " << w.out.LengthFeet
+                                              << " ft " << shownEnd(w.out) << " (" << seltsim::VerdictName(v) << ")";
     }
 }
 

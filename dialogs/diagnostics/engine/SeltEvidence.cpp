@@ -48,8 +48,10 @@ constexpr double kNoiseDeviations = 5.0;
 constexpr double kJunctionLevel = 0.5;
 // A tap's junction reflects -1/3 of what a shorted end there would (the line's impedance halved),
 // -0.29 for a thinner stub on a thicker pair, -0.375 the other way round; a change of gauge at
-// most 0.12 (24 AWG's impedance 0.79 to 0.85 times 26 AWG's). Between them: 0.2.
-constexpr double kTapJunctionLevel = 0.2;
+// most 0.12 (24 AWG's impedance 0.79 to 0.85 times 26 AWG's), and a stub too short for its end to
+// come back after the probe's pulse has passed its junction cancels part of it (a 130-300 ft stub
+// fits at about 0.2). A quarter lies under every junction of a longer stub and over both.
+constexpr double kTapJunctionLevel = 0.25;
 // A reflection stands before the far end when the span before it holds most (half) of its energy.
 constexpr double kJunctionHeld = 0.5;
 
