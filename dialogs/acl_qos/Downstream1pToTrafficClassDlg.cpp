@@ -86,7 +86,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     size_t q = 0;
     // The bridge has eight priorities per port; rows beyond them fill no box.
-    screen::WalkTable(
+    screen::EndedPastBound(screen::WalkTable(
         Dot1dTrafficClassOid, {Port->currentIndex() + 1}, tablemax::TrafficClasses,
         [&](const screen::TableRow& row) {
             const int32_t value = platform::StrToIntDef(row.Value(0), -1);
@@ -94,7 +94,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
                 PriorityComboBoxes[q]->setCurrentIndex(static_cast<int>(value));
             ++q;
         },
-        {}, downstream1p_to_traffic_class::TrafficClasses);
+        {}, downstream1p_to_traffic_class::TrafficClasses));
 }
 
 void TDownstream1pToTrafficClassDialog::ApplyButtonClick()

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 
+#include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
@@ -116,6 +117,27 @@ QStringList ListPortMap()
     return Captions(*dialog->DSLProfileMappingListView);
 }
 
+// Port 1's eight 802.1p priorities in the traffic classes 0 to 7; the class each box shows
+// (-1 for none).
+const snmp::Oid TrafficClasses = devicesim::ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2");
+void EightClasses(devicesim::MibStore& mib)
+{
+    for (uint32_t priority = 0; priority < 8; ++priority) {
+        snmp::Oid cell = TrafficClasses;
+        cell.insert(cell.end(), {1, priority});
+        mib.Set(cell, snmp::AsnValue::MakeInteger(priority));
+    }
+}
+QStringList ShowClasses()
+{
+    GlobalDialog<TDownstream1pToTrafficClassDialog> dialog{Downstream1pToTrafficClassDialog};
+    dialog->RefreshButtonClick();
+    QStringList classes;
+    for (const QComboBox* box : dialog->PriorityComboBoxes)
+        classes << QString::number(box->currentIndex());
+    return classes;
+}
+
 const snmp::Oid Hosts = devicesim::PrivateOid(".7.10.1");
 const snmp::Oid Vlans = devicesim::PrivateOid(".3.8.1");
 const snmp::Oid Channels = devicesim::PrivateOid(".8.5.1");
@@ -140,6 +162,7 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
         std::function<QStringList()> list;
         QStringList rows;
         QStringList messages;
+        const char* model = "KWO_L_DC";
     } cases[] = {
         {"manager hosts, genErr from the fourth of five", FiveHosts, Hosts, 3, snmp::error::GenErr, ListHosts,
          ThreeHosts, {TableReadFailed}},
@@ -177,10 +200,15 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
          {"Port-1", "Port-2", "Port-3"}, {TableReadFailed}},
         {"DSL port map, noSuchName after three ports", FactoryMap, PortMap, 3, snmp::error::NoSuchName,
          ListPortMap, {"Port-1", "Port-2", "Port-3"}, {}},
+        {"802.1p traffic classes, genErr from the third priority", EightClasses, TrafficClasses, 2,
+         snmp::error::GenErr, ShowClasses, {"0", "1", "-1", "-1", "-1", "-1", "-1", "-1"}, {TableReadFailed},
+         "KWO_VOVE_L_DC"},
+        {"802.1p traffic classes, all eight", EightClasses, TrafficClasses, 8, snmp::error::GenErr, ShowClasses,
+         {"0", "1", "2", "3", "4", "5", "6", "7"}, {}, "KWO_VOVE_L_DC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UseDevice("KWO_L_DC");
+        UseDevice(c.model);
         c.fill(agent->Mib());
         devicesim::Faults faults;
         faults.walkBreak = devicesim::WalkBreak{c.entry, c.rowsAnswered, c.status};
