@@ -284,8 +284,8 @@ SeltRefusal WhyRefused(const SeltEvidence& e) {
     if (!clearlyWorse(e.furtherResidual)) return SeltRefusal::FartherEnd;
     // An open end behind a bridged tap's junction may be the tap's stub end: a junction's two
     // branches send back the same echo whichever of them the loop goes on along, and a stub's end
-    // is open. A junction stands there when no reflection fits clearly worse than the best one
-    // and that one is at a tap's level.
+    // is open. A junction stands there when leaving the best reflection before the far end out
+    // fits clearly worse and that reflection is at a tap's level.
     const bool junction = e.junctionLevel >= kTapJunctionLevel &&
                           e.beforeResidual >= kClearlyWorse * e.junctionResidual +
                                                   kNoiseDeviations * kNoiseDeviations * e.fitNoise;
