@@ -112,7 +112,7 @@ enum class CheckKind {
     NotAbove,     // value <= the value of `other`
     OctetLength,  // the text's bytes <= high
     NonEmpty,     // the text is not empty
-    Rule,         // `rule` passes the text (a check the Part words in its own way)
+    Rule,         // `rule` passes the text (a check worded in its own way)
     Integer,      // the text converts; its conversion error otherwise (a screen that takes all
                   // its numbers before it tests any of them)
 };

@@ -60,7 +60,7 @@ TEST_P(ScalarScreenContract, ASilentDeviceShowsTheFailureMessageAndKeepsTheContr
     EXPECT_EQ(user.MessageTexts(), expected);
     size_t position = 0;
     for (const screen::Field& field : screen_->Screen().Fields()) {
-        // A control the screen empties on a failed read is the Part's own case.
+        // A control the screen empties on a failed read is a case of its own.
         if (field.codec != Codec::Custom) {
             EXPECT_EQ(screen::ControlState(*screen_->Screen().Control(field.control)),
                       field.blank != nullptr ? QString::fromLatin1(field.blank) : before[position])
