@@ -10,6 +10,7 @@
 #include "dialogs/filter/WizardStepMap.h"
 #include "dialogs/filter/WizardSteps.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -19,6 +20,8 @@ TFilterWizardAddMappingDialog* FilterWizardAddMappingDialog = nullptr;
 TFilterWizardAddMappingDialog::TFilterWizardAddMappingDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardAddMappingDialog", "Filter Wizard Add Mapping Dialog")
 {
+    // The window system chooses where this form opens, as for any new window.
+    platform::ui::LeavePlacementToWindowSystem(*this);
     FilterWizardAddMappingRuleIDEdit = screen::NewEdit(this, "FilterWizardAddMappingRuleIDEdit", true);
     Label1 = screen::BuddyLabel(this, "Rule ID : ", FilterWizardAddMappingRuleIDEdit, "Label1");
     const auto radio = [this](const char* name, const char* caption) {

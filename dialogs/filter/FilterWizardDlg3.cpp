@@ -13,6 +13,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/RowRoad.h"
@@ -31,6 +32,8 @@ constexpr int MaxAddressCharacters = 15;
 TFilterWizardDialog3::TFilterWizardDialog3(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardDialog3", "Filter Wizard Add IP Sub Rule Dialog")
 {
+    // The window system chooses where this form opens, as for any new window.
+    platform::ui::LeavePlacementToWindowSystem(*this);
     IPSubRuleEdit1 = screen::NewEdit(this, "IPSubRuleEdit1", true);
     IPSubRuleEdit1->setToolTip("2~300 ( 1 is reserve for IGMP Snooping )");
     IPSubRuleEdit2 = screen::NewEdit(this, "IPSubRuleEdit2", false);

@@ -11,6 +11,7 @@
 #include "dialogs/filter/WizardStepMap.h"
 #include "dialogs/filter/WizardSteps.h"
 #include "platform/ui/UserDialogs.h"
+#include "platform/ui/WindowPlacement.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -25,6 +26,8 @@ TFilterWizardSelectSubRuleDialog::~TFilterWizardSelectSubRuleDialog()
 TFilterWizardSelectSubRuleDialog::TFilterWizardSelectSubRuleDialog(QWidget* parent)
     : TDeviceDialog(parent, "FilterWizardSelectSubRuleDialog", "Filter Wizard Select Sub Rule Dialog")
 {
+    // The window system chooses where this form opens, as for any new window.
+    platform::ui::LeavePlacementToWindowSystem(*this);
     platform::ui::LiveInstance<WizardSubRuleChoice>::Set(this);
     RadioButton1 = new QRadioButton("Add Ethernet Sub Rule", this);
     RadioButton1->setObjectName("RadioButton1");

@@ -75,6 +75,12 @@ public:
         connect(&window, &QObject::destroyed, this, [this](QObject* gone) { windows_.erase(gone); });
     }
 
+    void Forget(QWidget& window)
+    {
+        if (windows_.erase(&window) != 0)
+            window.removeEventFilter(this);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -121,6 +127,8 @@ private:
 }  // namespace
 
 void CentreWhenShown(QWidget& window, Opening opening) { Placer::Instance().Watch(window, opening); }
+
+void LeavePlacementToWindowSystem(QWidget& window) { Placer::Instance().Forget(window); }
 
 void ShowMaximized(QWidget& window)
 {

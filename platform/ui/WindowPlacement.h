@@ -18,6 +18,10 @@ enum class Opening {
 // stays on the screen. A move by the operator after it opened stays until the next showing.
 void CentreWhenShown(QWidget& window, Opening opening = Opening::ScreenCentre);
 
+// From now on the window system (through the toolkit) chooses where `window` opens, as for any
+// new window: the program no longer places it.
+void LeavePlacementToWindowSystem(QWidget& window);
+
 // Shows `window` maximised. A session without a window manager leaves a window at the size it
 // has whatever its state says, so the window takes its screen's available area first and
 // keeps that where maximising does nothing.

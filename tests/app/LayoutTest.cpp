@@ -119,21 +119,26 @@ TEST_F(LayoutTest, FormsMeantForTheScreenCentreOpenThere)
     }
 }
 
-// The form that opens centred over its owner, the main window, wherever that stands.
-TEST_F(LayoutTest, AlarmIoControlOpensCentredOverTheMainWindow)
+// The form that opens centred over its owner, the main window, wherever that stands; and the
+// forms whose place the window system chooses, which the toolkit opens over the main window
+// too, never moved to the screen's centre by the program.
+TEST_F(LayoutTest, FormsPlacedOverTheMainWindowOpenOverItWhereverItStands)
 {
-    StartProgram("KWO_L_DC");
+    StartProgram("KWO_VOVE_L_DC");
     form->setGeometry(100, 60, 700, 560);
     Settle();
-    QWidget* dialog = form->findChild<QWidget*>("AlarmIOControlDialog", Qt::FindDirectChildrenOnly);
-    ASSERT_NE(dialog, nullptr);
-    dialog->show();
-    Settle();
-    const QRectF owner = form->frameGeometry();
-    const QRectF frame = dialog->frameGeometry();
-    EXPECT_NEAR(frame.center().x(), owner.center().x(), 1.0);
-    EXPECT_NEAR(frame.center().y(), owner.center().y(), 1.0);
-    dialog->hide();
+    for (const char* name : {"AlarmIOControlDialog", "FilterWizardSelectSubRuleDialog",
+                             "FilterWizardAddMappingDialog", "FilterWizardDialog3"}) {
+        QWidget* dialog = form->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(dialog, nullptr) << name;
+        dialog->show();
+        Settle();
+        const QRectF owner = form->frameGeometry();
+        const QRectF frame = dialog->frameGeometry();
+        EXPECT_NEAR(frame.center().x(), owner.center().x(), 1.0) << name;
+        EXPECT_NEAR(frame.center().y(), owner.center().y(), 1.0) << name;
+        dialog->hide();
+    }
 }
 
 // A session without a window manager (a kiosk) ignores maximising: the main window keeps the
