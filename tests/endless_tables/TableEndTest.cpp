@@ -15,6 +15,7 @@
 #include "dialogs/acl_qos/DownstreamDSCPTo1pDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
+#include "tests/endless_tables/ListCaptions.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -23,16 +24,8 @@
 
 namespace {
 
-const QString TableReadFailed = "Get snmp information failed.";
-
-// The first cell of every row of `list`.
-QStringList Captions(const QTreeWidget& list)
-{
-    QStringList captions;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        captions << list.topLevelItem(i)->text(0);
-    return captions;
-}
+using list_captions::Captions;
+using list_captions::TableReadFailed;
 
 // A manager host row of the device: address 10.0.0.n with the community "public".
 snmp::Oid HostRow(uint32_t n)

@@ -20,6 +20,7 @@
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
+#include "tests/endless_tables/ListCaptions.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/ConfigTables.h"
@@ -28,15 +29,8 @@
 // Named, as its helpers bear the names of the neighbouring table-end test's in one batch.
 namespace walk_break_off {
 
-const QString TableReadFailed = "Get snmp information failed.";
-
-QStringList Captions(const QTreeWidget& list)
-{
-    QStringList captions;
-    for (int i = 0; i < list.topLevelItemCount(); ++i)
-        captions << list.topLevelItem(i)->text(0);
-    return captions;
-}
+using list_captions::Captions;
+using list_captions::TableReadFailed;
 
 // Five manager hosts, 10.0.0.1 to 10.0.0.5 with the community "public"; the list's captions.
 void FiveHosts(devicesim::MibStore& mib)
