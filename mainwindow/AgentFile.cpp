@@ -5,6 +5,7 @@
 #include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "platform/IniFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -23,14 +24,21 @@ std::string AgentFilePathFor(const std::string& executablePath)
 }
 
 std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<LeftOutAgent>* leftOut,
-                                       platform::FileRead* readStatus, int32_t* notLoaded)
+                                       std::string* refusal, int32_t* notLoaded)
 {
     const platform::IniFile file(path);
-    if (readStatus)
-        *readStatus = file.ReadStatus();
+    const platform::FileRead status = file.ReadStatus();
+    // A file that is not read whole (or not as its text) gives no agents: its save must ask first.
+    std::string reason;
+    if (file.Utf16())
+        reason = "it is written in UTF-16";
+    else if (status != platform::FileRead::Ok && status != platform::FileRead::Missing)
+        reason = platform::FileReadReason(status);
+    if (refusal)
+        *refusal = reason;
     if (notLoaded)
         *notLoaded = 0;
-    if (file.ReadStatus() != platform::FileRead::Ok && file.ReadStatus() != platform::FileRead::Missing)
+    if (!reason.empty())
         return {};
     const int32_t listed = file.ReadInteger(Section, "AgentCount", 0);
     const int32_t count = std::min(listed, MaxAgentCount);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "mainwindow/AgentInfo.h"
-#include "platform/RegularFile.h"
 
 // The executable's path with its extension (if any) replaced by ".INI".
 std::string AgentFilePathFor(const std::string& executablePath);
@@ -27,11 +26,13 @@ struct LeftOutAgent {
 
 // The agents the file lists, in order; a missing file or key gives the defaults
 // (mainwindow/AgentDefaults.h), a count of 0 or less none. An agent whose address fails the
-// Add Agent check is left out and goes into `leftOut`, in the file's order. A path that is not
-// a regular file of an agent file's size gives no agents; `readStatus` says why. Only the first
-// MaxAgentCount agents are read; `notLoaded` receives how many the count names beyond them.
+// Add Agent check is left out and goes into `leftOut`, in the file's order. A file the program
+// refuses (a path that is not a regular file of an agent file's size, or a file in UTF-16) gives
+// no agents, and `refusal` receives why, as the end of a sentence ("it is too large"); it stays
+// empty for a file that was read or does not exist. Only the first MaxAgentCount agents are
+// read; `notLoaded` receives how many the count names beyond them.
 std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<LeftOutAgent>* leftOut = nullptr,
-                                       platform::FileRead* readStatus = nullptr, int32_t* notLoaded = nullptr);
+                                       std::string* refusal = nullptr, int32_t* notLoaded = nullptr);
 
 // Writes the count and the four keys of every agent into the file, keeping whatever else it
 // holds (keys above the new count stay). The agents of `leftOut` (in the file's order) are

@@ -320,9 +320,9 @@ void TVEQ410EMSForm::FormResize()
 
 void TVEQ410EMSForm::LoadAgents()
 {
-    platform::FileRead read = platform::FileRead::Ok;
+    std::string refusal;
     int32_t notLoaded = 0;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOutAgents_, &read, &notLoaded)) {
+    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOutAgents_, &refusal, &notLoaded)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
     }
@@ -330,8 +330,8 @@ void TVEQ410EMSForm::LoadAgents()
     // lost, so the save asks first.
     const QString file = "\"" + agentFile_ + "\"";
     const QString asksFirst = " Save Agent Configuration will ask before it replaces the file.";
-    if (read != platform::FileRead::Ok && read != platform::FileRead::Missing) {
-        const QString reason = platform::FileReadReason(read);
+    if (!refusal.empty()) {
+        const QString reason = QString::fromStdString(refusal);
         agentFileQuestion_ = file + " was not loaded: " + reason + ". Saving replaces it, and what it holds is lost. Replace it?";
         platform::ui::ShowMessage(file + " is not loaded: " + reason + "." + asksFirst);
         return;

@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
 
 std::string Lower(std::string text)
 {
@@ -99,8 +101,14 @@ void IniFile::SetText(const std::string& text)
 {
     sections_.assign(1, Section{});
     sectionIndex_.clear();
+    // UTF-16 taken byte by byte has a NUL in every other byte: no section, no key, nothing that
+    // could be written back as it was.
+    utf16_ = text.compare(0, Utf16LittleEndianMark.size(), Utf16LittleEndianMark) == 0 ||
+             text.compare(0, Utf16BigEndianMark.size(), Utf16BigEndianMark) == 0;
     // The mark is no part of the first line: "[AgentList]" after it is a section all the same.
     byteOrderMark_ = text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
+    if (utf16_)
+        return;
     // A line ends at CR LF, LF or a lone CR.
     size_t start = byteOrderMark_ ? ByteOrderMark.size() : 0;
     while (start < text.size()) {

@@ -4,7 +4,9 @@
 // blanks around a key and its value are dropped; everything else in a value is kept as it
 // stands (a comma is just a character). Lines that are not sections or keys are kept as they
 // are when the file is written back. A UTF-8 byte-order mark at the start (editors on other
-// systems write one) is read past and written back.
+// systems write one) is read past and written back. A text that begins with a UTF-16 byte-order
+// mark (FF FE or FE FF) is not read at all: taken byte by byte it would hold no section, and
+// written back it would be mangled; such a file reads as empty and Utf16 says so.
 
 #include <cstdint>
 #include <string>
@@ -26,6 +28,8 @@ public:
     explicit IniFile(std::string path);
 
     FileRead ReadStatus() const { return readStatus_; }
+    // The text began with a UTF-16 byte-order mark and was not read.
+    bool Utf16() const { return utf16_; }
 
     const std::string& FileName() const { return path_; }
 
@@ -64,6 +68,7 @@ private:
     std::vector<Section> sections_;                       // sections_[0] is the preamble
     std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
     bool byteOrderMark_ = false;
+    bool utf16_ = false;
 };
 
 }  // namespace platform

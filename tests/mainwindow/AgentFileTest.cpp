@@ -1,6 +1,6 @@
 // The agent file: the INI format with the Windows profile rules, defaults, the count's forms,
 // keys left from a longer list, agents left out for their address kept through a save, a
-// byte-order mark, and a write that fails.
+// byte-order mark, a file in UTF-16, and a write that fails.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/AgentDefaults.h"
 #include "mainwindow/AgentFile.h"
 #include "mainwindow/AgentListView.h"
+#include "mainwindow/LoginDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
 
@@ -333,6 +336,55 @@ TEST_F(AgentFileSaveTest, AFileBeginningWithAByteOrderMarkLoadsItsAgentsAndSaves
     EXPECT_EQ(ReadFile(agentFile), "\xEF\xBB\xBF[AgentList]\r\nAgentCount=1\r\n"
                                    "IPAddress1=10.0.0.2\r\nIPAddressDescription1=two\r\nReadComm1=public\r\nWriteComm1=private\r\n"
                                    "IPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=public\r\nWriteComm2=private\r\n");
+}
+
+// `text` (ASCII) in UTF-16 with its byte-order mark, as editors on other systems save it.
+std::string Utf16(const std::string& text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+TEST_F(AgentFileSaveTest, AFileInUtf16IsNotLoadedAndNotReplacedUnlessTheOperatorSaysSo)
+{
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        recorder.Clear();
+        const std::string before = Utf16(AgentFileText({{"10.0.0.1", "one"}, {"10.0.0.2", "two"}}), bigEndian);
+        WriteFile(agentFile, before);
+        OpenWindow();
+        EXPECT_EQ(Captions(), std::vector<std::string>{});
+        const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: it is written in UTF-16. Save Agent "
+                                                              "Configuration will ask before it replaces the file."});
+
+        const QString question =
+            file + " was not loaded: it is written in UTF-16. Saving replaces it, and what it holds is lost. Replace it?";
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::No);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
+        EXPECT_EQ(ReadFile(agentFile), before);
+
+        recorder.ScriptModal([](QDialog& dialog) {
+            auto& add = static_cast<TAddAgentDlg&>(dialog);
+            add.FormShow();
+            add.AgentIPAddress->setText("10.0.0.9");
+            add.AgentIPAddressDescription->setText("nine");
+            add.OKBtn->click();
+            return add.result();
+        });
+        form->MenuItem("MainMenuAddanAgent")->trigger();
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::Yes);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
+        EXPECT_EQ(ReadFile(agentFile), "[AgentList]\r\nAgentCount=1\r\n"
+                                       "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n");
+        CloseWindow();
+    }
 }
 
 }  // namespace
