@@ -168,6 +168,8 @@ TSELTTestDialog::~TSELTTestDialog()
 {
     if (fetch_.valid())
         fetch_.wait();
+    for (Fetch& fetch : setAside_)
+        fetch.wait();
 }
 
 bool TSELTTestDialog::eventFilter(QObject* watched, QEvent* event)
@@ -311,10 +313,21 @@ void TSELTTestDialog::Analyse(const std::string& bytes)
     UpdateResult();
 }
 
+void TSELTTestDialog::SetFetchAside()
+{
+    std::erase_if(setAside_, [](const Fetch& fetch) {
+        return fetch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (fetch_.valid())
+        setAside_.push_back(std::move(fetch_));
+}
+
 void TSELTTestDialog::EndRun()
 {
     Timer1->stop();
     FetchTimer->stop();
+    // The outcome of a fetch still under way belongs to no run now.
+    SetFetchAside();
     running_ = false;
     Label2->hide();
     SELTTestProgressBar->hide();

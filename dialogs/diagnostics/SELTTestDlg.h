@@ -7,6 +7,8 @@
 
 #include <future>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -106,11 +108,16 @@ private:
     void ShowNoData();
     void ShowLoop(const selt::SeltResultRecord& result);
     void Analyse(const std::string& bytes);
+    void SetFetchAside();
 
     bool running_ = false;
     diagnostics::TestAgent agent_;
     std::string lineIfIndex_;
-    std::future<std::pair<bool, std::string>> fetch_;
+    using Fetch = std::future<std::pair<bool, std::string>>;
+    Fetch fetch_;
+    // Fetches of runs that ended before them, never read: dropping one still under way would
+    // wait for its transfer on the UI thread, so each is kept until it ends.
+    std::vector<Fetch> setAside_;
 };
 
 extern TSELTTestDialog* SELTTestDialog;

@@ -1,8 +1,13 @@
 // The SELT test against the simulated device and its TFTP server: a run on a line that is down
 // (the device's steps, the analysed loop and the charts), the refusal on a line that is up, a
-// run that stays with its agent, and a fetch or analysis that fails once.
+// run that stays with its agent, a new run while a closed run's fetch still hangs, and a fetch
+// or analysis that fails once.
 
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <QChart>
 #include <QComboBox>
@@ -22,6 +27,60 @@
 namespace {
 
 constexpr int32_t TestedPort = 2;  // 1-based
+
+// The loop the dialog shows for the image of `port`'s line, as "<feet> feet(<metres>m)".
+QString LoopLengthText(int32_t port)
+{
+    const std::string image = seltsim::MakeSeltImage(devicesim::SeltLoopOf(port));
+    selt::SeltResultRecord expected;
+    if (selt::AnalyzeSeltImageInto(reinterpret_cast<const uint8_t*>(image.data()),
+                                   static_cast<uint16_t>(image.size()), {}, expected).rc != 0)
+        return {};
+    const auto feet = static_cast<uint32_t>(expected.LengthFeet);
+    return QString("%1 feet(%2m)").arg(feet).arg(static_cast<uint32_t>(feet * 0.3048));
+}
+
+// Lets the server's held reads go after `deadline` of real time unless the test did first, and
+// on every way out of the test, so that no fetch stays held behind a failed assertion.
+class HoldDeadline {
+public:
+    HoldDeadline(devicesim::TftpServer& server, std::chrono::seconds deadline)
+        : server_(server), thread_([this, deadline] {
+              std::unique_lock lock(mutex_);
+              expired_ = !doneChanged_.wait_for(lock, deadline, [this] { return done_; });
+              server_.ReleaseReads();
+          })
+    {
+    }
+    ~HoldDeadline() { Release(); }
+    HoldDeadline(const HoldDeadline&) = delete;
+    HoldDeadline& operator=(const HoldDeadline&) = delete;
+
+    void Release()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        doneChanged_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // True when the deadline, not the test, let the reads go.
+    bool Expired()
+    {
+        std::lock_guard lock(mutex_);
+        return expired_;
+    }
+
+private:
+    devicesim::TftpServer& server_;
+    std::mutex mutex_;
+    std::condition_variable doneChanged_;
+    bool done_ = false;
+    bool expired_ = false;
+    std::thread thread_;
+};
 
 class SeltTest : public DiagnosticsDialogTest {
 protected:
@@ -140,9 +199,7 @@ TEST_F(SeltTest, ARunOnALineThatIsDownShowsTheLoopOfTheDevicesImage)
     ASSERT_EQ(selt::AnalyzeSeltImageInto(reinterpret_cast<const uint8_t*>(image.data()),
                                          static_cast<uint16_t>(image.size()), {}, expected).rc, 0);
     EXPECT_NEAR(expected.LengthFeet, devicesim::SeltLoopOf(TestedPort).lengthFeet, 500);
-    const auto feet = static_cast<uint32_t>(expected.LengthFeet);
-    EXPECT_EQ(dialog->Edit1->text(),
-              QString("%1 feet(%2m)").arg(feet).arg(static_cast<uint32_t>(feet * 0.3048)));
+    EXPECT_EQ(dialog->Edit1->text(), LoopLengthText(TestedPort));
     EXPECT_EQ(dialog->Edit2->text(), "OPEN");
     EXPECT_EQ(dialog->Edit3->text(), "AWG26");
     EXPECT_EQ(dialog->Edit4->text(), QString::number(expected.UpstreamKbps) + " Kbps");
@@ -199,6 +256,41 @@ TEST_F(SeltTest, ARunStaysWithTheAgentItStartedOnWhenAnotherIsSelected)
               (std::vector<std::string>{"admin 2", "action 4134", "admin 1", "admin 2", "action 0"}));
     EXPECT_TRUE(LineSteps(other).empty());
     EXPECT_EQ(dialog->Edit2->text(), "OPEN");
+}
+
+// A run closed while the device stalls its fetch, then a run on another port: the new run's tick
+// returns at once, while the old fetch still hangs, and the new run shows its own line's loop.
+TEST_F(SeltTest, ANewRunDoesNotWaitForTheFetchOfARunClosedBeforeIt)
+{
+    constexpr int32_t NextPort = 5;
+    ASSERT_NE(LoopLengthText(NextPort), LoopLengthText(TestedPort));
+    // The held fetch may wait far beyond the deadline below: only the server lets it go.
+    platform::SetTimeScale(10.0);
+    SetLine(NextPort, 2, 2);
+    tftp.HoldReads();
+    HoldDeadline deadline(tftp, std::chrono::seconds(30));
+    dialog->show();
+    dialog->PortSelectComboBox->setCurrentIndex(TestedPort - 1);
+    dialog->SELTTestBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    ASSERT_TRUE(RunUntil([this] { return tftp.HeldReads() == 1; }));
+    dialog->hide();  // Close
+    ASSERT_FALSE(dialog->Running());
+
+    dialog->show();
+    dialog->PortSelectComboBox->setCurrentIndex(NextPort - 1);
+    dialog->SELTTestBtnClick();
+    ASSERT_TRUE(dialog->Running());
+    Advance(std::chrono::milliseconds(1000));  // the tick that ends the test and starts the fetch
+    EXPECT_FALSE(deadline.Expired()) << "the tick waited for the closed run's fetch";
+    EXPECT_EQ(tftp.HeldReads(), 1);
+    EXPECT_TRUE(dialog->Running());
+
+    deadline.Release();
+    ASSERT_TRUE(RunUntil([this] { return !dialog->Running(); }));
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(dialog->Edit1->text(), LoopLengthText(NextPort));
+    EXPECT_EQ(Module()->SeltRuns(), 2);
 }
 
 struct FetchFault {

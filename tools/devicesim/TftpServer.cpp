@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <set>
 #include <mutex>
@@ -89,6 +90,9 @@ struct TftpServer::Impl {
     mutable std::mutex mutex;
     std::map<std::string, std::string> files;
     std::set<std::string> endless;
+    bool holdReads = false;  // under the mutex, as is heldReads
+    int heldReads = 0;
+    std::condition_variable holdChanged;
     std::atomic<int> blocksSent{0};
     std::thread thread;
     struct Recent {
@@ -216,6 +220,7 @@ struct TftpServer::Impl {
             Send(fd, client, ErrorPacket(1, "File not found"));
             return;
         }
+        WhileHeld();
         // The last block is shorter than 512 octets, empty when the size is a multiple of it.
         for (size_t block = 1;; ++block) {
             const size_t offset = neverEnds ? 0 : (block - 1) * BlockSize;
@@ -228,6 +233,15 @@ struct TftpServer::Impl {
             if (!acknowledged || chunk.size() < BlockSize)
                 return;
         }
+    }
+
+    // A held read waits here, its file already read, until the reads are let go or the server ends.
+    void WhileHeld()
+    {
+        std::unique_lock lock(mutex);
+        ++heldReads;
+        holdChanged.wait(lock, [this] { return !holdReads || stop; });
+        --heldReads;
     }
 
     void ReceiveFile(int fd, const sockaddr_in& client, const std::string& name)
@@ -279,7 +293,11 @@ TftpServer::TftpServer(const std::string& address, uint16_t port) : impl_(std::m
 
 TftpServer::~TftpServer()
 {
-    impl_->stop = true;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stop = true;
+    }
+    impl_->holdChanged.notify_all();
     impl_->thread.join();
     ::close(impl_->socket);
 }
@@ -316,5 +334,26 @@ int TftpServer::BlocksSent() const { return impl_->blocksSent; }
 void TftpServer::SetSilent(bool silent) { impl_->silent = silent; }
 
 int TftpServer::Requests() const { return impl_->requests; }
+
+void TftpServer::HoldReads()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->holdReads = true;
+}
+
+void TftpServer::ReleaseReads()
+{
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->holdReads = false;
+    }
+    impl_->holdChanged.notify_all();
+}
+
+int TftpServer::HeldReads() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->heldReads;
+}
 
 }  // namespace devicesim

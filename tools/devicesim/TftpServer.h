@@ -45,6 +45,13 @@ public:
     // Requests received (read and write), answered or not.
     int Requests() const;
 
+    // A stalled device: a read request has its file read as it comes and then waits, unanswered,
+    // until ReleaseReads; the requests behind it wait too (one transfer at a time).
+    void HoldReads();
+    void ReleaseReads();
+    // Reads waiting now.
+    int HeldReads() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
