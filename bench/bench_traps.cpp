@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -22,11 +21,11 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +35,7 @@
 #include "mainwindow/TrapThreadUnit.h"
 #include "platform/snmp/Ber.h"
 #include "platform/snmp/SnmpTrap.h"
+#include "tests/interop/PassedSocket.h"
 #include "tools/devicesim/TrapSender.h"
 
 namespace {
@@ -181,35 +181,29 @@ void BM_Snmptrapd(benchmark::State& state)
     for (auto _ : state) {
         QTemporaryDir folder;
         const QString log = folder.filePath("traps.log");
-        // snmptrapd gets its socket already bound, as a service manager hands one over
-        // (LISTEN_FDS, descriptor 3): the port is never free between our choice and its use.
-        // LISTEN_PID names its own process, so a shell sets it just before it becomes snmptrapd.
-        if (QStandardPaths::findExecutable("snmptrapd").isEmpty()) {
+        // snmptrapd gets its socket already bound (tests/interop/PassedSocket.h): the port is
+        // never free between our choice and its use.
+        const QString trapdPath = QStandardPaths::findExecutable("snmptrapd");
+        if (trapdPath.isEmpty()) {
             state.SkipWithError("snmptrapd is not installed (Debian package snmptrapd)");
             return;
         }
-        // Never descriptor 3 itself: its copy there must lose close-on-exec.
-        const int opened = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const int probe = fcntl(opened, F_DUPFD_CLOEXEC, 10);
-        close(opened);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        const uint16_t port = ntohs(address.sin_port);
-
-        QProcess trapd;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LISTEN_FDS", "1");
-        trapd.setProcessEnvironment(environment);
-        trapd.setChildProcessModifier([probe] { dup2(probe, 3); });
-        trapd.start("/bin/sh", {"-c", "LISTEN_PID=$$; export LISTEN_PID; exec \"$@\"", "sh", "snmptrapd", "-f", "-n",
-                                "-m", "", "-M", "/dev/null", "-C", "--disableAuthorization=yes", "-Lf", log, "-F",
-                                "%a %w\n", QString("udp:127.0.0.1:%1").arg(port)});
-        close(probe);
-        if (!trapd.waitForStarted(5000)) {
+        uint16_t port = 0;
+        const int held = passed_socket::LoopbackSocket(port);
+        if (held < 0) {
+            state.SkipWithError("no UDP socket on loopback");
+            return;
+        }
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            environment.emplace_back(*variable);
+        const pid_t trapd = passed_socket::Spawn(
+            trapdPath.toStdString(),
+            {"-f", "-n", "-m", "", "-M", "/dev/null", "-C", "--disableAuthorization=yes", "-Lf", log.toStdString(),
+             "-F", "%a %w\n", "udp:127.0.0.1:" + std::to_string(port)},
+            environment, held, "/dev/null");
+        close(held);
+        if (trapd < 0) {
             state.SkipWithError("snmptrapd did not start (Debian package snmptrapd)");
             return;
         }
@@ -221,8 +215,8 @@ void BM_Snmptrapd(benchmark::State& state)
         const pid_t sender = StartSender(datagram, port, offered);
         AwaitSettled(
             sender, [&] { return static_cast<uint64_t>(QFile(log).size()); }, [] { usleep(5000); });
-        trapd.terminate();
-        trapd.waitForFinished(5000);
+        kill(trapd, SIGTERM);
+        waitpid(trapd, nullptr, 0);
         received = CountTrapLines(log);
     }
     state.counters["offered"] = offered;

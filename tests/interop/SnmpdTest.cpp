@@ -3,17 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +20,7 @@
 
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/Snmpunit.h"
+#include "tests/interop/PassedSocket.h"
 
 namespace {
 
@@ -34,29 +31,7 @@ const std::string SysUpTime = ".1.3.6.1.2.1.1.3.0";
 const std::string SysContact = ".1.3.6.1.2.1.1.4.0";
 const std::string SysName = ".1.3.6.1.2.1.1.5.0";
 
-// A UDP socket bound to a port of loopback that the system picks, kept open so that no other
-// process can take the port; -1 when there is none. Never descriptor 3, where snmpd takes it.
-int LoopbackSocket(uint16_t& port)
-{
-    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (probe < 0)
-        return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const int held = ::fcntl(probe, F_DUPFD_CLOEXEC, 10);
-    ::close(probe);
-    if (held < 0)
-        return -1;
-    if (::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(held);
-        return -1;
-    }
-    port = ntohs(address.sin_port);
-    return held;
-}
+using passed_socket::LoopbackSocket;
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -128,8 +103,7 @@ public:
     uint16_t Port() const { return port_; }
 
 private:
-    // Starts snmpd with `socket` as its one passed socket (descriptor 3); LISTEN_PID names its
-    // own process, so a shell sets it just before it becomes snmpd.
+    // Starts snmpd with `socket` as its one passed socket.
     std::string Spawn(int socket)
     {
         const std::string conf = (directory_ / "agent.conf").string();
@@ -139,32 +113,10 @@ private:
         // Its persistent files go to our directory, and it reads no MIB files: it needs none.
         const std::string persistent = "SNMP_PERSISTENT_DIR=" + (directory_ / "state").string();
         const std::string confPath = "SNMPCONFPATH=" + (directory_ / "state").string();
-        const std::string mibs = "MIBS=";
-
-        std::vector<std::string> arguments = {"/bin/sh", "-c", "LISTEN_PID=$$; export LISTEN_PID; exec \"$@\"", "sh",
-                                              SnmpdPath, "-f", "-Lo", "-C", "-c", conf, "-p", pidFile, endpoint};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment = {persistent, confPath, mibs, "LISTEN_FDS=1"};
-        std::vector<char*> envp;
-        for (std::string& variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, socket, 3);
-        const int error = ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (error != 0) {
-            pid_ = -1;
-            return std::string("cannot start snmpd: ") + std::strerror(error);
-        }
+        pid_ = passed_socket::Spawn(SnmpdPath, {"-f", "-Lo", "-C", "-c", conf, "-p", pidFile, endpoint},
+                                    {persistent, confPath, "MIBS="}, socket, log);
+        if (pid_ < 0)
+            return std::string("cannot start snmpd: ") + std::strerror(errno);
         return "";
     }
 
