@@ -264,8 +264,8 @@ TEST_F(ActiveAlarmProfileTest, ApplyOfDisabledWithEveryBoxWritesBit31AndTheRefus
     agent->ClearLog();
     dialog->DSLApplyBtnClick();
     ASSERT_EQ(SetTexts().size(), 1u);
-    EXPECT_EQ(FirstOf(SetTexts()[0]), Canonical(ActiveAlarmSeverityOid + "2.31") + "=i:99");
-    EXPECT_EQ(ElementOf(SetTexts()[0], 2), Canonical(ActiveAlarmSuppressedOid + "2.31") + "=g:2147516414");
+    EXPECT_EQ(FirstOf(FirstOf(SetTexts())), Canonical(ActiveAlarmSeverityOid + "2.31") + "=i:99");
+    EXPECT_EQ(ElementOf(FirstOf(SetTexts()), 2), Canonical(ActiveAlarmSuppressedOid + "2.31") + "=g:2147516414");
 
     RefuseSets(Cell(5, "2.31"));
     user.Clear();

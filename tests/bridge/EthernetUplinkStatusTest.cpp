@@ -10,6 +10,7 @@
 #include "dialogs/bridge/BridgeStatusDlg.h"
 #include "dialogs/bridge/EnableDisableEthernetPortDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -110,9 +111,9 @@ TEST_F(EnableDisableEthernetPortTest, WithNoUplinkChosenTheButtonsWriteInterface
         c.click();
         const auto sets = Sets();
         ASSERT_EQ(sets.size(), 1u);
-        ASSERT_EQ(sets[0].bindings.size(), 1u);
-        EXPECT_EQ(sets[0].bindings[0].name, UplinkAdmin(0));
-        EXPECT_EQ(sets[0].bindings[0].value.number, c.value);
+        ASSERT_EQ(FirstOf(sets).bindings.size(), 1u);
+        EXPECT_EQ(FirstOf(FirstOf(sets).bindings).name, UplinkAdmin(0));
+        EXPECT_EQ(FirstOf(FirstOf(sets).bindings).value.number, c.value);
         EXPECT_EQ(user.MessageTexts(), QStringList{c.message});
         size_t statusReads = 0;  // the status read again, refused as well
         for (const auto& request : agent->Log())

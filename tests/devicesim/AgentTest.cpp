@@ -313,7 +313,7 @@ TEST_F(SimAgentTest, TheLogKeepsWhatEachRequestCarried)
     EXPECT_EQ(log[0].community, "public");
     EXPECT_EQ(log[0].pduType, pdu::GetNextRequest);
     EXPECT_EQ(log[0].bindings.size(), 2u);
-    EXPECT_EQ(ElementOf(log[0].bindings, 1).name, SysName);
+    EXPECT_EQ(ElementOf(FirstOf(log).bindings, 1).name, SysName);
     EXPECT_EQ(log[1].community, "private");
     EXPECT_EQ(log[1].pduType, pdu::SetRequest);
     EXPECT_EQ(log[1].requestId, log[0].requestId + 1);

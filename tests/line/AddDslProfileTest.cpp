@@ -73,7 +73,7 @@ TEST_F(AddDslProfileTest, ANameWithOctetsAbove127IsIndexedByThoseOctets)
     Dialog().ProfileNameEdit->setText(QString::fromUtf8("\xC3\xA9"));
     Dialog().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(LastOf(Sets()[0].bindings).name),
+    EXPECT_EQ(OidToText(LastOf(FirstOf(Sets()).bindings).name),
               ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1.23.2.195.169");
     const auto names = ListProfiles();
     ASSERT_TRUE(names);
@@ -107,7 +107,7 @@ TEST_F(AddDslProfileTest, AnIntervalDelayNoCheckCoversIsConvertedBeforeAnythingI
     Dialog().ATUCMaxInterleaveDelayEdit->setText("$40");
     Dialog().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(ElementOf(Sets()[0].bindings, 9).value.number, 64);
+    EXPECT_EQ(ElementOf(FirstOf(Sets()).bindings, 9).value.number, 64);
 
     agent->ClearLog();
     user.Clear();

@@ -141,7 +141,7 @@ TEST_F(DslProfileMappingTest, AProfileNameIsSentWithTheBytesTheDeviceGaveIt)
     Dialog().MappingProfileComboBox->setCurrentIndex(entry);
     Dialog().ApplyButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.bytes, name);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.bytes, name);
     EXPECT_EQ(Octets(Private2(".7.2.1.2.1")), name);
 }
 

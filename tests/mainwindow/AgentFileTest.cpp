@@ -21,6 +21,7 @@
 #include "mainwindow/LoginDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
+#include "tests/ElementOf.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST_F(AgentFileTest, AddressesAreCheckedAsAddChecksThem)
         numbers.push_back(agent.Number);
     EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4, 5, 6}));
     ASSERT_FALSE(leftOut.empty());
-    EXPECT_EQ(leftOut[0].IPAddress, "-V");
-    EXPECT_EQ(leftOut[0].Description, "TEST");
+    EXPECT_EQ(FirstOf(leftOut).IPAddress, "-V");
+    EXPECT_EQ(FirstOf(leftOut).Description, "TEST");
 }
 
 // Every agent of the file as "address(description) read write", by number up to the count.
@@ -233,7 +234,7 @@ TEST_F(AgentFileTest, AgentsLeftOutForTheirAddressKeepTheirEntriesAndOrderThroug
         WriteAgentFile(Path(), list, &leftOut);
         EXPECT_EQ(FileAgents(Path()), c.file);
         ASSERT_EQ(leftOut.size(), 2u);
-        EXPECT_EQ((std::vector<int>{leftOut[0].Number, leftOut[1].Number}), c.leftOutNumbers);
+        EXPECT_EQ((std::vector<int>{FirstOf(leftOut).Number, ElementOf(leftOut, 1).Number}), c.leftOutNumbers);
         if (c.keep.size() == 2 && !c.addFive) {
             EXPECT_EQ(ReadFile(Path()), text);  // the operator's own lines, blanks and all
         }

@@ -169,7 +169,7 @@ TEST_F(LedPollerTest, PassOverA48PortDevice)
                                                      ".1.3.6.1.2.1.2.2.1.7.6", ".1.3.6.1.2.1.2.2.1.8.6",
                                                      ".1.3.6.1.2.1.2.2.1.7.7", ".1.3.6.1.2.1.2.2.1.8.7",
                                                      ".1.3.6.1.2.1.2.2.1.7.8", ".1.3.6.1.2.1.2.2.1.8.8"}));
-    EXPECT_EQ(LastOf(requests[13]), ".1.3.6.1.2.1.2.2.1.8.52");
+    EXPECT_EQ(LastOf(ElementOf(requests, 13)), ".1.3.6.1.2.1.2.2.1.8.52");
 
     for (int32_t p = 1; p <= 48; ++p)
         EXPECT_EQ(poller->PortLedStates[static_cast<size_t>(p - 1)].load(), Expected(p)) << "port " << p;
@@ -195,8 +195,8 @@ TEST_F(LedPollerTest, ThreeUplinkModelAndUnknownModel)
     ASSERT_TRUE(WaitForPasses(1));
     auto requests = Requests();
     ASSERT_EQ(requests.size(), 3u + 6u);
-    EXPECT_EQ(FirstOf(requests[2]), ".1.3.6.1.2.1.2.2.1.7.3");
-    EXPECT_EQ(FirstOf(requests[3]), ".1.3.6.1.2.1.2.2.1.7.6");  // base set B: port 1 is interface 6
+    EXPECT_EQ(FirstOf(ElementOf(requests, 2)), ".1.3.6.1.2.1.2.2.1.7.3");
+    EXPECT_EQ(FirstOf(ElementOf(requests, 3)), ".1.3.6.1.2.1.2.2.1.7.6");  // base set B: port 1 is interface 6
     EXPECT_EQ(poller->PortLedStates[23].load(), Expected(24));
     EXPECT_EQ(poller->PortLedStates[24].load(), LedOff);
 
@@ -207,7 +207,7 @@ TEST_F(LedPollerTest, ThreeUplinkModelAndUnknownModel)
     ASSERT_TRUE(WaitForPasses(2));
     requests = Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(FirstOf(requests[1]), ".1.3.6.1.2.1.2.2.1.7.2");
+    EXPECT_EQ(FirstOf(ElementOf(requests, 1)), ".1.3.6.1.2.1.2.2.1.7.2");
 }
 
 TEST_F(LedPollerTest, AFailedLaterBlockClearsEveryState)
@@ -254,7 +254,7 @@ TEST_F(LedPollerTest, RestartDuringAPassStopsItAndPollsAgainAtOnce)
 
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 2u + 1u + 14u);
-    EXPECT_EQ(FirstOf(requests[3]), ".1.3.6.1.2.1.2.2.1.7.1");  // the new pass starts from uplink 1
+    EXPECT_EQ(FirstOf(ElementOf(requests, 3)), ".1.3.6.1.2.1.2.2.1.7.1");  // the new pass starts from uplink 1
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(clock->Sleeps(), (std::vector<int>{500, 500}));
     EXPECT_EQ(LedRestartRequested.load(), 0);

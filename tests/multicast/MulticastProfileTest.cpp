@@ -407,8 +407,8 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     Type(Add(), {"239.7.7.1", "239.7.7.9", "", "", "", "", "", ""});
     Add().AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(FirstOf(Sets()[0].bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).name.size(), devicesim::ParseOid(ProfileOid(10, "")).size() + 62);
+    EXPECT_EQ(OidToText(FirstOf(FirstOf(Sets()).bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).name.size(), devicesim::ParseOid(ProfileOid(10, "")).size() + 62);
     EXPECT_EQ(DeviceAddress(2, name), "239.7.7.1");
 
     Open();
@@ -431,7 +431,7 @@ TEST_F(MulticastProfileTest, ALongNameTravelsWholeInTheIndexThroughAddListApplyA
     Forget();
     Profiles().DeleteButtonClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(OidToText(FirstOf(Sets()[0].bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
+    EXPECT_EQ(OidToText(FirstOf(FirstOf(Sets()).bindings).name), OidToText(devicesim::ParseOid(ProfileOid(10, name))));
     EXPECT_EQ(DeviceAddress(2, name), "<none>");
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }

@@ -79,7 +79,7 @@ TEST_F(LineStatusTest, ARequestGoesToTheLineAndBothChannelsOfTheModel)
         InstallPortOpener({});
         const auto gets = Gets();
         ASSERT_EQ(gets.size(), 2u) << c.model;
-        EXPECT_EQ(FirstOf(gets[0]), OidToText(devicesim::ParseOid(PrivateText(".2.9.1.2.") + c.line)));
+        EXPECT_EQ(FirstOf(FirstOf(gets)), OidToText(devicesim::ParseOid(PrivateText(".2.9.1.2.") + c.line)));
         EXPECT_EQ(gets[1], (std::vector<std::string>{AtucRate + c.interleaved, AturRate + c.interleaved,
                                                      AtucRate + c.fast, AturRate + c.fast}));
         EXPECT_EQ(dialog->LineStatusComboBox->currentText(), QString("port-%1").arg(c.port + 1));

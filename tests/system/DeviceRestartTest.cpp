@@ -125,8 +125,8 @@ TEST_F(CommitTest, TheStatusAfterTheWaitDecidesTheOutcome)
         EXPECT_EQ(panel, QStringList({"Commiting", c.panel})) << c.outcome;
         EXPECT_EQ(user.MessageTexts(), QStringList({"Are you sure you want to commit configuration?"}) + c.messages);
         ASSERT_EQ(Sets().size(), 1u);
-        EXPECT_EQ(FirstOf(Sets()[0].bindings).name, Private(".6.6.4.0"));
-        EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 2);
+        EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).name, Private(".6.6.4.0"));
+        EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 2);
         EXPECT_EQ(dialog.CommitProgressBar->value(), 0);
         EXPECT_TRUE(dialog.OKBtn->isEnabled());
         EXPECT_TRUE(dialog.CancelBtn->isEnabled());

@@ -153,8 +153,8 @@ TEST_F(SnmpAccessTablesTest, AddCommunitySendsAccessThenCreateAndGoUnderTheNameI
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(Names(sets[0]), (std::vector<snmp::Oid>{Row(Communities + ".2", {3, 97, 98, 99}),
                                                       Row(Communities + ".3", {3, 97, 98, 99})}));
-    EXPECT_EQ(FirstOf(sets[0].bindings).value.number, 2);
-    EXPECT_EQ(ElementOf(sets[0].bindings, 1).value.number, 4);
+    EXPECT_EQ(FirstOf(FirstOf(sets).bindings).value.number, 2);
+    EXPECT_EQ(ElementOf(FirstOf(sets).bindings, 1).value.number, 4);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add SNMP community success."}));
     EXPECT_EQ(addCommunity->result(), QDialog::Accepted);
     EXPECT_TRUE(Rows(*communities->SNMPCommunityListView).contains("abc|Read & write"));
@@ -201,7 +201,7 @@ TEST_F(SnmpAccessTablesTest, CommunityDeleteNeedsASelectionAndNamesTheRowByItsIn
     communities->DeleteBtnClick();
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Names(Sets()[0]), (std::vector<snmp::Oid>{Row(Communities + ".3", {}, "private")}));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 6);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 6);
     EXPECT_TRUE(user.MessageTexts().isEmpty());
     EXPECT_EQ(Rows(*communities->SNMPCommunityListView), QStringList({"public|Read only"}));
     EXPECT_EQ(communities->RowSelected, -1);
@@ -238,7 +238,7 @@ TEST_F(SnmpAccessTablesTest, HostAddUsesAddressThenCommunityIndexAndIsListed)
     AddHost("10.1.1.7", "private");
     ASSERT_EQ(Sets().size(), 1u);
     EXPECT_EQ(Names(Sets()[0]), (std::vector<snmp::Oid>{Row(Hosts + ".3", {10, 1, 1, 7}, "private")}));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 4);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 4);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add SNMP Host IP Address success."}));
     EXPECT_EQ(Rows(*hosts->SNMPHostListView), QStringList({"10.1.1.7|private"}));
 
@@ -340,10 +340,10 @@ TEST_F(SnmpAccessTablesTest, TrapHostAddSendsFourItemsUnderAddressAndPort)
         return oid;
     };
     EXPECT_EQ(Names(Sets()[0]), (std::vector<snmp::Oid>{row(".3"), row(".4"), row(".5"), row(".6")}));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.bytes, "public");
-    EXPECT_EQ(ElementOf(Sets()[0].bindings, 1).value.number, 1);
-    EXPECT_EQ(ElementOf(Sets()[0].bindings, 2).value.bytes, std::string("\xF0\0\0\0", 4));
-    EXPECT_EQ(ElementOf(Sets()[0].bindings, 3).value.number, 4);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.bytes, "public");
+    EXPECT_EQ(ElementOf(FirstOf(Sets()).bindings, 1).value.number, 1);
+    EXPECT_EQ(ElementOf(FirstOf(Sets()).bindings, 2).value.bytes, std::string("\xF0\0\0\0", 4));
+    EXPECT_EQ(ElementOf(FirstOf(Sets()).bindings, 3).value.number, 4);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Add trap host IP Address success."}));
     EXPECT_EQ(traps->SNMPTrapListView->topLevelItemCount(), 2);
 

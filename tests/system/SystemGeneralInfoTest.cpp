@@ -212,7 +212,7 @@ TEST_F(SystemGeneralInfoTest, TheDspVersionComesFromTheFirstDslLine)
         EXPECT_EQ(dialog->SystemGeneralInfo13->text(), QString("DSP of ") + model);
         const auto gets = agent->Log();
         ASSERT_FALSE(gets.empty());
-        EXPECT_EQ(LastOf(gets.back().bindings).name, devicesim::ParseOid(oid)) << model;
+        EXPECT_EQ(LastOf(LastOf(gets).bindings).name, devicesim::ParseOid(oid)) << model;
     }
 }
 

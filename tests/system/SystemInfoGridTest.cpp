@@ -79,8 +79,8 @@ TEST_F(StatisticsTest, ResetSendsOneAndReadsTheCountersFromZeroAgain)
     dialog->AutoRefreshCountDown = 7;
     dialog->ResetBtnClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).name, Private(".6.3.15.0"));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 1);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).name, Private(".6.3.15.0"));
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 1);
     EXPECT_LT(Value(0).toInt(), 10);
     EXPECT_EQ(dialog->AutoRefreshCountDown, 30);
     EXPECT_TRUE(user.MessageTexts().isEmpty());

@@ -199,7 +199,7 @@ TEST_F(RemoteDslamTest, ADeviceWithoutTheObjectsShowsAnEmptyListAndNoStatus)
     user.Clear();
     dialog.btnApplyClick();
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 0);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 0);
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ TEST_F(UserPasswordTest, TheDefaultAccountCannotBeDeletedAndAnotherIs)
     users->DeleteBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Delete user success."}));
     ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).name, Private(".7.1.1.4.111.112"));
-    EXPECT_EQ(FirstOf(Sets()[0].bindings).value.number, 6);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).name, Private(".7.1.1.4.111.112"));
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 6);
     EXPECT_EQ(Names(), QStringList({"qorv"}));
 }
 
