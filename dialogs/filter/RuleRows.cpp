@@ -18,21 +18,19 @@ RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, cons
 {
     if (SnmpSetList(items) != SnmpResultOk)
         return RowCreation::CreateRefused;
-    if (refused == AfterRefusedActive::Keep)
-        return SnmpSetList(std::vector{screen::IntegerItem(rowStatusOid, std::to_string(RowStatusActive))}) ==
-                       SnmpResultOk
-                   ? RowCreation::Active
-                   : RowCreation::NotActivatedKept;
     {
-        // An error raised by the activation takes the row back too.
+        // An error raised by the activation takes the row back too, unless the caller keeps it.
         screen::RowUndo undo;
-        undo.Created(rowStatusOid);
+        if (refused == AfterRefusedActive::Destroy)
+            undo.Created(rowStatusOid);
         const bool active =
             SnmpSetList(std::vector{screen::IntegerItem(rowStatusOid, std::to_string(RowStatusActive))}) == SnmpResultOk;
         undo.Keep();
         if (active)
             return RowCreation::Active;
     }
+    if (refused == AfterRefusedActive::Keep)
+        return RowCreation::NotActivatedKept;
     bool destroyed = false;
     try {
         destroyed = screen::Destroy(rowStatusOid) == SnmpResultOk;
