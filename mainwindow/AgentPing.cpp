@@ -1,7 +1,11 @@
 #include "mainwindow/AgentPing.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "mainwindow/AgentInfo.h"
@@ -21,9 +25,12 @@ TAgentPingWindow::TAgentPingWindow(const QString& address, QWidget* owner) : QWi
     Output = new QPlainTextEdit(this);
     Output->setObjectName("Output");
     Output->setReadOnly(true);
+    Output->setUndoRedoEnabled(false);  // a log that only grows: nothing to take back
     Output->setFont(QFont("Monospace"));
     // The output keeps the focus; Ctrl+C there stops the ping rather than copying.
     Output->installEventFilter(this);
+    Output->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Output, &QWidget::customContextMenuRequested, this, &TAgentPingWindow::ShowOutputMenu);
     layout->addWidget(Output);
     resize(640, 360);
 
@@ -81,11 +88,29 @@ bool TAgentPingWindow::StopKey(QKeyEvent& event)
     return stop;
 }
 
+void TAgentPingWindow::ShowOutputMenu(const QPoint& at)
+{
+    QMenu* menu = Output->createStandardContextMenu(at);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard menu names Ctrl+C for Copy, which stops the ping here; Ctrl+Insert copies.
+    for (QAction* action : menu->actions())
+        if (action->objectName() == "edit-copy")
+            action->setText(action->text().section('\t', 0, 0) + '\t' +
+                            QKeySequence(Qt::CTRL | Qt::Key_Insert).toString(QKeySequence::NativeText));
+    menu->popup(Output->viewport()->mapToGlobal(at));
+}
+
 void TAgentPingWindow::Append(const QByteArray& text)
 {
-    Output->moveCursor(QTextCursor::End);
-    Output->insertPlainText(QString::fromLocal8Bit(text));
-    Output->moveCursor(QTextCursor::End);
+    // At the end, leaving the operator's selection and view alone: the view follows the end
+    // only while it shows the end and nothing is selected.
+    QScrollBar* scroll = Output->verticalScrollBar();
+    const bool following = !Output->textCursor().hasSelection() && scroll->value() == scroll->maximum();
+    QTextCursor end(Output->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromLocal8Bit(text));
+    if (following)
+        Output->moveCursor(QTextCursor::End);
 }
 
 TAgentPingWindow* PingSelectedAgent(int selectedRow, QWidget* owner)

@@ -1,7 +1,8 @@
 #pragma once
 // Agent ping: the system's ping tool run on the selected agent's address, never through a
 // shell, its output shown live in a small window of its own until the operator stops it: with
-// Escape or Ctrl+C, as in a console, or by closing the window.
+// Escape or Ctrl+C, as in a console, or by closing the window. Ctrl+Insert and the context
+// menu copy what the operator selected, which new lines leave selected.
 // And the SNMP reply test of the current agent.
 
 #include <QPlainTextEdit>
@@ -25,6 +26,8 @@ protected:
 
 private:
     void Append(const QByteArray& text);
+    // The output's context menu: the standard one, its Copy named with the key that copies.
+    void ShowOutputMenu(const QPoint& at);
     // Escape and Ctrl+C stop the ping and close the window.
     bool StopKey(QKeyEvent& event);
 };
