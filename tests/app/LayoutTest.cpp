@@ -1,11 +1,18 @@
 // Every form of the start-up list, opened against the simulated device, at the size it opens
 // with and shrunk to its smallest: it fits a 1,024 x 768 screen, its controls lie whole inside it, do not overlap, show their
 // captions, column titles and cells whole, need no sideways scroll, and a selected row reads.
-// The forms meant to open centred on the screen open there, and the main window fills the
-// screen also where maximising does nothing.
+// The forms meant to open centred on the screen open there, also where a window manager frames
+// them only after they are placed, and the main window fills the screen also where maximising
+// does nothing.
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -36,6 +43,27 @@ std::string Describe(const std::vector<std::string>& faults)
         text += "\n  " + fault;
     return text;
 }
+
+// The forms that open centred on the screen.
+const char* const screenCentred[] = {
+    "TWaitingDialog", "TGlobalFunctionDialog", "TExitEMSDlg", "TAddAgentDlg", "TAboutBox",
+    "TBackupRestoreConfigurationDialog", "TSystemGeneralInfoDlg", "TSNMPCommunityConfigurationDialog",
+    "TAddCommunityDialog", "TSNTPProtocolConfigurationDialog", "TAddSNTPServerIPDialog",
+    "TDSLProfileConfigurationDialog", "TAddDSLProfileDialog", "TDSLProfileMappingDialog",
+    "TEnableDisablePortDialog", "TPowerManagementDialog", "TPortPorfileDialog", "TLineProfileDialog",
+    "TLCTDynamicProfileManagementDialog", "TAddProfileDialog", "TProfileImplementDialog",
+    "TDatabaseLineProfileImplementDialog", "TPVCManagementDialog", "TAddPortDialog", "TModifyPvcPriorityDlg",
+    "TPVCStatisticsDialog", "TIPoARouteDialog", "TActiveAlarmDialog", "TActiveAlarmLogDialog",
+    "TAlarmSensorDialog", "TActiveAlarmProfileDialog", "TAlarmProfileDialog", "TLineStatusDialog",
+    "TPhysicalLayerStatusDialog", "TLinePerformanceDialog", "TNetworkUplinkStatusDialog",
+    "TChannelPerformanceDialog", "TChannelInformationDialog", "TSELTTestDialog", "TDELTRunReportDialog",
+    "TAllocationTableDialog", "TOAMTestDialog", "TFilterViewRuleDialog", "TAddMappingTableDialog",
+    "TFilterSubRuleDialog", "TAddSubRuleDialog", "TAddIPSubRuleDialog", "TAddICMPSubRuleDialog",
+    "TAddIGMPSubRuleDialog", "TAddTCPSubRuleDialog", "TAddUDPSubRuleDialog", "TAddPPPSubRuleDialog",
+    "TDHCPRelayConfigurationDialog", "TDHCPPPPOERelayDialog", "TGlobalACLConfigurationDialog",
+    "TScheduleProfileDialog", "TAddScheduleProfileDialog", "TDownstream1pToTrafficClassDialog",
+    "TIRLProfileDialog", "TAddIRLProfileDialog", "TDownstreamDSCPTo1pDialog", "TAddUpstreamDialog",
+};
 
 class LayoutTest : public ProgramTest {
 protected:
@@ -81,30 +109,11 @@ TEST_F(LayoutTest, EveryFormShowsItsControlsWhole)
 // while they open (many size themselves then).
 TEST_F(LayoutTest, FormsMeantForTheScreenCentreOpenThere)
 {
-    const char* const centred[] = {
-        "TWaitingDialog", "TGlobalFunctionDialog", "TExitEMSDlg", "TAddAgentDlg", "TAboutBox",
-        "TBackupRestoreConfigurationDialog", "TSystemGeneralInfoDlg", "TSNMPCommunityConfigurationDialog",
-        "TAddCommunityDialog", "TSNTPProtocolConfigurationDialog", "TAddSNTPServerIPDialog",
-        "TDSLProfileConfigurationDialog", "TAddDSLProfileDialog", "TDSLProfileMappingDialog",
-        "TEnableDisablePortDialog", "TPowerManagementDialog", "TPortPorfileDialog", "TLineProfileDialog",
-        "TLCTDynamicProfileManagementDialog", "TAddProfileDialog", "TProfileImplementDialog",
-        "TDatabaseLineProfileImplementDialog", "TPVCManagementDialog", "TAddPortDialog", "TModifyPvcPriorityDlg",
-        "TPVCStatisticsDialog", "TIPoARouteDialog", "TActiveAlarmDialog", "TActiveAlarmLogDialog",
-        "TAlarmSensorDialog", "TActiveAlarmProfileDialog", "TAlarmProfileDialog", "TLineStatusDialog",
-        "TPhysicalLayerStatusDialog", "TLinePerformanceDialog", "TNetworkUplinkStatusDialog",
-        "TChannelPerformanceDialog", "TChannelInformationDialog", "TSELTTestDialog", "TDELTRunReportDialog",
-        "TAllocationTableDialog", "TOAMTestDialog", "TFilterViewRuleDialog", "TAddMappingTableDialog",
-        "TFilterSubRuleDialog", "TAddSubRuleDialog", "TAddIPSubRuleDialog", "TAddICMPSubRuleDialog",
-        "TAddIGMPSubRuleDialog", "TAddTCPSubRuleDialog", "TAddUDPSubRuleDialog", "TAddPPPSubRuleDialog",
-        "TDHCPRelayConfigurationDialog", "TDHCPPPPOERelayDialog", "TGlobalACLConfigurationDialog",
-        "TScheduleProfileDialog", "TAddScheduleProfileDialog", "TDownstream1pToTrafficClassDialog",
-        "TIRLProfileDialog", "TAddIRLProfileDialog", "TDownstreamDSCPTo1pDialog", "TAddUpstreamDialog",
-    };
     StartProgram("KWO_VOVE_L_DC");
     SelectedPort = 3;
     const QRectF screen = form->screen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSizeF(layoutcheck::ScreenWidth, layoutcheck::ScreenHeight));
-    for (const char* className : centred) {
+    for (const char* className : screenCentred) {
         QWidget* dialog = form->findChild<QWidget*>(QString::fromLatin1(className + 1), Qt::FindDirectChildrenOnly);
         ASSERT_NE(dialog, nullptr) << className;
         // Shown twice: the second showing finds the form at the size the first one left.
@@ -139,6 +148,99 @@ TEST_F(LayoutTest, FormsPlacedOverTheMainWindowOpenOverItWhereverItStands)
         EXPECT_NEAR(frame.center().y(), owner.center().y(), 1.0) << name;
         dialog->hide();
     }
+}
+
+// A window manager frames a window only once it has mapped it, after the program has placed
+// it, and again after each hiding; it leaves the window's inside where the program put it, then
+// tells the window its frame with a Move of the window's handle. Openbox's frames: a 20-pixel
+// title bar, one-pixel sides and a 5-pixel bottom; on a maximised window only the title bar.
+class LateFramingWindowManager {
+public:
+    static constexpr QMargins dialogFrame{1, 20, 1, 5};
+    static constexpr QMargins maximisedFrame{0, 19, 0, 0};
+
+    LateFramingWindowManager()
+    {
+        platform::ui::SetFrameReport([this](const QWindow& handle) {
+            const auto framed = frames_.find(&handle);
+            return framed != frames_.end() ? framed->second : QMargins();
+        });
+    }
+    ~LateFramingWindowManager() { platform::ui::SetFrameReport({}); }
+    LateFramingWindowManager(const LateFramingWindowManager&) = delete;
+    LateFramingWindowManager& operator=(const LateFramingWindowManager&) = delete;
+
+    void Frame(QWidget& window, QMargins frame)
+    {
+        QWindow* handle = window.windowHandle();
+        ASSERT_NE(handle, nullptr);
+        frames_[handle] = frame;
+        QMoveEvent told(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &told);
+        Settle();
+    }
+    void LetGo(const QWidget& window) { frames_.erase(window.windowHandle()); }
+
+    QRectF FrameGeometry(const QWidget& window) const
+    {
+        const auto framed = frames_.find(window.windowHandle());
+        return window.geometry().marginsAdded(framed != frames_.end() ? framed->second : QMargins());
+    }
+
+private:
+    std::map<const QWindow*, QMargins> frames_;
+};
+
+// Under such a window manager too, the forms open centred, on their first showing as well: the
+// screen's centre, the main window's for Alarm I/O Control, and a window without an owner, whose
+// frame nothing stands in for until it is told. A window the operator moved before its frame
+// came stays where the operator put it.
+TEST_F(LayoutTest, FormsOpenCentredWhereTheWindowManagerFramesThemAfterTheyArePlaced)
+{
+    StartProgram("KWO_VOVE_L_DC");
+    SelectedPort = 3;
+    // The main window's frame, a maximised one's, stands in badly for its forms'.
+    LateFramingWindowManager windowManager;
+    windowManager.Frame(*form, LateFramingWindowManager::maximisedFrame);
+    const QRectF screen = form->screen()->availableGeometry();
+    QDialog ownerless;
+    ownerless.setObjectName("Ownerless");
+    ownerless.resize(300, 200);
+    platform::ui::CentreWhenShown(ownerless);
+    std::vector<std::pair<QWidget*, QRectF>> placed = {
+        {form->findChild<QWidget*>("AlarmIOControlDialog", Qt::FindDirectChildrenOnly),
+         windowManager.FrameGeometry(*form)},
+        {&ownerless, screen}};
+    for (const char* className : screenCentred)
+        placed.emplace_back(form->findChild<QWidget*>(QString::fromLatin1(className + 1), Qt::FindDirectChildrenOnly),
+                            screen);
+    for (const auto& [window, area] : placed) {
+        ASSERT_NE(window, nullptr);
+        for (int showing = 1; showing <= 2; ++showing) {
+            SCOPED_TRACE(window->objectName().toStdString() + ", showing " + std::to_string(showing));
+            window->show();
+            Settle();
+            windowManager.Frame(*window, LateFramingWindowManager::dialogFrame);
+            const QRectF frame = windowManager.FrameGeometry(*window);
+            EXPECT_NEAR(frame.center().x(), area.center().x(), 1.0);
+            EXPECT_NEAR(frame.center().y(), area.center().y(), 1.0);
+            window->hide();
+            windowManager.LetGo(*window);
+        }
+    }
+
+    // Moved on its first showing, before its frame came.
+    QDialog moved;
+    moved.resize(300, 200);
+    platform::ui::CentreWhenShown(moved);
+    moved.show();
+    Settle();
+    moved.move(40, 30);
+    const QPoint operatorsPlace = moved.geometry().topLeft();
+    windowManager.Frame(moved, LateFramingWindowManager::dialogFrame);
+    EXPECT_EQ(moved.geometry().x(), operatorsPlace.x());
+    EXPECT_EQ(moved.geometry().y(), operatorsPlace.y());
+    moved.hide();
 }
 
 // A session without a window manager (a kiosk) ignores maximising: the main window keeps the
