@@ -2,16 +2,97 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QSaveFile>
+
 #include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
+#include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
-#include "platform/RegularFile.h"
 
 namespace {
 
 const std::string Section = "AgentList";
 
 std::string Numbered(const char* key, int n) { return key + std::to_string(n); }
+
+platform::FileContents ReadContents(const std::string& path)
+{
+    return platform::ReadRegularFile(path, platform::IniFile::MaxFileSize);
+}
+
+// One of an agent's four keys with its number, as the file writes them ("ipaddress3").
+bool IsAgentKey(const std::string& lowerCaseName)
+{
+    for (const std::string prefix : {"ipaddress", "ipaddressdescription", "readcomm", "writecomm"}) {
+        if (lowerCaseName.size() <= prefix.size() || lowerCaseName.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string number = lowerCaseName.substr(prefix.size());
+        if (number[0] != '0' && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
+// Why the load does not take the file's agents; "" when it does.
+std::string Refusal(const platform::IniFile& file)
+{
+    if (file.Utf16())
+        return "it is written in UTF-16";
+    const platform::FileRead status = file.ReadStatus();
+    if (status != platform::FileRead::Ok && status != platform::FileRead::Missing)
+        return platform::FileReadReason(status);
+    // No agent is read then, and a save would write its count and agents over the ones there.
+    if (!file.ReadInteger(Section, "AgentCount")) {
+        const std::vector<std::string> keys = file.KeyNames(Section);
+        if (std::any_of(keys.begin(), keys.end(), IsAgentKey))
+            return "its AgentCount cannot be read";
+    }
+    return {};
+}
+
+QFile::Permissions PermissionsOf(mode_t mode)
+{
+    const std::pair<mode_t, QFile::Permission> bits[] = {
+        {S_IRUSR, QFile::ReadOwner}, {S_IWUSR, QFile::WriteOwner}, {S_IXUSR, QFile::ExeOwner},
+        {S_IRGRP, QFile::ReadGroup}, {S_IWGRP, QFile::WriteGroup}, {S_IXGRP, QFile::ExeGroup},
+        {S_IROTH, QFile::ReadOther}, {S_IWOTH, QFile::WriteOther}, {S_IXOTH, QFile::ExeOther}};
+    QFile::Permissions permissions;
+    for (const auto& [bit, permission] : bits)
+        if (mode & bit)
+            permissions |= permission;
+    return permissions;
+}
+
+// Puts `text` in the file `path` names, whole or not at all, through the toolkit's safe save:
+// written beside the file and renamed over it, following a symbolic link, refusing a file its
+// user may not write.
+void SaveText(const std::string& path, const std::string& text)
+{
+    const std::string failure = "Unable to write to " + path;
+    struct stat link {}, target {};
+    const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    bool exists = ::stat(path.c_str(), &target) == 0;
+    // The safe save would write its new file beside a linked device or pipe and rename it over
+    // that: such a link is replaced itself.
+    if (isLink && exists && !S_ISREG(target.st_mode)) {
+        if (::unlink(path.c_str()) != 0)
+            throw platform::ClassLibraryError(failure);
+        exists = false;
+    }
+    // The safe save carries over what the process may do, not the file's own bits (run as root,
+    // a read-only file would come back writable): the bits are given here.
+    const QFile::Permissions permissions = exists && S_ISREG(target.st_mode) ? PermissionsOf(target.st_mode)
+                                                                             : QFile::ReadOwner | QFile::WriteOwner;
+    QSaveFile file(QString::fromStdString(path));
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) || file.write(text.data(), size) != size ||
+        !file.commit())
+        throw platform::ClassLibraryError(failure);
+}
 
 }  // namespace
 
@@ -24,16 +105,14 @@ std::string AgentFilePathFor(const std::string& executablePath)
 }
 
 std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<LeftOutAgent>* leftOut,
-                                       std::string* refusal, int32_t* notLoaded)
+                                       std::string* refusal, int32_t* notLoaded, platform::FileContents* read)
 {
-    const platform::IniFile file(path);
-    const platform::FileRead status = file.ReadStatus();
+    platform::FileContents contents = ReadContents(path);
+    const platform::IniFile file(path, contents);
+    if (read)
+        *read = std::move(contents);
     // A file that is not read whole (or not as its text) gives no agents: its save must ask first.
-    std::string reason;
-    if (file.Utf16())
-        reason = "it is written in UTF-16";
-    else if (status != platform::FileRead::Ok && status != platform::FileRead::Missing)
-        reason = platform::FileReadReason(status);
+    const std::string reason = Refusal(file);
     if (refusal)
         *refusal = reason;
     if (notLoaded)
@@ -63,7 +142,18 @@ std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<Left
     return agents;
 }
 
-void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut)
+AgentFileChange CheckAgentFile(const std::string& path, const platform::FileContents& known)
+{
+    platform::FileContents now = ReadContents(path);
+    if (now.status == known.status && now.bytes == known.bytes)
+        return {};
+    if (now.status == platform::FileRead::Missing)
+        return {AgentFileChange::Kind::Gone, {}};
+    return {AgentFileChange::Kind::Changed, Refusal(platform::IniFile(path, now))};
+}
+
+void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut,
+                    platform::FileContents* known)
 {
     std::vector<LeftOutAgent> kept = leftOut ? *leftOut : std::vector<LeftOutAgent>{};
     const int count = static_cast<int>(agents.size() + kept.size());
@@ -79,7 +169,17 @@ void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& age
         taken[static_cast<size_t>(kept[i].Number)] = true;
     }
 
-    platform::IniFile file(path);
+    // The file as it stands keeps its other lines; one that no longer reads as text, what the
+    // program last knew of it.
+    const platform::FileContents now = ReadContents(path);
+    platform::IniFile file(path, now);
+    const bool fromNow = file.ReadStatus() == platform::FileRead::Ok && !file.Utf16();
+    if (!fromNow)
+        file.SetText(known && known->status == platform::FileRead::Ok ? known->bytes : std::string());
+    // The left-out agents' lines are the ones they were read from only in the text they came from.
+    const bool leftOutLinesStand = fromNow ? !known || (now.status == known->status && now.bytes == known->bytes)
+                                           : known && known->status == platform::FileRead::Ok;
+
     file.WriteInteger(Section, "AgentCount", count);
     const auto writeAgent = [&file](int n, const std::string& address, const std::string& description,
                                      const std::string& readCommunity, const std::string& writeCommunity) {
@@ -96,9 +196,12 @@ void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& age
     }
     // An unmoved left-out agent's lines stay exactly as the operator wrote them.
     for (size_t i = 0; i < kept.size(); ++i)
-        if (moved[i])
+        if (moved[i] || !leftOutLinesStand)
             writeAgent(kept[i].Number, kept[i].IPAddress, kept[i].Description, kept[i].ReadCommunity, kept[i].WriteCommunity);
-    file.UpdateFile();
+    const std::string text = file.Text();
+    SaveText(path, text);
     if (leftOut)
         *leftOut = std::move(kept);
+    if (known)
+        *known = {platform::FileRead::Ok, text};
 }

@@ -322,7 +322,8 @@ void TVEQ410EMSForm::LoadAgents()
 {
     std::string refusal;
     int32_t notLoaded = 0;
-    for (const AgentRecord& agent : ReadAgentFile(agentFile_.toStdString(), &leftOutAgents_, &refusal, &notLoaded)) {
+    for (const AgentRecord& agent :
+         ReadAgentFile(agentFile_.toStdString(), &leftOutAgents_, &refusal, &notLoaded, &agentFileKnown_)) {
         AgentInfoList.Append(agent);
         AppendAgentRow(*agent);
     }
@@ -407,9 +408,29 @@ void TVEQ410EMSForm::MainMenuDeleteanAgentClick()
 
 void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
 {
-    if (!agentFileQuestion_.isEmpty() && !platform::ui::AskYesNo(agentFileQuestion_))
+    const std::string path = agentFile_.toStdString();
+    // Only the file as it was loaded or last saved is replaced without a question; one that
+    // has gone meanwhile holds nothing to lose.
+    QString question;
+    const AgentFileChange change = CheckAgentFile(path, agentFileKnown_);
+    const QString file = "\"" + agentFile_ + "\"";
+    switch (change.kind) {
+    case AgentFileChange::Kind::None:
+        question = agentFileQuestion_;
+        break;
+    case AgentFileChange::Kind::Gone:
+        break;
+    case AgentFileChange::Kind::Changed:
+        question = change.refusal.empty()
+                       ? file + " changed since it was loaded or last saved. Saving writes this agent list over the "
+                                "one it holds now. Replace it?"
+                       : file + " changed since it was loaded or last saved: " + QString::fromStdString(change.refusal) +
+                             ". Saving replaces it, and what it holds is lost. Replace it?";
+        break;
+    }
+    if (!question.isEmpty() && !platform::ui::AskYesNo(question))
         return;
-    WriteAgentFile(agentFile_.toStdString(), AgentInfoList.Snapshot(), &leftOutAgents_);
+    WriteAgentFile(path, AgentInfoList.Snapshot(), &leftOutAgents_, &agentFileKnown_);
     agentFileQuestion_.clear();
     platform::ui::ShowMessage("Agent information saved.");
 }

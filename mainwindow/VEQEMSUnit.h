@@ -173,6 +173,8 @@ private:
     QString agentFile_;
     // Asked before a save replaces an agent file that was not loaded whole; empty otherwise.
     QString agentFileQuestion_;
+    // The agent file as it was loaded or last saved: a save asks before it replaces another.
+    platform::FileContents agentFileKnown_;
     // The agents of the file the load left out for their address: every save keeps them.
     std::vector<LeftOutAgent> leftOutAgents_;
     QHash<QString, QAction*> menuItems_;

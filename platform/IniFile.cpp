@@ -1,15 +1,6 @@
 #include "platform/IniFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string_view>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/ClassLibrary.h"
 
@@ -73,27 +64,30 @@ std::string WithoutLineBreaks(std::string text)
     return text;
 }
 
-bool WriteAll(int fd, const std::string& text)
+// UTF-16 taken byte by byte has a NUL in every other byte: the high byte of each ASCII
+// character, in the odd positions when little-endian and in the even ones when big-endian.
+// NUL in at least half of one of them, and in hardly any of the others, tells it apart from a
+// text holding a stray NUL or a block of them (what a crash can leave in a file).
+bool Utf16WithoutMark(std::string_view text)
 {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    size_t nulsAt[2] = {0, 0};
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\0')
+            ++nulsAt[i % 2];
+    const size_t positions[2] = {(text.size() + 1) / 2, text.size() / 2};
+    for (int parity : {0, 1})
+        if (nulsAt[parity] > 0 && 2 * nulsAt[parity] >= positions[parity] &&
+            4 * nulsAt[1 - parity] <= positions[1 - parity])
+            return true;
+    return false;
 }
 
 }  // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path))
+IniFile::IniFile(std::string path) : IniFile(path, ReadRegularFile(path, MaxFileSize)) {}
+
+IniFile::IniFile(std::string path, const FileContents& contents) : path_(std::move(path)), readStatus_(contents.status)
 {
-    FileContents contents = ReadRegularFile(path_, MaxFileSize);
-    readStatus_ = contents.status;
     SetText(contents.bytes);
 }
 
@@ -101,12 +95,12 @@ void IniFile::SetText(const std::string& text)
 {
     sections_.assign(1, Section{});
     sectionIndex_.clear();
-    // UTF-16 taken byte by byte has a NUL in every other byte: no section, no key, nothing that
-    // could be written back as it was.
+    // UTF-16 taken byte by byte holds no section, no key, nothing that could be written back as
+    // it was; with its mark or without.
     utf16_ = text.compare(0, Utf16LittleEndianMark.size(), Utf16LittleEndianMark) == 0 ||
-             text.compare(0, Utf16BigEndianMark.size(), Utf16BigEndianMark) == 0;
+             text.compare(0, Utf16BigEndianMark.size(), Utf16BigEndianMark) == 0 || Utf16WithoutMark(text);
     // The mark is no part of the first line: "[AgentList]" after it is a section all the same.
-    byteOrderMark_ = text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
+    byteOrderMark_ = !utf16_ && text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
     if (utf16_)
         return;
     // A line ends at CR LF, LF or a lone CR.
@@ -158,12 +152,30 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const
 {
+    return ReadInteger(section, key).value_or(fallback);
+}
+
+std::optional<int32_t> IniFile::ReadInteger(const std::string& section, const std::string& key) const
+{
     const std::string text = ReadString(section, key, "");
     const bool hexadecimal = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const bool decimal = !text.empty() && text.find_first_not_of("+-0123456789") == std::string::npos;
     if (!hexadecimal && !decimal)
-        return fallback;
-    return StrToIntDef(text, fallback);
+        return std::nullopt;
+    try {
+        return StrToInt(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> IniFile::KeyNames(const std::string& section) const
+{
+    std::vector<std::string> names;
+    if (const Section* s = FindSection(section))
+        for (const auto& entry : s->keys)
+            names.push_back(entry.first);
+    return names;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
@@ -213,21 +225,6 @@ std::string IniFile::Text() const
             text += line + "\r\n";
     }
     return text;
-}
-
-void IniFile::UpdateFile() const
-{
-    const std::string failure = "Unable to write to " + path_;
-    std::string temporary = path_ + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());  // created readable and writable by its owner only
-    if (fd < 0)
-        throw ClassLibraryError(failure);
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, Text()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw ClassLibraryError(failure);
-    }
 }
 
 }  // namespace platform

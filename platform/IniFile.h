@@ -3,12 +3,15 @@
 // key names compare without regard to case, the first of two equal sections or keys wins, and
 // blanks around a key and its value are dropped; everything else in a value is kept as it
 // stands (a comma is just a character). Lines that are not sections or keys are kept as they
-// are when the file is written back. A UTF-8 byte-order mark at the start (editors on other
-// systems write one) is read past and written back. A text that begins with a UTF-16 byte-order
-// mark (FF FE or FE FF) is not read at all: taken byte by byte it would hold no section, and
-// written back it would be mangled; such a file reads as empty and Utf16 says so.
+// are when the text is built again. A UTF-8 byte-order mark at the start (editors on other
+// systems write one) is read past and given back. A text in UTF-16 is not read at all: taken
+// byte by byte it would hold no section, and written back it would be mangled; such a file
+// reads as empty and Utf16 says so. It is told by its byte-order mark (FF FE or FE FF) or,
+// without one, by the NUL that every ASCII character of it carries.
+// This class only reads and changes the text; whoever keeps the file writes Text() back.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,28 +29,29 @@ public:
     // missing or unreadable file, a pipe, a device, a file too large) is an empty one, and
     // ReadStatus says why.
     explicit IniFile(std::string path);
+    // The file `path` as `contents` holds it, read by the caller.
+    IniFile(std::string path, const FileContents& contents);
 
     FileRead ReadStatus() const { return readStatus_; }
-    // The text began with a UTF-16 byte-order mark and was not read.
+    // The text is in UTF-16 and was not read.
     bool Utf16() const { return utf16_; }
 
     const std::string& FileName() const { return path_; }
 
     std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
-    // Decimal, or hexadecimal after "0x"; anything else gives `fallback`.
+    // Decimal, or hexadecimal after "0x"; anything else (or a missing key) gives `fallback`.
     int32_t ReadInteger(const std::string& section, const std::string& key, int32_t fallback) const;
+    // The same rule; nothing when the key is missing or its value is no such number.
+    std::optional<int32_t> ReadInteger(const std::string& section, const std::string& key) const;
+    // The names of the keys of `section`, in lower case; none for a missing section.
+    std::vector<std::string> KeyNames(const std::string& section) const;
 
-    // Changes the text kept in memory; UpdateFile writes it. A line break in a value would
-    // start a new line of the file, so each one is written as a blank.
+    // Change the text kept in memory. A line break in a value would start a new line of the
+    // file, so each one is written as a blank.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
 
-    // Writes the whole text to a new file beside the old one, readable by its owner only, and
-    // puts it in the old one's place; on any failure the old file stays as it was and
-    // ClassLibraryError "Unable to write to <path>" is raised.
-    void UpdateFile() const;
-
-    // The text UpdateFile writes, with the byte-order mark the text read began with.
+    // The whole text, lines ending in CR LF, with the byte-order mark the text read began with.
     std::string Text() const;
 
     // Parses `text` as if it had been read from the file.

@@ -1,10 +1,21 @@
 // The agent file: the INI format with the Windows profile rules, defaults, the count's forms,
 // keys left from a longer list, agents left out for their address kept through a save, a
-// byte-order mark, a file in UTF-16, and a write that fails.
+// byte-order mark, files the load refuses (UTF-16, a count that cannot be read), a write that
+// fails or is not allowed, permissions, a symbolic link, and a file that changed on disk
+// between the load and a save.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +33,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
 #include "tests/ElementOf.h"
+#include "tests/Utf16Text.h"
 
 namespace {
 
@@ -117,15 +129,144 @@ TEST_F(AgentFileTest, RoundTripKeepsStaleKeysAndOtherLines)
     EXPECT_NE(text.find("AgentCount=2\r\n"), std::string::npos) << text;
 }
 
-TEST_F(AgentFileTest, WrittenForItsOwnerOnlyAndWithoutLeftovers)
+mode_t ModeOf(const std::string& path)
 {
-    WriteFile(Path(), "[AgentList]\nAgentCount=0\n");
-    chmod(Path().c_str(), 0644);
-    WriteAgentFile(Path(), {Agent("10.0.0.1", "one")});
     struct stat status {};
-    ASSERT_EQ(stat(Path().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kwo.INI"});
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_F(AgentFileTest, AnExistingFileKeepsItsPermissionsANewOneIsForItsOwnerOnly)
+{
+    // Not the umask's doing.
+    const mode_t umaskBefore = ::umask(0);
+    WriteFile(Path(), "[AgentList]\nAgentCount=0\n");
+    ::chmod(Path().c_str(), 0604);
+    WriteAgentFile(Path(), {Agent("10.0.0.1", "one")});
+    WriteAgentFile(Path("new.INI"), {Agent("10.0.0.1", "one")});
+    // Root may write a file whose owner may not; it keeps its bits all the same.
+    if (::geteuid() == 0) {
+        WriteFile(Path("root.INI"), "[AgentList]\nAgentCount=0\n");
+        ::chmod(Path("root.INI").c_str(), 0464);
+        WriteAgentFile(Path("root.INI"), {Agent("10.0.0.1", "one")});
+        EXPECT_EQ(ModeOf(Path("root.INI")), 0464u);
+        ::unlink(Path("root.INI").c_str());
+    }
+    ::umask(umaskBefore);
+    EXPECT_EQ(ModeOf(Path()), 0604u);
+    EXPECT_EQ(ModeOf(Path("new.INI")), 0600u);
+    EXPECT_EQ(ReadAgentFile(Path()).size(), 1u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"kwo.INI", "new.INI"}));
+}
+
+// Runs `work` as an ordinary user (nobody) when the tests run as root, as they do here and in CI,
+// so that the file's permissions count: root may write any file. `work` answers a text, which
+// comes back through a pipe; a child that does not answer within the deadline is ended.
+std::string AsOrdinaryUser(const std::function<std::string()>& work)
+{
+    if (::geteuid() != 0)
+        return work();
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const uid_t nobody = 65534;
+        const std::string answer = ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+                                           ::setresuid(nobody, nobody, nobody) == 0
+                                       ? work()
+                                       : "cannot become nobody";
+        [[maybe_unused]] const ssize_t written = ::write(fds[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 1000) <= 0)
+            continue;
+        char buffer[512];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n > 0)
+            answer.append(buffer, static_cast<size_t>(n));
+        ended = n == 0;
+    }
+    ::close(fds[0]);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        answer = "no answer";
+    }
+    ::waitpid(child, nullptr, 0);
+    return answer;
+}
+
+TEST_F(AgentFileTest, AFileItsUserMayNotWriteIsNotReplaced)
+{
+    // The user's own folder and file; only the file's permissions differ.
+    const QString own = folder.filePath("own");
+    ASSERT_TRUE(QDir().mkdir(own));
+    const std::string path = (own + "/kwo.INI").toStdString();
+    ASSERT_EQ(::chmod(folder.path().toLocal8Bit().constData(), 0711), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
+    }
+    const std::string before = "[AgentList]\r\nAgentCount=0\r\n";
+    const struct {
+        mode_t mode;
+        const char* outcome;
+    } cases[] = {{0644, "written"}, {0444, "refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WriteFile(path, before);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const std::string outcome = AsOrdinaryUser([&path] {
+            try {
+                WriteAgentFile(path, {Agent("10.0.0.1", "one")});
+                return std::string("written");
+            } catch (const platform::ClassLibraryError& error) {
+                return std::string(error.what()) == "Unable to write to " + path ? std::string("refused")
+                                                                                 : std::string(error.what());
+            }
+        });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(ModeOf(path), c.mode);
+        EXPECT_EQ(ReadFile(path) == before, c.mode == 0444);
+        EXPECT_EQ(QDir(own).entryList(QDir::Files), QStringList{"kwo.INI"});
+    }
+}
+
+TEST_F(AgentFileTest, ACountThatCannotBeReadWhileAgentsStandRefusesTheFile)
+{
+    const std::string agents = "IPAddress1=10.0.0.1\r\nipaddressdescription1=one\r\n";
+    const struct {
+        std::string text;
+        const char* refusal;
+        size_t loaded;
+    } cases[] = {
+        {"[AgentList]\r\nAgentCount=3 ; three racks\r\n" + agents, "its AgentCount cannot be read", 0},
+        {"[AgentList]\r\n" + agents, "its AgentCount cannot be read", 0},
+        {"[AgentList]\r\nAgentCount=\r\nWriteComm4=private\r\n", "its AgentCount cannot be read", 0},
+        {"[AgentList]\r\nAgentCount=99999999999\r\n" + agents, "its AgentCount cannot be read", 0},
+        // Nothing there to lose: read as the count's rule says.
+        {"[AgentList]\r\nAgentCount=abc\r\n", "", 0},
+        {"[AgentList]\r\nIPAddress0=10.0.0.1\r\nIPAddressX=10.0.0.2\r\nReadComm01=public\r\n", "", 0},
+        {"[Other]\r\n" + agents + "[AgentList]\r\n", "", 0},
+        // Keys above the count are left by a longer list the program saved: they stay.
+        {"[AgentList]\r\nAgentCount=0\r\n" + agents, "", 0},
+        {"[AgentList]\r\nAgentCount=0x1\r\n" + agents, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(Path(), c.text);
+        std::string refusal = "?";
+        EXPECT_EQ(ReadAgentFile(Path(), nullptr, &refusal).size(), c.loaded);
+        EXPECT_EQ(refusal, c.refusal);
+    }
 }
 
 TEST_F(AgentFileTest, LineBreaksInAValueCannotAddKeys)
@@ -241,6 +382,21 @@ TEST_F(AgentFileTest, AgentsLeftOutForTheirAddressKeepTheirEntriesAndOrderThroug
     }
 }
 
+TEST_F(AgentFileTest, AgentsLeftOutForTheirAddressAreWrittenWhereTheFileChangedSinceTheyWereRead)
+{
+    WriteFile(Path(), "[AgentList]\r\nAgentCount=2\r\nIPAddress1=10.0.0.300\r\nIPAddressDescription1=typo\r\n"
+                      "ReadComm1=r1\r\nWriteComm1=w1\r\nIPAddress2=10.0.0.2\r\n");
+    std::vector<LeftOutAgent> leftOut;
+    platform::FileContents known;
+    const auto loaded = ReadAgentFile(Path(), &leftOut, nullptr, nullptr, &known);
+    ASSERT_EQ(loaded.size(), 1u);
+    // Another editor dropped the first agent's lines meanwhile; the operator chose to save over it.
+    WriteFile(Path(), "[AgentList]\r\nAgentCount=1\r\nIPAddress1=10.0.0.2\r\n");
+    WriteAgentFile(Path(), loaded, &leftOut, &known);
+    EXPECT_EQ(FileAgents(Path()), (std::vector<std::string>{"10.0.0.300(typo) r1 w1", "10.0.0.2(TEST) tundra lamp quietness"}));
+    EXPECT_EQ(known.bytes, ReadFile(Path()));
+}
+
 TEST_F(AgentFileTest, FailedWriteSaysSoAndKeepsTheOldFile)
 {
     // A folder stands where the file should be: the new file cannot take its place.
@@ -270,6 +426,26 @@ protected:
         recorder.Clear();
         form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
         EXPECT_EQ(recorder.MessageTexts(), QStringList{"Agent information saved."});
+    }
+    // Saves with `answer` ready for a question; answers what the user was shown.
+    QStringList SaveAnswering(Answer answer)
+    {
+        recorder.Clear();
+        recorder.ScriptAnswer(answer);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        return recorder.MessageTexts();
+    }
+    void AddAgent(const QString& address, const QString& description)
+    {
+        recorder.ScriptModal([address, description](QDialog& dialog) {
+            auto& add = static_cast<TAddAgentDlg&>(dialog);
+            add.FormShow();
+            add.AgentIPAddress->setText(address);
+            add.AgentIPAddressDescription->setText(description);
+            add.OKBtn->click();
+            return add.result();
+        });
+        form->MenuItem("MainMenuAddanAgent")->trigger();
     }
     void DeleteRow(int row)
     {
@@ -339,53 +515,167 @@ TEST_F(AgentFileSaveTest, AFileBeginningWithAByteOrderMarkLoadsItsAgentsAndSaves
                                    "IPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=public\r\nWriteComm2=private\r\n");
 }
 
-// `text` (ASCII) in UTF-16 with its byte-order mark, as editors on other systems save it.
-std::string Utf16(const std::string& text, bool bigEndian)
+TEST_F(AgentFileSaveTest, AFileWhoseAgentsCannotBeReadIsNotLoadedAndNotReplacedUnlessTheOperatorSaysSo)
 {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char c : text)
-        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
-    return bytes;
-}
-
-TEST_F(AgentFileSaveTest, AFileInUtf16IsNotLoadedAndNotReplacedUnlessTheOperatorSaysSo)
-{
-    for (const bool bigEndian : {false, true}) {
-        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    const std::string first = "IPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\nReadComm1=public\r\nWriteComm1=private\r\n";
+    const std::string second = "IPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=public\r\nWriteComm2=private\r\n";
+    const std::string listed = first + second;
+    const std::string agents = "[AgentList]\r\nAgentCount=2\r\n" + listed;
+    const std::string nine = "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n";
+    const struct {
+        const char* name;
+        std::string before;
+        const char* reason;
+        std::string saved;  // after the operator said Yes, with the agent 10.0.0.9 added
+    } cases[] = {
+        {"UTF-16, little-endian", InUtf16(agents, false), "it is written in UTF-16", "[AgentList]\r\nAgentCount=1\r\n" + nine},
+        {"UTF-16, big-endian", InUtf16(agents, true), "it is written in UTF-16", "[AgentList]\r\nAgentCount=1\r\n" + nine},
+        {"UTF-16, little-endian without a mark", InUtf16(agents, false, false), "it is written in UTF-16",
+         "[AgentList]\r\nAgentCount=1\r\n" + nine},
+        {"UTF-16, big-endian without a mark", InUtf16(agents, true, false), "it is written in UTF-16",
+         "[AgentList]\r\nAgentCount=1\r\n" + nine},
+        {"a count with a remark", "[AgentList]\r\nAgentCount=2 ; two racks\r\n" + listed, "its AgentCount cannot be read",
+         "[AgentList]\r\nAgentCount=1\r\n" + nine + second},
+        {"no count", "[AgentList]\r\n" + listed, "its AgentCount cannot be read",
+         "[AgentList]\r\n" + nine + second + "AgentCount=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         recorder.Clear();
-        const std::string before = Utf16(AgentFileText({{"10.0.0.1", "one"}, {"10.0.0.2", "two"}}), bigEndian);
-        WriteFile(agentFile, before);
+        WriteFile(agentFile, c.before);
         OpenWindow();
         EXPECT_EQ(Captions(), std::vector<std::string>{});
         const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
-        EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: it is written in UTF-16. Save Agent "
-                                                              "Configuration will ask before it replaces the file."});
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: " + c.reason +
+                                                       ". Save Agent Configuration will ask before it replaces the file."});
 
         const QString question =
-            file + " was not loaded: it is written in UTF-16. Saving replaces it, and what it holds is lost. Replace it?";
-        recorder.Clear();
-        recorder.ScriptAnswer(Answer::No);
-        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
-        EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
-        EXPECT_EQ(ReadFile(agentFile), before);
+            file + " was not loaded: " + c.reason + ". Saving replaces it, and what it holds is lost. Replace it?";
+        AddAgent("10.0.0.9", "nine");
+        EXPECT_EQ(SaveAnswering(Answer::No), QStringList{question});
+        EXPECT_EQ(ReadFile(agentFile), c.before);
 
-        recorder.ScriptModal([](QDialog& dialog) {
-            auto& add = static_cast<TAddAgentDlg&>(dialog);
-            add.FormShow();
-            add.AgentIPAddress->setText("10.0.0.9");
-            add.AgentIPAddressDescription->setText("nine");
-            add.OKBtn->click();
-            return add.result();
-        });
-        form->MenuItem("MainMenuAddanAgent")->trigger();
-        recorder.Clear();
-        recorder.ScriptAnswer(Answer::Yes);
-        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
-        EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
-        EXPECT_EQ(ReadFile(agentFile), "[AgentList]\r\nAgentCount=1\r\n"
-                                       "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n");
+        EXPECT_EQ(SaveAnswering(Answer::Yes), (QStringList{question, "Agent information saved."}));
+        EXPECT_EQ(ReadFile(agentFile), c.saved);
         CloseWindow();
     }
+}
+
+TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUnlessTheOperatorSaysSo)
+{
+    const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+    const QString since = file + " changed since it was loaded or last saved";
+    const auto refused = [&since](const char* reason) {
+        return since + ": " + reason + ". Saving replaces it, and what it holds is lost. Replace it?";
+    };
+    // No file at first, none at the save: nothing to ask.
+    OpenWindow();
+    AddAgent("10.0.0.9", "nine");
+    EXPECT_EQ(SaveAnswering(Answer::No), QStringList{"Agent information saved."});
+    const std::string nine = "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n";
+    EXPECT_EQ(ReadFile(agentFile), "[AgentList]\r\nAgentCount=1\r\n" + nine);
+
+    // Another program adds an agent and a section of its own; then the file changes in each way.
+    const std::string seven = "IPAddress2=10.0.0.7\r\nIPAddressDescription2=seven\r\nReadComm2=r7\r\nWriteComm2=w7\r\n";
+    const std::string theirs = "[AgentList]\r\nAgentCount=2\r\n" + nine + seven + "[Display]\r\nZoom=2\r\n";
+    // Saved over it, the other agent's keys stay beyond the count, and so does the other section.
+    const std::string ours = "[AgentList]\r\nAgentCount=1\r\n" + nine + seven + "[Display]\r\nZoom=2\r\n";
+    const std::string pipe = folder.filePath("pipe").toStdString();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QString question;  // empty: none
+        std::string saved;
+    } cases[] = {
+        {"another agent", [&] { WriteFile(agentFile, theirs); },
+         since + ". Saving writes this agent list over the one it holds now. Replace it?", ours},
+        // From here on the file no longer reads as text: the text last saved is written again.
+        {"UTF-16", [&] { WriteFile(agentFile, InUtf16(theirs, false, false)); }, refused("it is written in UTF-16"), ours},
+        {"too large", [&] { ASSERT_EQ(::truncate(agentFile.c_str(), 5 << 20), 0); }, refused("it is too large"), ours},
+        {"unreadable",
+         [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::symlink("kwo.INI", agentFile.c_str()) == 0); },
+         refused("it cannot be read"), ours},
+        {"not a regular file",
+         [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(agentFile.c_str(), 0600) == 0); },
+         refused("it is not a regular file"), ours},
+        // The link is replaced, not the pipe it names: no file is put beside that and over it.
+        {"a link to a pipe",
+         [&] {
+             ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(pipe.c_str(), 0600) == 0 &&
+                         ::symlink(pipe.c_str(), agentFile.c_str()) == 0);
+         },
+         refused("it is not a regular file"), ours},
+        // Nothing stands to be replaced.
+        {"gone", [&] { ASSERT_EQ(::unlink(agentFile.c_str()), 0); }, {}, ours},
+        {"unchanged since the last save", [] {}, {}, ours},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        struct stat before {};
+        ASSERT_EQ(::lstat(agentFile.c_str(), &before) == 0, c.name != std::string("gone"));
+        const std::string bytes = S_ISREG(before.st_mode) ? ReadFile(agentFile) : std::string();
+        if (!c.question.isEmpty()) {
+            EXPECT_EQ(SaveAnswering(Answer::No), QStringList{c.question});
+            struct stat after {};
+            ASSERT_EQ(::lstat(agentFile.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_size, before.st_size);
+            if (S_ISREG(after.st_mode)) {
+                EXPECT_EQ(ReadFile(agentFile), bytes);
+            }
+        }
+        QStringList shown{"Agent information saved."};
+        if (!c.question.isEmpty())
+            shown.prepend(c.question);
+        EXPECT_EQ(SaveAnswering(Answer::Yes), shown);
+        struct stat saved {};
+        ASSERT_EQ(::lstat(agentFile.c_str(), &saved), 0);
+        EXPECT_TRUE(S_ISREG(saved.st_mode));
+        EXPECT_EQ(ReadFile(agentFile), c.saved);
+    }
+    struct stat pipeStatus {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &pipeStatus), 0);
+    EXPECT_TRUE(S_ISFIFO(pipeStatus.st_mode));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System), (QStringList{"kwo.INI", "pipe"}));
+}
+
+TEST_F(AgentFileSaveTest, AFileTheLoadRefusedAndThatChangedSinceIsAskedAboutOnce)
+{
+    WriteFile(agentFile, InUtf16(AgentFileText({{"10.0.0.1", "one"}}), false));
+    OpenWindow();
+    // Mended in another editor meanwhile.
+    const std::string mended = AgentFileText({{"10.0.0.1", "one"}, {"10.0.0.2", "two"}});
+    WriteFile(agentFile, mended);
+    const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+    EXPECT_EQ(SaveAnswering(Answer::No),
+              QStringList{file + " changed since it was loaded or last saved. Saving writes this agent list over the one "
+                                 "it holds now. Replace it?"});
+    EXPECT_EQ(ReadFile(agentFile), mended);
+}
+
+TEST_F(AgentFileSaveTest, AnAgentFileThatIsASymbolicLinkIsSavedWhereTheLinkPointsAndTheLinkStays)
+{
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    const std::string target = (elsewhere + "/agents.INI").toStdString();
+    WriteFile(target, AgentFileText({{"10.0.0.1", "one"}}) + "[Display]\r\nZoom=2\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("elsewhere/agents.INI", agentFile.c_str()), 0);
+    OpenWindow();
+    EXPECT_EQ(Captions(), std::vector<std::string>{"10.0.0.1(one)"});
+    AddAgent("10.0.0.9", "nine");
+    Save();
+
+    char link[256] = {};
+    ASSERT_GT(::readlink(agentFile.c_str(), link, sizeof link - 1), 0);
+    EXPECT_EQ(std::string(link), "elsewhere/agents.INI");
+    EXPECT_EQ(ReadFile(target), "[AgentList]\r\nAgentCount=2\r\n"
+                                "IPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\nReadComm1=public\r\nWriteComm1=private\r\n"
+                                "IPAddress2=10.0.0.9\r\nIPAddressDescription2=nine\r\nReadComm2=tundra\r\nWriteComm2=tundra\r\n"
+                                "[Display]\r\nZoom=2\r\n");
+    EXPECT_EQ(ModeOf(target), 0640u);
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"agents.INI"});
 }
 
 }  // namespace
