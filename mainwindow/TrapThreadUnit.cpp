@@ -21,6 +21,7 @@ TTrapThread::TTrapThread(QTreeWidget* alarmList, const QIcon& trapIcon)
     : TWorkerThread(alarmList), alarmList_(alarmList), trapIcon_(trapIcon)
 {
     trapEvent_ = snmp::SnmpMgrTrapListen();
+    lostNoted_ = snmp::TrapCounters().overflow;
     if (trapEvent_ == nullptr)
         platform::ui::ShowMessage("You have to install Trap Service for receiving trap.");
 }
@@ -31,6 +32,17 @@ void TTrapThread::AddTrapToAlarmList()
 {
     AppendAlarmLines(*alarmList_, trapIcon_, trapTexts_);
     linesAdded_ += static_cast<uint64_t>(trapTexts_.size());
+}
+
+void TTrapThread::NoteLostTraps()
+{
+    // Traps that found the queue full never reach the list: the list says how many, so that
+    // it does not pass for every trap the devices sent.
+    const uint64_t lost = snmp::TrapCounters().overflow;
+    if (lost <= lostNoted_)
+        return;
+    trapTexts_.append(QString("%1 traps were lost: the trap queue was full.").arg(lost - lostNoted_));
+    lostNoted_ = lost;
 }
 
 void TTrapThread::run()
@@ -52,6 +64,7 @@ void TTrapThread::run()
                 for (const std::string& text : TrapAlarmTexts(trap.sourceAddress, trap.genericTrap, trap.bindings))
                     trapTexts_.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
             }
+            NoteLostTraps();
             if (trapTexts_.isEmpty())
                 continue;
             if (!Synchronize([this] { AddTrapToAlarmList(); }))

@@ -1,6 +1,7 @@
 #pragma once
 // The trap receiver: waits on the trap listener's event, takes every queued trap, decodes its
-// bindings and hands the alarm lines to the main window's alarm list on the UI thread.
+// bindings and hands the alarm lines to the main window's alarm list on the UI thread. Traps
+// the listener had to drop (its queue full) are told there by their number.
 
 #include <atomic>
 #include <cstdint>
@@ -43,11 +44,15 @@ protected:
     void run() override;
 
 private:
+    // Adds a line for the traps dropped since the last one it noted (worker thread).
+    void NoteLostTraps();
+
     snmp::TrapEvent* trapEvent_ = nullptr;
     QTreeWidget* alarmList_;
     QIcon trapIcon_;
     QStringList trapTexts_;  // what AddTrapToAlarmList is about to add
     std::atomic<uint64_t> linesAdded_{0};
+    uint64_t lostNoted_ = 0;  // the listener's count of dropped traps when last noted
 };
 
 // The main window's one trap receiver; null until it is created.

@@ -180,26 +180,11 @@ TEST(TrapListener, TheQueueIsBoundedByBytesAndCountsWhatItDrops)
     message.trap.genericTrap = 6;
     message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
     const std::string datagram = snmp::EncodeMessage(message);
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(listener.port);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     // One at a time, each taken by the listener before the next, so that the kernel drops none.
-    const auto sendOne = [&](uint64_t handledBefore) {
-        ASSERT_GT(sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (;;) {
-            const auto counters = snmp::TrapCounters();
-            if (counters.received + counters.overflow > handledBefore)
-                return;
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the listener took no trap";
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    };
+    OneByOneTrapSender sender(listener.port, "127.0.0.1");
     const uint64_t sent = snmp::TrapQueueByteCapacity / datagram.size() + 20;
     for (uint64_t i = 0; i < sent; ++i)
-        ASSERT_NO_FATAL_FAILURE(sendOne(i));
+        ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
     const auto counters = snmp::TrapCounters();
     EXPECT_EQ(counters.received + counters.overflow, sent);
     EXPECT_GE(counters.overflow, 20u);
@@ -209,9 +194,8 @@ TEST(TrapListener, TheQueueIsBoundedByBytesAndCountsWhatItDrops)
     snmp::ReceivedTrap trap;
     ASSERT_TRUE(snmp::SnmpMgrGetTrapEx(trap));
     EXPECT_EQ(trap.bindings.at(0).value.bytes.size(), 60000u);
-    ASSERT_NO_FATAL_FAILURE(sendOne(sent));
+    ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
     EXPECT_EQ(snmp::TrapCounters().received, counters.received + 1);
-    close(fd);
 }
 
 TEST(TrapListener, TheSimulatedDeviceSendsNowAndThenFromItsOwnAddress)

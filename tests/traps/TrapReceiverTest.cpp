@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/AlarmList.h"
+#include "platform/snmp/Ber.h"
 #include "mainwindow/TrapThreadUnit.h"
 #include "snmp/PortIndex.h"
 #include "tests/platform_ui/DialogTestHarness.h"
@@ -127,6 +128,34 @@ TEST_F(TrapReceiver, LinesCarryTheDateTextAndTheTrapLamp)
                 caption == after + "    IP:127.0.0.3    Cold start trap")
         << caption.toStdString();
     EXPECT_EQ(list.topLevelItem(1)->icon(0).cacheKey(), lamp.cacheKey());
+}
+
+TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
+{
+    StartReceiver();
+    // Large traps while the UI thread takes no line: the receiver holds its first step, and the
+    // listener's queue fills up to its 64 MB and drops the rest.
+    snmp::Message message;
+    message.community = "public";
+    message.pduType = snmp::pdu::Trap;
+    message.trap.enterprise = {1, 3, 6, 1, 4, 1, 5432};
+    message.trap.agentAddress = Octets({127, 0, 0, 9});
+    message.trap.genericTrap = 0;
+    message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
+    const std::string datagram = snmp::EncodeMessage(message);
+    OneByOneTrapSender sender(listener->port, "127.0.0.9");
+    const uint64_t sent = 64u * 1024 * 1024 / datagram.size() + 40;
+    for (uint64_t i = 0; i < sent; ++i)
+        ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
+    const uint64_t lost = sent - snmp::TrapCounters().received;
+    ASSERT_GE(lost, 20u);
+
+    const QString lostLine = QString("%1 traps were lost: the trap queue was full.").arg(lost);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->LinesAdded() == sent - lost + 1; }, 120000))
+        << receiver->LinesAdded() << " lines of " << sent - lost + 1;
+    const QStringList lines = TrapLines(static_cast<int>(sent - lost + 1));
+    EXPECT_EQ(lines.count(lostLine), 1) << lostLine.toStdString();
+    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"), static_cast<qsizetype>(sent - lost));
 }
 
 TEST_F(TrapReceiver, WithoutTheTrapPortItSaysSoOnceAndShowsNothing)

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QProcess>
@@ -73,3 +79,41 @@ inline std::string Octets(std::initializer_list<int> values)
         bytes += static_cast<char>(v);
     return bytes;
 }
+
+// Sends one datagram at a time from `from` to the listener, each only once the listener has
+// queued or dropped the one before: the kernel's buffer never overflows, so every trap sent is
+// counted as received or as overflow.
+class OneByOneTrapSender {
+public:
+    OneByOneTrapSender(uint16_t port, const char* from)
+    {
+        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &local.sin_addr);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+        to_.sin_family = AF_INET;
+        to_.sin_port = htons(port);
+        to_.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    }
+    ~OneByOneTrapSender() { close(fd_); }
+
+    void Send(const std::string& datagram)
+    {
+        const auto handled = [] {
+            const auto counters = snmp::TrapCounters();
+            return counters.received + counters.overflow;
+        };
+        const uint64_t before = handled();
+        ASSERT_GT(sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_), 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (handled() == before) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the listener took no trap";
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+private:
+    int fd_ = -1;
+    sockaddr_in to_{};
+};
