@@ -44,3 +44,5 @@ const std::string* SNMPTable::RawValue(int position) const
 { return RawCopyAt(RawValues, position); }
 
 bool SNMPTable::Overran() const { return walk_->Overran(); }
+
+bool SNMPTable::Unanswered() const { return walk_->Unanswered(); }

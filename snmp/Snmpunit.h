@@ -191,8 +191,10 @@ public:
     const std::string* RawValue(int position) const;
     // Whether the walk stopped inside the table (TableWalk::Overran): it passed the table's
     // maximum, an answer did not move forward, or a request failed there (an error status
-    // other than noSuchName, no answer after the first row); not at the table's end.
+    // other than noSuchName, no answer at any step); not at the table's end.
     bool Overran() const;
+    // Whether it stopped at its first step, which got no answer (TableWalk::Unanswered).
+    bool Unanswered() const;
 
 private:
     std::unique_ptr<class TableWalk> walk_;

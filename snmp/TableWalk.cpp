@@ -26,14 +26,14 @@ std::vector<uint32_t> SubIdentifiers(const std::string& index)
 
 // Whether a failed step leaves the walk inside its table, the rows after it unread. noSuchName
 // is where the agent's view ends (SNMPv1's end of a walk), the table's end too. An agent that
-// refused the step with any other status answered but could not go on. One that stopped
-// answering after rows had come broke off the walk; one that never answered is the connection
-// check's to report, and its walk has no rows to pass for a table.
-bool StopsInsideTable(SnmpResult result, int rowsRead)
+// refused the step with any other status answered but could not go on. A step that got no
+// answer, at the first row as at any later one, read nothing of what follows: an empty list
+// after it is no empty table.
+bool StopsInsideTable(SnmpResult result)
 {
     if (result == SnmpResultAgentError)
         return SnmpRequestErrorStatus() != snmp::error::NoSuchName;
-    return rowsRead > 0;
+    return true;
 }
 
 }  // namespace
@@ -107,7 +107,8 @@ SnmpResult TableWalk::Next()
             return SnmpResultFailed;
         }
         // A failed step may be taken again; the walk is broken off only while it stands.
-        brokenOff_ = result != SnmpResultOk && StopsInsideTable(result, rows_);
+        brokenOff_ = result != SnmpResultOk && StopsInsideTable(result);
+        unanswered_ = rows_ == 0 && result == SnmpResultFailed;
         if (result != SnmpResultOk)
             return result;
         for (size_t k = 0; k < askedColumns.size(); ++k) {

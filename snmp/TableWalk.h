@@ -15,7 +15,8 @@
 // the same way: the rows after it were never read, and a part of a table must not pass for
 // the whole of it. So does a step the agent refuses with an error status other than noSuchName
 // (which ends its view, and the walk with it, as the table's end does), and a step that gets
-// no answer once rows have come.
+// no answer, the first one included: a walk that read nothing knows nothing of the table, and
+// an empty list must not pass for an empty table.
 
 #include <cstdint>
 #include <string>
@@ -46,8 +47,11 @@ public:
     int Rows() const { return rows_; }
     // Whether the walk stopped inside the table, the rows after its last one unread: it passed
     // the table's maximum, an answer did not move forward, the agent refused a step with an
-    // error status other than noSuchName, or a step after the first row got no answer.
+    // error status other than noSuchName, or a step got no answer.
     bool Overran() const { return overran_ || brokenOff_; }
+    // Whether the walk stopped at its first step, which got no answer at all: the agent may be
+    // gone, which a connection check before the walk has then said already.
+    bool Unanswered() const { return brokenOff_ && unanswered_; }
 
 private:
     struct Column {
@@ -69,6 +73,7 @@ private:
     int rows_ = 0;
     bool overran_ = false;    // passed the maximum or went back: the walk is over
     bool brokenOff_ = false;  // the last step failed inside the table
+    bool unanswered_ = false; // ... and it was the first, with no answer
     std::string index_;
     TextList values_;
     TextList oids_;

@@ -94,7 +94,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
                 PriorityComboBoxes[q]->setCurrentIndex(static_cast<int>(value));
             ++q;
         },
-        {}, downstream1p_to_traffic_class::TrafficClasses));
+        {}, screen::FirstRows(downstream1p_to_traffic_class::TrafficClasses)));
 }
 
 void TDownstream1pToTrafficClassDialog::ApplyButtonClick()

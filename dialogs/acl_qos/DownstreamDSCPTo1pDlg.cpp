@@ -47,7 +47,7 @@ struct RuleRead {
 };
 struct RuleTable {
     std::vector<RuleRead> rules;
-    bool pastBound = false;  // the walk passed the most rules the device holds
+    screen::WalkResult walk;  // how the walk ended: inside the table, or at its end
 };
 RuleTable ReadRules()
 {
@@ -57,7 +57,7 @@ RuleTable ReadRules()
     for (;;) {
         const SnmpResult result = walk.Next();
         if (result != SnmpResultOk) {
-            table.pastBound = walk.Overran();
+            table.walk = screen::EndOf(walk);
             break;
         }
         const std::string oid = walk.Oid(0);
@@ -70,8 +70,9 @@ RuleTable ReadRules()
 }
 
 // Removes one downstream rule: its mappings, its sub-rule 1, the rule. True when the rule is
-// gone. A mapping table that passes its maximum leaves the rule as it is and sets `pastBound`.
-bool RemoveRule(int64_t rule, bool& pastBound)
+// gone. A walk of the mapping table that stops inside it leaves the rule as it is and is kept
+// in `broken`.
+bool RemoveRule(int64_t rule, screen::WalkResult& broken)
 {
     bool mappingsGone = true;
     std::vector<std::string> mappings;
@@ -79,8 +80,8 @@ bool RemoveRule(int64_t rule, bool& pastBound)
         if (row.Value(0) == std::to_string(rule))
             mappings.push_back(filter::RuleInterfaceMapRowStatusOid + row.index);
     });
-    pastBound = walk.PastBound();
-    if (pastBound)
+    broken = walk;
+    if (broken.PastBound())
         return false;
     for (const std::string& mapping : mappings)
         mappingsGone = screen::Destroy(mapping) == SnmpResultOk && mappingsGone;
@@ -211,14 +212,14 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
     // Removal: every rule of the dialog, whatever DSCP it names. A refused step does not stop
     // the new rules; a rule left standing is said in the closing message.
     const RuleTable before = ReadRules();
-    bool pastBound = before.pastBound;
+    screen::WalkResult broken = before.walk;
     bool removed = true;
     for (const RuleRead& rule : before.rules)
-        if (!pastBound && rule.description.starts_with(DownstreamRulePrefix))
-            removed = RemoveRule(rule.id, pastBound) && removed;
-    // A table past its maximum is not worked through: no ID above it is known.
-    const RuleTable after = pastBound ? RuleTable{} : ReadRules();
-    if (screen::EndedPastBound(pastBound || after.pastBound))
+        if (!broken.PastBound() && rule.description.starts_with(DownstreamRulePrefix))
+            removed = RemoveRule(rule.id, broken) && removed;
+    // A table read only in part is not worked through: no ID above it is known.
+    const RuleTable after = broken.PastBound() ? RuleTable{} : ReadRules();
+    if (screen::EndedPastBound(screen::FirstBreak(broken, after.walk)))
         return;
     int64_t highest = after.rules.empty() ? 0 : after.rules.back().id;
     bool allMade = removed;

@@ -58,9 +58,9 @@ std::optional<int64_t> Number(const std::string& text)
     }
 }
 
-// The private PVC table row whose AAL5 interface is `pvcIfIndex`: "A.VPI.VCI", or "". Sets
-// `pastBound` when the table passed the most PVCs the device holds.
-std::string PvcRowOf(const std::string& pvcIfIndex, bool& pastBound)
+// The private PVC table row whose AAL5 interface is `pvcIfIndex`: "A.VPI.VCI", or "". Keeps
+// in `broken` a walk that stopped inside the table (FirstBreak).
+std::string PvcRowOf(const std::string& pvcIfIndex, screen::WalkResult& broken)
 {
     SNMPTable walk(PvcAal5IfIndexOid.substr(0, PvcAal5IfIndexOid.size() - 3), {1, 12}, tablemax::Pvcs);
     while (walk.Next() == SnmpResultOk)
@@ -68,12 +68,12 @@ std::string PvcRowOf(const std::string& pvcIfIndex, bool& pastBound)
             const std::string oid = walk.Oid(0);
             return oid.size() > PvcAal5IfIndexOid.size() ? oid.substr(PvcAal5IfIndexOid.size()) : std::string();
         }
-    pastBound = pastBound || walk.Overran();
+    broken = screen::FirstBreak(broken, screen::EndOf(walk));
     return "";
 }
 
-// Whether any interface (groups aside) still has `rule` mapped; none when the mapping table
-// passed its maximum, so that nothing is known.
+// Whether any interface (groups aside) still has `rule` mapped; none when the walk of the
+// mapping table stopped inside it, so that nothing is known.
 std::optional<bool> RuleStillMapped(const std::string& rule)
 {
     bool used = false;
@@ -124,9 +124,9 @@ void TUpstreamDialog::FormShow() { RefreshBtnClick(); }
 void TUpstreamDialog::RefreshBtnClick()
 {
     using namespace upstream;
-    // A table that passes its maximum ends the refresh with the failure, once the waiting
+    // A walk that stops inside its table ends the refresh with the failure, once the waiting
     // dialog has closed; what was gathered until then is listed.
-    bool pastBound = false;
+    screen::WalkResult broken;
     {
         WaitingScope waiting;
         Tree.Clear();
@@ -143,13 +143,13 @@ void TUpstreamDialog::RefreshBtnClick()
             if (waiting.Percent() < 10)
                 waiting.Progress(waiting.Percent() + 1);
         });
-        pastBound = counted.PastBound();
+        broken = counted;
         const int rows = counted;
         const int step = rows > 0 ? 90 / rows : 0;
 
-        const screen::WalkResult listed = pastBound ? screen::WalkResult{} : screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
+        const screen::WalkResult listed = broken.PastBound() ? screen::WalkResult{} : screen::WalkTable(bindings.entryOid, bindings.columns, bindings.maxRows, [&](const screen::TableRow& row) {
             const auto p = Number(row.index);
-            if (!p || pastBound)
+            if (!p || broken.PastBound())
                 return;
             const std::string profile = row.Value(0);
             const std::string bridgePort = std::to_string(*p - UpstreamBridgePortOffset);
@@ -157,7 +157,7 @@ void TUpstreamDialog::RefreshBtnClick()
             if (!priorityRead.Run())
                 return;
             const std::string priority = priorityRead.Value(0);
-            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index, pastBound), 1);
+            const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index, broken), 1);
             const auto atm = Number(pvc.head);
             const screen::IndexParts vpiVci = screen::SplitIndex(pvc.rest, 1);
             if (!atm || vpiVci.rest.empty())
@@ -192,9 +192,9 @@ void TUpstreamDialog::RefreshBtnClick()
                                                           std::to_string(*atm - UpstreamAtmOffset)});
                                   waiting.Progress(waiting.Percent() + step);
                               });
-            pastBound = pastBound || mapped.PastBound();
+            broken = screen::FirstBreak(broken, mapped);
         });
-        pastBound = pastBound || listed.PastBound();
+        broken = screen::FirstBreak(broken, listed);
         waiting.Progress(100);
     }
 
@@ -215,7 +215,7 @@ void TUpstreamDialog::RefreshBtnClick()
                     screen::SetDeviceText(*item, StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
                 RowItems.push_back(group.items);
             }
-    screen::EndedPastBound(pastBound);
+    screen::EndedPastBound(broken);
 }
 
 void TUpstreamDialog::DeleteBtnClick()
@@ -266,7 +266,11 @@ void TUpstreamDialog::DeleteBtnClick()
 void TUpstreamDialog::AddBtnClick()
 {
     screen::BeginDeviceHandler();
-    if (!screen::AnyRow(IrlProfileEntryOid, IrlProfileRowStatusColumn)) {
+    // A read that failed knows no more of the profiles than that it failed.
+    const screen::WalkResult profiles = screen::AnyRow(IrlProfileEntryOid, IrlProfileRowStatusColumn);
+    if (screen::EndedPastBound(profiles))
+        return;
+    if (profiles.rows == 0) {
         platform::ui::ShowMessage("No IRL Profile");
         return;
     }

@@ -240,15 +240,15 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     // Rows come faster than the screen shows them: the list takes them together, sorted, once a
     // frame while the walks run and at their end.
     screen::ListFill fill(*FilterSubRuleListView, screen::FramePaced{[this] { SortRows(); }});
-    bool pastBound = false;
+    screen::WalkResult broken;
     for (filter_sub_rule::SubRuleKind kind : filter_sub_rule::ViewAt(FilterSubRuleComboBox->currentIndex()).kinds)
-        if (!pastBound)
-            pastBound = WalkKind(kind, fill);
+        if (!broken.PastBound())
+            broken = WalkKind(kind, fill);
     fill.Finish();
-    screen::EndedPastBound(pastBound);
+    screen::EndedPastBound(broken);
 }
 
-bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::ListFill& fill)
+screen::WalkResult TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::ListFill& fill)
 {
     using namespace filter_sub_rule;
     const bool allKinds = FilterSubRuleComboBox->currentIndex() <= 0;
@@ -274,7 +274,7 @@ bool TFilterSubRuleDialog::WalkKind(filter_sub_rule::SubRuleKind kind, screen::L
             for (const std::string& cell : filter::SubRuleFieldText(kind, values, directionOut))
                 screen::SetDeviceText(item, column++, cell);
         }
-    }).PastBound();
+    });
 }
 
 void TFilterSubRuleDialog::SortRows()

@@ -10,6 +10,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FilterTables.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class TSubRuleAddDialog;
@@ -82,8 +83,9 @@ public slots:
 
 private:
     void MakeColumns();
-    // True when the kind's table passed its maximum; the refresh then ends with the failure.
-    bool WalkKind(filter::SubRuleKind kind, screen::ListFill& fill);
+    // How the walk of the kind's table ended; one that stopped inside the table ends the
+    // refresh with the failure.
+    screen::WalkResult WalkKind(filter::SubRuleKind kind, screen::ListFill& fill);
     // Shows `dialog` modally, its Add button on (`adding`) or off (the hidden modify buttons), and
     // rebuilds the view whatever was done there.
     void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);

@@ -286,7 +286,7 @@ std::map<int32_t, std::string> ReadPortMapping(const QString& failure, bool* sto
             if (port && *port >= 1 && *port <= portCount)
                 mapping[*port] = row.Value(0);
         },
-        {}, portCount);
+        {}, screen::FirstRows(portCount));
     const bool inside = screen::EndedPastBound(walk, failure);
     if (stoppedShort != nullptr)
         *stoppedShort = inside;

@@ -59,8 +59,10 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
     MVRChannelListView->clear();
     RowSelected = selected;
     MvrChannelCount = 0;
-    // The arrays hold MaxListedMvrChannels rows: the walk stops there.
-    screen::EndedPastBound(screen::WalkTable(
+    MvrListWhole = false;
+    // The arrays hold MaxListedMvrChannels rows; a device with more is told as a list that is
+    // not whole.
+    const screen::WalkResult walk = screen::WalkTable(
         MvrChannelTable().entryOid, MvrChannelTable().columns, MvrChannelTable().maxRows,
         [this](const screen::TableRow& row) {
             const std::string group = screen::SplitIndex(row.index, 4).head;
@@ -70,7 +72,9 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
             MvrVlanIds[static_cast<size_t>(MvrChannelCount)] = vlan;
             ++MvrChannelCount;
         },
-        {}, static_cast<int>(MaxListedMvrChannels)));
+        {}, screen::ListRoom(static_cast<int>(MaxListedMvrChannels)));
+    MvrListWhole = walk.Whole();
+    screen::EndedPastBound(walk);
 }
 
 void TMVRChannelConfigurationDialog::DeleteButtonClick()
@@ -91,8 +95,9 @@ void TMVRChannelConfigurationDialog::DeleteButtonClick()
             int users = 0;
             for (int k = 0; k < MvrChannelCount; ++k)
                 users += MvrVlanIds[static_cast<size_t>(k)] == vlan;
-            // The deleted channel was the only one of its VLAN: the VLAN goes with it.
-            if (users == 1)
+            // The deleted channel was the only one of its VLAN: the VLAN goes with it. A list that
+            // is not the whole table may not show the VLAN's other channels: the VLAN stays.
+            if (users == 1 && MvrListWhole)
                 screen::DestroyRow(VlanRowStatusOid + vlan, "Delete VLAN static failed!");
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The MVR channels: each multicast group with the multicast VLAN that carries it. Delete removes
-// the selected channel and, when the list shows no other channel of its VLAN, the VLAN too; Add
-// opens the add dialog; View opens the member view of the selected channel's VLAN.
+// the selected channel and, when the list is the whole table and shows no other channel of its
+// VLAN, the VLAN too; Add opens the add dialog; View opens the member view of the selected
+// channel's VLAN.
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,8 @@ public:
     std::array<std::string, MaxListedMvrChannels> MvrGroupIps;
     std::array<std::string, MaxListedMvrChannels> MvrVlanIds;
     int32_t MvrChannelCount = 0;
+    // The last read listed every channel of the device: the arrays hold the whole table.
+    bool MvrListWhole = false;
     // 1 while a row is selected, -1 otherwise.
     int32_t RowSelected = -1;
 

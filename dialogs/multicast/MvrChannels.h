@@ -10,7 +10,8 @@
 #include "snmp/SharedOids.h"
 #include "snmp/ui/FieldTable.h"
 
-// The channels the list holds at most; a device with more shows the first ones.
+// The channels the list holds at most; a device with more shows the first ones and is told that
+// the list is not whole.
 inline constexpr size_t MaxListedMvrChannels = 512;
 
 inline const std::string MvrChannelRowStatusOid = MvrChannelEntryOid + "7.";

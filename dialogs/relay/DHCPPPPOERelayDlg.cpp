@@ -22,6 +22,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 #include "snmp/TableBounds.h"
 
 TDHCPPPPOERelayDialog* DHCPPPPOERelayDialog = nullptr;
@@ -218,6 +219,10 @@ void TDHCPPPPOERelayDialog::FormShow()
             platform::ui::ShowMessage(MacReadFailed);
             return;
         }
+    } else if (screen::EndedPastBound(walk)) {
+        // A step that was refused or got no answer says nothing of whether the device has its
+        // profile: none is made over one it may have.
+        return;
     } else {
         std::vector<SSnmpOidTypeValue> create{screen::IntegerItem(IaProfileRowStatusOid + IaProfileIndex, "4")};
         if (SnmpSetList(create) != SnmpResultOk) {

@@ -317,14 +317,16 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
     }
 
     HostIPAddressEdit->setText("None");
-    screen::FirstRow(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
+    const screen::WalkResult host = screen::FirstRow(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
         HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
     });
-    screen::FirstRow(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
+    const screen::WalkResult community = screen::FirstRow(ProxyCommunityEntryOid + ".", {2}, [this](const screen::TableRow& row) {
         ShownCpeCommunity = row.Value(0);
         screen::ShowValue(*CPECommunityEdit, ShownCpeCommunity);
     });
     ShownProxyHost = screen::FieldBytes(*HostIPAddressEdit);
+    // A read that failed is no empty table: the operator is told.
+    screen::EndedPastBound(screen::FirstBreak(host, community));
 }
 
 void TRemoteCPEManagementDialog::ApplyBtnClick()
@@ -481,7 +483,8 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     screen::BeginDeviceHandler();
     const screen::DeviceTarget cpe = CpeTarget();
 
-    if (!cpeInformation_->ReadFrom(cpe)) {
+    const bool answered = cpeInformation_->ReadFrom(cpe);
+    if (!answered) {
         platform::ui::ShowMessage("Get port-" + PortText(port) + " CPE's information failed!");
         for (QLineEdit* edit : {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4})
             edit->clear();
@@ -491,9 +494,14 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     const QSignalBlocker quiet(PVCListView);
     PVCListView->clear();
     std::vector<std::string> pvcs;
-    if (screen::EndedPastBound(screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(CpePvcEntryOid(), {7}, tablemax::Pvcs, [&](const screen::TableRow& row) {
         pvcs.push_back(screen::SplitIndex(row.index, 1).rest);  // after the CPE's ATM interface
-    }, cpe)))
+    }, cpe);
+    // A CPE that left its information unanswered has been reported: the PVC walk it leaves
+    // unanswered as well adds no word.
+    if (walk.unanswered && !answered)
+        return;
+    if (screen::EndedPastBound(walk))
         return;
     for (const std::string& pvc : pvcs) {
         if (pvc == "0.16")

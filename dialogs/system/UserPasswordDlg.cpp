@@ -68,7 +68,8 @@ void TUserPasswordDialog::FormShow()
     UserRecord = {};
     UserRowStatusOid = {};
 
-    // A device may list more accounts than it should; there is room for two.
+    // A device may list more accounts than it should; there is room for two, and the operator
+    // is told when the device has more.
     const screen::WalkResult walk = screen::WalkTable(UserEntryOid, {2, 3, 4}, user_password::UserTableMaxRows, [this](const screen::TableRow& row) {
         TUserRecord& record = UserRecord[static_cast<size_t>(UserCount)];
         UserRowStatusOid[static_cast<size_t>(UserCount)] = UserEntryOid + "4." + row.index;
@@ -76,7 +77,7 @@ void TUserPasswordDialog::FormShow()
         record.Level = row.Value(1);
         record.Name = UserNameOfIndex(row.index);
         ++UserCount;
-    }, {}, MaxUserCount);
+    }, {}, screen::ListRoom(MaxUserCount));
 
     UserNameComboBox->clear();
     for (int32_t i = 0; i < UserCount; ++i)

@@ -14,6 +14,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/AgentState.h"
 #include "snmp/RowStatus.h"
 #include "snmp/TableWalk.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -222,7 +223,7 @@ IndexParts SplitIndex(const std::string& index, int count)
 }
 
 WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
-                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target, int takeRows)
+                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target, RowsTaken taken)
 {
     const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
     TableWalk walk(entryOid, columns, maxRows, target.agentIP, community);
@@ -232,40 +233,65 @@ WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& co
         if (result != SnmpResultOk) {
             outcome.result = result;
             outcome.overran = walk.Overran();
+            outcome.unanswered = walk.Unanswered();
             return outcome;
+        }
+        if (taken.count > 0 && outcome.rows >= taken.count) {
+            if (!taken.listRoom)
+                return outcome;
+            // No room left in the list: the rest of the table is only counted.
+            ++outcome.unlisted;
+            continue;
         }
         const TableRow current{walk.Index(), walk.Values(), &walk.Raws()};
         ++outcome.rows;
         row(current);
-        if (takeRows > 0 && outcome.rows >= takeRows)
+        // A caller that takes the first rows only asks for none after them.
+        if (taken.count > 0 && !taken.listRoom && outcome.rows >= taken.count)
             return outcome;
     }
 }
 
-bool EndedPastBound(bool pastBound, const QString& failure)
+WalkResult EndOf(const SNMPTable& walk)
 {
-    if (!pastBound)
-        return false;
-    platform::ui::ShowMessage(failure);
-    return true;
+    WalkResult outcome;
+    outcome.overran = walk.Overran();
+    outcome.unanswered = walk.Unanswered();
+    outcome.result = outcome.overran ? SnmpResultFailed : SnmpResultEndOfTable;
+    return outcome;
 }
 
-bool EndedPastBound(const WalkResult& walk, const QString& failure) { return EndedPastBound(walk.PastBound(), failure); }
+WalkResult FirstBreak(const WalkResult& kept, const WalkResult& next) { return kept.PastBound() ? kept : next; }
 
-bool EndedPastBound(const SNMPTable& walk, const QString& failure) { return EndedPastBound(walk.Overran(), failure); }
-
-bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+QString ListNotWholeText(int listed, int onDevice)
 {
-    const std::string& community = target.agentIP.empty() ? std::string() : target.readCommunity;
-    TableWalk walk(entryOid, columns, 1, target.agentIP, community);
-    if (walk.Next() != SnmpResultOk)
-        return false;
-    row(TableRow{walk.Index(), walk.Values(), &walk.Raws()});
-    return true;
+    return QStringLiteral("Only %1 of the %2 entries on the device are listed.").arg(listed).arg(onDevice);
 }
 
-bool AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target)
+bool EndedPastBound(const WalkResult& walk, const QString& failure)
+{
+    // The connection check before the walk found the agent gone and said so; the handler goes on
+    // as after any failed check, its requests failing one by one.
+    if (walk.unanswered && AgentReachable.load() == 0)
+        return false;
+    if (walk.overran) {
+        platform::ui::ShowMessage(failure);
+        return true;
+    }
+    if (walk.unlisted > 0)
+        platform::ui::ShowMessage(ListNotWholeText(walk.rows, walk.rows + walk.unlisted));
+    return false;
+}
+
+bool EndedPastBound(const SNMPTable& walk, const QString& failure) { return EndedPastBound(EndOf(walk), failure); }
+
+WalkResult FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
+                    const std::function<void(const TableRow&)>& row, const DeviceTarget& target)
+{
+    return WalkTable(entryOid, columns, 1, row, target, FirstRows(1));
+}
+
+WalkResult AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target)
 {
     return FirstRow(entryOid, {column}, [](const TableRow&) {}, target);
 }

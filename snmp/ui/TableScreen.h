@@ -109,13 +109,26 @@ struct WalkResult {
     SnmpResult result = SnmpResultEndOfTable;
     // The walk stopped inside the table (TableWalk::Overran): more rows came than the table can
     // hold, the agent went back, refused a step with an error status other than noSuchName, or
-    // stopped answering after rows had come.
+    // a step got no answer.
     bool overran = false;
+    // It stopped at its first step, which got no answer (TableWalk::Unanswered).
+    bool unanswered = false;
+    // Rows the table held beyond the room of the caller's list (ListRoom): read, not handed over.
+    int unlisted = 0;
 
     bool Failed() const { return result != SnmpResultEndOfTable; }
     bool PastBound() const { return overran; }
+    // Every row of the table was read and handed over.
+    bool Whole() const { return !overran && unlisted == 0; }
     operator int() const { return rows; }
 };
+
+// The end of an SNMPTable walk as WalkTable gives it.
+WalkResult EndOf(const SNMPTable& walk);
+
+// Of the walks one handler makes, the first that stopped inside its table stands for them all:
+// `kept` when it did, else `next`.
+WalkResult FirstBreak(const WalkResult& kept, const WalkResult& next);
 
 // What a dialog shows when a walk of its table stopped inside it (past the most rows the table
 // can hold, at an answer that went back, at a refused step or one that got no answer) and the
@@ -123,34 +136,54 @@ struct WalkResult {
 // device's tables.
 inline QString TableReadFailedText() { return QStringLiteral("Get snmp information failed."); }
 
-// A walk that stopped inside its table (WalkResult::overran) read only part of it: shows
-// `failure` and answers true, and the handler ends there, so that the rows shown never pass
-// for the whole table; the rows read stay. The table's end, noSuchName where the agent's view
-// ends, and an agent that never answered (the connection check's to report) answer false.
+// What a list with room for fewer rows than its table held shows: how many it lists of how
+// many the device has.
+QString ListNotWholeText(int listed, int onDevice);
+
+// How a walk ended, said once for every list. A walk that stopped inside its table
+// (WalkResult::overran) read only part of it, or nothing: shows `failure` and answers true, and
+// the handler ends there, so that the rows shown never pass for the whole table; the rows read
+// stay. A walk whose first step got no answer after the connection check found the agent gone
+// (AgentReachable 0) answers false without a word: "Connection lost!" has said it, and the
+// handler goes on as after any failed check (a decision that needs the table asks PastBound).
+// A list that had no room for all of a whole table's rows (ListRoom) keeps the rows it holds and
+// says that it is not whole (ListNotWholeText); the handler goes on. The table's end and
+// noSuchName where the agent's view ends answer false without a word.
 bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
 bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
-// The same for a caller that kept whether one of its walks passed its bound.
-bool EndedPastBound(bool pastBound, const QString& failure = TableReadFailedText());
+
+// What a caller takes of a table's rows: every row (the default), or
+// - FirstRows(n): the first n and no step after them, as at the table's end, for a caller that
+//   has no use for rows beyond them (the port map of a device with n ports);
+// - ListRoom(n): a list with room for n rows: the walk hands over the first n and goes on to
+//   the table's end without handing over more, counting them (WalkResult::unlisted), so that
+//   EndedPastBound can say that the list is not whole; a table that passes its maximum, or a
+//   step that fails, ends the walk inside the table as in any other walk.
+struct RowsTaken {
+    int count = 0;  // 0: every row
+    bool listRoom = false;
+};
+inline RowsTaken FirstRows(int count) { return {count, false}; }
+inline RowsTaken ListRoom(int count) { return {count, true}; }
 
 // Walks the table under `entryOid` (ending with a dot) over `columns`, one GET-NEXT per row,
 // handing each row to `row` (TableWalk: each cell on the row its OID names, a hole left
 // empty). The table holds at most `maxRows` rows on the device: the walk ends there, as a
 // failure, whatever the agent answers; an answer that does not move forward ends it the same
 // way. Ends at the end of the table or at the first failed request; the rows handed over so
-// far stand. A caller with room for fewer rows than the table holds gives `takeRows`: the walk
-// stops after that many, as at the table's end; a walk that stops inside the table before
-// then has failed as any other.
+// far stand. `taken` says how many rows the caller takes (RowsTaken).
 WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
                      const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {},
-                     int takeRows = 0);
+                     RowsTaken taken = {});
 
-// The table's first row handed to `row`, read with one GET-NEXT; false when there is none or
-// the request failed.
-bool FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
-              const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {});
+// The table's first row handed to `row`, read with one GET-NEXT: rows 1 when there is one, 0
+// when the table is empty; a failed step is a walk that stopped inside the table (overran),
+// which knows nothing of whether the table has rows (EndedPastBound says so).
+WalkResult FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
+                    const std::function<void(const TableRow&)>& row, const DeviceTarget& target = {});
 
-// Whether the table under `entryOid` has a row in `column`: one GET-NEXT.
-bool AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target = {});
+// Whether the table under `entryOid` has a row in `column`: FirstRow of that column.
+WalkResult AnyRow(const std::string& entryOid, int32_t column, const DeviceTarget& target = {});
 
 // ---- Row creation and destruction -------------------------------------------------------------
 

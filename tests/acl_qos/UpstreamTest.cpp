@@ -168,6 +168,23 @@ TEST_F(UpstreamTest, WithoutAProfileAddIsNotOffered)
     EXPECT_FALSE(add->AddButton->isEnabled());
 }
 
+// A profile read that the device refuses or leaves unanswered at its first step is no empty
+// profile table: it says the read failed, and the add dialog is not shown.
+TEST_F(UpstreamTest, AProfileReadThatFailsIsNoMissingProfile)
+{
+    for (const int32_t status : {snmp::error::NoError, snmp::error::GenErr}) {
+        SCOPED_TRACE(status);
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{Private(".9.2.1"), 0, status};
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+        user.Clear();
+        list->AddBtnClick();
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+        EXPECT_EQ(user.Records().size(), 1u) << "the message alone: no dialog shown";
+    }
+}
+
 TEST_F(UpstreamTest, RowsAreGroupedByDscpPriorityAndProfile)
 {
     devicesim::AddIrlProfile(Mib(), {.name = "gold"});

@@ -1,6 +1,8 @@
 // Every dialog that lists a device table, against a device whose table never ends (each
 // GET-NEXT past its last row answers one row more): the handler returns once the walk has
-// passed the most rows the table can hold, and the user is told with the dialog's failure.
+// passed the most rows the table can hold, and the user is told with the dialog's failure. And
+// against a device that answers the connection check but not the first step of the walk: the
+// read failed, and the user is told so as well.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
+#include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/multicast/MVRVLANViewDlg.h"
 #include "dialogs/multicast/MulticastProfileConfigurationDlg.h"
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
@@ -43,6 +46,7 @@
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
 #include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "dialogs/system/UserPasswordDlg.h"
 #include "snmp/TableBounds.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -52,6 +56,18 @@ namespace {
 // What a dialog shows when one of its tables never ends and it names no failure of its own
 // for reading that table.
 const QString ReadFailed = "Get snmp information failed.";
+
+class EndlessTableTest;
+
+struct Case {
+    const char* name;
+    const char* model;
+    snmp::Oid entry;   // the table that never ends
+    size_t maxRows;    // the most rows that table holds on the device
+    QString failure;   // what the user is shown
+    bool alone;        // the failure is all the user is shown (else: among the handler's other texts)
+    std::function<void(EndlessTableTest&)> run;
+};
 
 class EndlessTableTest : public DeviceDialogTest {
 protected:
@@ -67,17 +83,10 @@ protected:
         return steps;
     }
 
-    QTemporaryDir folder;
-};
+    // Every dialog that lists a device table, with the table it walks.
+    std::vector<Case> ListedTables();
 
-struct Case {
-    const char* name;
-    const char* model;
-    snmp::Oid entry;   // the table that never ends
-    size_t maxRows;    // the most rows that table holds on the device
-    QString failure;   // what the user is shown
-    bool alone;        // the failure is all the user is shown (else: among the handler's other texts)
-    std::function<void(EndlessTableTest&)> run;
+    QTemporaryDir folder;
 };
 
 snmp::Oid P(const std::string& suffix) { return devicesim::PrivateOid(suffix); }
@@ -93,9 +102,9 @@ std::function<void(EndlessTableTest&)> On(Dialog*& global, void (Dialog::*handle
     };
 }
 
-TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
+std::vector<Case> EndlessTableTest::ListedTables()
 {
-    const Case cases[] = {
+    return {
         {"communities", "KWO_L_DC", P(".7.11.1"), 8, ReadFailed, true,
          On(SNMPCommunityConfigurationDialog, &TSNMPCommunityConfigurationDialog::FormShow)},
         {"manager hosts", "KWO_L_DC", P(".7.10.1"), 8, ReadFailed, true,
@@ -146,6 +155,10 @@ TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
          On(DSLProfileConfigurationDialog, &TDSLProfileConfigurationDialog::RefreshButtonClick)},
         {"DSL profiles of the mapping", "KWO_L_DC", P2(".7.1.1"), 256, ReadFailed, true,
          On(DSLProfileMappingDialog, &TDSLProfileMappingDialog::RefreshButtonClick)},
+        {"multicast VLAN channels", "KWO_L_DC", P(".8.5.1"), 1024, ReadFailed, true,
+         On(MVRChannelConfigurationDialog, &TMVRChannelConfigurationDialog::RefreshButtonClick)},
+        {"accounts of the password form", "KWO_L_DC", P(".7.1.1"), 16, ReadFailed, true,
+         On(UserPasswordDialog, &TUserPasswordDialog::FormShow)},
         {"VLANs", "KWO_L_DC", P(".3.8.1"), 4095, ReadFailed, true,
          On(VLANManagementDialog, &TVLANManagementDialog::RefreshBtnClick)},
         {"unicast forwarding", "KWO_L_DC", P(".3.13.1"), 16384, ReadFailed, true,
@@ -174,7 +187,11 @@ TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
              EXPECT_FALSE(QFile::exists(path)) << "a collection that did not end is not written";
          }},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
+{
+    for (const Case& c : ListedTables()) {
         SCOPED_TRACE(c.name);
         UseDevice(c.model);
         devicesim::Faults faults;
@@ -192,6 +209,26 @@ TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
 
         EXPECT_GE(steps, c.maxRows + 1);
         EXPECT_LE(steps, c.maxRows + 3);
+    }
+}
+
+// A list that read nothing is no empty table: a first step without an answer, after a connection
+// check that the device answered, fails the read as a later step without an answer does.
+TEST_F(EndlessTableTest, AWalkWhoseFirstStepGetsNoAnswerEndsWithTheDialogsFailure)
+{
+    for (const Case& c : ListedTables()) {
+        SCOPED_TRACE(c.name);
+        UseDevice(c.model);
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{c.entry, 0, snmp::error::NoError};
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+        Forget();
+        c.run(*this);
+        if (c.alone)
+            EXPECT_EQ(user.MessageTexts(), QStringList{c.failure});
+        else
+            EXPECT_TRUE(user.MessageTexts().contains(c.failure)) << user.MessageTexts().join(" | ").toStdString();
     }
 }
 

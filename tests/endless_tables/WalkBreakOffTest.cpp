@@ -1,7 +1,7 @@
-// A list whose walk the device breaks off inside the table (a refused step, or no answer once
-// rows have come) keeps the rows it read and says that the read failed, so that part of a table
-// never passes for the whole of it; noSuchName, where the device's view ends, ends the list
-// without a word.
+// A list whose walk the device breaks off inside the table (a refused step, or a step without an
+// answer, the first one included) keeps the rows it read and says that the read failed, so that
+// part of a table, or none of it, never passes for the whole of it; noSuchName, where the
+// device's view ends, ends the list without a word.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
 #include "dialogs/system/SNMPHostConfigurationDlg.h"
+#include "dialogs/system/SNMPTrapConfigurationDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
 #include "tests/endless_tables/ListCaptions.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
@@ -46,6 +47,28 @@ QStringList ListHosts()
     GlobalDialog<TSNMPHostConfigurationDialog> dialog{SNMPHostConfigurationDialog};
     dialog->FormShow();
     return Captions(*dialog->SNMPHostListView);
+}
+
+// Four trap hosts 10.0.1.1 to 10.0.1.4 on port 162 before the device's own 192.168.1.10; the
+// list's captions.
+void FourTrapHosts(devicesim::MibStore& mib)
+{
+    for (uint32_t n = 1; n <= 4; ++n) {
+        auto cell = [n](uint32_t column) {
+            snmp::Oid oid = devicesim::PrivateOid(".7.12.1");
+            oid.insert(oid.end(), {column, 10, 0, 1, n, 162});
+            return oid;
+        };
+        mib.Set(cell(3), snmp::AsnValue::MakeOctets("public"));
+        mib.Set(cell(5), snmp::AsnValue::MakeOctets(""));
+        mib.Set(cell(6), snmp::AsnValue::MakeInteger(1));
+    }
+}
+QStringList ListTrapHosts()
+{
+    GlobalDialog<TSNMPTrapConfigurationDialog> dialog{SNMPTrapConfigurationDialog};
+    dialog->FormShow();
+    return Captions(*dialog->SNMPTrapListView);
 }
 
 // Eight VLANs, the default VLAN 1 and 2 to 8; the list's captions.
@@ -133,6 +156,7 @@ QStringList ShowClasses()
 }
 
 const snmp::Oid Hosts = devicesim::PrivateOid(".7.10.1");
+const snmp::Oid TrapHosts = devicesim::PrivateOid(".7.12.1");
 const snmp::Oid Vlans = devicesim::PrivateOid(".3.8.1");
 const snmp::Oid Channels = devicesim::PrivateOid(".8.5.1");
 const snmp::Oid Accounts = devicesim::PrivateOid(".7.1.1");
@@ -141,6 +165,7 @@ const snmp::Oid PortMap = devicesim::PrivateOid2(".7.2.1");
 const QStringList AllHosts{"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5"};
 const QStringList ThreeHosts{"10.0.0.1", "10.0.0.2", "10.0.0.3"};
 const QStringList ThreeVlans{"1", "2", "3"};
+const QStringList AllTrapHosts{"10.0.1.1", "10.0.1.2", "10.0.1.3", "10.0.1.4", "192.168.1.10"};
 constexpr int32_t NoAnswer = snmp::error::NoError;
 
 class WalkBreakOffTest : public DeviceDialogTest {};
@@ -162,6 +187,12 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
          ThreeHosts, {TableReadFailed}},
         {"manager hosts, genErr at the first step", FiveHosts, Hosts, 0, snmp::error::GenErr, ListHosts, {},
          {TableReadFailed}},
+        {"manager hosts, no answer at the first step", FiveHosts, Hosts, 0, NoAnswer, ListHosts, {},
+         {TableReadFailed}},
+        {"manager hosts, no answer after exactly one row", FiveHosts, Hosts, 1, NoAnswer, ListHosts, {"10.0.0.1"},
+         {TableReadFailed}},
+        {"manager hosts, no answer after two rows", FiveHosts, Hosts, 2, NoAnswer, ListHosts,
+         {"10.0.0.1", "10.0.0.2"}, {TableReadFailed}},
         {"manager hosts, readOnly from the fourth", FiveHosts, Hosts, 3, snmp::error::ReadOnly, ListHosts,
          ThreeHosts, {TableReadFailed}},
         {"manager hosts, no answer after three rows", FiveHosts, Hosts, 3, NoAnswer, ListHosts, ThreeHosts,
@@ -172,6 +203,25 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
          snmp::error::GenErr, ListHosts, AllHosts, {TableReadFailed}},
         {"manager hosts, nothing refused up to the table's end", FiveHosts, Hosts, 6, snmp::error::GenErr,
          ListHosts, AllHosts, {}},
+        {"trap hosts, no answer at the first step", FourTrapHosts, TrapHosts, 0, NoAnswer, ListTrapHosts, {},
+         {TableReadFailed}},
+        {"trap hosts, genErr at the first step", FourTrapHosts, TrapHosts, 0, snmp::error::GenErr, ListTrapHosts,
+         {}, {TableReadFailed}},
+        {"trap hosts, no answer after exactly one row", FourTrapHosts, TrapHosts, 1, NoAnswer, ListTrapHosts,
+         {"10.0.1.1"}, {TableReadFailed}},
+        {"trap hosts, no answer after two rows", FourTrapHosts, TrapHosts, 2, NoAnswer, ListTrapHosts,
+         {"10.0.1.1", "10.0.1.2"}, {TableReadFailed}},
+        {"trap hosts, noSuchName at the first step", FourTrapHosts, TrapHosts, 0, snmp::error::NoSuchName,
+         ListTrapHosts, {}, {}},
+        {"trap hosts, nothing refused up to the table's end", FourTrapHosts, TrapHosts, 6, snmp::error::GenErr,
+         ListTrapHosts, AllTrapHosts, {}},
+        {"VLANs, no answer at the first step", EightVlans, Vlans, 0, NoAnswer, ListVlans, {}, {TableReadFailed}},
+        {"VLANs, genErr at the first step", EightVlans, Vlans, 0, snmp::error::GenErr, ListVlans, {},
+         {TableReadFailed}},
+        {"VLANs, no answer after exactly one row", EightVlans, Vlans, 1, NoAnswer, ListVlans, {"1"},
+         {TableReadFailed}},
+        {"VLANs, no answer after two rows", EightVlans, Vlans, 2, NoAnswer, ListVlans, {"1", "2"},
+         {TableReadFailed}},
         {"VLANs, genErr from the fourth of eight", EightVlans, Vlans, 3, snmp::error::GenErr, ListVlans,
          ThreeVlans, {TableReadFailed}},
         {"VLANs, badValue from the fourth", EightVlans, Vlans, 3, snmp::error::BadValue, ListVlans, ThreeVlans,
@@ -182,18 +232,32 @@ TEST_F(WalkBreakOffTest, AWalkTheDeviceBreaksOffKeepsItsRowsAndSaysTheReadFailed
          {TableReadFailed}},
         {"VLANs, noSuchName after three rows", EightVlans, Vlans, 3, snmp::error::NoSuchName, ListVlans,
          ThreeVlans, {}},
+        {"multicast VLAN channels, no answer at the first step", FourChannels, Channels, 0, NoAnswer, ListChannels,
+         {}, {TableReadFailed}},
+        {"multicast VLAN channels, genErr at the first step", FourChannels, Channels, 0, snmp::error::GenErr,
+         ListChannels, {}, {TableReadFailed}},
+        {"multicast VLAN channels, no answer after exactly one row", FourChannels, Channels, 1, NoAnswer,
+         ListChannels, {"11"}, {TableReadFailed}},
+        {"multicast VLAN channels, no answer after two rows", FourChannels, Channels, 2, NoAnswer, ListChannels,
+         {"11", "12"}, {TableReadFailed}},
         {"multicast VLAN channels, genErr from the third of four", FourChannels, Channels, 2, snmp::error::GenErr,
          ListChannels, {"11", "12"}, {TableReadFailed}},
         {"multicast VLAN channels, noSuchName after two", FourChannels, Channels, 2, snmp::error::NoSuchName,
          ListChannels, {"11", "12"}, {}},
+        {"accounts, no answer at the first step", TwoAccounts, Accounts, 0, NoAnswer, ListAccounts, {},
+         {TableReadFailed}},
         {"accounts, genErr at the second of two", TwoAccounts, Accounts, 1, snmp::error::GenErr, ListAccounts,
          {"alpha"}, {TableReadFailed}},
         {"accounts, noSuchName after the first", TwoAccounts, Accounts, 1, snmp::error::NoSuchName, ListAccounts,
          {"alpha"}, {}},
+        {"DSL port map, no answer at the first step", FactoryMap, PortMap, 0, NoAnswer, ListPortMap, {},
+         {TableReadFailed}},
         {"DSL port map, no answer after three ports", FactoryMap, PortMap, 3, NoAnswer, ListPortMap,
          {"Port-1", "Port-2", "Port-3"}, {TableReadFailed}},
         {"DSL port map, noSuchName after three ports", FactoryMap, PortMap, 3, snmp::error::NoSuchName,
          ListPortMap, {"Port-1", "Port-2", "Port-3"}, {}},
+        {"802.1p traffic classes, no answer at the first step", EightClasses, TrafficClasses, 0, NoAnswer,
+         ShowClasses, {"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"}, {TableReadFailed}, "KWO_VOVE_L_DC"},
         {"802.1p traffic classes, genErr from the third priority", EightClasses, TrafficClasses, 2,
          snmp::error::GenErr, ShowClasses, {"0", "1", "-1", "-1", "-1", "-1", "-1", "-1"}, {TableReadFailed},
          "KWO_VOVE_L_DC"},

@@ -153,15 +153,66 @@ TEST_F(MvrChannelTest, DeleteAndViewWithoutASelectedRowSendNothing)
     EXPECT_EQ(user.MessageTexts(), QStringList({"Please select a VLAN group first.", "Please select a VLAN first."}));
 }
 
-TEST_F(MvrChannelTest, TheListHoldsNoMoreChannelsThanItsArrays)
+// The list has room for 512 channels: a device with more keeps the first 512 on the list and
+// in the arrays, and the operator is told that the list is not whole; a table that never ends
+// is a read that failed.
+TEST_F(MvrChannelTest, AListWithoutRoomForEveryChannelSaysSo)
 {
-    for (uint32_t i = 0; i <= MaxListedMvrChannels; ++i)
-        Channel("239.1." + std::to_string(i / 256) + "." + std::to_string(i % 256), 2);
+    const struct {
+        const char* name;
+        size_t channels;
+        bool endless;
+        QStringList messages;
+        size_t steps;  // GET-NEXTs of the channel table
+        std::string last;  // the group of the list's last row
+    } cases[] = {
+        {"511 channels: the whole table", 511, false, {}, 512, "239.1.1.254"},
+        {"512 channels: the whole table", 512, false, {}, 513, "239.1.1.255"},
+        {"513 channels", 513, false, {"Only 512 of the 513 entries on the device are listed."}, 514, "239.1.1.255"},
+        {"600 channels", 600, false, {"Only 512 of the 600 entries on the device are listed."}, 601, "239.1.1.255"},
+        {"a table that never ends", 4, true, {"Get snmp information failed."}, devicesim::MaxMvrChannels + 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        devicesim::AddMvrChannels(agent->Mib(), c.channels, 2);
+        if (c.endless) {
+            devicesim::Faults faults;
+            faults.endlessEntry = Private(".8.5.1");
+            agent->SetFaults(faults);
+        }
+        agent->KeepLog(2 * devicesim::MaxMvrChannels);
+        Forget();
+        list_->FormShow();
+        EXPECT_EQ(user.MessageTexts(), c.messages);
+        // The table that never ends gives rows past the device's own: the list fills all the same.
+        const size_t listed = c.endless ? MaxListedMvrChannels : std::min(c.channels, MaxListedMvrChannels);
+        EXPECT_EQ(list_->MvrChannelCount, static_cast<int32_t>(listed));
+        EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(listed));
+        EXPECT_EQ(list_->MvrGroupIps[0], "239.1.0.0");
+        if (!c.last.empty())
+            EXPECT_EQ(list_->MvrGroupIps[listed - 1], c.last);
+        EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), c.steps);
+    }
+}
+
+// A list that is not the whole table may hide other channels of a VLAN: deleting the only
+// channel the list shows for it leaves the VLAN.
+TEST_F(MvrChannelTest, DeletingFromAListThatIsNotWholeLeavesTheVlan)
+{
+    Vlan(300, "mcvlan-300");
+    Channel("239.0.0.1", 300);                   // first on the list
+    devicesim::AddMvrChannels(agent->Mib(), 600, 2);
+    Channel("239.2.0.0", 300);                   // beyond the list's room
     list_->FormShow();
-    EXPECT_EQ(list_->MvrChannelCount, static_cast<int32_t>(MaxListedMvrChannels));
-    EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(MaxListedMvrChannels));
-    EXPECT_EQ(list_->MvrGroupIps[MaxListedMvrChannels - 1], "239.1.1.255");
-    EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), MaxListedMvrChannels);
+    ASSERT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(MaxListedMvrChannels));
+    Select("239.0.0.1");
+    agent->ClearLog();
+    Forget();
+    list_->DeleteButtonClick();
+    EXPECT_EQ(SetTexts(), Texts({"P.8.5.1.7.239.0.0.1.0.0.0.0.0=6"}));
+    EXPECT_TRUE(HasVlan(300));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Only 512 of the 601 entries on the device are listed."}));
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST_F(RelayProfileTest, AnEmptyTableGetsTheDefaultProfile)
     EXPECT_TRUE(dialog->PIAButton->isEnabled());
 }
 
+// A read of the profile that the device refuses or leaves unanswered knows nothing of whether
+// the profile is there: no default profile is made over it, and the read says that it failed.
+TEST_F(RelayProfileTest, AProfileReadThatFailsMakesNoDefaultProfile)
+{
+    for (const int32_t status : {snmp::error::NoError, snmp::error::GenErr}) {
+        SCOPED_TRACE(status);
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{devicesim::IaProfileEntry(), 0, status};
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+        agent->ClearLog();
+        user.Clear();
+        dialog->FormShow();
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    }
+}
+
 TEST_F(RelayProfileTest, TheSecondUplinksMacServesWhenTheFirstIsMissing)
 {
     Profile("", std::string("\x80\0\0\0", 4), std::string("\x80\0\0\0", 4));

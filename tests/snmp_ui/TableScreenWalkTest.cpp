@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "snmp/AgentState.h"
+#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
@@ -24,6 +25,17 @@ protected:
                 agent->Mib().Set(devicesim::ParseOid(Entry + std::to_string(column) + "." + std::to_string(row)),
                                  snmp::AsnValue::MakeInteger(column * 100 + row));
     }
+
+    // A fresh device serving the table, as the SNMP layer's default agent.
+    void FreshTable()
+    {
+        UseDevice("KWO_L_DC");
+        UseCurrentAgentAsDefault();
+        ServeTable();
+    }
+
+    // The table's entry as the simulated device names it.
+    snmp::Oid EntryName() const { return devicesim::ParseOid(Entry.substr(0, Entry.size() - 1)); }
 
     const std::string Entry = ".1.3.6.1.4.1." + PrivateMibRoot + ".96.1.";
 };
@@ -42,9 +54,7 @@ TEST_F(TableScreenWalkTest, AnAgentThatRepeatsOrGoesBackEndsTheWalk)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UseDevice("KWO_L_DC");
-        UseCurrentAgentAsDefault();
-        ServeTable();
+        FreshTable();
         if (!c.asked.empty())
             BreakWalk(*agent, c.asked, c.answer);
         std::vector<std::string> rows;
@@ -58,11 +68,9 @@ TEST_F(TableScreenWalkTest, AnAgentThatRepeatsOrGoesBackEndsTheWalk)
 
 TEST_F(TableScreenWalkTest, ATableThatNeverEndsIsWalkedNoFurtherThanItsMaximumAndFails)
 {
-    UseDevice("KWO_L_DC");
-    UseCurrentAgentAsDefault();
-    ServeTable();
+    FreshTable();
     devicesim::Faults faults;
-    faults.endlessEntry = devicesim::ParseOid(Entry.substr(0, Entry.size() - 1));
+    faults.endlessEntry = EntryName();
     agent->SetFaults(faults);
     agent->ClearLog();
     int handed = 0;
@@ -75,52 +83,156 @@ TEST_F(TableScreenWalkTest, ATableThatNeverEndsIsWalkedNoFurtherThanItsMaximumAn
     EXPECT_EQ(agent->Log().size(), 9u);
 }
 
+// Each case runs the connection check first, as a handler does, then the walk, then the road's
+// word on how the walk ended. The first and second steps are held as well as later ones.
 TEST_F(TableScreenWalkTest, OnlyAWalkThatStopsInsideItsTableEndsWithTheFailureGiven)
 {
     constexpr int32_t NoAnswer = snmp::error::NoError;
+    const QString Failure = "Get IRL profile information failed.";
+    const QString Lost = "Connection lost!";
     const struct {
         const char* name;
         int maxRows;
-        bool silent;                        // the device never answers
+        bool silent;                        // the device never answers, the check included
         std::optional<int> rowsAnswered;    // the walk breaks off after this many rows ...
         int32_t status = snmp::error::GenErr;  // ... with this status, or no answer
         int rows;
-        bool inside;
+        bool inside;                        // the walk read less than the table
+        QStringList messages;               // the check's and the road's
     } cases[] = {
-        {"the table's end", 4, false, {}, {}, 4, false},
-        {"past the maximum", 3, false, {}, {}, 3, true},
-        {"a device that never answers", 4, true, {}, {}, 0, false},
-        {"genErr after two rows", 4, false, 2, snmp::error::GenErr, 2, true},
-        {"genErr at the first step", 4, false, 0, snmp::error::GenErr, 0, true},
-        {"no answer after two rows", 4, false, 2, NoAnswer, 2, true},
-        {"no answer from the first step on", 4, false, 0, NoAnswer, 0, false},
-        {"noSuchName after two rows, the end of the agent's view", 4, false, 2, snmp::error::NoSuchName, 2, false},
+        {"the table's end", 4, false, {}, {}, 4, false, {}},
+        {"past the maximum", 3, false, {}, {}, 3, true, {Failure}},
+        {"a device that never answers: the check has said it", 4, true, {}, {}, 0, true, {Lost}},
+        {"genErr at the first step", 4, false, 0, snmp::error::GenErr, 0, true, {Failure}},
+        {"genErr at the second step", 4, false, 1, snmp::error::GenErr, 1, true, {Failure}},
+        {"genErr after two rows", 4, false, 2, snmp::error::GenErr, 2, true, {Failure}},
+        {"no answer at the first step of a device that answered the check", 4, false, 0, NoAnswer, 0, true,
+         {Failure}},
+        {"no answer after exactly one row", 4, false, 1, NoAnswer, 1, true, {Failure}},
+        {"no answer after two rows", 4, false, 2, NoAnswer, 2, true, {Failure}},
+        {"no answer after the last row: no end was seen", 4, false, 4, NoAnswer, 4, true, {Failure}},
+        {"noSuchName at the first step: the agent's view holds none of it", 4, false, 0, snmp::error::NoSuchName,
+         0, false, {}},
+        {"noSuchName after two rows, the end of the agent's view", 4, false, 2, snmp::error::NoSuchName, 2, false,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseDevice("KWO_L_DC");
-        UseCurrentAgentAsDefault();
         ServeTable();
         if (c.silent)
             SilenceDevice();
         if (c.rowsAnswered) {
             devicesim::Faults faults;
-            faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(Entry.substr(0, Entry.size() - 1)),
+            faults.walkBreak = devicesim::WalkBreak{EntryName(),
                                                     *c.rowsAnswered, c.status};
             agent->SetFaults(faults);
             ExpectSilentAgent();
         }
         user.Clear();
+        screen::BeginDeviceHandler();
         int handed = 0;
         const screen::WalkResult walk = screen::WalkTable(Entry, {2, 3}, c.maxRows, [&](const screen::TableRow&) { ++handed; });
         EXPECT_EQ(handed, c.rows);
         EXPECT_EQ(walk.PastBound(), c.inside);
-        EXPECT_EQ(screen::EndedPastBound(walk, "Get IRL profile information failed."), c.inside);
-        EXPECT_EQ(user.MessageTexts(),
-                  c.inside ? QStringList{"Get IRL profile information failed."} : QStringList{});
+        // The handler ends where the road said what went wrong; after "Connection lost!" it goes
+        // on, as after any failed check.
+        EXPECT_EQ(screen::EndedPastBound(walk, Failure), c.messages.contains(Failure));
+        EXPECT_EQ(user.MessageTexts(), c.messages);
         user.Clear();
-        EXPECT_EQ(screen::EndedPastBound(walk), c.inside);
-        EXPECT_EQ(user.MessageTexts(), c.inside ? QStringList{"Get snmp information failed."} : QStringList{});
+        EXPECT_EQ(screen::EndedPastBound(walk), c.messages.contains(Failure));
+        EXPECT_EQ(user.MessageTexts(),
+                  c.messages.contains(Failure) ? QStringList{"Get snmp information failed."} : QStringList{});
+    }
+}
+
+// A walk run with no connection check of its own before it (a lookup, the first row of a
+// table): a first step without an answer is a read that failed, never an empty table.
+TEST_F(TableScreenWalkTest, AFirstRowThatGotNoAnswerIsNoEmptyTable)
+{
+    const struct {
+        const char* name;
+        bool rows;  // the table has rows
+        std::optional<int32_t> status;  // the first step is refused with this, or gets no answer (0)
+        int found;
+        bool known;
+    } cases[] = {
+        {"a row", true, {}, 1, true},
+        {"an empty table", false, {}, 0, true},
+        {"no answer", true, snmp::error::NoError, 0, false},
+        {"genErr", true, snmp::error::GenErr, 0, false},
+        {"noSuchName: the agent's view holds none of it", true, snmp::error::NoSuchName, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        UseCurrentAgentAsDefault();
+        AgentReachable = 1;  // a check earlier in the program found the agent
+        if (c.rows)
+            ServeTable();
+        if (c.status) {
+            devicesim::Faults faults;
+            faults.walkBreak = devicesim::WalkBreak{EntryName(), 0, *c.status};
+            agent->SetFaults(faults);
+            ExpectSilentAgent();
+        }
+        user.Clear();
+        const screen::WalkResult first = screen::AnyRow(Entry, 2);
+        EXPECT_EQ(first.rows, c.found);
+        EXPECT_EQ(first.PastBound(), !c.known);
+        EXPECT_EQ(screen::EndedPastBound(first), !c.known);
+        EXPECT_EQ(user.MessageTexts(), c.known ? QStringList{} : QStringList{"Get snmp information failed."});
+    }
+}
+
+// A list with room for fewer rows than its table can hold keeps the first rows and says that it
+// is not whole; a caller that needs only the first rows asks for no more.
+TEST_F(TableScreenWalkTest, AListWithRoomForFewerRowsSaysWhenItIsNotWhole)
+{
+    constexpr int32_t NoAnswer = snmp::error::NoError;
+    const struct {
+        const char* name;
+        screen::RowsTaken taken;
+        bool endless = false;
+        std::optional<int> rowsAnswered = {};  // the walk gets no answer after this many rows
+        std::vector<std::string> rows;
+        size_t requests;
+        QStringList messages;
+        bool whole;
+    } cases[] = {
+        {"room for every row", screen::ListRoom(4), false, {}, {"1", "2", "3", "4"}, 5, {}, true},
+        {"room for three of four", screen::ListRoom(3), false, {}, {"1", "2", "3"}, 5,
+         {"Only 3 of the 4 entries on the device are listed."}, false},
+        {"room for one of four", screen::ListRoom(1), false, {}, {"1"}, 5,
+         {"Only 1 of the 4 entries on the device are listed."}, false},
+        {"room for two, a table that never ends", screen::ListRoom(2), true, {}, {"1", "2"}, 9,
+         {"Get snmp information failed."}, false},
+        {"room for two, no answer after three rows", screen::ListRoom(2), false, 3, {"1", "2"}, 5,
+         {"Get snmp information failed."}, false},
+        {"the first two rows only", screen::FirstRows(2), false, {}, {"1", "2"}, 2, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshTable();
+        devicesim::Faults faults;
+        if (c.endless)
+            faults.endlessEntry = EntryName();
+        if (c.rowsAnswered) {
+            faults.walkBreak = devicesim::WalkBreak{EntryName(),
+                                                    *c.rowsAnswered, NoAnswer};
+            ExpectSilentAgent();
+        }
+        agent->SetFaults(faults);
+        agent->ClearLog();
+        user.Clear();
+        std::vector<std::string> rows;
+        const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 8, [&](const screen::TableRow& row) { rows.push_back(row.index); }, {}, c.taken);
+        EXPECT_EQ(rows, c.rows);
+        // The steps that got an answer, and the one that did not (sent twice, with its retry).
+        EXPECT_EQ(agent->Log().size(), c.requests);
+        EXPECT_EQ(walk.Whole(), c.whole);
+        screen::EndedPastBound(walk);
+        EXPECT_EQ(user.MessageTexts(), c.messages);
     }
 }
 
@@ -138,9 +250,7 @@ TEST_F(TableScreenWalkTest, EachCellStaysOnTheRowItsOidNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UseDevice("KWO_L_DC");
-        UseCurrentAgentAsDefault();
-        ServeTable();
+        FreshTable();
         devicesim::Faults faults;
         for (const std::string& object : c.hidden)
             faults.hidden.insert(devicesim::ParseOid(Entry + object));
@@ -158,9 +268,7 @@ TEST_F(TableScreenWalkTest, EachCellStaysOnTheRowItsOidNames)
 
 TEST_F(TableScreenWalkTest, AWholeTableIsReadWithOneRequestPerRowAskingEveryColumn)
 {
-    UseDevice("KWO_L_DC");
-    UseCurrentAgentAsDefault();
-    ServeTable();
+    FreshTable();
     agent->ClearLog();
     screen::WalkTable(Entry, {2, 3}, 100, [](const screen::TableRow&) {});
     const std::vector<devicesim::ReceivedRequest> log = agent->Log();

@@ -234,6 +234,34 @@ TEST_F(RemoteCpeTest, ApplyReplacesTheHostOnlyWhenItChanged)
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+// The host and the CPE community are each the first row of a table: a read of it that the device
+// refuses or leaves unanswered is no empty table, and the operator is told once.
+TEST_F(RemoteCpeTest, AFirstRowReadThatFailsSaysSo)
+{
+    const struct {
+        const char* name;
+        snmp::Oid entry;
+        int32_t status;
+    } cases[] = {
+        {"host, no answer", Private(".7.6.1"), snmp::error::NoError},
+        {"host, genErr", Private(".7.6.1"), snmp::error::GenErr},
+        {"community, no answer", Private(".7.5.1"), snmp::error::NoError},
+        {"host, noSuchName: the device's view has none", Private(".7.6.1"), snmp::error::NoSuchName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{c.entry, 0, c.status};
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+        user.Clear();
+        dialog->RefreshBtnClick();
+        EXPECT_EQ(user.MessageTexts(), c.status == snmp::error::NoSuchName
+                                           ? QStringList()
+                                           : QStringList({"Get snmp information failed."}));
+    }
+}
+
 TEST_F(RemoteCpeTest, HostAndCommunityChecksComeBeforeAnyRequest)
 {
     const std::pair<const char*, const char*> cases[] = {

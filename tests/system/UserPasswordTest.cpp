@@ -124,13 +124,16 @@ TEST_F(UserPasswordTest, TheDeviceRefusesAThirdAccountThatTheLastWalkDidNotKnowO
     EXPECT_EQ(users->UserCount, 2);
 }
 
-TEST_F(UserPasswordTest, AThirdRowFromTheDeviceIsNotStored)
+// The form has room for the two accounts a device holds; a device that gives a third keeps the
+// form at two, and the operator is told that the list is not whole.
+TEST_F(UserPasswordTest, AThirdRowFromTheDeviceIsNotStoredAndTheOperatorIsTold)
 {
     DeviceAccount("aa", "x", 2);
     DeviceAccount("bb", "y", 2);
     users->FormShow();
     EXPECT_EQ(users->UserCount, 2);
     EXPECT_EQ(Names(), QStringList({"aa", "bb"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Only 2 of the 3 entries on the device are listed."}));
 }
 
 TEST_F(UserPasswordTest, ANameOutsideTheAllowedSetIsShownFromItsIndex)

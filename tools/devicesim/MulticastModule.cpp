@@ -1,5 +1,6 @@
 #include "tools/devicesim/MulticastModule.h"
 
+#include <algorithm>
 #include <set>
 
 #include "snmp/PortList.h"
@@ -152,6 +153,14 @@ void AddMvrChannel(MibStore& mib, const std::string& group, uint32_t vlan, const
 {
     AddRow(mib, MvrChannelTable(mib), MvrChannelIndex(group),
            {{5, AsnValue::MakeUnsigned(snmp::asn::Gauge32, vlan)}, {6, AsnValue::MakeOctets(PortListOf(ports))}});
+}
+
+std::string NumberedMvrGroup(size_t k) { return "239.1." + std::to_string(k / 256) + "." + std::to_string(k % 256); }
+
+void AddMvrChannels(MibStore& mib, size_t count, uint32_t vlan)
+{
+    for (size_t k = 0; k < std::min(count, MaxMvrChannels); ++k)
+        AddMvrChannel(mib, NumberedMvrGroup(k), vlan);
 }
 
 void InstallMulticastModule(MibStore& mib, const ModelInfo& model)

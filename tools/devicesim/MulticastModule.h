@@ -43,5 +43,10 @@ void SyncMulticastPortRows(MibStore& mib);
 // A channel as the add dialog leaves it: group "a.b.c.d", source and VLAN part 0.
 void AddMvrChannel(MibStore& mib, const std::string& group, uint32_t vlan, const std::vector<uint32_t>& ports = {});
 snmp::Oid MvrChannelIndex(const std::string& group);
+// `count` channels (at most MaxMvrChannels) on `vlan`, the groups 239.1.0.0, 239.1.0.1 and on in
+// index order, so that the channel table can hold more rows than a list of it has room for.
+void AddMvrChannels(MibStore& mib, size_t count, uint32_t vlan);
+// The group of the `k`th of them (from 0).
+std::string NumberedMvrGroup(size_t k);
 
 }  // namespace devicesim
