@@ -135,6 +135,29 @@ TEST_F(TableTest, StepThatTimesOutCanBeRepeated)
     EXPECT_EQ(table.Value(0), "402");
 }
 
+// A time-out stops the walk inside the table while it stands, at the first step as at the second
+// and later ones; only the first step's says that the agent never answered the walk. A step
+// taken again that gets its answer goes on with the walk.
+TEST_F(TableTest, ATimeOutAtAnyStepStopsTheWalkInsideTheTableWhileItStands)
+{
+    ServeTable(Entry, 3);
+    for (int rowsBefore : {0, 1, 2}) {
+        SCOPED_TRACE(rowsBefore);
+        SNMPTable table(Entry, {2, 4, 5}, 100);
+        for (int row = 0; row < rowsBefore; ++row)
+            ASSERT_EQ(table.Next(), SnmpResultOk);
+        Silence(true);
+        EXPECT_EQ(table.Next(), SnmpResultFailed);
+        EXPECT_TRUE(table.Overran());
+        EXPECT_EQ(table.Unanswered(), rowsBefore == 0);
+        Silence(false);
+        ASSERT_EQ(table.Next(), SnmpResultOk);
+        EXPECT_EQ(table.Value(0), std::to_string(401 + rowsBefore));
+        EXPECT_FALSE(table.Overran());
+        EXPECT_FALSE(table.Unanswered());
+    }
+}
+
 TEST_F(TableTest, MoreColumnsThanRawSlotsAreRefusedUnsent)
 {
     std::vector<int32_t> columns{static_cast<int32_t>(RawSlotCount + 1)};
