@@ -9,6 +9,7 @@ namespace {
 std::mutex stateMutex;
 SnmpAgentTexts currentAgent;
 DeviceModelState currentDevice{"UNKNOWN", 0};
+std::string agentFoundGone;
 // Mirrors currentDevice.portCount for readers that need only the count; stored under the lock
 // together with the model.
 std::atomic<int32_t> portCount{0};
@@ -49,3 +50,15 @@ void SetCurrentDevice(const std::string& model, int32_t count)
 std::string CurrentDeviceModel() { return CurrentDevice().model; }
 
 int32_t PortCount() { return portCount.load(); }
+
+std::string AgentFoundGone()
+{
+    std::lock_guard lock(stateMutex);
+    return agentFoundGone;
+}
+
+void SetAgentFoundGone(const std::string& agentIP)
+{
+    std::lock_guard lock(stateMutex);
+    agentFoundGone = agentIP;
+}

@@ -39,3 +39,9 @@ int32_t PortCount();
 
 // 1 when the last connection check got an answer, else 0; written only by ProbeCurrentAgent.
 extern std::atomic<int32_t> AgentReachable;
+
+// The address of the agent that the last connection check found gone (its caller said
+// "Connection lost!"), "" when that check got an answer or none has run; written only by
+// ProbeCurrentAgent, with AgentReachable.
+std::string AgentFoundGone();
+void SetAgentFoundGone(const std::string& agentIP);

@@ -9,5 +9,6 @@ int32_t ProbeCurrentAgent()
     std::string description;
     const int32_t reachable = SnmpGetValue(SysDescrOid, description) == SnmpResultOk ? 1 : 0;
     AgentReachable.store(reachable);
+    SetAgentFoundGone(reachable == 1 ? std::string() : CurrentAgentIP());
     return reachable;
 }

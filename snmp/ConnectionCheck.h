@@ -9,5 +9,6 @@
 #include "snmp/SharedOids.h"
 
 // Copies the current agent into the default agent (whatever the outcome), GETs sysDescr.0 and
-// sets AgentReachable to 1 when it answered, else 0. Returns AgentReachable.
+// sets AgentReachable to 1 when it answered, else 0, and AgentFoundGone to the agent's address
+// when it did not. Returns AgentReachable.
 int32_t ProbeCurrentAgent();

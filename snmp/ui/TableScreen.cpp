@@ -222,6 +222,18 @@ IndexParts SplitIndex(const std::string& index, int count)
     return {index.substr(0, dot), index.substr(dot + 1)};
 }
 
+namespace {
+
+// Whether a walk of `agentIP` ("": the SNMP layer's default agent) that got no answer at its
+// first step met the agent that the last connection check found gone and said so.
+bool LostSaidFor(const std::string& agentIP)
+{
+    const std::string agent = agentIP.empty() ? SnmpDefaultAgent().agentIP : agentIP;
+    return !agent.empty() && agent == AgentFoundGone();
+}
+
+}  // namespace
+
 WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& columns, int maxRows,
                      const std::function<void(const TableRow&)>& row, const DeviceTarget& target, RowsTaken taken)
 {
@@ -234,6 +246,7 @@ WalkResult WalkTable(const std::string& entryOid, const std::vector<int32_t>& co
             outcome.result = result;
             outcome.overran = walk.Overran();
             outcome.unanswered = walk.Unanswered();
+            outcome.lostSaid = outcome.unanswered && LostSaidFor(target.agentIP);
             return outcome;
         }
         if (taken.count > 0 && outcome.rows >= taken.count) {
@@ -257,6 +270,7 @@ WalkResult EndOf(const SNMPTable& walk)
     WalkResult outcome;
     outcome.overran = walk.Overran();
     outcome.unanswered = walk.Unanswered();
+    outcome.lostSaid = outcome.unanswered && LostSaidFor({});
     outcome.result = outcome.overran ? SnmpResultFailed : SnmpResultEndOfTable;
     return outcome;
 }
@@ -272,7 +286,7 @@ bool EndedPastBound(const WalkResult& walk, const QString& failure)
 {
     // The connection check before the walk found the agent gone and said so; the handler goes on
     // as after any failed check, its requests failing one by one.
-    if (walk.unanswered && AgentReachable.load() == 0)
+    if (walk.lostSaid)
         return false;
     if (walk.overran) {
         platform::ui::ShowMessage(failure);

@@ -111,8 +111,11 @@ struct WalkResult {
     // hold, the agent went back, refused a step with an error status other than noSuchName, or
     // a step got no answer.
     bool overran = false;
-    // It stopped at its first step, which got no answer (TableWalk::Unanswered).
+    // It stopped at its first step, which got no answer (TableWalk::Unanswered) ...
     bool unanswered = false;
+    // ... from an agent that the connection check before it found gone and said so
+    // ("Connection lost!"): the walk has nothing to add.
+    bool lostSaid = false;
     // Rows the table held beyond the room of the caller's list (ListRoom): read, not handed over.
     int unlisted = 0;
 
@@ -143,9 +146,10 @@ QString ListNotWholeText(int listed, int onDevice);
 // How a walk ended, said once for every list. A walk that stopped inside its table
 // (WalkResult::overran) read only part of it, or nothing: shows `failure` and answers true, and
 // the handler ends there, so that the rows shown never pass for the whole table; the rows read
-// stay. A walk whose first step got no answer after the connection check found the agent gone
-// (AgentReachable 0) answers false without a word: "Connection lost!" has said it, and the
-// handler goes on as after any failed check (a decision that needs the table asks PastBound).
+// stay. A walk whose first step got no answer from an agent that the connection check found
+// gone (WalkResult::lostSaid) answers false without a word: "Connection lost!" has said it, and
+// the handler goes on as after any failed check (a decision that needs the table asks
+// PastBound).
 // A list that had no room for all of a whole table's rows (ListRoom) keeps the rows it holds and
 // says that it is not whole (ListNotWholeText); the handler goes on. The table's end and
 // noSuchName where the agent's view ends answer false without a word.

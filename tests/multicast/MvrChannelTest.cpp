@@ -190,8 +190,9 @@ TEST_F(MvrChannelTest, AListWithoutRoomForEveryChannelSaysSo)
         EXPECT_EQ(list_->MvrChannelCount, static_cast<int32_t>(listed));
         EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(listed));
         EXPECT_EQ(list_->MvrGroupIps[0], "239.1.0.0");
-        if (!c.last.empty())
+        if (!c.last.empty()) {
             EXPECT_EQ(list_->MvrGroupIps[listed - 1], c.last);
+        }
         EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), c.steps);
     }
 }

@@ -20,6 +20,7 @@ inline void ResetSnmpSharedState()
     IfIndexBaseTable.Clear();
     PortPvcCache = TPortPvcCache{};
     AgentReachable = 0;
+    SetAgentFoundGone({});
     SnmpLastErrorStatus = 0;
     snmp::SetAgentPort(161);
     snmp::SetRequestWaitObserver({});

@@ -29,6 +29,7 @@ TEST_F(ConnectionCheckTest, ASilentAgentGivesConnectionLostOncePerCheck)
     CheckAgentConnection();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!"}));
     EXPECT_EQ(AgentReachable.load(), 0);
+    EXPECT_EQ(AgentFoundGone(), "127.0.0.1");  // a walk of it that gets no answer adds no word
     EXPECT_EQ(SnmpAgentIP(), "127.0.0.1");  // the default agent changes all the same
 
     // The handler goes on: its own request fails in turn.
@@ -37,6 +38,11 @@ TEST_F(ConnectionCheckTest, ASilentAgentGivesConnectionLostOncePerCheck)
 
     CheckAgentConnection();
     EXPECT_EQ(user.MessageTexts().size(), 2);
+
+    // Once the agent answers again, nothing is taken as said.
+    agent->SetFaults({});
+    CheckAgentConnection();
+    EXPECT_EQ(AgentFoundGone(), "");
 }
 
 TEST_F(ConnectionCheckTest, ACheckAfterPickingAnotherAgentAddressesTheNewOne)

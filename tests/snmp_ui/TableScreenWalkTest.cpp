@@ -147,27 +147,32 @@ TEST_F(TableScreenWalkTest, OnlyAWalkThatStopsInsideItsTableEndsWithTheFailureGi
 }
 
 // A walk run with no connection check of its own before it (a lookup, the first row of a
-// table): a first step without an answer is a read that failed, never an empty table.
+// table): a first step without an answer is a read that failed, never an empty table. It says
+// so unless the last connection check found this very agent gone and said "Connection lost!".
 TEST_F(TableScreenWalkTest, AFirstRowThatGotNoAnswerIsNoEmptyTable)
 {
     const struct {
         const char* name;
         bool rows;  // the table has rows
         std::optional<int32_t> status;  // the first step is refused with this, or gets no answer (0)
+        std::string foundGone;  // the agent the last connection check found gone
         int found;
         bool known;
+        bool said;
     } cases[] = {
-        {"a row", true, {}, 1, true},
-        {"an empty table", false, {}, 0, true},
-        {"no answer", true, snmp::error::NoError, 0, false},
-        {"genErr", true, snmp::error::GenErr, 0, false},
-        {"noSuchName: the agent's view holds none of it", true, snmp::error::NoSuchName, 0, true},
+        {"a row", true, {}, "", 1, true, false},
+        {"an empty table", false, {}, "", 0, true, false},
+        {"no answer", true, snmp::error::NoError, "", 0, false, true},
+        {"no answer, another agent found gone before", true, snmp::error::NoError, "10.9.9.9", 0, false, true},
+        {"no answer, this agent found gone before", true, snmp::error::NoError, "127.0.0.1", 0, false, false},
+        {"genErr", true, snmp::error::GenErr, "", 0, false, true},
+        {"noSuchName: the agent's view holds none of it", true, snmp::error::NoSuchName, "", 0, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseDevice("KWO_L_DC");
         UseCurrentAgentAsDefault();
-        AgentReachable = 1;  // a check earlier in the program found the agent
+        SetAgentFoundGone(c.foundGone);
         if (c.rows)
             ServeTable();
         if (c.status) {
@@ -180,8 +185,8 @@ TEST_F(TableScreenWalkTest, AFirstRowThatGotNoAnswerIsNoEmptyTable)
         const screen::WalkResult first = screen::AnyRow(Entry, 2);
         EXPECT_EQ(first.rows, c.found);
         EXPECT_EQ(first.PastBound(), !c.known);
-        EXPECT_EQ(screen::EndedPastBound(first), !c.known);
-        EXPECT_EQ(user.MessageTexts(), c.known ? QStringList{} : QStringList{"Get snmp information failed."});
+        EXPECT_EQ(screen::EndedPastBound(first), c.said);
+        EXPECT_EQ(user.MessageTexts(), c.said ? QStringList{"Get snmp information failed."} : QStringList{});
     }
 }
 
