@@ -168,6 +168,14 @@ public:
         return counters_;
     }
 
+    bool WaitHandled(uint64_t handled, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        return published_.wait_for(lock, timeout, [&] {
+            return counters_.received + counters_.overflow + counters_.malformed > handled;
+        });
+    }
+
 private:
     void Run()
     {
@@ -264,6 +272,7 @@ private:
                 queued = true;
             }
         }
+        published_.notify_all();
         batch.clear();
         malformed = 0;
         if (queued)
@@ -277,6 +286,7 @@ private:
     std::thread thread_;
     TrapEvent event_;
     mutable std::mutex mutex_;
+    std::condition_variable published_;  // the counters moved
     std::deque<Queued> queue_;
     TrapListenerCounters counters_;
 };
@@ -323,6 +333,12 @@ TrapListenerCounters TrapCounters()
 {
     std::lock_guard lock(listenerMutex);
     return listener ? listener->Counters() : TrapListenerCounters{};
+}
+
+bool WaitTrapsHandled(uint64_t handled, std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(listenerMutex);
+    return listener && listener->WaitHandled(handled, timeout);
 }
 
 uint16_t TrapListenPort()

@@ -58,6 +58,12 @@ struct TrapListenerCounters {
 };
 TrapListenerCounters TrapCounters();
 
+// Waits until the listener has dealt with more than `handled` datagrams in all (queued, dropped
+// for a full queue or as malformed: the sum of those counters), or `timeout` has passed; true
+// when it has. For a sender that paces itself by the listener (tests, benchmarks); it holds
+// the listener while it waits, so the receiver's next take waits with it.
+bool WaitTrapsHandled(uint64_t handled, std::chrono::milliseconds timeout);
+
 // The port the running listener is bound to (0 when none runs).
 uint16_t TrapListenPort();
 

@@ -59,19 +59,16 @@ TEST(AgentPingKeys, EscapeAndCtrlCCloseTheWindowAndEndThePing)
     }
 }
 
-// A "ping" first on the search path that prints each line the test hands it, when the test
-// hands it: replies arrive as the test decides, through the same pipe as the tool's.
+// A "ping" first on the search path (tests/standins/EchoPing.cpp) that prints each line the
+// test hands it, when the test hands it: replies arrive as the test decides, through the same
+// pipe as the tool's.
 class ScriptedPing : public ::testing::Test {
 protected:
     void SetUp() override
     {
         TestApplication();
         ASSERT_TRUE(folder.isValid());
-        QFile script(folder.filePath("ping"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexec cat\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFile::link(KWO_BINARY_DIR "/tests/kwo_echo_ping", folder.filePath("ping")));
         path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(folder.path()) + ":" + path);
         window = new TAgentPingWindow("127.0.0.1");

@@ -6,6 +6,7 @@
 
 #include "dialogs/multicast/AddMVRChannelDlg.h"
 #include "dialogs/multicast/MVRChannelConfigurationDlg.h"
+#include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -189,9 +190,9 @@ TEST_F(MvrChannelTest, AListWithoutRoomForEveryChannelSaysSo)
         const size_t listed = c.endless ? MaxListedMvrChannels : std::min(c.channels, MaxListedMvrChannels);
         EXPECT_EQ(list_->MvrChannelCount, static_cast<int32_t>(listed));
         EXPECT_EQ(list_->MVRChannelListView->topLevelItemCount(), static_cast<int>(listed));
-        EXPECT_EQ(list_->MvrGroupIps[0], "239.1.0.0");
+        EXPECT_EQ(FirstOf(list_->MvrGroupIps), "239.1.0.0");
         if (!c.last.empty()) {
-            EXPECT_EQ(list_->MvrGroupIps[listed - 1], c.last);
+            EXPECT_EQ(ElementOf(list_->MvrGroupIps, listed - 1), c.last);
         }
         EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), c.steps);
     }

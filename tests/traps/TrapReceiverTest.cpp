@@ -133,8 +133,9 @@ TEST_F(TrapReceiver, LinesCarryTheDateTextAndTheTrapLamp)
 TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
 {
     StartReceiver();
-    // Large traps while the UI thread takes no line: the receiver holds its first step, and the
-    // listener's queue fills up to its 64 MB and drops the rest.
+    // Large traps while the UI thread takes no line: the receiver holds its first step (500
+    // lines at most, one a trap), and the listener's queue fills up to its 64 MB and drops the
+    // rest.
     snmp::Message message;
     message.community = "public";
     message.pduType = snmp::pdu::Trap;
@@ -144,7 +145,7 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
     message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
     const std::string datagram = snmp::EncodeMessage(message);
     OneByOneTrapSender sender(listener->port, "127.0.0.9");
-    const uint64_t sent = 64u * 1024 * 1024 / datagram.size() + 40;
+    const uint64_t sent = 64u * 1024 * 1024 / datagram.size() + 500 + 40;
     for (uint64_t i = 0; i < sent; ++i)
         ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
     const uint64_t lost = sent - snmp::TrapCounters().received;

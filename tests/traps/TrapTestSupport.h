@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QProcess>
@@ -100,17 +99,10 @@ public:
 
     void Send(const std::string& datagram)
     {
-        const auto handled = [] {
-            const auto counters = snmp::TrapCounters();
-            return counters.received + counters.overflow;
-        };
-        const uint64_t before = handled();
+        const auto counters = snmp::TrapCounters();
+        const uint64_t before = counters.received + counters.overflow + counters.malformed;
         ASSERT_GT(sendto(fd_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to_), sizeof to_), 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (handled() == before) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the listener took no trap";
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        ASSERT_TRUE(snmp::WaitTrapsHandled(before, std::chrono::seconds(30))) << "the listener took no trap";
     }
 
 private:
