@@ -54,19 +54,6 @@ std::string Refusal(const platform::IniFile& file)
     return {};
 }
 
-QFile::Permissions PermissionsOf(mode_t mode)
-{
-    const std::pair<mode_t, QFile::Permission> bits[] = {
-        {S_IRUSR, QFile::ReadOwner}, {S_IWUSR, QFile::WriteOwner}, {S_IXUSR, QFile::ExeOwner},
-        {S_IRGRP, QFile::ReadGroup}, {S_IWGRP, QFile::WriteGroup}, {S_IXGRP, QFile::ExeGroup},
-        {S_IROTH, QFile::ReadOther}, {S_IWOTH, QFile::WriteOther}, {S_IXOTH, QFile::ExeOther}};
-    QFile::Permissions permissions;
-    for (const auto& [bit, permission] : bits)
-        if (mode & bit)
-            permissions |= permission;
-    return permissions;
-}
-
 // Puts `text` in the file `path` names, whole or not at all, through the toolkit's safe save:
 // written beside the file and renamed over it, following a symbolic link, refusing a file its
 // user may not write.
@@ -83,11 +70,15 @@ void SaveText(const std::string& path, const std::string& text)
             throw platform::ClassLibraryError(failure);
         exists = false;
     }
-    // The safe save carries over what the process may do, not the file's own bits (run as root,
-    // a read-only file would come back writable): the bits are given here.
-    const QFile::Permissions permissions = exists && S_ISREG(target.st_mode) ? PermissionsOf(target.st_mode)
-                                                                             : QFile::ReadOwner | QFile::WriteOwner;
-    QSaveFile file(QString::fromStdString(path));
+    // The safe save carries over what the process may do as well as the file's own bits, and
+    // the former count as the owner's (run as root, a read-only file would come back writable):
+    // only the file's own bits are given here.
+    const QString name = QString::fromStdString(path);
+    const QFile::Permissions permissions =
+        exists && S_ISREG(target.st_mode)
+            ? QFile::permissions(name) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
+            : QFile::ReadOwner | QFile::WriteOwner;
+    QSaveFile file(name);
     const auto size = static_cast<qint64>(text.size());
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) || file.write(text.data(), size) != size ||
         !file.commit())
@@ -108,7 +99,7 @@ std::vector<AgentRecord> ReadAgentFile(const std::string& path, std::vector<Left
                                        std::string* refusal, int32_t* notLoaded, platform::FileContents* read)
 {
     platform::FileContents contents = ReadContents(path);
-    const platform::IniFile file(path, contents);
+    const platform::IniFile file(contents);
     if (read)
         *read = std::move(contents);
     // A file that is not read whole (or not as its text) gives no agents: its save must ask first.
@@ -149,7 +140,7 @@ AgentFileChange CheckAgentFile(const std::string& path, const platform::FileCont
         return {};
     if (now.status == platform::FileRead::Missing)
         return {AgentFileChange::Kind::Gone, {}};
-    return {AgentFileChange::Kind::Changed, Refusal(platform::IniFile(path, now))};
+    return {AgentFileChange::Kind::Changed, Refusal(platform::IniFile(now))};
 }
 
 void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut,
@@ -172,7 +163,7 @@ void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& age
     // The file as it stands keeps its other lines; one that no longer reads as text, what the
     // program last knew of it.
     const platform::FileContents now = ReadContents(path);
-    platform::IniFile file(path, now);
+    platform::IniFile file(now);
     const bool fromNow = file.ReadStatus() == platform::FileRead::Ok && !file.Utf16();
     if (!fromNow)
         file.SetText(known && known->status == platform::FileRead::Ok ? known->bytes : std::string());

@@ -84,9 +84,9 @@ bool Utf16WithoutMark(std::string_view text)
 
 }  // namespace
 
-IniFile::IniFile(std::string path) : IniFile(path, ReadRegularFile(path, MaxFileSize)) {}
+IniFile::IniFile(const std::string& path) : IniFile(ReadRegularFile(path, MaxFileSize)) {}
 
-IniFile::IniFile(std::string path, const FileContents& contents) : path_(std::move(path)), readStatus_(contents.status)
+IniFile::IniFile(const FileContents& contents) : readStatus_(contents.status)
 {
     SetText(contents.bytes);
 }

@@ -28,15 +28,13 @@ public:
     // Reads `path` when it is a regular file of at most MaxFileSize bytes; any other path (a
     // missing or unreadable file, a pipe, a device, a file too large) is an empty one, and
     // ReadStatus says why.
-    explicit IniFile(std::string path);
-    // The file `path` as `contents` holds it, read by the caller.
-    IniFile(std::string path, const FileContents& contents);
+    explicit IniFile(const std::string& path);
+    // A file as `contents` holds it, read by the caller.
+    explicit IniFile(const FileContents& contents);
 
     FileRead ReadStatus() const { return readStatus_; }
     // The text is in UTF-16 and was not read.
     bool Utf16() const { return utf16_; }
-
-    const std::string& FileName() const { return path_; }
 
     std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
     // Decimal, or hexadecimal after "0x"; anything else (or a missing key) gives `fallback`.
@@ -67,7 +65,6 @@ private:
     Section* FindSection(const std::string& section);
     const Section* FindSection(const std::string& section) const;
 
-    std::string path_;
     FileRead readStatus_ = FileRead::Missing;
     std::vector<Section> sections_;                       // sections_[0] is the preamble
     std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
