@@ -32,6 +32,7 @@
 #include "mainwindow/LoginDlg.h"
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
+#include "tests/AsOrdinaryUser.h"
 #include "tests/ElementOf.h"
 #include "tests/Utf16Text.h"
 
@@ -156,50 +157,6 @@ TEST_F(AgentFileTest, AnExistingFileKeepsItsPermissionsANewOneIsForItsOwnerOnly)
     EXPECT_EQ(ModeOf(Path("new.INI")), 0600u);
     EXPECT_EQ(ReadAgentFile(Path()).size(), 1u);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"kwo.INI", "new.INI"}));
-}
-
-// Runs `work` as an ordinary user (nobody) when the tests run as root, as they do here and in CI,
-// so that the file's permissions count: root may write any file. `work` answers a text, which
-// comes back through a pipe; a child that does not answer within the deadline is ended.
-std::string AsOrdinaryUser(const std::function<std::string()>& work)
-{
-    if (::geteuid() != 0)
-        return work();
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        const uid_t nobody = 65534;
-        const std::string answer = ::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
-                                           ::setresuid(nobody, nobody, nobody) == 0
-                                       ? work()
-                                       : "cannot become nobody";
-        [[maybe_unused]] const ssize_t written = ::write(fds[1], answer.data(), answer.size());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string answer;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() < deadline) {
-        pollfd ready{fds[0], POLLIN, 0};
-        if (::poll(&ready, 1, 1000) <= 0)
-            continue;
-        char buffer[512];
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n > 0)
-            answer.append(buffer, static_cast<size_t>(n));
-        ended = n == 0;
-    }
-    ::close(fds[0]);
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        answer = "no answer";
-    }
-    ::waitpid(child, nullptr, 0);
-    return answer;
 }
 
 TEST_F(AgentFileTest, AFileItsUserMayNotWriteIsNotReplaced)
