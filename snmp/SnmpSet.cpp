@@ -3,6 +3,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/net/Ipv4Address.h"
 #include "platform/snmp/SnmpMgr.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/SnmpSession.h"
 #include "snmp/Snmpunit.h"
 
@@ -55,6 +56,8 @@ std::optional<snmp::AsnValue> ItemValue(const SSnmpOidTypeValue& item)
 SnmpResult SnmpSetListFrom(std::span<const SSnmpOidTypeValue> items, const std::string& agent,
                            const std::string& community)
 {
+    // Nothing goes out on the strength of a table read that failed.
+    readledger::CheckWrite(items, agent);
     std::string address = agent;
     std::string sessionCommunity = community;
     if (address.empty()) {

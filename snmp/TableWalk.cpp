@@ -4,6 +4,7 @@
 
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
+#include "snmp/ReadLedger.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ TableWalk::TableWalk(std::string entryOid, std::vector<int32_t> columns, int max
 }
 
 SnmpResult TableWalk::Next()
+{
+    const SnmpResult result = Step();
+    // How the walk ended is what a later write may stand on.
+    if (result != SnmpResultOk)
+        readledger::NoteWalkEnd(agent_, entryOid_, !Overran());
+    return result;
+}
+
+SnmpResult TableWalk::Step()
 {
     index_.clear();
     values_.clear();

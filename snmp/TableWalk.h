@@ -54,6 +54,8 @@ public:
     bool Unanswered() const { return brokenOff_ && unanswered_; }
 
 private:
+    SnmpResult Step();
+
     struct Column {
         std::string prefix;   // entry + column + "."
         std::string next;     // what the next GET-NEXT asks for

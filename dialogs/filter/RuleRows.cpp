@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/UserDialogs.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/RowStatus.h"
 #include "snmp/ui/FilterTables.h"
 #include "snmp/ui/RowRoad.h"
@@ -32,6 +33,8 @@ RowCreation CreateThenActivate(const std::vector<SSnmpOidTypeValue>& items, cons
     if (refused == AfterRefusedActive::Keep)
         return RowCreation::NotActivatedKept;
     bool destroyed = false;
+    // The row this creation made is taken back, whatever the reads before it left.
+    const readledger::RestoringWrites restoring;
     try {
         destroyed = screen::Destroy(rowStatusOid) == SnmpResultOk;
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -16,6 +17,8 @@ namespace {
 bool SetQuietly(const DeviceTarget& target, const std::string& oid, int32_t value)
 {
     const SSnmpOidTypeValue item[] = {IntegerItem(oid, std::to_string(value))};
+    // It puts back what the handler changed, whatever the reads before it left.
+    const readledger::RestoringWrites restoring;
     try {
         return SetTo(target, item) == SnmpResultOk;
     } catch (...) {

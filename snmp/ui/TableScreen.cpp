@@ -12,9 +12,11 @@
 #include <QTreeWidget>
 
 #include "platform/ClassLibrary.h"
+#include "platform/HandlerScope.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/RowStatus.h"
 #include "snmp/TableWalk.h"
 #include "snmp/ui/ScalarScreen.h"
@@ -286,10 +288,13 @@ bool EndedPastBound(const WalkResult& walk, const QString& failure)
 {
     // The connection check before the walk found the agent gone and said so; the handler goes on
     // as after any failed check, its requests failing one by one.
-    if (walk.lostSaid)
+    if (walk.lostSaid) {
+        readledger::NoteFailureShown({});
         return false;
+    }
     if (walk.overran) {
         platform::ui::ShowMessage(failure);
+        readledger::NoteFailureShown(failure.toStdString());
         return true;
     }
     if (walk.unlisted > 0)
@@ -298,6 +303,18 @@ bool EndedPastBound(const WalkResult& walk, const QString& failure)
 }
 
 bool EndedPastBound(const SNMPTable& walk, const QString& failure) { return EndedPastBound(EndOf(walk), failure); }
+
+void ListedRead::Ended(const WalkResult& walk, const QString& failure)
+{
+    whole_ = walk.Whole();
+    failure_ = failure;
+}
+
+void ListedRead::StandOn() const
+{
+    if (!whole_)
+        throw platform::HandlerStop{failure_.toStdString()};
+}
 
 WalkResult FirstRow(const std::string& entryOid, const std::vector<int32_t>& columns,
                     const std::function<void(const TableRow&)>& row, const DeviceTarget& target)

@@ -156,6 +156,28 @@ QString ListNotWholeText(int listed, int onDevice);
 bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
 bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
 
+// The read that the rows of a list came from, kept beside the list for a later handler that
+// writes from them (Apply over the rows FormShow listed). Nothing read yet, or a read that
+// stopped inside its table (or after "Connection lost!" got no answer), is no ground for a
+// write: StandOn ends the handler there with the read's failure text, before anything is sent.
+// A list with room for fewer rows than its table (ListRoom) is not whole either: a write over
+// the rows it covers reads them again (or says why it writes nothing).
+class ListedRead {
+public:
+    // A new read begins: until it ends, the list stands on nothing.
+    void Begin() { whole_ = false; }
+    // How the read ended, and what the dialog shows for its failure.
+    void Ended(const WalkResult& walk, const QString& failure = TableReadFailedText());
+    bool Whole() const { return whole_; }
+    // Before a write decided from the listed rows: throws platform::HandlerStop with the
+    // read's failure text unless the read was whole.
+    void StandOn() const;
+
+private:
+    bool whole_ = false;
+    QString failure_ = TableReadFailedText();
+};
+
 // What a caller takes of a table's rows: every row (the default), or
 // - FirstRows(n): the first n and no step after them, as at the table's end, for a caller that
 //   has no use for rows beyond them (the port map of a device with n ports);

@@ -9,10 +9,12 @@
 #include <functional>
 #include <string>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "platform/ui/HandlerGuard.h"
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 #include "dialogs/acl_qos/DownstreamDSCPTo1pDlg.h"
 #include "dialogs/acl_qos/GlobalACLConfigurationDlg.h"
@@ -27,6 +29,7 @@
 #include "dialogs/bridge/UnicastForwardingTableDlg.h"
 #include "dialogs/bridge/VLANManagementDlg.h"
 #include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/FilterSubRuleDlg.h"
 #include "dialogs/filter/FilterViewRuleDlg.h"
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
@@ -175,6 +178,20 @@ std::vector<Case> EndlessTableTest::ListedTables()
          }},
         {"rules of the interface mapping", "KWO_L_DC", P(".10.1.1"), 330, ReadFailed, true,
          On(InterfaceMappingToRuleDialog, &TInterfaceMappingToRuleDialog::FormShow)},
+        {"filter sub-rules", "KWO_L_DC", P(".10.2.1"), 4096, ReadFailed, true,
+         On(FilterSubRuleDialog, &TFilterSubRuleDialog::RefreshBtnClick)},
+        {"filter sub-rules of one kind", "KWO_L_DC", P(".10.15.1"), 4096, ReadFailed, true,
+         [](EndlessTableTest&) {
+             GlobalDialog<TFilterSubRuleDialog> dialog{FilterSubRuleDialog};
+             dialog->FilterSubRuleComboBox->setCurrentIndex(7);  // PPP
+             dialog->FilterSubRuleComboBoxChange();
+         }},
+        {"sub-rules of the view", "KWO_L_DC", P(".10.3.1"), 4096, ReadFailed, true,
+         [](EndlessTableTest&) {
+             GlobalDialog<TFilterViewRuleDialog> dialog{FilterViewRuleDialog};
+             dialog->ViewRuleEdit->setText("1");
+             dialog->RefreshBtnClick();
+         }},
         {"remote DSLAMs", "KWO_L_DC", P2(".6.2.1"), 48, ReadFailed, true,
          On(RemoteDSLAMDialog, &TRemoteDSLAMDialog::RefreshButtonClick)},
         {"VLANs of the configuration collection", "KWO_L_DC", P(".3.8.1"), 4095,
@@ -199,7 +216,7 @@ TEST_F(EndlessTableTest, AWalkPastItsTablesMaximumEndsWithTheDialogsFailure)
         agent->SetFaults(faults);
         agent->KeepLog(4 * tablemax::MacAddresses);  // every step of the longest walk
         Forget();
-        c.run(*this);  // returns: the window answers again
+        platform::ui::RunHandler([&] { c.run(*this); });  // returns: the window answers again
         if (c.alone)
             EXPECT_EQ(user.MessageTexts(), QStringList{c.failure});
         else
@@ -224,7 +241,7 @@ TEST_F(EndlessTableTest, AWalkWhoseFirstStepGetsNoAnswerEndsWithTheDialogsFailur
         agent->SetFaults(faults);
         ExpectSilentAgent();
         Forget();
-        c.run(*this);
+        platform::ui::RunHandler([&] { c.run(*this); });
         if (c.alone)
             EXPECT_EQ(user.MessageTexts(), QStringList{c.failure});
         else

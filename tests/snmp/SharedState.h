@@ -9,6 +9,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/PortPvcCache.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/Snmpunit.h"
 
 inline void ResetSnmpSharedState()
@@ -25,4 +26,5 @@ inline void ResetSnmpSharedState()
     snmp::SetAgentPort(161);
     snmp::SetRequestWaitObserver({});
     platform::SetTimeScale(1.0);
+    readledger::Forget();
 }

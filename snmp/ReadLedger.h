@@ -1,0 +1,70 @@
+#pragma once
+// What the reads of the device's tables leave a write to stand on. A SET decided from a table
+// (which rows to create, destroy or leave, whether the table is full, a free ID) is sound only
+// when the read of that table reached its end. The walk records how each walk of a handler
+// ended; the SET core asks before it sends, so that no handler can write on a read that failed
+// by forgetting to look: after a walk that stopped inside its table (past its maximum, an
+// answer that went back, a refused step, a step that got no answer, after "Connection lost!"
+// too), the handler that walked sends no further SET, whatever table it writes.
+//
+// A refused SET is not sent: the handler ends there (platform::HandlerStop) with the read's
+// failure text, or silently when the handler has said it already. A list with room for fewer
+// rows than its whole table (ListRoom) read the table to its end and counts as whole: a write
+// over rows it does not show is its dialog's own decision.
+//
+// Rows that an earlier handler listed (FormShow's list, written by Apply) are held with the
+// result of their read (screen::ListedRead); the write asks it.
+//
+// Two kinds of write go out whatever a read before them left: those that put back what the
+// handler changed (a row made and destroyed again, a port taken down and set up again:
+// RestoringWrites), and those of values the operator typed that no read decides, where the
+// dialog goes on after a failed read of another table (IndependentWrites).
+//
+// The ledger is kept on the thread that runs the dialogs' handlers (the one that called
+// BeginHandler); the workers' own walks and writes are not its concern.
+
+#include <span>
+#include <string>
+
+#include "snmp/Snmpunit.h"
+
+namespace readledger {
+
+// The start of a device handler on this thread: the ledger is kept here from now on; a handler
+// called outside the handler wrapper gets a number of its own.
+void BeginHandler();
+
+// The walk of the table under `entryOid` on `agent` ("" for the SNMP layer's default agent)
+// ended: at the table's end (or where the agent's view ends), or inside the table.
+void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool reachedEnd);
+
+// The handler showed `failure` for the walks of it that stopped inside their tables ("" when
+// "Connection lost!" said it): a SET refused in this handler adds nothing to it.
+void NoteFailureShown(const std::string& failure);
+
+// Throws platform::HandlerStop when `items` may not be sent to `agent` ("" for the default).
+void CheckWrite(std::span<const SSnmpOidTypeValue> items, const std::string& agent);
+
+// Writes that put back what the handler changed are sent whatever the reads left.
+class RestoringWrites {
+public:
+    RestoringWrites();
+    ~RestoringWrites();
+    RestoringWrites(const RestoringWrites&) = delete;
+    RestoringWrites& operator=(const RestoringWrites&) = delete;
+};
+
+// Values the operator typed, decided by no read, are sent although a walk of this handler
+// stopped inside its table.
+class IndependentWrites {
+public:
+    IndependentWrites();
+    ~IndependentWrites();
+    IndependentWrites(const IndependentWrites&) = delete;
+    IndependentWrites& operator=(const IndependentWrites&) = delete;
+};
+
+// Everything learnt is forgotten (the program's start).
+void Forget();
+
+}  // namespace readledger
