@@ -15,7 +15,10 @@ inline constexpr int Vlans = 4095;               // VLAN IDs 1..4095
 // downstream rules.
 inline constexpr int Rules = 300 + 1 + 21 + 8;
 inline constexpr int RuleMappings = Rules * Interfaces;     // a rule on each interface
-inline constexpr int SubRules = 1000000;         // sub-rule IDs 1..1000000
+// Sub-rule IDs run to 1,000,000, but a device keeps every sub-rule of one table in its filter
+// memory, whose room it reports as four counts (ingress and egress, each of high and low access
+// priority; 64 each on the devices): 1024 in each of them is room to spare.
+inline constexpr int SubRules = 4 * 1024;
 inline constexpr int Acls = 256;                 // ACL rows
 inline constexpr int Communities = 8;
 inline constexpr int Hosts = 8;

@@ -123,10 +123,11 @@ void TGVRPPortsDialog::FormShow()
     GVRPInfoComboBox6->clear();
     GVRPInfoComboBox6->addItems(gvrp_ports::Uplinks);
     screen::BeginDeviceHandler();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
-        return;
+    // A port list read that fails offers no Port_PVC of an earlier one.
     GVRPInfoComboBox1->clear();
     GVRPInfoComboBox2->clear();
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
     for (const std::string& caption : OfferedPvcCaptions()) {
         const QString label = screen::FromDevice(caption);
         for (QComboBox* box : {GVRPInfoComboBox1, GVRPInfoComboBox2, GVRPInfoComboBox6})

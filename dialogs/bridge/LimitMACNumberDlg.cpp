@@ -69,10 +69,11 @@ int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
 void TLimitMACNumberDialog::FormShow()
 {
     screen::BeginDeviceHandler();
+    // A port list read that fails offers no port of an earlier one.
+    LimitMACNumberComboBox->clear();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     const PortOpener opener = CurrentPortOpener();
-    LimitMACNumberComboBox->clear();
     LimitMACNumberComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
     int portItem = 0;  // the last PVC of the picked DSL port, or the first uplink
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {

@@ -81,6 +81,7 @@ TVLANManagementDialog::TVLANManagementDialog(QWidget* parent)
 void TVLANManagementDialog::FormShow()
 {
     screen::BeginDeviceHandler();
+    VlanListRead.Begin();
     VlanIdTexts.clear();
     VlanNameTexts.clear();
     VLANListView->clear();
@@ -97,6 +98,7 @@ void TVLANManagementDialog::FormShow()
         });
     SelectedVlanId = -1;
     vlan_management::FillChoiceBoxes();
+    VlanListRead.Ended(walk);
     screen::EndedPastBound(walk);
 }
 

@@ -177,11 +177,12 @@ void TVLANPortDialog::FormShow()
     VLANPortsComboBox8->setCurrentIndex(-1);
 
     screen::BeginDeviceHandler();
+    // A port list read that fails offers no Port_PVC of an earlier one.
+    VLANPortsComboBox1->clear();
+    VLANPortsComboBox2->clear();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
 
-    VLANPortsComboBox1->clear();
-    VLANPortsComboBox2->clear();
     const QStringList labels = CachedPvcLabels(PortPvcCache);
     for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
         list->addItems(labels);

@@ -30,6 +30,8 @@ namespace vlan_set_configuration {
 constexpr int FlagColumn = 1;
 constexpr size_t MaxNameBytes = 20;
 const char* const PortListsFailed = "Set VLAN's Egress, Forbidden Egress and Untagged ports status failed.";
+const char* const CacheFailed = "Get snmp information failed.";
+const char* const VlanReadFailed = "Get VLAN configuratuin failed.";
 
 QTreeWidgetItem* AddRow(QTreeWidget& list, const std::string& caption, const char* flag)
 {
@@ -180,6 +182,11 @@ void TVLANSetConfigurationDialog::FormShow()
 {
     using namespace vlan_set_configuration;
     screen::BeginDeviceHandler();
+    // A read that fails leaves no rows of an earlier one to be written to this VLAN.
+    VLANSetListView1->clear();
+    VLANSetListView2->clear();
+    read_ = {};
+    readFailure_ = CacheFailed;
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     VLANSetEdit1->clear();
@@ -193,7 +200,8 @@ void TVLANSetConfigurationDialog::FormShow()
         for (const int column : {3, 4, 5, 6, 7, 8})
             get.AddOid(VlanEntryOid + std::to_string(column) + "." + vlan);
         if (vlan.empty() || get.Get() != SnmpResultOk) {
-            platform::ui::ShowMessage("Get VLAN configuratuin failed.");
+            readFailure_ = VlanReadFailed;
+            platform::ui::ShowMessage(readFailure_);
             return;
         }
         for (const auto& [position, list] : {std::pair{0, &read.egress}, {1, &read.forbidden}, {2, &read.untagged}})
@@ -204,8 +212,7 @@ void TVLANSetConfigurationDialog::FormShow()
         broadcast = get.Value(5);
     }
     read_ = read;
-    VLANSetListView1->clear();
-    VLANSetListView2->clear();
+    readFailure_.clear();
     for (const std::string& caption : OfferedMemberCaptions()) {
         const int32_t position = MemberPosition(caption);
         QTreeWidgetItem* row = AddRow(*VLANSetListView1, caption, PortListHas(read.forbidden, position) ? "V" : "X");
@@ -290,6 +297,14 @@ void TVLANSetConfigurationDialog::VLANSetListView2Click(int column)
         vlan_set_configuration::ToggleSelectedFlags(*VLANSetListView2, "U", "T");
 }
 
+bool TVLANSetConfigurationDialog::RefusedAfterFailedRead()
+{
+    if (readFailure_.isEmpty())
+        return false;
+    platform::ui::ShowMessage(readFailure_);
+    return true;
+}
+
 VlanPortLists TVLANSetConfigurationDialog::ListsToWrite() const
 {
     return EncodeVlanMembers(vlan_set_configuration::Rows(*VLANSetListView2, "U"), vlan_set_configuration::Rows(*VLANSetListView1, "V"), read_);
@@ -298,6 +313,8 @@ VlanPortLists TVLANSetConfigurationDialog::ListsToWrite() const
 void TVLANSetConfigurationDialog::AddBtnClick()
 {
     using namespace vlan_set_configuration;
+    if (RefusedAfterFailedRead())
+        return;
     if (VLANSetListView2->topLevelItemCount() == 0 &&
         !platform::ui::AskYesNo("Are you sure you want to add a VLAN without egress pvc?"))
         return;
@@ -316,6 +333,7 @@ void TVLANSetConfigurationDialog::AddBtnClick()
         return;
     }
     screen::BeginDeviceHandler();
+    VlanListRead.StandOn();
     // The ID as the device numbers it: "010" and "$A" are VLAN 10.
     const std::string vlan = std::to_string(id);
     for (size_t i = 0; i < VlanIdTexts.size(); ++i) {
@@ -354,6 +372,8 @@ void TVLANSetConfigurationDialog::AddBtnClick()
 
 void TVLANSetConfigurationDialog::ApplyBtnClick()
 {
+    if (RefusedAfterFailedRead())
+        return;
     if (VLANSetListView2->topLevelItemCount() == 0 &&
         !platform::ui::AskYesNo("Are you sure you want to modify the VLAN without egress pvc?"))
         return;

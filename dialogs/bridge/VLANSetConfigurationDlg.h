@@ -63,9 +63,14 @@ public slots:
 
 private:
     VlanPortLists ListsToWrite() const;
+    // Shows why the lists may not be written, if they may not.
+    bool RefusedAfterFailedRead();
 
     // The chosen VLAN's lists as the last read gave them (modify mode), empty in add mode.
     VlanPortLists read_;
+    // Why the lists do not stand for the device (the read that failed), empty when they do: Add
+    // and Apply write the lists whole, over the VLAN's members.
+    QString readFailure_;
 };
 
 extern TVLANSetConfigurationDialog* VLANSetConfigurationDialog;

@@ -18,6 +18,7 @@
 std::vector<std::string> VlanIdTexts;
 std::vector<std::string> VlanNameTexts;
 int32_t VlanCount = 0;
+screen::ListedRead VlanListRead;
 int32_t SelectedVlanId = -1;
 
 std::string VlanIdAt(int index)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/LiveInstance.h"
+#include "snmp/ui/TableScreen.h"
 
 class QTreeWidget;
 
@@ -18,6 +19,8 @@ extern std::vector<std::string> VlanIdTexts;
 extern std::vector<std::string> VlanNameTexts;
 extern int32_t VlanCount;
 extern int32_t SelectedVlanId;
+// The read those VLANs come from: whether an ID or a name is free needs every VLAN.
+extern screen::ListedRead VlanListRead;
 
 // The management list that the set dialog refreshes after an add or a modify; the live one (its
 // LiveInstance) is the management dialog once it is made, null before and after.

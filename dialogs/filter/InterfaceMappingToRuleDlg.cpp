@@ -116,6 +116,7 @@ bool TInterfaceMappingToRuleDialog::IsUplinkRow(const QTreeWidgetItem& row) cons
 
 void TInterfaceMappingToRuleDialog::FormShow()
 {
+    mappingsRead_.Begin();
     MappingInterfaceComboBox->clear();
     UseCurrentAgentAsDefault();
     const bool threeUplinks = IsThreeUplinkModel(CurrentDeviceModel());
@@ -151,6 +152,7 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
     if (MappingInterfaceComboBox->count() == 0 || MappingInterfaceComboBox->currentIndex() < 0)
         return;
     ruleIdText_ = MappingInterfaceComboBox->currentData().toString().toStdString();
+    mappingsRead_.Begin();
     deviceAll_ = deviceAllEoa_ = deviceAllEthernet_ = false;
     AllCheckBox->setChecked(false);
     AllEoaCheckBox->setChecked(false);
@@ -172,7 +174,7 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
         AddRow(*MappingSetListView, pvc.label, static_cast<uint32_t>(pvc.entry.EoaIfIndex));
     RuleOrderEdit->setText(QString::fromStdString(ruleIdText_));
 
-    if (screen::EndedPastBound(screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(filter::RuleInterfaceMapEntryOid, {4}, tablemax::RuleMappings, [&](const screen::TableRow& row) {
         const auto index = filter::ParseMappingIndex(row.index);
         if (!index || index->ruleText != ruleIdText_)
             return;
@@ -193,7 +195,9 @@ void TInterfaceMappingToRuleDialog::RefreshBtnClick()
                 }
             }
         }
-    })))
+    });
+    mappingsRead_.Ended(walk);
+    if (screen::EndedPastBound(walk))
         return;
     // The groups after the single rows, as the device returns them: a checked group covers its rows.
     // In the device's order (all Ethernet, all EOA, all interfaces): all interfaces, checked
@@ -292,6 +296,7 @@ void TInterfaceMappingToRuleDialog::ApplyBtnClick()
     ruleIdText_ = *ruleText;
     const int32_t rule = std::stoi(ruleIdText_);
     screen::BeginDeviceHandler();
+    mappingsRead_.StandOn();
     std::string unused;
     if (SnmpGetValue(filter::FilterRuleAdminStatusOid + ruleIdText_, unused) != SnmpResultOk) {
         platform::ui::ShowMessage("Get rule original status failed!");

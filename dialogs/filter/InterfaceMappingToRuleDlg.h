@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +56,9 @@ private:
     std::string ruleIdText_ = "0";
     bool lastSelected_ = false;
     bool overMappingColumn_ = false;
+    // The read the marks and boxes come from: Apply writes every row and group, and would
+    // destroy the mappings a read that failed did not show.
+    screen::ListedRead mappingsRead_;
     // What the device held at the last refresh or Apply: the groups all, all EOA and all Ethernet.
     bool deviceAll_ = false;
     bool deviceAllEoa_ = false;

@@ -1,0 +1,166 @@
+// The VLAN handler that writes from the VLAN list read before it (an ID and a name no VLAN has),
+// against a read that failed
+// four ways (no answer at the first step, a genErr there, no answer after one row, "Connection
+// lost!" and then no answer, while the device still answers the SETs): nothing is written and
+// the read's failure is told. The same handler after a whole read still writes. And a VLAN whose
+// own read failed leaves no members of the VLAN shown before to be written over it.
+
+#include <functional>
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "dialogs/bridge/VLANManagementDlg.h"
+#include "dialogs/bridge/VLANSetConfigurationDlg.h"
+#include "dialogs/bridge/VLANViewConfigurationDlg.h"
+#include "dialogs/bridge/VlanMembers.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/SharedOids.h"
+#include "tests/snmp_ui/PvcCacheDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/ConfigTables.h"
+#include "tools/devicesim/FaultInjection.h"
+
+namespace {
+
+enum class Mode { Whole, NoAnswerAtFirstStep, GenErrAtFirstStep, NoAnswerAfterOneRow, ConnectionLost };
+
+const char* const ReadFailed = "Get snmp information failed.";
+
+struct Case {
+    std::function<void()> read;   // the read before the write, as the operator runs it
+    std::function<void()> write;
+    QStringList failed;           // what the write asks and tells after a read that failed
+};
+
+const char* const CaseNames[] = {"VlanAdd"};
+const char* const ModeNames[] = {"Whole", "NoAnswerAtFirstStep", "GenErrAtFirstStep", "NoAnswerAfterOneRow",
+                                 "ConnectionLostThenNoAnswer"};
+
+class VlanFailedReadWriteTest : public PvcCacheSetTextTest,
+                                public ::testing::WithParamInterface<std::tuple<int, Mode>> {
+protected:
+    void SetUp() override
+    {
+        PvcCacheSetTextTest::SetUp();
+        setOctets = OctetText::Hex;
+        PortPvcCache.Dirty = 1;
+        devicesim::SetVlan(agent->Mib(), {.id = 10, .name = "ten", .egress = {385}, .untagged = {}});
+    }
+
+    static devicesim::Faults FaultsFor(Mode mode)
+    {
+        const snmp::Oid entry = Private(".3.8.1");
+        devicesim::Faults faults;
+        switch (mode) {
+        case Mode::Whole:
+            break;
+        case Mode::NoAnswerAtFirstStep:
+            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
+            break;
+        case Mode::GenErrAtFirstStep:
+            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::GenErr};
+            break;
+        case Mode::NoAnswerAfterOneRow:
+            faults.walkBreak = devicesim::WalkBreak{entry, 1, snmp::error::NoError};
+            break;
+        case Mode::ConnectionLost:
+            faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
+            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
+            break;
+        }
+        return faults;
+    }
+
+    std::vector<Case> Cases()
+    {
+        return {
+            // Whether the ID or the name is taken was read from the list.
+            {[this] {
+                 management->RefreshBtnClick();
+                 set->SetAddMode();
+                 set->FormShow();
+             },
+             [this] {
+                 set->VLANSetEdit1->setText("30");
+                 set->VLANSetEdit2->setText("thirty");
+                 set->AddBtnClick();
+             },
+             {"Are you sure you want to add a VLAN without egress pvc?", ReadFailed}},
+        };
+    }
+
+    GlobalDialog<TVLANViewConfigurationDialog> view{VLANViewConfigurationDialog};
+    GlobalDialog<TVLANSetConfigurationDialog> set{VLANSetConfigurationDialog};
+    GlobalDialog<TVLANManagementDialog> management{VLANManagementDialog};
+};
+
+TEST_P(VlanFailedReadWriteTest, NothingIsWrittenFromAVlanListThatFailed)
+{
+    const auto [index, mode] = GetParam();
+    const std::vector<Case> cases = Cases();
+    ASSERT_LT(static_cast<size_t>(index), cases.size());
+    const Case& c = cases[static_cast<size_t>(index)];
+    agent->SetFaults(FaultsFor(mode));
+    if (mode != Mode::Whole)
+        ExpectSilentAgent();
+    platform::ui::RunHandler(c.read);
+    Forget();
+    for (int i = 0; i < 3; ++i)
+        user.ScriptAnswer(platform::ui::Answer::Yes);
+
+    platform::ui::RunHandler(c.write);
+
+    QStringList told = user.MessageTexts();
+    told.removeAll("Connection lost!");  // as often as the handler checks
+    if (mode == Mode::Whole) {
+        EXPECT_FALSE(Sets().empty());
+        EXPECT_FALSE(told.contains(ReadFailed));
+    } else {
+        EXPECT_EQ(SetTexts(), std::vector<std::string>{});
+        EXPECT_EQ(told, c.failed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, VlanFailedReadWriteTest,
+                         ::testing::Combine(::testing::Range(0, 1),
+                                            ::testing::Values(Mode::Whole, Mode::NoAnswerAtFirstStep,
+                                                              Mode::GenErrAtFirstStep, Mode::NoAnswerAfterOneRow,
+                                                              Mode::ConnectionLost)),
+                         [](const auto& info) {
+                             return std::string(CaseNames[std::get<0>(info.param)]) + "_" +
+                                    ModeNames[static_cast<int>(std::get<1>(info.param))];
+                         });
+
+// A VLAN that cannot be read shows no members, neither its own nor those of the VLAN shown
+// before, and Apply writes none over it.
+TEST_F(VlanFailedReadWriteTest, AVlanWhoseReadFailedTakesNoMembersOfAnother)
+{
+    GlobalDialog<TVLANSetConfigurationDialog>& dialog = set;
+    management->RefreshBtnClick();
+    dialog->SetModifyMode();
+    ASSERT_EQ(dialog->VLANSetComboBox1->count(), 2);
+    dialog->VLANSetComboBox1->setCurrentIndex(0);  // VLAN 1: every port a member
+    dialog->FormShow();
+    ASSERT_GT(dialog->VLANSetListView2->topLevelItemCount(), 0);
+    devicesim::Faults faults;
+    faults.silentGetsUnder = Private(".3.8.1.3.10");
+    agent->SetFaults(faults);
+    ExpectSilentAgent();
+    dialog->VLANSetComboBox1->setCurrentIndex(1);
+    Forget();
+    platform::ui::RunHandler([&] { dialog->VLANSetComboBox1Change(); });
+    EXPECT_EQ(dialog->VLANSetListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog->VLANSetListView2->topLevelItemCount(), 0);
+    user.ScriptAnswer(platform::ui::Answer::Yes);
+
+    platform::ui::RunHandler([&] { dialog->ApplyBtnClick(); });
+
+    EXPECT_EQ(SetTexts(), std::vector<std::string>{});
+    EXPECT_EQ(user.MessageTexts(), (QStringList{"Get VLAN configuratuin failed.", "Get VLAN configuratuin failed."}));
+}
+
+}  // namespace
