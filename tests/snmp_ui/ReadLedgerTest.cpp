@@ -1,0 +1,180 @@
+// A SET never goes out on the strength of a table read that failed: the road refuses it whatever
+// the handler does after the walk, and the handler ends with the read's failure text.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/ReadLedger.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
+#include "tests/snmp_ui/DeviceDialogTest.h"
+
+namespace {
+
+class ReadLedgerTest : public DeviceDialogTest {
+protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        for (int row = 1; row <= 3; ++row)
+            agent->Mib().Set(devicesim::ParseOid(Entry + "2." + std::to_string(row)), snmp::AsnValue::MakeInteger(row));
+        // A writable scalar outside the table.
+        agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    }
+
+    snmp::Oid EntryName() const { return devicesim::ParseOid(Entry.substr(0, Entry.size() - 1)); }
+
+    void BreakWalk(std::optional<int> rowsAnswered, int32_t status = snmp::error::NoError)
+    {
+        devicesim::Faults faults;
+        if (rowsAnswered)
+            faults.walkBreak = devicesim::WalkBreak{EntryName(), *rowsAnswered, status};
+        agent->SetFaults(faults);
+        ExpectSilentAgent();
+    }
+
+    // A handler as the program runs it: the connection check, the walk and the road's word on it,
+    // then a SET of the scalar whatever the walk gave.
+    void WalkThenWrite(const QString& failure, bool heedTheRoad)
+    {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {});
+            if (screen::EndedPastBound(walk, failure) && heedTheRoad)
+                return;
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 7)};
+            SnmpSetList(item);
+            platform::ui::ShowMessage("Set success.");
+        });
+    }
+
+    const std::string Entry = ".1.3.6.1.4.1." + PrivateMibRoot + ".96.1.";
+    const std::string Scalar = ".1.3.6.1.4.1." + PrivateMibRoot + ".97.1.0";
+};
+
+// Whatever a handler does after its walk stopped inside the table, nothing goes out; the failure
+// is shown once. A whole walk lets the write go.
+TEST_F(ReadLedgerTest, AHandlerWhoseWalkStoppedInsideItsTableSendsNoSet)
+{
+    const QString Failure = "Get IRL profile information failed.";
+    const struct {
+        const char* name;
+        std::optional<int> rowsAnswered;
+        int32_t status;
+        QStringList shown;
+        size_t sets;
+    } cases[] = {
+        {"the table's end", std::nullopt, 0, {"Set success."}, 1},
+        {"no answer at the first step", 0, snmp::error::NoError, {Failure}, 0},
+        {"genErr at the first step", 0, snmp::error::GenErr, {Failure}, 0},
+        {"no answer after one row", 1, snmp::error::NoError, {Failure}, 0},
+        {"noSuchName after two rows: the end of the agent's view", 2, snmp::error::NoSuchName, {"Set success."}, 1},
+    };
+    for (const auto& c : cases)
+        for (const bool heed : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (heed ? "" : ", the handler going on after the road's word"));
+            BreakWalk(c.rowsAnswered, c.status);
+            agent->ClearLog();
+            user.Clear();
+            WalkThenWrite(Failure, heed);
+            EXPECT_EQ(Sets().size(), c.sets);
+            EXPECT_EQ(user.MessageTexts(), c.shown);
+        }
+}
+
+// "Connection lost!" and then a walk without an answer: the handler goes on, but the SET that
+// follows is not sent, although the agent answers again, and nothing more is said.
+TEST_F(ReadLedgerTest, AfterConnectionLostAWalkWithoutAnswerLetsNoSetGo)
+{
+    devicesim::Faults faults;
+    faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
+    faults.walkBreak = devicesim::WalkBreak{EntryName(), 0, snmp::error::NoError};
+    agent->SetFaults(faults);
+    ExpectSilentAgent();
+    agent->ClearLog();
+    WalkThenWrite("Get snmp information failed.", false);
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
+}
+
+// What takes back the handler's own changes, and typed values no read decides, go out; the next
+// handler starts afresh.
+TEST_F(ReadLedgerTest, RestoringAndIndependentWritesGoOutAndTheNextHandlerIsFree)
+{
+    BreakWalk(0);
+    agent->ClearLog();
+    platform::ui::RunHandler([&] {
+        screen::BeginDeviceHandler();
+        screen::EndedPastBound(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}));
+        const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 1)};
+        {
+            const readledger::RestoringWrites restoring;
+            EXPECT_EQ(SnmpSetList(item), SnmpResultOk);
+        }
+        {
+            const readledger::IndependentWrites typed;
+            EXPECT_EQ(SnmpSetList(item), SnmpResultOk);
+        }
+        SnmpSetList(item);
+        ADD_FAILURE() << "a SET after the failed walk returned";
+    });
+    EXPECT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+
+    agent->ClearLog();
+    platform::ui::RunHandler([&] {
+        const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 2)};
+        EXPECT_EQ(SnmpSetList(item), SnmpResultOk);
+    });
+    EXPECT_EQ(Sets().size(), 1u);
+}
+
+// Rows one handler listed are written by a later one only when their read was whole; the read
+// taken again lets the write go.
+TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
+{
+    screen::ListedRead listed;
+    const QString Failure = "Get VLAN information failed.";
+    auto list = [&] {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            listed.Begin();
+            const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {});
+            listed.Ended(walk, Failure);
+            screen::EndedPastBound(walk, Failure);
+        });
+    };
+    auto apply = [&] {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            listed.StandOn();
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 3)};
+            SnmpSetList(item);
+        });
+    };
+    apply();  // nothing listed yet: no dialog text is known
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+    user.Clear();
+
+    BreakWalk(1);
+    list();
+    agent->SetFaults({});
+    user.Clear();
+    apply();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+
+    list();
+    user.Clear();
+    apply();
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
+}  // namespace
