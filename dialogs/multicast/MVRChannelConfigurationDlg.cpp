@@ -60,6 +60,7 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
     RowSelected = selected;
     MvrChannelCount = 0;
     MvrListWhole = false;
+    MvrListRead = false;
     // The arrays hold MaxListedMvrChannels rows; a device with more is told as a list that is
     // not whole.
     const screen::WalkResult walk = screen::WalkTable(
@@ -74,6 +75,7 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
         },
         {}, screen::ListRoom(static_cast<int>(MaxListedMvrChannels)));
     MvrListWhole = walk.Whole();
+    MvrListRead = !walk.PastBound();
     screen::EndedPastBound(walk);
 }
 
@@ -82,6 +84,11 @@ void TMVRChannelConfigurationDialog::DeleteButtonClick()
     screen::BeginDeviceHandler();
     if (RowSelected != 1 || MVRChannelListView->selectedItems().isEmpty()) {
         platform::ui::ShowMessage("Please select a VLAN group first.");
+        return;
+    }
+    // A row of a read that stopped inside the table is no ground for deleting it, nor its VLAN.
+    if (!MvrListRead) {
+        platform::ui::ShowMessage(screen::TableReadFailedText());
         return;
     }
     const std::string group = screen::SelectedText(*MVRChannelListView, mvr_channel_configuration::GroupColumn);

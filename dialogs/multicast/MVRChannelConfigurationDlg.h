@@ -36,6 +36,9 @@ public:
     int32_t MvrChannelCount = 0;
     // The last read listed every channel of the device: the arrays hold the whole table.
     bool MvrListWhole = false;
+    // The list's read reached the table's end, with room for all of it or not: its rows are the
+    // device's first ones.
+    bool MvrListRead = false;
     // 1 while a row is selected, -1 otherwise.
     int32_t RowSelected = -1;
 

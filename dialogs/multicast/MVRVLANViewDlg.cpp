@@ -209,11 +209,19 @@ void TMVRVLANViewDialog::ApplyButtonClick()
             PortListSet(vlanUntagged, bridgePort);
     }
 
-    const MvrChannelList& channels = *platform::ui::LiveInstance<MvrChannelList>::Get();
-    for (int k = 0; k < channels.ChannelCount(); ++k) {
-        if (channels.ChannelVlanId(k) != vlan)
-            continue;
-        const std::string& group = channels.ChannelGroupIp(k);
+    // Every channel of the VLAN takes the view's members, also those the channel list had no
+    // room for or did not reach: the table is read whole here, and a read that stops inside it
+    // writes nothing.
+    std::vector<std::string> groups;
+    const screen::WalkResult walk = screen::WalkTable(MvrChannelEntryOid, {5}, tablemax::MvrChannels,
+                                                      [&](const screen::TableRow& row) {
+                                                          if (row.Value(0) == vlan)
+                                                              groups.push_back(screen::SplitIndex(row.index, 4).head);
+                                                      });
+    // After "Connection lost!" a walk without an answer found no channel: no "Apply ok." for it.
+    if (screen::EndedPastBound(walk) || walk.PastBound())
+        return;
+    for (const std::string& group : groups) {
         const SSnmpOidTypeValue members =
             screen::RawOctetsItem(MvrChannelMemberPortsOid + MvrChannelIndex(group), egress);
         const std::vector<SSnmpOidTypeValue> ports = {screen::RawOctetsItem(VlanEntryOid + "3." + vlan, vlanEgress),

@@ -44,8 +44,12 @@ void TMulticastProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     const auto listed = mcprofile::ListMulticastProfiles();
-    if (!listed)
+    if (!listed) {
+        // A read that failed offers no name of an earlier one to write to or delete.
+        RefillProfileNames({}, std::string(), WhenGone::ShowNone);
+        ClearAddresses();
         return;
+    }
     const std::vector<mcprofile::ProfileRow>& rows = *listed;
     // The profile shown before stays shown; none before, or a delete, shows the first. A
     // profile that is gone leaves no name selected and its fields as they were.

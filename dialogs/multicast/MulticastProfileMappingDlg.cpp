@@ -102,15 +102,18 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
         combo->setCurrentIndex(labels.isEmpty() ? -1 : 0);
     }
 
+    // Nothing of an earlier read stays offered or shown once this one fails.
     MappingProfileComboBox->clear();
+    MulticastProfileMappingListView->clear();
+    profilesRead_ = false;
     const auto profiles = mcprofile::ListMulticastProfiles();
     if (!profiles)
         return;
+    profilesRead_ = true;
     for (const mcprofile::ProfileRow& row : *profiles)
         MappingProfileComboBox->addItem(screen::FromDevice(row.name), QByteArray::fromStdString(row.name));
     MappingProfileComboBox->setCurrentIndex(MappingProfileComboBox->count() > 0 ? 0 : -1);
 
-    MulticastProfileMappingListView->clear();
     for (const QString& label : labels) {
         const std::string caption = label.toStdString();
         QTreeWidgetItem* item = screen::AddListItem(*MulticastProfileMappingListView, caption);
@@ -141,16 +144,17 @@ void TMulticastProfileMappingDialog::MulticastProfileMappingListViewSelectItem()
 
 void TMulticastProfileMappingDialog::ApplyButtonClick()
 {
-    WriteRange(MappingProfileComboBox->currentData().toByteArray().toStdString(),
+    WriteRange(MappingProfileComboBox->currentData().toByteArray().toStdString(), true,
                "Set multicast profile mapping failed in %1!", "Set multicast profile mapping success!");
 }
 
 void TMulticastProfileMappingDialog::ClearButtonClick()
 {
-    WriteRange(multicast_profile_mapping::UnboundName, "Clear multicast profile mapping failed in %1!", "Clear multicast profile mapping success!");
+    WriteRange(multicast_profile_mapping::UnboundName, false, "Clear multicast profile mapping failed in %1!", "Clear multicast profile mapping success!");
 }
 
-void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const char* failure, const char* success)
+void TMulticastProfileMappingDialog::WriteRange(const std::string& name, bool profileChosen, const char* failure,
+                                                const char* success)
 {
     screen::BeginDeviceHandler();
     if (FromPortComboBox->count() == 0) {
@@ -163,8 +167,13 @@ void TMulticastProfileMappingDialog::WriteRange(const std::string& name, const c
         platform::ui::ShowMessage(multicast_profile_mapping::ReversedRangeText);
         return;
     }
+    // A profile read that failed lists no profile, which is not a device without one.
+    if (profileChosen && !profilesRead_) {
+        platform::ui::ShowMessage(screen::TableReadFailedText());
+        return;
+    }
     // With no profile listed there is no name to bind: an empty name would be written as one.
-    if (name.empty()) {
+    if (profileChosen && name.empty()) {
         platform::ui::ShowMessage("No multicast profile existed.");
         return;
     }

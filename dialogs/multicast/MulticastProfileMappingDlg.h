@@ -40,8 +40,12 @@ public slots:
 
 private:
     // Writes `name` to every PVC from the From item to the To item; `failure` and `success`
-    // are the texts of the two endings.
-    void WriteRange(const std::string& name, const char* failure, const char* success);
+    // are the texts of the two endings. `profileChosen`: the name is the profile list's choice
+    // (Apply), not the unbinding "none" (Clear).
+    void WriteRange(const std::string& name, bool profileChosen, const char* failure, const char* success);
+
+    // The last read of the profiles reached the table's end: the profile list is the device's.
+    bool profilesRead_ = false;
 };
 
 extern TMulticastProfileMappingDialog* MulticastProfileMappingDialog;

@@ -44,8 +44,10 @@ struct ProfileRow {
 };
 
 // The device's profiles in walk order. A row whose index is not one whole name is passed
-// over: no name would address it. A failed step ends the list silently; a walk that passes the
-// most profiles the device holds shows the failure and gives none (the handler ends).
+// over: no name would address it. A walk that stopped inside the table (a failed step, past the
+// most profiles the device holds) shows the failure and gives none, so that no handler takes
+// part of the table, or none of it, for the device's profiles; after "Connection lost!" a walk
+// without an answer gives none without a word.
 std::optional<std::vector<ProfileRow>> ListMulticastProfiles();
 
 // The eight address fields, made as children of `form` under their given names with their
