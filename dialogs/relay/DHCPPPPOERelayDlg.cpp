@@ -210,6 +210,7 @@ void TDHCPPPPOERelayDialog::FormShow()
     using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
     ClearCircuitIdTexts();
+    profileShown_ = false;
 
     SNMPTable walk(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
     bool created = false;
@@ -246,6 +247,7 @@ void TDHCPPPPOERelayDialog::FormShow()
     if (!mac.empty()) {
         AccessNodeMacText = mac;
         ShowProfile(walk, created);
+        profileShown_ = true;
     }
 
     ANIComboBoxChange();
@@ -344,6 +346,12 @@ void TDHCPPPPOERelayDialog::ApplyButtonClick()
 {
     using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
+    // Fields left by an earlier read, or by none, are not the profile's: nothing is written
+    // over a row the last read did not show.
+    if (!profileShown_) {
+        platform::ui::ShowMessage(screen::TableReadFailedText());
+        return;
+    }
     for (size_t i = 0; i < 5; ++i) {
         const NumberField field = Numbers()[i];
         if (!field.box->isChecked() || field.edit->text().isEmpty())

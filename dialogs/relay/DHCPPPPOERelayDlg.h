@@ -71,6 +71,9 @@ private:
     void NumberFieldClick(int field);
     // Steps 6 and 7 of the read on the row read; `created` when the read made the row.
     void ShowProfile(const SNMPTable& row, bool created);
+
+    // The fields show the profile row of the last read: Apply writes them over that row.
+    bool profileShown_ = false;
 };
 
 extern TDHCPPPPOERelayDialog* DHCPPPPOERelayDialog;

@@ -127,6 +127,7 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
 void TDHCPRelayAgentDialog::ListPortRows()
 {
     DRAListView->clear();
+    BeginPortRead();
     WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
         if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)
             ListUplinkRow(bridgePort, row);
@@ -138,6 +139,8 @@ void TDHCPRelayAgentDialog::ListPortRows()
 void TDHCPRelayAgentDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
+    // Whether the row is made (createAndGo) is decided from the rows the list read.
+    PortsRead.StandOn();
     const bool disable = StatusComboBox->currentText() == "Disable";
     std::vector<SSnmpOidTypeValue> items;
     int64_t bridgePort = 0;
@@ -200,7 +203,11 @@ void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
         return;
 
     const FoundRelayRules rules = FindRelayControlRules(DhcpRelayRuleDescription, 2);
-    if (!rules.wholeTable)
+    // A rule read that stopped inside the table writes nothing: neither the rules nor the status
+    // they go with.
+    if (screen::EndedPastBound(rules.walk, RuleTableReadFailed))
+        return;
+    if (!rules.wholeTable && !rules.walk.PastBound())
         platform::ui::ShowMessage(RuleTableReadFailed);
     ClientRuleId = rules.ids[0];
     ServerRuleId = rules.ids[1];

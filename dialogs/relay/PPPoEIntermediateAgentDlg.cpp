@@ -65,6 +65,7 @@ void TPPPoEIntermediateAgentDialog::RefreshButtonClick()
 void TPPPoEIntermediateAgentDialog::ListPortRows()
 {
     PIAListView->clear();
+    BeginPortRead();
     // The uplinks' rows live in the DHCP relay agent's table.
     const bool pastBound = WalkPortTable(DraPortEntryOid, [this](int64_t bridgePort, const screen::TableRow& row) {
         if (bridgePort == FirstUplinkRelayPort || bridgePort == LastUplinkRelayPort)
@@ -82,6 +83,8 @@ void TPPPoEIntermediateAgentDialog::ListPvcRows()
 void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
+    // Whether the row is made (createAndGo) is decided from the rows the list read.
+    PortsRead.StandOn();
     const QString status = StatusComboBox->currentText();
     std::vector<SSnmpOidTypeValue> items;
     if (PortComboBox->currentIndex() <= 1) {
@@ -125,7 +128,11 @@ void TPPPoEIntermediateAgentDialog::ApplyPIAStatusButtonClick()
 {
     screen::BeginDeviceHandler();
     const FoundRelayRules rules = FindRelayControlRules(PppoeRuleDescription, 1);
-    if (!rules.wholeTable)
+    // A rule read that stopped inside the table writes nothing: neither the rules nor the status
+    // they go with.
+    if (screen::EndedPastBound(rules.walk, RuleTableReadFailed))
+        return;
+    if (!rules.wholeTable && !rules.walk.PastBound())
         platform::ui::ShowMessage(RuleTableReadFailed);
     ControlRuleId = rules.ids[0];
     if (PIAStatusComboBox->currentIndex() == 0) {

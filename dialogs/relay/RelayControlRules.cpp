@@ -68,6 +68,8 @@ FoundRelayRules FindRelayControlRules(const std::string& description, int wanted
     const std::string prefix = relay_control_rules::FilterRuleEntryOid + "3.";
     for (;;) {
         const SnmpResult result = walk.Next();
+        if (result != SnmpResultOk)
+            found.walk = screen::EndOf(walk);
         if (result == SnmpResultEndOfTable) {
             found.wholeTable = true;
             break;

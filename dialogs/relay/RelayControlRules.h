@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "snmp/ui/FilterTables.h"
+#include "snmp/ui/TableScreen.h"
 
 enum class RelayControlRuleKind {
     DhcpClient,  // "DRA_CNTRL", UDP source port 68, all EOA interfaces
@@ -28,6 +29,7 @@ inline constexpr const char* RuleTableReadFailed = "Get filter rule table failed
 struct FoundRelayRules {
     std::vector<int32_t> ids;  // `wanted` IDs, each non-zero or 0 (no rule)
     bool wholeTable = false;   // the walk read the table to its end
+    screen::WalkResult walk;   // how it ended: at the end, where the view ends, or inside the table
 };
 
 // The first `wanted` rules described exactly `description`, in walk order; when none is, the

@@ -112,11 +112,20 @@ bool TRelayPortDialog::RebuildPortList()
 bool TRelayPortDialog::WalkPortTable(const std::string& entryOid,
                                      const std::function<void(int64_t, const screen::TableRow&)>& row)
 {
-    return screen::EndedPastBound(screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces, [&](const screen::TableRow& read) {
+    const screen::WalkResult walk = screen::WalkTable(entryOid, {4, 5, 8, 13, 14}, tablemax::Interfaces, [&](const screen::TableRow& read) {
         const std::string port = read.index.substr(0, read.index.find('.'));
         const int64_t bridgePort = platform::StrToIntDef(port, -1);
         row(bridgePort, read);
-    }));
+    });
+    portsWalk_ = screen::FirstBreak(portsWalk_, walk);
+    PortsRead.Ended(portsWalk_);
+    return screen::EndedPastBound(walk);
+}
+
+void TRelayPortDialog::BeginPortRead()
+{
+    portsWalk_ = {};
+    PortsRead.Begin();
 }
 
 void TRelayPortDialog::ListUplinkRow(int64_t bridgePort, const screen::TableRow& row)

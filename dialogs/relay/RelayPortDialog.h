@@ -9,6 +9,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/relay/RelayObjects.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -67,6 +68,11 @@ protected:
     // handed to `row`. True when the table passed its maximum: the failure was shown and the
     // handler ends.
     bool WalkPortTable(const std::string& entryOid, const std::function<void(int64_t, const screen::TableRow&)>& row);
+    // The port rows' read begins: until its walks end at their tables' ends, the rows listed
+    // (and RowSeen, which decides whether Apply makes a row) stand on nothing.
+    void BeginPortRead();
+    // The read the listed rows came from: the first of its walks that stopped inside its table.
+    screen::ListedRead PortsRead;
     void ListUplinkRow(int64_t bridgePort, const screen::TableRow& row);
     void ListPvcRow(int64_t bridgePort, const screen::TableRow& row);
 
@@ -88,6 +94,7 @@ protected:
     void LayOut(QLayout* top, QPushButton* statusApply);
 
 private:
+    screen::WalkResult portsWalk_;
     Codes codes_;
     std::string shownRemoteId_;
 };

@@ -13,6 +13,7 @@
 #include "dialogs/relay/DHCPRelayAgentDlg.h"
 #include "dialogs/relay/PPPoEIntermediateAgentDlg.h"
 #include "dialogs/relay/RelayControlRules.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/relay/RelayTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -142,17 +143,17 @@ TEST_F(RelayAgentTest, EnableWithBothRulesSendsTheirCreationThenTheStatus)
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set DSLAM DRA information success."}));
 }
 
-TEST_F(RelayAgentTest, ABrokenRuleWalkIsReportedAndNoRuleIsTouched)
+// The status goes with its rules: a rule read that stopped inside the table writes neither.
+TEST_F(RelayAgentTest, ABrokenRuleWalkIsReportedAndNothingIsWritten)
 {
     Rules({{1, "a"}, {2, "b"}, {3, "c"}});
     GlobalDialog<TDHCPRelayAgentDialog> dialog{DHCPRelayAgentDialog};
     Shown(*dialog);
     dialog->DRAStatusComboBox->setCurrentIndex(1);
     BreakRuleWalkAfterTwoRows();
-    dialog->ApplyDRAStatusButtonClick();
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Get filter rule table failed.", "Set DSLAM DRA status failed."}));
-    for (const std::string& set : SetTexts())
-        EXPECT_TRUE(set.starts_with("P.29.8.1.0=2 ")) << set;
+    platform::ui::RunHandler([&] { dialog->ApplyDRAStatusButtonClick(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get filter rule table failed."}));
+    EXPECT_TRUE(SetTexts().empty());
     EXPECT_EQ(dialog->ClientRuleId, 0);
     EXPECT_EQ(dialog->ServerRuleId, 0);
 }
