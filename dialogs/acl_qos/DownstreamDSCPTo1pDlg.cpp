@@ -175,7 +175,8 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
     }
     screen::BeginDeviceHandler();
     const std::string prefix = DownstreamRulePrefix;
-    screen::EndedPastBound(screen::WalkTable(downstream_dscp_to1p::FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
+    ticksRead_.Begin();
+    const screen::WalkResult walk = screen::WalkTable(downstream_dscp_to1p::FilterRuleEntryOid, {3, 4}, tablemax::Rules, [&](const screen::TableRow& row) {
         const std::string description = row.Value(0);
         if (!description.starts_with(prefix))
             return;
@@ -186,7 +187,9 @@ void TDownstreamDSCPTo1pDialog::RefreshButtonClick()
         box->setChecked(true);
         const int32_t priority = platform::StrToIntDef(row.Value(1), -1);
         PriorityBoxOfDscp(name)->setCurrentIndex(priority >= 0 && priority < downstream_dscp_to1p::Priorities ? priority : -1);
-    }));
+    });
+    ticksRead_.Ended(walk);
+    screen::EndedPastBound(walk);
 }
 
 void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
@@ -208,6 +211,7 @@ void TDownstreamDSCPTo1pDialog::ApplyButtonClick()
         return;
     }
     screen::BeginDeviceHandler();
+    ticksRead_.StandOn();
 
     // Removal: every rule of the dialog, whatever DSCP it names. A refused step does not stop
     // the new rules; a rule left standing is said in the closing message.

@@ -8,6 +8,7 @@
 
 #include "dialogs/acl_qos/QosObjects.h"
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +36,11 @@ public slots:
     void FormShow() override;
     void RefreshButtonClick();
     void ApplyButtonClick();
+
+private:
+    // The read the ticks came from: Apply replaces every rule of the dialog by the ticked ones,
+    // so ticks of a read that failed would delete rules the operator never saw.
+    screen::ListedRead ticksRead_;
 };
 
 extern TDownstreamDSCPTo1pDialog* DownstreamDSCPTo1pDialog;

@@ -49,15 +49,21 @@ void TIRLProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    if (screen::EndedPastBound(screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn}, tablemax::Profiles,
+    names_.Begin();
+    const screen::WalkResult walk = screen::WalkTable(IrlProfileEntryOid, {2, 3, 4, 5, 6, 7, 8, 9, IrlProfileRowStatusColumn}, tablemax::Profiles,
                       [&](const screen::TableRow& row) {
                           try {
                               names.push_back(ImpliedIndexText(row.index));
                           } catch (const std::exception&) {
                               // an index that is no name is no profile of ours
                           }
-                      }), IrlProfileReadFailed))
+                      });
+    names_.Ended(walk, IrlProfileReadFailed);
+    if (screen::EndedPastBound(walk, IrlProfileReadFailed)) {
+        // A read that failed offers no name of an earlier one to write to or delete.
+        RefillProfileNames({}, std::string(), WhenGone::ShowNone);
         return;
+    }
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
@@ -81,12 +87,14 @@ void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 
 void TIRLProfileDialog::ApplyButtonClick()
 {
+    names_.StandOn();
     screen::ApplyScreen(*screen_, {}, TextToImpliedIndex(irl_profile::ChosenName(*ProfileNameComboBox)));
 }
 
 void TIRLProfileDialog::DeleteButtonClick()
 {
     screen::BeginDeviceHandler();
+    names_.StandOn();
     const SSnmpOidTypeValue destroy[] = {
         screen::IntegerItem(IrlProfileEntryOid + std::to_string(IrlProfileRowStatusColumn) +
                                 TextToImpliedIndex(irl_profile::ChosenName(*ProfileNameComboBox)),

@@ -7,6 +7,7 @@
 
 #include "dialogs/acl_qos/IrlProfileControls.h"
 #include "dialogs/common/ProfileListDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 // The profile's controls (IRLType, CIR, ... ViolateAction) are those of IrlProfileControls.
 class TIRLProfileDialog : public TProfileListDialog, public IrlProfileControls {
@@ -28,6 +29,9 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
+    // The read the names came from: Apply and Delete address a name of a whole read only (with
+    // none on the device, the empty name of the table read whole).
+    screen::ListedRead names_;
 };
 
 extern TIRLProfileDialog* IRLProfileDialog;

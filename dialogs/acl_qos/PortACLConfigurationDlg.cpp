@@ -140,7 +140,8 @@ void TPortACLConfigurationDialog::FormShow()
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
 
     ACLPortPVCListView->clear();
-    screen::EndedPastBound(screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
+    listed_.Begin();
+    const screen::WalkResult walk = screen::WalkTable(PortAclTable().entryOid, PortAclTable().columns, PortAclTable().maxRows, [this, &pvcs](const screen::TableRow& row) {
         const screen::IndexParts parts = screen::SplitIndex(row.index, 1);
         const auto mac = acl::MacTextOfIndex(parts.rest);
         const auto key = DecimalOf(parts.head);
@@ -155,7 +156,9 @@ void TPortACLConfigurationDialog::FormShow()
         if (*key == SecondUplinkKey)
             caption = SecondUplinkText;
         screen::AddListItem(*ACLPortPVCListView, caption, {*mac});
-    }));
+    });
+    listed_.Ended(walk);
+    screen::EndedPastBound(walk);
 }
 
 void TPortACLConfigurationDialog::RefreshBtnClick() { FormShow(); }
@@ -199,6 +202,7 @@ void TPortACLConfigurationDialog::DeleteBtnClick()
         platform::ui::ShowMessage("Please select a MAC address first.");
         return;
     }
+    listed_.StandOn();
     const auto index = acl::MacIndexOf(selected.first()->text(1).toStdString());
     if (!index) {
         platform::ui::ShowMessage("MAC Address is wrong");

@@ -10,6 +10,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLabel;
@@ -53,6 +54,8 @@ public slots:
     void DeleteBtnClick();
 
 private:
+    // The read the list's rows came from: Delete writes over a row of a whole read only.
+    screen::ListedRead listed_;
     void FillPlaceholders();
     // Sends the pair's row status; false (with the report) when the entry names no port key.
     bool SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure);

@@ -88,8 +88,11 @@ void TScheduleProfileDialog::RefreshButtonClick()
         // An index that is more than its name would address another row.
         if (auto name = NameOfOidIndex(row.index))
             names.push_back(*name);
-    }), "Get Schedule Profile information failed."))
+    }), "Get Schedule Profile information failed.")) {
+        // A read that failed offers no name of an earlier one to write to or delete.
+        RefillProfileNames({}, std::string(), WhenGone::ShowNone);
         return;
+    }
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }
@@ -115,13 +118,15 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
         for (int p = 0; p < ports; ++p)
             AtmPortCheckBoxes[p]->setEnabled(true);
         // Each port's box by its ATM interface index, whatever order the rows come in.
-        if (screen::EndedPastBound(screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
+        const screen::WalkResult bindings = screen::WalkTable(AtmLayerEntryOid, {7}, tablemax::Ports, [&](const screen::TableRow& row) {
             const int port = PortOfAtmIfIndex(row.index);
             if (port >= 0 && port < ports && schedule_profile::ValueBytes(row, 0) == name) {
                 AtmPortCheckBoxes[port]->setChecked(true);
                 shownTicks_[port] = true;
             }
-        })))
+        });
+        // Ticks of a walk that got no answer after "Connection lost!" are no ground for Apply either.
+        if (screen::EndedPastBound(bindings) || bindings.PastBound())
             return;
     }
     std::array<std::array<std::string, ParamCount>, ClassCount> values;

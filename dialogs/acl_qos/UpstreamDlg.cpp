@@ -129,6 +129,7 @@ void TUpstreamDialog::RefreshBtnClick()
     screen::WalkResult broken;
     {
         WaitingScope waiting;
+        listed_.Begin();
         Tree.Clear();
         waiting.Progress(3);
         UpstreamListView->clear();
@@ -215,6 +216,7 @@ void TUpstreamDialog::RefreshBtnClick()
                     screen::SetDeviceText(*item, StandardColumns - 1 + static_cast<int>(l), group.labels[l]);
                 RowItems.push_back(group.items);
             }
+    listed_.Ended(broken);
     screen::EndedPastBound(broken);
 }
 
@@ -227,6 +229,7 @@ void TUpstreamDialog::DeleteBtnClick()
         return;
     }
     screen::BeginDeviceHandler();
+    listed_.StandOn();
     bool allDone = true;
     for (const IndexItem& binding : RowItems[static_cast<size_t>(row)]) {
         if (screen::Destroy(IrlInterfaceMapRowStatusOid + binding.PvcIfIndex) != SnmpResultOk) {

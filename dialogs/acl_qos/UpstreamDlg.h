@@ -14,6 +14,7 @@
 #include "dialogs/acl_qos/QosObjects.h"
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -73,6 +74,10 @@ public slots:
     void RefreshBtnClick();
     void DeleteBtnClick();
     void AddBtnClick();
+
+private:
+    // The read the rows and their bindings came from: Delete writes over a whole read only.
+    screen::ListedRead listed_;
 };
 
 extern TUpstreamDialog* UpstreamDialog;
