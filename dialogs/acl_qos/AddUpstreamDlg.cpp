@@ -144,7 +144,8 @@ void TAddUpstreamDialog::FormShow()
             // an index that is no name is no profile
         }
     });
-    if (screen::EndedPastBound(profiles)) {
+    // After "Connection lost!" a walk without an answer is no table without profiles.
+    if (screen::EndedPastBound(profiles) || profiles.PastBound()) {
         AddButton->setEnabled(false);
         return;
     }

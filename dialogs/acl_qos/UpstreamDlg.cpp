@@ -271,7 +271,8 @@ void TUpstreamDialog::AddBtnClick()
     screen::BeginDeviceHandler();
     // A read that failed knows no more of the profiles than that it failed.
     const screen::WalkResult profiles = screen::AnyRow(IrlProfileEntryOid, IrlProfileRowStatusColumn);
-    if (screen::EndedPastBound(profiles))
+    // After "Connection lost!" a step without an answer says nothing of the profiles either.
+    if (screen::EndedPastBound(profiles) || profiles.PastBound())
         return;
     if (profiles.rows == 0) {
         platform::ui::ShowMessage("No IRL Profile");
