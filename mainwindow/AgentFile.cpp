@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QSaveFile>
 
 #include "mainwindow/AgentAddressCheck.h"
 #include "mainwindow/AgentDefaults.h"
 #include "platform/ClassLibrary.h"
 #include "platform/IniFile.h"
+#include "platform/ui/FileSave.h"
 
 namespace {
 
@@ -46,43 +43,32 @@ std::string Refusal(const platform::IniFile& file)
     if (status != platform::FileRead::Ok && status != platform::FileRead::Missing)
         return platform::FileReadReason(status);
     // No agent is read then, and a save would write its count and agents over the ones there.
-    if (!file.ReadInteger(Section, "AgentCount")) {
+    const std::optional<int32_t> count = file.ReadInteger(Section, "AgentCount");
+    if (!count || *count < 0) {
         const std::vector<std::string> keys = file.KeyNames(Section);
         if (std::any_of(keys.begin(), keys.end(), IsAgentKey))
-            return "its AgentCount cannot be read";
+            return count ? "its AgentCount is negative" : "its AgentCount cannot be read";
     }
     return {};
 }
 
-// Puts `text` in the file `path` names, whole or not at all, through the toolkit's safe save:
-// written beside the file and renamed over it, following a symbolic link, refusing a file its
-// user may not write.
-void SaveText(const std::string& path, const std::string& text)
+// Puts `text` in the file `path` names through the program's one road for files it writes. A
+// device or a pipe is refused: the load takes regular files only, so anything written into one
+// would be lost to the next start. False when the operator declined to write a read-only file.
+bool SaveText(const std::string& path, const std::string& text)
 {
     const std::string failure = "Unable to write to " + path;
-    struct stat link {}, target {};
-    const bool isLink = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    bool exists = ::stat(path.c_str(), &target) == 0;
-    // The safe save would write its new file beside a linked device or pipe and rename it over
-    // that: such a link is replaced itself.
-    if (isLink && exists && !S_ISREG(target.st_mode)) {
-        if (::unlink(path.c_str()) != 0)
-            throw platform::ClassLibraryError(failure);
-        exists = false;
-    }
-    // The safe save carries over what the process may do as well as the file's own bits, and
-    // the former count as the owner's (run as root, a read-only file would come back writable):
-    // only the file's own bits are given here.
-    const QString name = QString::fromStdString(path);
-    const QFile::Permissions permissions =
-        exists && S_ISREG(target.st_mode)
-            ? QFile::permissions(name) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
-            : QFile::ReadOwner | QFile::WriteOwner;
-    QSaveFile file(name);
-    const auto size = static_cast<qint64>(text.size());
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(permissions) || file.write(text.data(), size) != size ||
-        !file.commit())
-        throw platform::ClassLibraryError(failure);
+    // The load refuses a file this large: it would be emptied by the next Yes.
+    if (text.size() > platform::IniFile::MaxFileSize)
+        throw platform::ClassLibraryError(failure + ": it would be too large to load.");
+    platform::FileSave save(QFile::decodeName(QByteArray::fromStdString(path)), platform::NonRegularFile::Refuse);
+    if (save.Write(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        return true;
+    if (save.Declined())
+        return false;
+    if (save.Reason() == platform::FileSave::NotRegularReason)
+        throw platform::ClassLibraryError(failure + ": " + platform::FileSave::NotRegularReason + ".");
+    throw platform::ClassLibraryError(failure);
 }
 
 }  // namespace
@@ -140,10 +126,12 @@ AgentFileChange CheckAgentFile(const std::string& path, const platform::FileCont
         return {};
     if (now.status == platform::FileRead::Missing)
         return {AgentFileChange::Kind::Gone, {}};
+    if (now.status == platform::FileRead::NotRegular)
+        return {AgentFileChange::Kind::NotRegular, Refusal(platform::IniFile(now))};
     return {AgentFileChange::Kind::Changed, Refusal(platform::IniFile(now))};
 }
 
-void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut,
+bool WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents, std::vector<LeftOutAgent>* leftOut,
                     platform::FileContents* known)
 {
     std::vector<LeftOutAgent> kept = leftOut ? *leftOut : std::vector<LeftOutAgent>{};
@@ -190,9 +178,11 @@ void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& age
         if (moved[i] || !leftOutLinesStand)
             writeAgent(kept[i].Number, kept[i].IPAddress, kept[i].Description, kept[i].ReadCommunity, kept[i].WriteCommunity);
     const std::string text = file.Text();
-    SaveText(path, text);
+    if (!SaveText(path, text))
+        return false;
     if (leftOut)
         *leftOut = std::move(kept);
     if (known)
         *known = {platform::FileRead::Ok, text};
+    return true;
 }

@@ -32,7 +32,8 @@ struct LeftOutAgent {
 // Add Agent check is left out and goes into `leftOut`, in the file's order. A file the program
 // refuses gives no agents, and `refusal` receives why, as the end of a sentence: a path that is
 // not a regular file of an agent file's size ("it is too large"), a file in UTF-16, or one whose
-// count cannot be read while agents' keys stand in it (a save would write over them). It stays
+// count cannot be read or is negative while agents' keys stand in it (a save would write over
+// them). It stays
 // empty for a file that was read or does not exist. Only the first MaxAgentCount agents are
 // read; `notLoaded` receives how many the count names beyond them. `read` receives the file as
 // it was read, for the save to compare with.
@@ -46,6 +47,7 @@ struct AgentFileChange {
         None,     // as known
         Gone,     // it was there and is not: a save replaces nothing
         Changed,  // something else stands there now
+        NotRegular,  // a device, a pipe or a folder stands there now: a save refuses it
     };
     Kind kind = Kind::None;
     // For Changed, why the load would refuse what stands there now (as ReadAgentFile's
@@ -61,10 +63,14 @@ AgentFileChange CheckAgentFile(const std::string& path, const platform::FileCont
 // reaches it, else it moves down to the highest number left below the count, written with the
 // texts it was read with (also where the file is no longer the one they were read from);
 // `leftOut` receives the numbers they now have. The agents take the other numbers in their
-// order. The file that a symbolic link names is written and the link stays; a link to what is
-// no regular file is replaced itself. An existing file keeps its permissions, a new one is
-// for its owner only. Raises platform::ClassLibraryError "Unable to write to <path>" and leaves
-// the file as it was when it cannot be written, also when its user may not write it. `known`
-// receives the file as written.
-void WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents,
+// order. Every line keeps its own line end, and a new one takes the file's first (CR LF in a
+// new file), so that a file saved unchanged stays as it was. The file is written through the
+// program's one road for files (platform/ui/FileSave.h): the file that a symbolic link names is
+// written and the link stays, owner, group and mode stay, a new file is for its owner only, a
+// read-only file is written only when the operator says so (false when they say No). Raises
+// platform::ClassLibraryError "Unable to write to <path>" and leaves the file as it was when it
+// cannot be written, also when its user may not write it; with ": it is not a regular file."
+// for a device, a pipe or a folder, and ": it would be too large to load." for a text past the
+// size the load takes. `known` receives the file as written.
+bool WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents,
                     std::vector<LeftOutAgent>* leftOut = nullptr, platform::FileContents* known = nullptr);

@@ -333,15 +333,23 @@ void TVEQ410EMSForm::LoadAgents()
     const QString asksFirst = " Save Agent Configuration will ask before it replaces the file.";
     if (!refusal.empty()) {
         const QString reason = QString::fromStdString(refusal);
+        // A device or a pipe is never written over: the save refuses it, with nothing to ask.
+        if (agentFileKnown_.status == platform::FileRead::NotRegular) {
+            platform::ui::ShowMessage(file + " is not loaded: " + reason + ". Save Agent Configuration does not write it.");
+            return;
+        }
         agentFileQuestion_ = file + " was not loaded: " + reason + ". Saving replaces it, and what it holds is lost. Replace it?";
         platform::ui::ShowMessage(file + " is not loaded: " + reason + "." + asksFirst);
         return;
     }
     if (notLoaded > 0) {
-        agentFileQuestion_ = file + " lists " + QString::number(notLoaded) +
-                             " agents that were not loaded. Saving replaces the file, and they are lost. Replace it?";
+        const QString count = QString::number(notLoaded);
+        agentFileQuestion_ = file + " lists " + count +
+                             (notLoaded == 1 ? " agent that was not loaded. Saving replaces the file, and it is lost."
+                                             : " agents that were not loaded. Saving replaces the file, and they are lost.") +
+                             " Replace it?";
         platform::ui::ShowMessage(file + " lists more agents than the program keeps (" + QString::number(MaxAgentCount) +
-                                  "): " + QString::number(notLoaded) + " were not loaded." + asksFirst);
+                                  "): " + count + (notLoaded == 1 ? " was" : " were") + " not loaded." + asksFirst);
     }
     if (leftOutAgents_.empty())
         return;
@@ -419,6 +427,7 @@ void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
         question = agentFileQuestion_;
         break;
     case AgentFileChange::Kind::Gone:
+    case AgentFileChange::Kind::NotRegular:  // the write refuses it: nothing to ask
         break;
     case AgentFileChange::Kind::Changed:
         question = change.refusal.empty()
@@ -430,7 +439,8 @@ void TVEQ410EMSForm::MainMenuSaveAgentConfigurationClick()
     }
     if (!question.isEmpty() && !platform::ui::AskYesNo(question))
         return;
-    WriteAgentFile(path, AgentInfoList.Snapshot(), &leftOutAgents_, &agentFileKnown_);
+    if (!WriteAgentFile(path, AgentInfoList.Snapshot(), &leftOutAgents_, &agentFileKnown_))
+        return;  // a read-only file the operator keeps as it is
     agentFileQuestion_.clear();
     platform::ui::ShowMessage("Agent information saved.");
 }

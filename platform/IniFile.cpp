@@ -68,7 +68,7 @@ std::string WithoutLineBreaks(std::string text)
 // character, in the odd positions when little-endian and in the even ones when big-endian.
 // NUL in at least half of one of them, and in hardly any of the others, tells it apart from a
 // text holding a stray NUL or a block of them (what a crash can leave in a file).
-bool Utf16WithoutMark(std::string_view text)
+bool Utf16ByItsNuls(std::string_view text)
 {
     size_t nulsAt[2] = {0, 0};
     for (size_t i = 0; i < text.size(); ++i)
@@ -80,6 +80,33 @@ bool Utf16WithoutMark(std::string_view text)
             4 * nulsAt[1 - parity] <= positions[1 - parity])
             return true;
     return false;
+}
+
+// `word` (lower-case ASCII) in UTF-16 of either byte order, in any case.
+bool HoldsInUtf16(std::string_view text, std::string_view word)
+{
+    for (const bool bigEndian : {false, true}) {
+        const size_t span = 2 * word.size();
+        for (size_t at = 0; at + span <= text.size(); ++at) {
+            bool match = true;
+            for (size_t i = 0; match && i < word.size(); ++i) {
+                const char c = text[at + 2 * i + (bigEndian ? 1 : 0)];
+                const char high = text[at + 2 * i + (bigEndian ? 0 : 1)];
+                match = high == '\0' && (c == word[i] || (c >= 'A' && c <= 'Z' && c - 'A' + 'a' == word[i]));
+            }
+            if (match)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Without a byte-order mark. Most characters above U+00FF have no NUL byte, so a text mostly in
+// another script (a section of notes in Chinese) shows few of them; the agent file's own ASCII
+// names show the encoding plainly all the same.
+bool Utf16WithoutMark(std::string_view text)
+{
+    return Utf16ByItsNuls(text) || HoldsInUtf16(text, "[agentlist]") || HoldsInUtf16(text, "agentcount");
 }
 
 }  // namespace
@@ -103,24 +130,32 @@ void IniFile::SetText(const std::string& text)
     byteOrderMark_ = !utf16_ && text.compare(0, ByteOrderMark.size(), ByteOrderMark) == 0;
     if (utf16_)
         return;
-    // A line ends at CR LF, LF or a lone CR.
+    // A line ends at CR LF, LF or a lone CR, and keeps its end.
+    lineEnd_ = "\r\n";
+    bool firstEnd = true;
     size_t start = byteOrderMark_ ? ByteOrderMark.size() : 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        Line line{text.substr(start, end - start), {}};
+        const size_t endSize = text.compare(end, 2, "\r\n") == 0 ? 2 : end < text.size() ? 1 : 0;
+        line.end = text.substr(end, endSize);
+        start = end + (endSize == 0 ? 1 : endSize);
+        if (firstEnd && endSize > 0) {
+            lineEnd_ = line.end;
+            firstEnd = false;
+        }
 
         std::string name, key, value;
-        if (SectionName(line, name)) {
+        if (SectionName(line.text, name)) {
             sections_.push_back(Section{line, {}, {}});
             sectionIndex_.try_emplace(Lower(name), sections_.size() - 1);
             continue;
         }
         Section& current = sections_.back();
         current.lines.push_back(line);
-        if (KeyAndValue(line, key, value))
+        if (KeyAndValue(line.text, key, value))
             current.keys.try_emplace(Lower(key), current.lines.size() - 1);
     }
 }
@@ -146,7 +181,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     if (found == s->keys.end())
         return fallback;
     std::string k, value;
-    KeyAndValue(s->lines[found->second], k, value);
+    KeyAndValue(s->lines[found->second].text, k, value);
     return value;
 }
 
@@ -188,22 +223,22 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     if (!s) {
         // A new section goes at the end, after a blank line when the text before it has one.
         Section& last = sections_.back();
-        if (!(sections_.size() == 1 && last.lines.empty()) && (last.lines.empty() || !Trim(last.lines.back()).empty()))
-            last.lines.emplace_back();
-        sections_.push_back(Section{"[" + name + "]", {}, {}});
+        if (!(sections_.size() == 1 && last.lines.empty()) && (last.lines.empty() || !Trim(last.lines.back().text).empty()))
+            last.lines.push_back(Line{{}, lineEnd_});
+        sections_.push_back(Section{Line{"[" + name + "]", lineEnd_}, {}, {}});
         sectionIndex_.emplace(Lower(name), sections_.size() - 1);
         s = &sections_.back();
     }
     const auto found = s->keys.find(Lower(keyText));
     if (found != s->keys.end()) {
-        s->lines[found->second] = line;
+        s->lines[found->second].text = line;
         return;
     }
     // After the section's last non-blank line, so that a blank line before the next section stays.
     size_t at = s->lines.size();
-    while (at > 0 && Trim(s->lines[at - 1]).empty())
+    while (at > 0 && Trim(s->lines[at - 1].text).empty())
         --at;
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), Line{line, lineEnd_});
     for (auto& entry : s->keys)
         if (entry.second >= at)
             ++entry.second;
@@ -217,13 +252,17 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, i
 
 std::string IniFile::Text() const
 {
-    std::string text(byteOrderMark_ ? ByteOrderMark : std::string_view());
+    // Only the file's last line may lack its end: one that no longer is last takes the file's.
+    std::vector<const Line*> lines;
     for (const Section& s : sections_) {
-        if (!s.header.empty())
-            text += s.header + "\r\n";
-        for (const std::string& line : s.lines)
-            text += line + "\r\n";
+        if (!s.header.text.empty())
+            lines.push_back(&s.header);
+        for (const Line& line : s.lines)
+            lines.push_back(&line);
     }
+    std::string text(byteOrderMark_ ? ByteOrderMark : std::string_view());
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += lines[i]->text + (lines[i]->end.empty() && i + 1 < lines.size() ? lineEnd_ : lines[i]->end);
     return text;
 }
 

@@ -7,7 +7,8 @@
 // systems write one) is read past and given back. A text in UTF-16 is not read at all: taken
 // byte by byte it would hold no section, and written back it would be mangled; such a file
 // reads as empty and Utf16 says so. It is told by its byte-order mark (FF FE or FE FF) or,
-// without one, by the NUL that every ASCII character of it carries.
+// without one, by the NUL that every ASCII character of it carries, or by the agent file's own
+// names ("[AgentList]", "AgentCount") in UTF-16 where most of the text is in another script.
 // This class only reads and changes the text; whoever keeps the file writes Text() back.
 
 #include <cstdint>
@@ -49,16 +50,23 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
 
-    // The whole text, lines ending in CR LF, with the byte-order mark the text read began with.
+    // The whole text, with the byte-order mark the text read began with. Every line read keeps
+    // its own end, so that a text read and given back unchanged is the same bytes (a file that
+    // grew from LF to CR LF could pass the size the load takes); a line written into it takes
+    // the text's first line end, CR LF in a text without one.
     std::string Text() const;
 
     // Parses `text` as if it had been read from the file.
     void SetText(const std::string& text);
 
 private:
+    struct Line {
+        std::string text;
+        std::string end;  // "\r\n", "\n" or "\r" as read; "" for a last line without one
+    };
     struct Section {
-        std::string header;                           // "[name]" line as read; empty for the preamble
-        std::vector<std::string> lines;               // every line after the header
+        Line header;                                   // "[name]" line as read; empty for the preamble
+        std::vector<Line> lines;                       // every line after the header
         std::unordered_map<std::string, size_t> keys;  // lower-case key -> first line holding it
     };
 
@@ -70,6 +78,7 @@ private:
     std::unordered_map<std::string, size_t> sectionIndex_;  // lower-case name -> first section
     bool byteOrderMark_ = false;
     bool utf16_ = false;
+    std::string lineEnd_ = "\r\n";  // the first line end of the text, for the lines written into it
 };
 
 }  // namespace platform

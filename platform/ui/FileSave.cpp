@@ -63,7 +63,7 @@ bool FileSave::Prepare()
         // A block device, a folder or a socket takes no stream of text: refused by either rule.
         const bool stream = S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode);
         if (rule_ == NonRegularFile::Refuse || !stream)
-            return Fail("it is not a regular file");
+            return Fail(NotRegularReason);
         stream_ = true;
     }
     if (!MayWrite(name))
@@ -127,7 +127,7 @@ bool FileSave::WriteRegular(QByteArrayView bytes)
     struct stat target {};
     const bool exists = ::stat(name.constData(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
-        return Fail("it is not a regular file");  // put there since Prepare looked
+        return Fail(NotRegularReason);  // put there since Prepare looked
 
     QSaveFile file(path_);
     // A file the operator may write in a folder they may not (installed by root, handed to

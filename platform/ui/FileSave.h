@@ -37,6 +37,9 @@ public:
     // pipe, not everything): Declined() or Reason() says why.
     bool Write(QByteArrayView bytes);
 
+    // The reason given for a path that the rule refuses.
+    static constexpr const char* NotRegularReason = "it is not a regular file";
+
     // The operator answered No to the read-only question.
     bool Declined() const { return declined_; }
     // Why the file was not written, as the end of a sentence ("it is not a regular file");

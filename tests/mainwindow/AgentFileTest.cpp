@@ -45,6 +45,17 @@ protected:
     QTemporaryDir folder;
 };
 
+// A UTF-8 text in UTF-16 without a byte-order mark, as editors on other systems save it.
+std::string InUtf16Text(const std::string& utf8, bool bigEndian)
+{
+    std::string bytes;
+    for (const char16_t unit : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU16String()) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 AgentRecord Agent(const std::string& address, const std::string& description)
 {
     return std::make_shared<TAgentInfo>(address, description, "r-" + address, "w-" + address);
@@ -125,9 +136,11 @@ TEST_F(AgentFileTest, RoundTripKeepsStaleKeysAndOtherLines)
     const platform::IniFile file(Path());
     EXPECT_EQ(file.ReadString("AgentList", "IPAddress3", ""), "10.0.0.3");  // left from the longer list
     EXPECT_EQ(file.ReadString("Display", "Zoom", ""), "2");
+    // The lines keep the file's own ends; the new ones take them too.
     const std::string text = ReadFile(Path());
-    EXPECT_EQ(text.rfind("; written by hand\r\n", 0), 0u) << text;
-    EXPECT_NE(text.find("AgentCount=2\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("; written by hand\n[Display]\nZoom=2\n", 0), 0u) << text;
+    EXPECT_NE(text.find("AgentCount=2\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
 }
 
 mode_t ModeOf(const std::string& path)
@@ -151,6 +164,17 @@ TEST_F(AgentFileTest, AnExistingFileKeepsItsPermissionsANewOneIsForItsOwnerOnly)
         WriteAgentFile(Path("root.INI"), {Agent("10.0.0.1", "one")});
         EXPECT_EQ(ModeOf(Path("root.INI")), 0464u);
         ::unlink(Path("root.INI").c_str());
+        // Another user's file, shared by a group that keeps its new files: it stays theirs.
+        WriteFile(Path("theirs.INI"), "[AgentList]\nAgentCount=0\n");
+        ASSERT_EQ(::chown(Path("theirs.INI").c_str(), NobodyId, 100), 0);
+        ASSERT_EQ(::chmod(Path("theirs.INI").c_str(), 02660), 0);
+        WriteAgentFile(Path("theirs.INI"), {Agent("10.0.0.1", "one")});
+        struct stat theirs {};
+        ASSERT_EQ(::stat(Path("theirs.INI").c_str(), &theirs), 0);
+        EXPECT_EQ(theirs.st_uid, NobodyId);
+        EXPECT_EQ(theirs.st_gid, 100u);
+        EXPECT_EQ(theirs.st_mode & 07777, 02660u);
+        ::unlink(Path("theirs.INI").c_str());
     }
     ::umask(umaskBefore);
     EXPECT_EQ(ModeOf(Path()), 0604u);
@@ -209,6 +233,10 @@ TEST_F(AgentFileTest, ACountThatCannotBeReadWhileAgentsStandRefusesTheFile)
         {"[AgentList]\r\n" + agents, "its AgentCount cannot be read", 0},
         {"[AgentList]\r\nAgentCount=\r\nWriteComm4=private\r\n", "its AgentCount cannot be read", 0},
         {"[AgentList]\r\nAgentCount=99999999999\r\n" + agents, "its AgentCount cannot be read", 0},
+        // No save of the program writes a negative count: read as none, a save would write over them.
+        {"[AgentList]\r\nAgentCount=-1\r\n" + agents, "its AgentCount is negative", 0},
+        {"[AgentList]\r\nAgentCount=-5\r\n" + agents + "IPAddress2=10.0.0.300\r\n", "its AgentCount is negative", 0},
+        {"[AgentList]\r\nAgentCount=-1\r\n", "", 0},
         // Nothing there to lose: read as the count's rule says.
         {"[AgentList]\r\nAgentCount=abc\r\n", "", 0},
         {"[AgentList]\r\nIPAddress0=10.0.0.1\r\nIPAddressX=10.0.0.2\r\nReadComm01=public\r\n", "", 0},
@@ -363,13 +391,51 @@ TEST_F(AgentFileTest, FailedWriteSaysSoAndKeepsTheOldFile)
         WriteAgentFile(blocked, {Agent("10.0.0.1", "one")});
         FAIL() << "no error";
     } catch (const platform::ClassLibraryError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + blocked);
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + blocked + ": it is not a regular file.");
     }
     EXPECT_TRUE(QFileInfo(QString::fromStdString(blocked)).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
 
     const std::string missingFolder = Path("absent/kwo.INI");
     EXPECT_THROW(WriteAgentFile(missingFolder, {}), platform::ClassLibraryError);
+}
+
+// Written with LF line ends, near the size the load takes: a save that turned them into CR LF
+// would write a file that the next start refuses.
+TEST_F(AgentFileTest, NoSaveWritesAFileThatTheLoadRefuses)
+{
+    const std::string agents = "[AgentList]\nAgentCount=1\nIPAddress1=10.0.0.1\nIPAddressDescription1=one\n"
+                               "ReadComm1=r-10.0.0.1\nWriteComm1=w-10.0.0.1\n[Notes]\n";
+    const auto fill = [&agents](size_t size) {
+        std::string text = agents;
+        while (text.size() + 40 <= size)
+            text += "rack 2, shelf 3, fed from the east side\n";
+        return text + std::string(size - text.size() - 1, '.') + "\n";
+    };
+    const size_t limit = platform::IniFile::MaxFileSize;
+
+    // Saved unchanged, the file stays as it was, byte for byte, and loads.
+    const std::string large = fill(limit - 100 * 1024);
+    WriteFile(Path(), large);
+    EXPECT_TRUE(WriteAgentFile(Path(), {Agent("10.0.0.1", "one")}));
+    // Compared without printing megabytes on a failure.
+    const std::string saved = ReadFile(Path());
+    EXPECT_EQ(saved.size(), large.size());
+    EXPECT_TRUE(saved == large);
+    std::string refusal = "?";
+    EXPECT_EQ(ReadAgentFile(Path(), nullptr, &refusal).size(), 1u);
+    EXPECT_EQ(refusal, "");
+
+    // One more agent would take it past the size: refused, the file left as it is.
+    const std::string full = fill(limit - 20);
+    WriteFile(Path(), full);
+    try {
+        WriteAgentFile(Path(), {Agent("10.0.0.1", "one"), Agent("10.0.0.2", "two")});
+        FAIL() << "no error";
+    } catch (const platform::ClassLibraryError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + Path() + ": it would be too large to load.");
+    }
+    EXPECT_TRUE(ReadFile(Path()) == full);
 }
 
 // ---- Through the main window --------------------------------------------------------------------
@@ -479,6 +545,11 @@ TEST_F(AgentFileSaveTest, AFileWhoseAgentsCannotBeReadIsNotLoadedAndNotReplacedU
     const std::string listed = first + second;
     const std::string agents = "[AgentList]\r\nAgentCount=2\r\n" + listed;
     const std::string nine = "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n";
+    std::string notes = "[Notes]\r\n";
+    for (int line = 0; line < 20; ++line)
+        notes += "\xE6\x9C\xBA\xE6\x88\xBF\xE4\xBA\x8C\xE5\xB1\x82\xEF\xBC\x8C\xE4\xB8\x9C\xE4\xBE\xA7"
+                 "\xE7\xAC\xAC\xE4\xB8\x89\xE6\x9E\xB6\xEF\xBC\x9A\xE7\x94\xB5\xE6\xBA\x90\xE7\x94\xB1"
+                 "\xE7\xBB\xB4\xE6\x8A\xA4\xE7\xBB\x84\xE7\xAE\xA1\xE7\x90\x86\xE3\x80\x82\r\n";
     const struct {
         const char* name;
         std::string before;
@@ -495,6 +566,13 @@ TEST_F(AgentFileSaveTest, AFileWhoseAgentsCannotBeReadIsNotLoadedAndNotReplacedU
          "[AgentList]\r\nAgentCount=1\r\n" + nine + second},
         {"no count", "[AgentList]\r\n" + listed, "its AgentCount cannot be read",
          "[AgentList]\r\n" + nine + second + "AgentCount=1\r\n"},
+        {"a negative count", "[AgentList]\r\nAgentCount=-1\r\n" + listed, "its AgentCount is negative",
+         "[AgentList]\r\nAgentCount=1\r\n" + nine + second},
+        // Most characters of another script have no NUL byte: the file's own names tell.
+        {"UTF-16, little-endian without a mark, mostly Chinese", InUtf16Text(agents + notes, false),
+         "it is written in UTF-16", "[AgentList]\r\nAgentCount=1\r\n" + nine},
+        {"UTF-16, big-endian without a mark, mostly Chinese", InUtf16Text(agents + notes, true),
+         "it is written in UTF-16", "[AgentList]\r\nAgentCount=1\r\n" + nine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,7 +620,7 @@ TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUn
         const char* name;
         std::function<void()> change;
         QString question;  // empty: none
-        std::string saved;
+        std::string saved;  // empty: refused, the file stays as it is
     } cases[] = {
         {"another agent", [&] { WriteFile(agentFile, theirs); },
          since + ". Saving writes this agent list over the one it holds now. Replace it?", ours},
@@ -552,16 +630,15 @@ TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUn
         {"unreadable",
          [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::symlink("kwo.INI", agentFile.c_str()) == 0); },
          refused("it cannot be read"), ours},
+        // Never replaced, directly or through a link, and so nothing to ask: the save refuses it.
         {"not a regular file",
-         [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(agentFile.c_str(), 0600) == 0); },
-         refused("it is not a regular file"), ours},
-        // The link is replaced, not the pipe it names: no file is put beside that and over it.
+         [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(agentFile.c_str(), 0600) == 0); }, {}, {}},
         {"a link to a pipe",
          [&] {
              ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(pipe.c_str(), 0600) == 0 &&
                          ::symlink(pipe.c_str(), agentFile.c_str()) == 0);
          },
-         refused("it is not a regular file"), ours},
+         {}, {}},
         // Nothing stands to be replaced.
         {"gone", [&] { ASSERT_EQ(::unlink(agentFile.c_str()), 0); }, {}, ours},
         {"unchanged since the last save", [] {}, {}, ours},
@@ -582,12 +659,18 @@ TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUn
                 EXPECT_EQ(ReadFile(agentFile), bytes);
             }
         }
-        QStringList shown{"Agent information saved."};
+        QStringList shown{c.saved.empty() ? "Unable to write to " + QString::fromStdString(agentFile) +
+                                                ": it is not a regular file."
+                                          : "Agent information saved."};
         if (!c.question.isEmpty())
             shown.prepend(c.question);
         EXPECT_EQ(SaveAnswering(Answer::Yes), shown);
         struct stat saved {};
         ASSERT_EQ(::lstat(agentFile.c_str(), &saved), 0);
+        if (c.saved.empty()) {
+            EXPECT_EQ(saved.st_mode, before.st_mode);
+            continue;
+        }
         EXPECT_TRUE(S_ISREG(saved.st_mode));
         EXPECT_EQ(ReadFile(agentFile), c.saved);
     }
@@ -633,6 +716,83 @@ TEST_F(AgentFileSaveTest, AnAgentFileThatIsASymbolicLinkIsSavedWhereTheLinkPoint
                                 "[Display]\r\nZoom=2\r\n");
     EXPECT_EQ(ModeOf(target), 0640u);
     EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList{"agents.INI"});
+}
+
+// The load found nothing to lose (no file, or an empty one); then a file appears that the load
+// would refuse. Its bytes read as none, as before: the save asks all the same, or refuses what
+// it never writes.
+TEST_F(AgentFileSaveTest, AFileTheLoadWouldRefuseThatAppearsAfterALoadOfNothingIsAskedAbout)
+{
+    const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+    const auto question = [&file](const char* reason) {
+        return file + " changed since it was loaded or last saved: " + reason +
+               ". Saving replaces it, and what it holds is lost. Replace it?";
+    };
+    const std::string nine = "[AgentList]\r\nAgentCount=1\r\n"
+                             "IPAddress1=10.0.0.9\r\nIPAddressDescription1=nine\r\nReadComm1=tundra\r\nWriteComm1=tundra\r\n";
+    const struct {
+        const char* name;
+        std::function<void()> appear;
+        QString question;  // empty: refused without one
+    } appearing[] = {
+        {"too large", [&] { ASSERT_EQ(::truncate((WriteFile(agentFile, ""), agentFile.c_str()), 5 << 20), 0); },
+         question("it is too large")},
+        {"unreadable", [&] { ASSERT_EQ(::symlink("kwo.INI", agentFile.c_str()), 0); }, question("it cannot be read")},
+        {"not a regular file", [&] { ASSERT_EQ(::mkfifo(agentFile.c_str(), 0600), 0); }, {}},
+    };
+    for (const bool emptyAtLoad : {false, true}) {
+        for (const auto& c : appearing) {
+            SCOPED_TRACE(std::string(emptyAtLoad ? "an empty file at the load, then " : "no file at the load, then ") + c.name);
+            recorder.Clear();
+            ::unlink(agentFile.c_str());
+            if (emptyAtLoad)
+                WriteFile(agentFile, "");
+            OpenWindow();
+            EXPECT_EQ(recorder.MessageTexts(), QStringList{});
+            AddAgent("10.0.0.9", "nine");
+            ::unlink(agentFile.c_str());
+            c.appear();
+            struct stat before {};
+            ASSERT_EQ(::lstat(agentFile.c_str(), &before), 0);
+            if (c.question.isEmpty()) {
+                EXPECT_EQ(SaveAnswering(Answer::Yes),
+                          QStringList{"Unable to write to " + QString::fromStdString(agentFile) + ": it is not a regular file."});
+            } else {
+                EXPECT_EQ(SaveAnswering(Answer::No), QStringList{c.question});
+            }
+            struct stat after {};
+            ASSERT_EQ(::lstat(agentFile.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_size, before.st_size);
+            if (!c.question.isEmpty()) {
+                EXPECT_EQ(SaveAnswering(Answer::Yes), (QStringList{c.question, "Agent information saved."}));
+                EXPECT_EQ(ReadFile(agentFile), nine);
+            }
+            CloseWindow();
+        }
+    }
+}
+
+// Run as root, as the program usually is: the mode says that nobody means the file to be
+// written, so the operator is asked first. An ordinary user is refused (see above).
+TEST_F(AgentFileSaveTest, RunAsRootAReadOnlyAgentFileIsReplacedOnlyWhenTheOperatorSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "an ordinary user may not write it at all";
+    const std::string before = AgentFileText({{"10.0.0.1", "one"}});
+    WriteFile(agentFile, before);
+    ASSERT_EQ(::chmod(agentFile.c_str(), 0444), 0);
+    OpenWindow();
+    AddAgent("10.0.0.9", "nine");
+    const QString question = "\"" + QString::fromStdString(agentFile) + "\" is read-only. Write it all the same?";
+    EXPECT_EQ(SaveAnswering(Answer::No), QStringList{question});
+    EXPECT_EQ(ReadFile(agentFile), before);
+
+    EXPECT_EQ(SaveAnswering(Answer::Yes), (QStringList{question, "Agent information saved."}));
+    EXPECT_EQ(ReadFile(agentFile), before.substr(0, before.find("AgentCount=")) + "AgentCount=2\r\n" +
+                                       before.substr(before.find("IPAddress1")) +
+                                       "IPAddress2=10.0.0.9\r\nIPAddressDescription2=nine\r\nReadComm2=tundra\r\nWriteComm2=tundra\r\n");
+    EXPECT_EQ(ModeOf(agentFile), 0444u);
 }
 
 }  // namespace

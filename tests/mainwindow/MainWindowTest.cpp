@@ -325,14 +325,15 @@ TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeIsNotLoadedAndNotR
         std::function<bool(const std::string& path)> make;
         const char* reason;
         std::function<bool()> untouched;  // the path is still what `make` made
+        bool replaceable;                 // else never written: no question, the save refuses it
     } cases[] = {
         {"a link to an endless device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; },
-         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISLNK(info.st_mode); }},
+         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISLNK(info.st_mode); }, false},
         {"a pipe no one writes", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
-         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISFIFO(info.st_mode); }},
+         "it is not a regular file", [&] { return lstat(agentFile.c_str(), &info) == 0 && S_ISFIFO(info.st_mode); }, false},
         {"a file far larger than any agent list",
          [](const std::string& path) { return truncate((WriteFile(path, "[AgentList]\n"), path.c_str()), 64 << 20) == 0; },
-         "it is too large", [&] { return lstat(agentFile.c_str(), &info) == 0 && info.st_size == (64 << 20); }},
+         "it is too large", [&] { return lstat(agentFile.c_str(), &info) == 0 && info.st_size == (64 << 20); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,6 +344,20 @@ TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeIsNotLoadedAndNotR
         EXPECT_EQ(AgentInfoList.Count(), 0);
         EXPECT_EQ(form->AgentList->count(), 0);
         const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+        if (!c.replaceable) {
+            EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: " + c.reason +
+                                                           ". Save Agent Configuration does not write it."});
+            for (int save = 0; save < 2; ++save) {
+                recorder.Clear();
+                recorder.ScriptAnswer(Answer::Yes);
+                form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+                EXPECT_EQ(recorder.MessageTexts(),
+                          QStringList{"Unable to write to " + QString::fromStdString(agentFile) + ": " + c.reason + "."});
+                EXPECT_TRUE(c.untouched());
+            }
+            CloseWindow();
+            continue;
+        }
         EXPECT_EQ(recorder.MessageTexts(), QStringList{file + " is not loaded: " + c.reason +
                                                        ". Save Agent Configuration will ask before it replaces the file."});
 
@@ -373,31 +388,44 @@ TEST_F(MainWindowTest, AnAgentFileThatIsNoRegularFileOfItsSizeIsNotLoadedAndNotR
 TEST_F(MainWindowTest, AgentsBeyondTheMostTheProgramKeepsAreCountedAndNotLostBySavingUnlessTheOperatorSaysSo)
 {
     AddDevice("KWO_S_DC", "127.0.0.2");  // answers the reachability poller
-    std::vector<std::pair<std::string, std::string>> agents;
-    for (int n = 1; n <= 4096 + 5; ++n)
-        agents.emplace_back("127.0.0.2", "rack " + std::to_string(n));
-    const std::string text = AgentFileText(agents);
-    WriteFile(agentFile, text);
-    OpenWindow();
-    ASSERT_EQ(AgentInfoList.Count(), 4096);
-    EXPECT_EQ(form->AgentList->item(4095)->text(), "127.0.0.2(rack 4096)");
-    const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
-    EXPECT_EQ(recorder.MessageTexts(),
-              QStringList{file + " lists more agents than the program keeps (4096): 5 were not loaded. "
-                                 "Save Agent Configuration will ask before it replaces the file."});
+    const struct {
+        int beyond;
+        const char* loaded;  // the end of the load's message
+        const char* lost;    // the heart of the question
+    } cases[] = {
+        {5, "5 were not loaded", "lists 5 agents that were not loaded. Saving replaces the file, and they are lost."},
+        {1, "1 was not loaded", "lists 1 agent that was not loaded. Saving replaces the file, and it is lost."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beyond);
+        recorder.Clear();
+        std::vector<std::pair<std::string, std::string>> agents;
+        for (int n = 1; n <= 4096 + c.beyond; ++n)
+            agents.emplace_back("127.0.0.2", "rack " + std::to_string(n));
+        const std::string text = AgentFileText(agents);
+        WriteFile(agentFile, text);
+        OpenWindow();
+        ASSERT_EQ(AgentInfoList.Count(), 4096);
+        EXPECT_EQ(form->AgentList->item(4095)->text(), "127.0.0.2(rack 4096)");
+        const QString file = "\"" + QString::fromStdString(agentFile) + "\"";
+        EXPECT_EQ(recorder.MessageTexts(),
+                  QStringList{file + " lists more agents than the program keeps (4096): " + c.loaded +
+                              ". Save Agent Configuration will ask before it replaces the file."});
 
-    const QString question = file + " lists 5 agents that were not loaded. Saving replaces the file, and they are lost. Replace it?";
-    recorder.Clear();
-    recorder.ScriptAnswer(Answer::No);
-    form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
-    EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
-    EXPECT_EQ(ReadFile(agentFile), text);
+        const QString question = file + " " + c.lost + " Replace it?";
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::No);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), QStringList{question});
+        EXPECT_EQ(ReadFile(agentFile), text);
 
-    recorder.Clear();
-    recorder.ScriptAnswer(Answer::Yes);
-    form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
-    EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
-    EXPECT_NE(ReadFile(agentFile).find("AgentCount=4096"), std::string::npos);
+        recorder.Clear();
+        recorder.ScriptAnswer(Answer::Yes);
+        form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
+        EXPECT_EQ(recorder.MessageTexts(), (QStringList{question, "Agent information saved."}));
+        EXPECT_NE(ReadFile(agentFile).find("AgentCount=4096"), std::string::npos);
+        CloseWindow();
+    }
 }
 
 TEST_F(MainWindowTest, DeleteAgent)
