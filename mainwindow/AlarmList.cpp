@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTreeWidget>
 
+#include "platform/ui/FileSave.h"
 #include "platform/ui/UserDialogs.h"
 
 void PrepareAlarmList(QTreeWidget& list) { list.setUniformRowHeights(true); }
@@ -56,17 +56,13 @@ bool SaveAlarmList(const QTreeWidget& list)
         text += caption.toUtf8() + '\n';
 
     const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(AlarmListFileName));
-    // Written beside and then renamed over the old file, so that a failed save leaves the last
-    // good file in place.
-    QSaveFile file(path);
-    // For its owner only, like the other files the program writes; also when it replaces a
-    // file that others could read.
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(text) == text.size() &&
-                       file.commit();
-    if (!saved) {
-        platform::ui::ShowMessage("Save alarm list to " + QDir::toNativeSeparators(path) + " failed: " +
-                                  file.errorString() + ".");
+    // An export that the program never reads back: linked to /dev/null it is thrown away, to a
+    // pipe it feeds a reader, as a shell redirection would; the device itself stays.
+    platform::FileSave file(path, platform::NonRegularFile::WriteInto);
+    if (!file.Write(text)) {
+        if (!file.Declined())
+            platform::ui::ShowMessage("Save alarm list to " + QDir::toNativeSeparators(path) + " failed: " +
+                                      file.Reason() + ".");
         return false;
     }
     platform::ui::ShowMessage("Saved in " + QDir::toNativeSeparators(path) + ".");

@@ -10,12 +10,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "platform/RegularFile.h"
 #include "platform/net/TftpTransfer.h"
 #include "platform/Time.h"
+#include "platform/ui/FileSave.h"
 #include "platform/ui/WindowPlacement.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
@@ -62,18 +62,6 @@ TftpOutcome TransferWithProgress(TBackupRestoreConfigurationDialog& dialog, QWid
     return outcome.get();
 }
 
-// Writes `bytes` into `path` for its owner only (a backup is the device's configuration),
-// replacing the file only once the whole is written. "" or why it failed.
-QString WriteOwnerOnly(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // An existing file's permissions would otherwise carry over.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString().isEmpty() ? QStringLiteral("The file cannot be written.") : file.errorString() + ".";
-    return {};
-}
-
 }  // namespace
 
 TBackupRestoreConfigurationDialog::TBackupRestoreConfigurationDialog(QWidget* owner)
@@ -113,6 +101,15 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
         return;
     }
     const QString q = Quoted(*chosen);
+    const QString failed = "Backup configuration file to " + q + " failed. ";
+    // A backup is read again by the restore, which takes a regular file only: a device or a pipe
+    // never stands for one. Looked at before the transfer, which it would waste.
+    platform::FileSave file(*chosen, platform::NonRegularFile::Refuse);
+    if (!file.Prepare()) {
+        if (!file.Declined())
+            platform::ui::ShowMessage(failed + "The file cannot be written: " + file.Reason() + ".");
+        return;
+    }
     dialog.Label1->setText("Now is backuping.");
 
     std::string contents;
@@ -123,7 +120,6 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
 
     // Only a whole, valid configuration replaces the chosen file; a failed or short transfer
     // leaves whatever was there before.
-    const QString failed = "Backup configuration file to " + q + " failed. ";
     // A transfer that brought nothing leaves no file to measure; one stopped for passing the
     // configuration's size had a file of the wrong size.
     if (!outcome.ok && outcome.failure != TftpFailure::TooLarge) {
@@ -134,9 +130,9 @@ void BackupConfiguration(TBackupRestoreConfigurationDialog& dialog, QWidget* mai
         platform::ui::ShowMessage(failed + "The file size is wrong.");
         return;
     }
-    const QString written = WriteOwnerOnly(*chosen, QByteArray::fromStdString(contents));
-    if (!written.isEmpty()) {
-        platform::ui::ShowMessage(failed + written);
+    if (!file.Write(QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size())))) {
+        if (!file.Declined())
+            platform::ui::ShowMessage(failed + "The file cannot be written: " + file.Reason() + ".");
         return;
     }
     platform::ui::ShowMessage("Configuration was backuped to " + q + " success.");

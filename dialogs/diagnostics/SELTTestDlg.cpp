@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 
 #include "dialogs/common/Chart.h"
 #include "dialogs/diagnostics/engine/Seltapi.h"
@@ -25,6 +24,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/RegularFile.h"
 #include "platform/Time.h"
+#include "platform/ui/FileSave.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
@@ -225,7 +225,10 @@ void TSELTTestDialog::SELTTestBtnClick()
     }
     SeltSavedPortStatus = platform::StrToIntDef(values[0], 0);
 
-    QFile::remove(DataFilePath);
+    // The last run's data goes; a link (and what it names) or a device or pipe standing there is
+    // left alone, for the save to write through or to refuse.
+    if (QFileInfo(DataFilePath).isFile() && !QFileInfo(DataFilePath).isSymLink())
+        QFile::remove(DataFilePath);
     Label2->show();
     SELTTestProgressBar->show();
     SELTTestBtn->setEnabled(false);
@@ -293,11 +296,11 @@ void TSELTTestDialog::FetchTimerTimer()
     }
     if (contents.size() > static_cast<size_t>(SeltRawBufferSize))
         contents.resize(SeltRawBufferSize);
-    QSaveFile file(DataFilePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(contents.data(), static_cast<qint64>(contents.size()));
-        file.commit();
-    }
+    // The data file is read again through "Open DAT", which takes a regular file only: a device
+    // or a pipe never stands for it. The analysis needs no file: it goes on either way.
+    platform::FileSave file(DataFilePath, platform::NonRegularFile::Refuse);
+    if (!file.Write(QByteArrayView(contents.data(), static_cast<qsizetype>(contents.size()))) && !file.Declined())
+        platform::ui::ShowMessage("Save file selt.dat failed: " + file.Reason() + ".");
     Analyse(contents);
 }
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "dialogs/line/DynamicLineProfile.h"
 #include "dialogs/line/RowGrid.h"
 #include "platform/RegularFile.h"
+#include "platform/ui/FileSave.h"
 #include "platform/ui/UserDialogs.h"
 
 TLCTDynamicProfileManagementDialog* LCTDynamicProfileManagementDialog = nullptr;
@@ -249,15 +249,11 @@ void TLCTDynamicProfileManagementDialog::SaveBtnClick()
             texts.push_back(Cell(r, c));
         bytes += ProfileFileLine(texts);
     }
-    // Written beside and renamed over the old file, so that a failed write keeps the last
-    // good one; for its owner only, like the program's other files.
-    QSaveFile file(ProfileFilePath());
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-    if (!saved)
-        platform::ui::ShowMessage(failed);
+    // The load reads the file again and takes a regular file only: a device or a pipe never
+    // stands for it.
+    platform::FileSave file(ProfileFilePath(), platform::NonRegularFile::Refuse);
+    if (!file.Write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))) && !file.Declined())
+        platform::ui::ShowMessage(failed + " " + file.ReasonSentence());
 }
 
 void TLCTDynamicProfileManagementDialog::LoadBtnClick()

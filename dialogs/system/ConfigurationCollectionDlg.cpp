@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "dialogs/system/ConfigurationCommands.h"
+#include "platform/ui/FileSave.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
 #include "snmp/ConnectionCheck.h"
@@ -123,11 +123,14 @@ void TConfigurationCollectionDialog::StartButtonClick()
         return;
     }
 
-    // Written beside the chosen file and put in its place only when the collection is
-    // complete, so that a failed collection leaves an existing file as it was.
-    QSaveFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly)) {
-        platform::ui::ShowMessage("Cannot write the file " + *chosen + ".");
+    // Written only when the collection is complete, so that a failed collection leaves an
+    // existing file as it was; looked at first, so that no collection runs for a file that
+    // cannot be written. The commands are an output that the program never reads back: a
+    // device or a pipe chosen for them takes them as a shell redirection would.
+    platform::FileSave file(*chosen, platform::NonRegularFile::WriteInto);
+    if (!file.Prepare()) {
+        if (!file.Declined())
+            platform::ui::ShowMessage("Cannot write the file " + *chosen + ": " + file.Reason() + ".");
         return;
     }
     CheckAgentConnection();
@@ -137,9 +140,9 @@ void TConfigurationCollectionDialog::StartButtonClick()
     const std::optional<std::string> text = Collect();
     if (!text)
         return;
-    const auto size = static_cast<qint64>(text->size());
-    if (file.write(text->data(), size) != size || !file.commit()) {
-        platform::ui::ShowMessage("Cannot write the file " + *chosen + ".");
+    if (!file.Write(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())))) {
+        if (!file.Declined())
+            platform::ui::ShowMessage("Cannot write the file " + *chosen + ": " + file.Reason() + ".");
         return;
     }
     platform::ui::ShowMessage("Configuration converted to commands in file: " + *chosen + ".");

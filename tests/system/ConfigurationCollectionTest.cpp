@@ -182,7 +182,7 @@ TEST_F(ConfigurationCollectionTest, AFileThatCannotBeWrittenIsReported)
 {
     path = folder.filePath("missing-folder/device.cfg");
     Collect();
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Cannot write the file " + path + "."});
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Cannot write the file " + path + ": No such file or directory."});
     EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 0u);
 }
 

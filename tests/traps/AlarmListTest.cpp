@@ -1,6 +1,8 @@
 // The alarm list's save and clear.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -62,17 +64,44 @@ TEST_F(AlarmList, SavingTwiceOverwritesWithTheListOfThatMoment)
     EXPECT_EQ(list.topLevelItemCount(), 4) << "saving does not change the list";
 }
 
-TEST_F(AlarmList, TheSavedListIsForItsOwnerOnly)
+TEST_F(AlarmList, ANewListIsForItsOwnerOnlyAndAReplacedOneKeepsItsBits)
 {
-    // Also when it replaces a file that others could read.
-    QFile old(folder.filePath("VER1.00_AlarmList.txt"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(old.fileName()).constData(), 0644), 0);
+    const QString path = folder.filePath("VER1.00_AlarmList.txt");
     ASSERT_TRUE(SaveAlarmList(list));
     struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(old.fileName()).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    // Shared with the operator's group on purpose: it stays so.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(SaveAlarmList(list));
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A log linked to a device or a pipe is written into, as a shell redirection writes; the link
+// and what it names stay. (A pipe stands for the null device here: the machine's /dev is left
+// alone.)
+TEST_F(AlarmList, AListLinkedToAPipeIsWrittenIntoAndThePipeStays)
+{
+    const QString pipe = folder.filePath("log pipe");
+    const QString path = folder.filePath("VER1.00_AlarmList.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("log pipe", QFile::encodeName(path).constData()), 0);
+    // Opened without waiting for a writer; the list fits the pipe, so the save does not wait either.
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(SaveAlarmList(list));
+    char buffer[256] = {};
+    const ssize_t n = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buffer, n > 0 ? static_cast<qsizetype>(n) : 0), "Alarm and Trap log ready\n");
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Saved in " + QDir::toNativeSeparators(QDir(folder.path()).absoluteFilePath(
+                                                                 "VER1.00_AlarmList.txt")) + "."});
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(AlarmList, CaptionsOutsideAsciiAreWrittenByteForByte)

@@ -101,13 +101,14 @@ TEST_F(BackupRestore, OnlyAFileOfExactlyTheValidSizeCountsAsABackup)
         user.Clear();
         const QString path = Path("sized.cfg");
         Write(path, "an older backup");
+        const mode_t before = Mode(path);
         device.PutFile("ruzozer.cfg", std::string(c.size, 'x'));
         user.ScriptFile(path);
         BackupConfiguration(dialog, nullptr);
         if (c.valid) {
             EXPECT_EQ(user.MessageTexts(), QStringList{"Configuration was backuped to " + Q(path) + " success."});
             EXPECT_EQ(Read(path).size(), static_cast<qsizetype>(c.size));
-            EXPECT_EQ(Mode(path), 0600u) << "also when it replaces a file others could read";
+            EXPECT_EQ(Mode(path), before) << "a replaced file keeps its bits";
         } else {
             EXPECT_EQ(user.MessageTexts(),
                       QStringList{"Backup configuration file to " + Q(path) + " failed. The file size is wrong."});
@@ -116,6 +117,31 @@ TEST_F(BackupRestore, OnlyAFileOfExactlyTheValidSizeCountsAsABackup)
             EXPECT_EQ(dialog.ProgressBar1->value(), 100);
         }
     }
+}
+
+// A backup is read again by the restore, which takes regular files only: chosen through a link
+// to a device or a pipe (a pipe here, the machine's /dev left alone), it is refused before any
+// transfer, and the link and the pipe stay.
+TEST_F(BackupRestore, ABackupIntoWhatIsNoRegularFileIsRefusedBeforeTheTransfer)
+{
+    const QString pipe = Path("pipe");
+    const QString path = Path("backup.cfg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", QFile::encodeName(path).constData()), 0);
+    for (const QString& chosen : {path, pipe}) {
+        SCOPED_TRACE(chosen.toStdString());
+        user.Clear();
+        user.ScriptFile(chosen);
+        BackupConfiguration(dialog, nullptr);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Backup configuration file to " + Q(chosen) +
+                                                   " failed. The file cannot be written: it is not a regular file."});
+    }
+    EXPECT_EQ(device.Requests(), 0);
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(BackupRestore, ADeviceThatNeverEndsItsFileIsStoppedAtTheConfigurationSize)
