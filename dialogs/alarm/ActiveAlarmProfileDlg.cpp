@@ -290,8 +290,12 @@ void TActiveAlarmProfileDialog::Refresh(Tab tab)
     };
     // A value that is no number stops the refresh there with the read's failure; the rows
     // before it stay and the controls are not refilled.
+    t.read.Begin();
     if (!ReadDeviceValues([&] {
-            screen::EndedPastBound(screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, addRow));
+            const screen::WalkResult walk =
+                screen::WalkTable(ActiveAlarmProfileEntryOid, {5, 6, 7}, ActiveAlarmProfileMaxRows, addRow);
+            t.read.Ended(walk);
+            screen::EndedPastBound(walk);
         }))
         return;
     ShowChosen(tab);
@@ -348,6 +352,7 @@ void TActiveAlarmProfileDialog::Apply(Tab tab)
     const int position = t.nameCombo->currentIndex();
     if (position < 0 || position >= static_cast<int>(t.alarms.size()))
         return;
+    t.read.StandOn();
     const std::string index = std::to_string(t.module) + "." + std::to_string(t.alarms[position].number);
     const int chosen = t.severityCombo->currentIndex();
     const int32_t severity = AlarmSeverities[chosen >= 0 && chosen < std::ssize(AlarmSeverities) ? chosen : 0].number;

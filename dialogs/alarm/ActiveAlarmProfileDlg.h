@@ -14,6 +14,7 @@
 #include "dialogs/alarm/AlarmObjects.h"
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/TableScreen.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,9 @@ struct AlarmProfileTab {
     QPushButton* refreshBtn = nullptr;
 
     std::vector<CachedAlarmSetting> cache;
+    // The walk the settings and the controls came from: Apply writes the chosen alarm's whole
+    // row from the controls, so only after a whole read.
+    screen::ListedRead read;
     bool columnsAdded = false;
     // The agent of the last refresh; its settings belong to that device alone.
     std::optional<SnmpAgentTexts> readFrom;

@@ -83,11 +83,14 @@ TOAMTestDialog::TOAMTestDialog(QWidget* parent) : TDeviceDialog(parent, "OAMTest
 void TOAMTestDialog::FormShow()
 {
     CheckAgentConnection();
+    // A read that fails offers no PVC of an earlier one to test.
+    OAMTestComboBox->blockSignals(true);
+    OAMTestComboBox->clear();
+    OAMTestComboBox->blockSignals(false);
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     const PortOpener opener = CurrentPortOpener();
     OAMTestComboBox->blockSignals(true);
-    OAMTestComboBox->clear();
     int remembered = 0;
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
         OAMTestComboBox->addItem(QString::fromStdString(pvc.label));

@@ -117,9 +117,13 @@ void TDSLProfileConfigurationDialog::RefreshButtonClick()
     if (AgentReachable == 0)
         return;
     const std::string shown = ShownProfile();
+    // A list read in part offers no profile of an earlier read to apply or delete, and Apply
+    // takes no holding profile from it.
+    profilesRead_.Begin();
+    ProfileNameComboBox->clear();
     const auto names =
         dslprofile::ListProfiles({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-                                 dsl_profile_configuration::ReadFailedText);
+                                 dsl_profile_configuration::ReadFailedText, &profilesRead_);
     if (!names)
         return;
     RefillProfileNames(*names, shown, WhenGone::ShowFirst);
@@ -142,6 +146,9 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
     // only with the row that makes it again in hand.
     if (!screen_->RunChecks())
         return;
+    // Which profile holds the ports meanwhile, and whether one is made for them, comes from the
+    // last profile list: when that read failed, nothing is sent.
+    profilesRead_.StandOn();
     const int names = ProfileNameComboBox->count();
     if (names == 0) {
         platform::ui::ShowMessage("Wrong profile ammount");

@@ -35,6 +35,9 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
+    // The read of the profile list: Apply takes the profile that holds the ports meanwhile from
+    // it, and makes one when it lists a single profile.
+    screen::ListedRead profilesRead_;
 };
 
 extern TDSLProfileConfigurationDialog* DSLProfileConfigurationDialog;

@@ -105,6 +105,8 @@ void TDSLProfileMappingDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     if (AgentReachable == 0)
         return;
+    // A read that fails offers no profile name of an earlier one.
+    MappingProfileComboBox->clear();
     const auto names = dslprofile::ListProfiles();
     if (!names)
         return;

@@ -260,13 +260,16 @@ std::string ProfileNameIndex(const std::string& nameBytes) { return NameToOidInd
 
 std::optional<std::string> ProfileNameOf(const std::string& index) { return NameOfOidIndex(index); }
 
-std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>& columns, const QString& failure)
+std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>& columns, const QString& failure,
+                                                     screen::ListedRead* read)
 {
     std::vector<std::string> names;
     const screen::WalkResult walk = screen::WalkTable(DslProfileEntryOid, columns, tablemax::Profiles, [&names](const screen::TableRow& row) {
         if (auto name = ProfileNameOf(row.index))
             names.push_back(*name);
     });
+    if (read != nullptr)
+        read->Ended(walk, failure);
     if (screen::EndedPastBound(walk, failure))
         return std::nullopt;
     return names;

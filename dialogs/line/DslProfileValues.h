@@ -62,9 +62,10 @@ std::optional<std::string> ProfileNameOf(const std::string& index);
 
 // The device's profile names in walk order, walking `columns` (column 2 first). A failed step
 // ends the list silently; a walk that passes the most profiles the device holds shows `failure`
-// and gives none (the handler ends).
+// and gives none (the handler ends). `read`, when given, keeps how the walk ended.
 std::optional<std::vector<std::string>> ListProfiles(const std::vector<int32_t>& columns = {2},
-                                                     const QString& failure = screen::TableReadFailedText());
+                                                     const QString& failure = screen::TableReadFailedText(),
+                                                     screen::ListedRead* read = nullptr);
 
 // The profile name of each port 1 to PortCount, placed by the row's own index: a port the
 // device gave no row for has none, and a row beyond PortCount is not used. A walk that stops

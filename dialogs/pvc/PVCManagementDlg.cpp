@@ -121,6 +121,8 @@ void TPVCManagementDialog::FormShow()
     if (PortPvcCache.Dirty == 1) {
         if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
             platform::ui::ShowMessage("Get snmp information failed.");
+            // No PVC of an earlier read is offered to delete or change.
+            PortPVCListView->clear();
             return;
         }
         FillPvcList();
@@ -136,6 +138,8 @@ void TPVCManagementDialog::RefreshBtnClick()
     PortPvcCache.Dirty = 1;
     if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
         platform::ui::ShowMessage("Get snmp information failed.");
+        // No PVC of an earlier read is offered to delete or change.
+        PortPVCListView->clear();
         return;
     }
     PortPvcCacheIsValid(PortPvcCache);

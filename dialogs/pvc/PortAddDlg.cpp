@@ -15,6 +15,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/ui/AgentConnection.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScreenWidgets.h"
 
 TAddPortDialog* AddPortDialog = nullptr;
@@ -113,6 +114,11 @@ void TAddPortDialog::AddBtnClick()
     pvc.encapsType = EncapsTypes[EncapTypeComboBox->currentIndex() == 1 ? 1 : 0];
     pvc.priority = std::max(PriorityComboBox->currentIndex(), 0);
 
+    // Which ports hold the PVC or are full, and the indexes a new one takes, come from the cache:
+    // one marked for a refill (a refresh that failed) is read again first, and nothing is sent
+    // when that read fails too.
+    if (!PreparePortPvcCacheForReading(PortPvcCache))
+        return;
     const int64_t ports = std::max(end - start + 1, 0);
     if (ports * pvc::NewPvcMacLimit + pvc::UsedMacLimit(PortPvcCache) > pvc::MacLimitTotal) {
         platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");

@@ -34,6 +34,7 @@ const screen::TableSpec& SnmpTrapHostTable()
 }
 
 int32_t SntpServerCount = 0;
+screen::ListedRead SntpServerListRead;
 
 const screen::TableSpec& SntpServerTable()
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/LiveInstance.h"
 #include "snmp/ui/FieldTable.h"
 #include "snmp/ui/ScalarScreen.h"
+#include "snmp/ui/TableScreen.h"
 
 // The community table's entry (the walk base, ending with a dot) and its row status column;
 // the host and trap host dialogs walk the entry too.
@@ -50,6 +51,8 @@ const screen::TableSpec& SntpServerTable();
 // The servers the last walk read (0 after a delete until the refresh after it has walked);
 // the add dialog refuses a sixth from it.
 extern int32_t SntpServerCount;
+// The walk the count came from: a count of a read that failed says nothing of room for one more.
+extern screen::ListedRead SntpServerListRead;
 inline constexpr int32_t MaxSntpServers = 5;
 
 // The SNTP server list that the add dialog refreshes after an add; the live one (its

@@ -55,6 +55,9 @@ void TAddSNTPServerIPDialog::AddButtonClick()
     const std::string address = screen::FieldBytes(*SNTPServerIPEdit);
     if (!CheckIpAddressText(address, "Server IP Address is wrong.", "Server IP Address is wrong", false))
         return;
+    // Room for one more is known only from a list that read the whole table: else nothing is
+    // sent, the status neither.
+    SntpServerListRead.StandOn();
 
     screen::ScreenRead status({SntpStatusOid});
     if (!status.Run()) {

@@ -174,15 +174,17 @@ void TLoadConfigurationDialog::FormShow()
     CheckAgentConnection();
     UseCurrentAgentAsDefault();
 
+    // A read that fails offers no name of an earlier showing to log in with.
     UserRecords.clear();
+    UsernameComboBox->clear();
     SNMPTable users(UserEntryOid, {3, 2, 3, 4}, load_configuration::UserTableMaxRows);
     const std::string namePrefix = UserEntryOid + "2.";
     while (users.Next() == SnmpResultOk)
         UserRecords.push_back({load_configuration::UserNameOf(users.Oid(0), namePrefix), users.Value(1)});
+    UsersReadWhole = !users.Overran();
     if (screen::EndedPastBound(users))
         return;
 
-    UsernameComboBox->clear();
     for (const UserRecord& user : UserRecords)
         if (user.level == "1")
             UsernameComboBox->addItem(screen::FromDevice(user.name), QByteArray::fromStdString(user.name));
@@ -250,7 +252,8 @@ void TLoadConfigurationDialog::LoadButtonClick()
 void TLoadConfigurationDialog::ConnectButtonClick()
 {
     if (UsernameComboBox->currentText().isEmpty()) {
-        platform::ui::ShowMessage("No superuser existed.");
+        // An empty list after a read that failed says nothing of the device's superusers.
+        platform::ui::ShowMessage(UsersReadWhole ? QString("No superuser existed.") : screen::TableReadFailedText());
         return;
     }
     if (HostIPComboBox->currentText().isEmpty()) {

@@ -71,6 +71,7 @@ public:
         std::string level;
     };
     std::vector<UserRecord> UserRecords;
+    bool UsersReadWhole = true;  // the last user walk reached the table's end
     std::vector<std::string> LocalAddresses;
     std::vector<std::string> LocalMasks;
     std::string ConfigFileName;

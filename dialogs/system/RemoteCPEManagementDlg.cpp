@@ -317,6 +317,7 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
     }
 
     HostIPAddressEdit->setText("None");
+    ProxyRead.Begin();
     const screen::WalkResult host = screen::FirstRow(ProxyHostEntryOid + ".", {4}, [this](const screen::TableRow& row) {
         HostIPAddressEdit->setText(screen::FromDevice(screen::SplitIndex(row.index, 4).head));
     });
@@ -326,7 +327,9 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
     });
     ShownProxyHost = screen::FieldBytes(*HostIPAddressEdit);
     // A read that failed is no empty table: the operator is told.
-    screen::EndedPastBound(screen::FirstBreak(host, community));
+    const screen::WalkResult read = screen::FirstBreak(host, community);
+    ProxyRead.Ended(read);
+    screen::EndedPastBound(read);
 }
 
 void TRemoteCPEManagementDialog::ApplyBtnClick()
@@ -371,6 +374,11 @@ void TRemoteCPEManagementDialog::ApplyBtnClick()
     }
 
     screen::BeginDeviceHandler();
+    // The ports set up below replace the host row the last read found: when that read failed,
+    // nothing is sent, the proxy status neither, so that no new host row stands beside an old
+    // one that was never read.
+    if (ManagementPvcMissing == 1 && PortCount() > 0)
+        ProxyRead.StandOn();
     Set({IntegerItem(ProxyStatusOid, std::to_string(RemoteCPEManagementComboBox->currentIndex() + 1))});
     if (ManagementPvcMissing == 1) {
         ProgressBar1->setValue(0);

@@ -17,6 +17,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -80,6 +81,8 @@ public:
     std::string ShownProxyHost = "None";
     // The CPE community the last refresh showed, as the device's bytes.
     std::string ShownCpeCommunity;
+    // The read of the host and community above: Apply replaces the host row it found.
+    screen::ListedRead ProxyRead;
     int32_t CpePvcSelected = 0;
 
 public slots:

@@ -79,12 +79,15 @@ void TSNTPProtocolConfigurationDialog::ListServers()
     RowSelected = -1;
     SNTPProtocolConfigurationListView->clear();
     SntpServerCount = 0;
-    screen::EndedPastBound(screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, SntpServerTable().maxRows, [this](const screen::TableRow& row) {
+    SntpServerListRead.Begin();
+    const screen::WalkResult walk = screen::WalkTable(SntpServerTable().entryOid, SntpServerTable().columns, SntpServerTable().maxRows, [this](const screen::TableRow& row) {
         ++SntpServerCount;
         auto* item = screen::AddListItem(*SNTPProtocolConfigurationListView, row.index);
         if (auto caption = screen::CaptionOf(row.Value(0), sntp_protocol_configuration::SntpStates))
             item->setText(1, *caption);
-    }));
+    });
+    SntpServerListRead.Ended(walk);
+    screen::EndedPastBound(walk);
 }
 
 void TSNTPProtocolConfigurationDialog::ApplyButtonClick()

@@ -67,6 +67,7 @@ void TUserPasswordDialog::FormShow()
     UserCount = 0;
     UserRecord = {};
     UserRowStatusOid = {};
+    UsersRead.Begin();
 
     // A device may list more accounts than it should; there is room for two, and the operator
     // is told when the device has more.
@@ -84,6 +85,7 @@ void TUserPasswordDialog::FormShow()
         UserNameComboBox->addItem(QString::fromLatin1(UserRecord[static_cast<size_t>(i)].Name));
     UserNameComboBox->setCurrentIndex(UserCount > 0 ? 0 : -1);
     ShowRecord(0);
+    UsersRead.Ended(walk);
     screen::EndedPastBound(walk);
 }
 
@@ -108,6 +110,8 @@ void TUserPasswordDialog::AddBtnClick()
         platform::ui::ShowMessage(QString("Table is full.\n\nUser account's limit number is %1").arg(MaxUserCount));
         return;
     }
+    // Fewer accounts than the limit is room for one more only when the read was whole.
+    UsersRead.StandOn();
     if (AddUserDialog != nullptr)
         platform::ui::ShowModal(*AddUserDialog);
     user_password::Instance(*this).FormShow();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLabel;
@@ -39,6 +40,8 @@ public:
     QPushButton* CancelBtn;
 
     int32_t UserCount = 0;
+    // The walk the accounts came from: Add trusts the count only when it read the whole table.
+    screen::ListedRead UsersRead;
     std::array<std::string, MaxUserCount> UserRowStatusOid;
     std::array<TUserRecord, MaxUserCount> UserRecord;
 

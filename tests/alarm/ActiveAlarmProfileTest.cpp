@@ -14,9 +14,11 @@
 
 #include "dialogs/alarm/ActiveAlarmProfileDlg.h"
 #include "platform/ClassLibrary.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/alarm/AlarmTestSupport.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/system/ReadFailureModes.h"
 
 namespace {
 
@@ -271,6 +273,53 @@ TEST_F(ActiveAlarmProfileTest, ApplyOfDisabledWithEveryBoxWritesBit31AndTheRefus
     user.Clear();
     dialog->DSLApplyBtnClick();
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set DSL active alarm profile failed."});
+}
+
+// Apply writes the chosen alarm's whole row from the controls that the tab's walk filled: after
+// a walk that failed it sends nothing and says the read failed, whatever an earlier read left in
+// the controls; a whole read lets it go.
+TEST_F(ActiveAlarmProfileTest, ApplySendsNothingAfterATabReadThatFailed)
+{
+    using Dialog = TActiveAlarmProfileDialog;
+    const struct {
+        const char* name;
+        Tab tab;
+        void (Dialog::*refresh)();
+        void (Dialog::*apply)();
+    } tabs[] = {
+        {"DSL", Dialog::DslTab, &Dialog::DSLRefreshBtnClick, &Dialog::DSLApplyBtnClick},
+        {"DSL PM", Dialog::DslPmTab, &Dialog::DSLPMRefreshBtnClick, &Dialog::DSLPMApplyBtnClick},
+        {"GE", Dialog::GeTab, &Dialog::GERefreshBtnClick, &Dialog::GEApplyBtnClick},
+    };
+    const QString readFailed = "Get snmp information failed.";
+    const snmp::Oid entry = devicesim::ParseOid(Canonical(ActiveAlarmProfileEntryOid));
+    Dialog& d = *dialog;
+    const auto run = [&d](void (Dialog::*handler)()) { platform::ui::RunHandler([&] { (d.*handler)(); }); };
+    for (const auto& t : tabs) {
+        d.TabOf(t.tab).nameCombo->setCurrentIndex(0);
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            SCOPED_TRACE(std::string(t.name) + ", " + modeName);
+            UseDevice("KWO_L_DC");
+            ExpectSilentAgent();
+            run(t.refresh);  // a whole read first: its settings stay in the controls
+            agent->SetFaults(read_failure::FaultsFor(mode, entry));
+            Forget();
+            run(t.refresh);
+            EXPECT_TRUE(user.MessageTexts().contains(read_failure::ReadWord(mode, readFailed)))
+                << user.MessageTexts().join(" / ").toStdString();
+            Forget();
+            run(t.apply);
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), read_failure::CheckWords(mode, true) << readFailed);
+        }
+        SCOPED_TRACE(std::string(t.name) + ", a whole read");
+        UseDevice("KWO_L_DC");
+        run(t.refresh);
+        Forget();
+        run(t.apply);
+        EXPECT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+    }
 }
 
 }  // namespace

@@ -151,4 +151,18 @@ TEST_F(OamTest, ClosingTheDialogEndsTheWait)
     EXPECT_TRUE(dialog->OAMTestBtn->isEnabled());
 }
 
+// A port/PVC read that fails at the next showing offers no PVC of the earlier one to test.
+TEST_F(OamTest, AFailedPvcReadOffersNoPvcOfAnEarlierShowing)
+{
+    dialog->FormShow();
+    ASSERT_GE(dialog->OAMTestComboBox->findText("Port3(0/35)"), 0);
+    PortPvcCache.Dirty = 1;
+    SilenceDevice();
+    user.Clear();
+    dialog->FormShow();
+    EXPECT_EQ(dialog->OAMTestComboBox->count(), 0);
+    ASSERT_FALSE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(LastOf(user.MessageTexts()), "Get snmp information failed.");
+}
+
 }  // namespace

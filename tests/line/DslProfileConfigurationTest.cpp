@@ -10,10 +10,12 @@
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DslProfileValues.h"
 #include "platform/ClassLibrary.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/OidIndex.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
+#include "tests/system/ReadFailureModes.h"
 #include "tools/devicesim/DslProfileModule.h"
 
 namespace {
@@ -283,6 +285,49 @@ TEST_F(DslProfileConfigurationTest, RefreshKeepsTheShownProfileAndDeleteReportsA
     Dialog().DeleteButtonClick();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Delete a DSL profile failed!\n\n Maybe the profile is used!"}));
     EXPECT_EQ(Dialog().ProfileNameComboBox->count(), 3);
+}
+
+// Apply takes the profile that holds the ports meanwhile (and whether one is made for them) from
+// the profile list: after a list read that failed it sends nothing and says the read failed; a
+// whole read lets it go. After "Connection lost!" the refresh walks nothing and the list of the
+// read before stands (ASilentAgentLosesNothing): no failed walk for Apply to stand on.
+TEST_F(DslProfileConfigurationTest, ApplySendsNothingAfterAProfileListReadThatFailed)
+{
+    const QString readFailed = "Get DSL profile information failed.";
+    const auto openAndEdit = [this] {
+        dialog.reset();
+        UseDevice("KWO_L_DC");
+        ExpectSilentAgent();
+        Open();
+        Choose("FAST");
+        Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    };
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        SCOPED_TRACE(modeName);
+        openAndEdit();
+        agent->SetFaults(read_failure::FaultsFor(mode, devicesim::ParseOid(Entry().substr(0, Entry().size() - 1))));
+        platform::ui::RunHandler([this] { Dialog().RefreshButtonClick(); });
+        if (mode == read_failure::Mode::ConnectionLostThenNoAnswer) {
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
+            EXPECT_EQ(Dialog().ProfileNameComboBox->count(), 3);
+            EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 0u);
+            continue;
+        }
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+        EXPECT_EQ(Dialog().ProfileNameComboBox->count(), 0);  // no name of the earlier read offered
+        Forget();
+        platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+    }
+    SCOPED_TRACE("a whole read");
+    openAndEdit();
+    platform::ui::RunHandler([this] { Dialog().RefreshButtonClick(); });
+    Dialog().ATUCTargetSNREdit->setText(QString::number(NewTarget));
+    Forget();
+    platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+    EXPECT_FALSE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Success});
 }
 
 }  // namespace

@@ -350,4 +350,29 @@ TEST_F(PvcCreationTest, LineThatWasDownStaysDown)
         EXPECT_NE(set, ".1.3.6.1.2.1.2.2.1.7.9=1");
 }
 
+// A refresh that broke off leaves the cache in part, marked for a refill: the add reads it again
+// before it decides which ports hold the PVC, are full, and which numbers are free; when that
+// read breaks off too, nothing is sent.
+TEST_F(PvcCreationTest, ACacheLeftInPartByAFailedRefreshIsReadAgainBeforeTheAdd)
+{
+    devicesim::Faults faults;
+    faults.walkBreak = devicesim::WalkBreak{Private(".1.4.1"), 2, snmp::error::GenErr};
+    agent->SetFaults(faults);
+    PortPvcCache.Dirty = 1;
+    PortPvcRefreshView quiet;
+    ASSERT_NE(RefreshPortPvcCache(PortPvcCache, quiet), SnmpResultOk);
+    ASSERT_EQ(PortPvcCache.Dirty, 1);
+    agent->ClearLog();
+
+    Add(5, 5, "0", "40");
+    EXPECT_TRUE(SetTexts().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+
+    agent->SetFaults({});
+    agent->ClearLog();
+    user.Clear();
+    Add(5, 5, "0", "40");
+    EXPECT_EQ(SetTexts(), FirstPvcOfPort5);
+}
+
 }  // namespace

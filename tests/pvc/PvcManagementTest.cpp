@@ -197,15 +197,18 @@ TEST_F(PvcManagementTest, AddIsRefusedWhenTheMacTotalLeavesNoRoomForOnePvc)
     EXPECT_TRUE(user.Records().size() == 1);
 }
 
-TEST_F(PvcManagementTest, FailedReloadKeepsTheRows)
+// A reload that fails leaves no PVC of the earlier read to delete or change: the cache holds
+// only part of what the device has.
+TEST_F(PvcManagementTest, FailedReloadOffersNoRowsOfTheEarlierRead)
 {
     dialog->FormShow();
+    ASSERT_EQ(Rows().size(), 6u);
     SilenceDevice();
 
     dialog->RefreshBtnClick();
 
     EXPECT_TRUE(user.MessageTexts().contains("Get snmp information failed."));
-    EXPECT_EQ(Rows().size(), 6u);
+    EXPECT_EQ(Rows().size(), 0u);
     EXPECT_EQ(PortPvcCache.Dirty, 1);
 }
 

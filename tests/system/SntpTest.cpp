@@ -26,6 +26,7 @@ protected:
         SNTPProtocolConfigurationDialog = dialog.get();
         AddSNTPServerIPDialog = add.get();
         SntpServerCount = 0;
+        SntpServerListRead = {};
     }
     void TearDown() override
     {

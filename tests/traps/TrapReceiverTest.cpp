@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <QTest>
 #include <QTreeWidget>
 
@@ -157,6 +159,51 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
     const QStringList lines = TrapLines(static_cast<int>(sent - lost + 1));
     EXPECT_EQ(lines.count(lostLine), 1) << lostLine.toStdString();
     EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"), static_cast<qsizetype>(sent - lost));
+}
+
+// The queue fills twice: each lost-traps line counts the traps dropped since the line before
+// it, never those of the first full queue again.
+TEST_F(TrapReceiver, EachLostTrapsLineCountsOnlyWhatWasLostSinceTheLineBefore)
+{
+    StartReceiver();
+    snmp::Message message;
+    message.community = "public";
+    message.pduType = snmp::pdu::Trap;
+    message.trap.enterprise = {1, 3, 6, 1, 4, 1, 5432};
+    message.trap.agentAddress = Octets({127, 0, 0, 9});
+    message.trap.genericTrap = 0;
+    message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
+    const std::string datagram = snmp::EncodeMessage(message);
+    OneByOneTrapSender sender(listener->port, "127.0.0.9");
+    // Past what the queue's 64 MB and the receiver's held step of 500 lines can take.
+    const uint64_t perFill = 64u * 1024 * 1024 / datagram.size() + 500 + 40;
+
+    std::vector<uint64_t> lost;
+    uint64_t lostBefore = 0;
+    for (int fill = 0; fill < 2; ++fill) {
+        SCOPED_TRACE(fill);
+        // The UI thread takes no line while the datagrams go out: the receiver's step waits.
+        for (uint64_t i = 0; i < perFill; ++i)
+            ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
+        const auto counters = snmp::TrapCounters();
+        lost.push_back(counters.overflow - lostBefore);
+        lostBefore = counters.overflow;
+        ASSERT_GE(lost.back(), 20u);
+        // Every trap queued and one line per full queue so far, before the next fill.
+        const uint64_t lines = counters.received + lost.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->LinesAdded() == lines; }, 120000))
+            << receiver->LinesAdded() << " lines of " << lines;
+    }
+
+    ASSERT_EQ(lost.size(), 2u);
+    const auto lostLine = [](uint64_t count) {
+        return QString("%1 traps were lost: the trap queue was full.").arg(count);
+    };
+    const QStringList lines = TrapLines(static_cast<int>(receiver->LinesAdded()));
+    const QStringList lostLines = lines.filter(" traps were lost: ");
+    EXPECT_EQ(lostLines, QStringList({lostLine(lost[0]), lostLine(lost[1])}));
+    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"),
+              static_cast<qsizetype>(2 * perFill - lost[0] - lost[1]));
 }
 
 TEST_F(TrapReceiver, WithoutTheTrapPortItSaysSoOnceAndShowsNothing)

@@ -1,0 +1,69 @@
+#pragma once
+// The four ways a read of a device table fails that a write must not stand on: no answer at the
+// first step, a genErr at the first step, no answer after one row, and "Connection lost!" (the
+// connection check gets no answer) before a walk that gets none either, while the agent still
+// answers the SETs that follow (a link that drops packets, a device coming back).
+
+#include <string>
+
+#include <QStringList>
+
+#include "platform/snmp/Asn.h"
+#include "snmp/SharedOids.h"
+#include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/FaultInjection.h"
+
+namespace read_failure {
+
+enum class Mode { NoAnswerAtFirstStep, GenErrAtFirstStep, NoAnswerAfterOneRow, ConnectionLostThenNoAnswer };
+
+struct NamedMode {
+    const char* name;
+    Mode mode;
+};
+
+inline constexpr NamedMode Modes[] = {
+    {"no answer at the first step", Mode::NoAnswerAtFirstStep},
+    {"genErr at the first step", Mode::GenErrAtFirstStep},
+    {"no answer after one row", Mode::NoAnswerAfterOneRow},
+    {"Connection lost! then no answer", Mode::ConnectionLostThenNoAnswer},
+};
+
+// The device's faults for a walk of `entry` that fails in `mode`.
+inline devicesim::Faults FaultsFor(Mode mode, const snmp::Oid& entry)
+{
+    devicesim::Faults faults;
+    switch (mode) {
+    case Mode::NoAnswerAtFirstStep:
+        faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
+        break;
+    case Mode::GenErrAtFirstStep:
+        faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::GenErr};
+        break;
+    case Mode::NoAnswerAfterOneRow:
+        faults.walkBreak = devicesim::WalkBreak{entry, 1, snmp::error::NoError};
+        break;
+    case Mode::ConnectionLostThenNoAnswer:
+        faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
+        faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
+        break;
+    }
+    return faults;
+}
+
+// Whether the walk listed a row before it failed.
+inline bool ListedARow(Mode mode) { return mode == Mode::NoAnswerAfterOneRow; }
+
+// What a handler that begins with the connection check says before anything else.
+inline QStringList CheckWords(Mode mode, bool checksConnection)
+{
+    return mode == Mode::ConnectionLostThenNoAnswer && checksConnection ? QStringList{"Connection lost!"} : QStringList{};
+}
+
+// What the read says of its failure: "Connection lost!" has said it in that mode.
+inline QString ReadWord(Mode mode, const QString& failure)
+{
+    return mode == Mode::ConnectionLostThenNoAnswer ? QStringLiteral("Connection lost!") : failure;
+}
+
+}  // namespace read_failure

@@ -1,0 +1,194 @@
+// The system dialogs write nothing on the strength of a table read that failed: an add whose
+// room was counted from the rows of such a walk sends nothing (the SNTP status is not switched
+// off for it), and the CPE proxy's new host row is not made beside an old one that was never
+// read. The form that logs in with a superuser offers no name of an earlier showing after a read
+// that failed.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "dialogs/system/AccessTables.h"
+#include "dialogs/system/AddSNTPServerIPDlg.h"
+#include "dialogs/system/AddUserDlg.h"
+#include "dialogs/system/LoadConfigurationDlg.h"
+#include "dialogs/system/RemoteCPEManagementDlg.h"
+#include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "dialogs/system/UserPasswordDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/system/AccessTableTest.h"
+#include "tests/system/ReadFailureModes.h"
+
+namespace {
+
+using read_failure::Mode;
+using snmp::AsnValue;
+
+const QString ReadFailed = "Get snmp information failed.";
+
+class WriteAfterFailedReadTest : public AccessTableTest {
+protected:
+    void TearDown() override
+    {
+        SntpServerCount = 0;
+        SntpServerListRead = {};
+        ManagementPvcMissing = 0;
+        AccessTableTest::TearDown();
+    }
+
+    static snmp::Oid Cell(const std::string& column, std::initializer_list<uint32_t> head, const std::string& name = {})
+    {
+        return name.empty() ? Row(column, head) : Row(column, head, name);
+    }
+};
+
+// Each handler that writes from what an earlier handler's walk left (the count it took, the row
+// it found) against the four failed reads: no SET goes out and the read's failure is said; a
+// whole read lets the write go.
+TEST_F(WriteAfterFailedReadTest, NoSetGoesOutOnAReadThatFailed)
+{
+    struct Case {
+        const char* name;
+        snmp::Oid entry;               // the table whose walk fails
+        std::function<void()> fill;    // rows on the device first
+        std::function<void()> read;    // the handler that lists ...
+        std::function<void()> write;   // ... and the one that writes from it
+        bool writeChecksConnection;    // the write begins with the connection check
+        bool firstRowOnly = false;     // the read takes the first row alone: a later step never comes
+        const char* model = "KWO_L_DC";
+    };
+
+    GlobalDialog<TSNTPProtocolConfigurationDialog> sntp{SNTPProtocolConfigurationDialog};
+    GlobalDialog<TAddSNTPServerIPDialog> addSntp{AddSNTPServerIPDialog};
+    GlobalDialog<TUserPasswordDialog> users{UserPasswordDialog};
+    GlobalDialog<TAddUserDialog> addUser{AddUserDialog};
+
+    const auto twoSntpServersEnabled = [this] {
+        for (uint32_t n : {1u, 2u}) {
+            agent->Mib().Set(Cell(".11.3.1.3", {10, 0, 0, n}), AsnValue::MakeInteger(1), devicesim::Access::ReadOnly);
+            agent->Mib().Set(Cell(".11.3.1.4", {10, 0, 0, n}), AsnValue::MakeInteger(1));
+        }
+        agent->Mib().Set(Private(".11.1.1.0"), AsnValue::MakeInteger(1));
+    };
+    // A proxy host and community for port 1; no port has its management PVC, so Apply sets
+    // every port up and replaces the host.
+    const auto proxyHost = [this] {
+        agent->Mib().Set(Cell(".7.6.1.4", {10, 0, 0, 5}, "lqz_1"), AsnValue::MakeInteger(1));
+        agent->Mib().Set(Cell(".7.5.1.2", {}, "lqz_1"), AsnValue::MakeOctets("cpe-secret"));
+        agent->Mib().Set(Cell(".7.5.1.4", {}, "lqz_1"), AsnValue::MakeInteger(1));
+    };
+    std::unique_ptr<TRemoteCPEManagementDialog> cpe;
+
+    const Case cases[] = {
+        // "Table is full" is known from the server count of the list.
+        {"SNTP server Add, the status enabled", Private(".11.3.1"), twoSntpServersEnabled, [&] { sntp->FormShow(); },
+         [&] {
+             addSntp->SNTPServerIPEdit->setText("10.0.0.9");
+             addSntp->AddButtonClick();
+         },
+         true},
+        // Room for a second account is known from the account count of the list.
+        {"user account Add", Private(".7.1.1"), [] {}, [&] { users->FormShow(); },
+         [&] {
+             user.ScriptModal([](QDialog& dialog) {
+                 auto& adding = static_cast<TAddUserDialog&>(dialog);
+                 adding.FormShow();
+                 adding.AddUserEdit1->setText("ab");
+                 adding.AddUserEdit2->setText("pw");
+                 adding.AddBtnClick();
+                 return static_cast<int>(QDialog::Rejected);
+             });
+             users->AddBtnClick();
+         },
+         false},
+        {"remote CPE Apply over the proxy host read", Private(".7.6.1"), proxyHost,
+         [&] {
+             cpe = std::make_unique<TRemoteCPEManagementDialog>();
+             RemoteCPEManagementDialog = cpe.get();
+             cpe->FormShow();
+         },
+         [&] {
+             cpe->HostIPAddressEdit->setText("10.0.0.6");
+             cpe->CPECommunityEdit->setText("cpe-secret");
+             cpe->ApplyBtnClick();
+         },
+         true, true, "KWO_S_DC"},
+    };
+
+    for (const Case& c : cases) {
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + modeName);
+            UseDevice(c.model);
+            c.fill();
+            ExpectSilentAgent();
+            // A whole read first: nothing of it may stand once a later read fails.
+            platform::ui::RunHandler(c.read);
+            agent->SetFaults(read_failure::FaultsFor(mode, c.entry));
+            Forget();
+            platform::ui::RunHandler(c.read);
+            // The first row alone is all such a read takes: one more row is no failed read.
+            if (c.firstRowOnly && mode == Mode::NoAnswerAfterOneRow)
+                continue;
+            EXPECT_TRUE(user.MessageTexts().contains(read_failure::ReadWord(mode, ReadFailed)))
+                << user.MessageTexts().join(" / ").toStdString();
+            Forget();
+            platform::ui::RunHandler(c.write);
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            QStringList said = read_failure::CheckWords(mode, c.writeChecksConnection);
+            said << ReadFailed;
+            EXPECT_EQ(user.MessageTexts(), said);
+        }
+        SCOPED_TRACE(std::string(c.name) + ", a whole read");
+        UseDevice(c.model);
+        c.fill();
+        ExpectSilentAgent();
+        platform::ui::RunHandler(c.read);
+        Forget();
+        platform::ui::RunHandler(c.write);
+        EXPECT_FALSE(Sets().empty());
+        cpe.reset();
+        RemoteCPEManagementDialog = nullptr;
+    }
+    cpe.reset();
+    RemoteCPEManagementDialog = nullptr;
+}
+
+// The superusers the configuration load logs in with come from the user walk: a walk that failed
+// offers none of an earlier showing, and Connect says the read failed rather than that the device
+// has no superuser.
+TEST_F(WriteAfterFailedReadTest, TheLoadFormOffersNoSuperuserOfAnEarlierShowing)
+{
+    GlobalDialog<TLoadConfigurationDialog> load{LoadConfigurationDialog};
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        SCOPED_TRACE(modeName);
+        UseDevice("KWO_L_DC");
+        ExpectSilentAgent();
+        platform::ui::RunHandler([&] { load->FormShow(); });
+        ASSERT_EQ(load->UsernameComboBox->count(), 1);
+        EXPECT_EQ(load->UsernameComboBox->currentText(), "qorv");
+        agent->SetFaults(read_failure::FaultsFor(mode, Private(".7.1.1")));
+        Forget();
+        platform::ui::RunHandler([&] { load->FormShow(); });
+        EXPECT_EQ(load->UsernameComboBox->count(), 0);
+        EXPECT_TRUE(user.MessageTexts().contains(read_failure::ReadWord(mode, ReadFailed)));
+        Forget();
+        platform::ui::RunHandler([&] { load->ConnectButtonClick(); });
+        EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
+    }
+    UseDevice("KWO_L_DC");
+    Forget();
+    platform::ui::RunHandler([&] { load->FormShow(); });
+    ASSERT_EQ(load->UsernameComboBox->count(), 1);
+    load->UsernameComboBox->clear();
+    platform::ui::RunHandler([&] { load->ConnectButtonClick(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList{"No superuser existed."});
+}
+
+}  // namespace
