@@ -25,6 +25,7 @@ struct BrokenWalk {
 struct Ledger {
     bool kept = false;  // this thread runs the dialogs' handlers
     int exempt = 0;  // inside RestoringWrites or IndependentWrites
+    int unrecorded = 0;
     std::vector<BrokenWalk> broken;
 };
 
@@ -62,6 +63,18 @@ void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool rea
         broken.push_back({key, entryOid, handler});
 }
 
+void NoteRequestFailed()
+{
+    if (!ledger.kept || ledger.unrecorded > 0)
+        return;
+    const uint64_t handler = platform::CurrentHandler();
+    auto& broken = ledger.broken;
+    broken.erase(std::remove_if(broken.begin(), broken.end(),
+                                [&](const BrokenWalk& walk) { return walk.handler != handler; }),
+                 broken.end());
+    broken.push_back({"", "", handler});
+}
+
 void NoteFailureShown(const std::string& failure)
 {
     for (BrokenWalk& walk : ledger.broken)
@@ -89,10 +102,15 @@ IndependentWrites::IndependentWrites() { ++ledger.exempt; }
 
 IndependentWrites::~IndependentWrites() { --ledger.exempt; }
 
+UnrecordedReads::UnrecordedReads() { ++ledger.unrecorded; }
+
+UnrecordedReads::~UnrecordedReads() { --ledger.unrecorded; }
+
 void Forget()
 {
     ledger.broken.clear();
     ledger.exempt = 0;
+    ledger.unrecorded = 0;
 }
 
 }  // namespace readledger

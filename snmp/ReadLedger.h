@@ -38,6 +38,22 @@ void BeginHandler();
 // ended: at the table's end (or where the agent's view ends), or inside the table.
 void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool reachedEnd);
 
+// A GET (or a GET-NEXT outside a table walk) of this handler got no answer, or an error status
+// other than noSuchName (which says that the object is absent): what it would have told is
+// unknown, and the handler sends no further SET.
+void NoteRequestFailed();
+
+// The requests inside it decide no write: the connection check (the handlers go on after its
+// "Connection lost!"), a walk's steps (the walk records how it ended), a port's status read
+// before it is taken down whatever it reads.
+class UnrecordedReads {
+public:
+    UnrecordedReads();
+    ~UnrecordedReads();
+    UnrecordedReads(const UnrecordedReads&) = delete;
+    UnrecordedReads& operator=(const UnrecordedReads&) = delete;
+};
+
 // The handler showed `failure` for the walks of it that stopped inside their tables ("" when
 // "Connection lost!" said it): a SET refused in this handler adds nothing to it.
 void NoteFailureShown(const std::string& failure);

@@ -5,6 +5,7 @@
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/SharedOids.h"
 #include "snmp/SnmpSession.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/Snmpunit.h"
 
 static_assert(std::char_traits<char>::length(snmp::EnterpriseNumber) == 4,
@@ -46,8 +47,10 @@ bool WalkMovesForward(const snmp::Oid& asked, const snmp::Oid& answered)
     return std::lexicographical_compare(asked.begin(), asked.end(), answered.begin(), answered.end());
 }
 
-SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
-                       const std::string& agent, const std::string& community)
+namespace {
+
+SnmpResult Request(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
+                   const std::string& agent, const std::string& community)
 {
     requestErrorStatus = 0;
     std::string address = agent;
@@ -108,6 +111,20 @@ SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::s
             CopyVarBindValue(bindings[i], rawSlots[i]);
     }
     return SnmpResultOk;
+}
+
+}  // namespace
+
+SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::span<RawCopy> rawSlots,
+                       const std::string& agent, const std::string& community)
+{
+    const SnmpResult result = Request(oids, values, pduType, rawSlots, agent, community);
+    // A read that told nothing (no answer, or a refusal other than "no such object") is no
+    // ground for a write of the handler that made it.
+    const bool absent = result == SnmpResultAgentError && requestErrorStatus == snmp::error::NoSuchName;
+    if (result != SnmpResultOk && result != SnmpResultEndOfTable && !absent)
+        readledger::NoteRequestFailed();
+    return result;
 }
 
 SnmpResult SnmpGetList(TextList& oids, TextList& values, std::span<RawCopy> rawSlots)

@@ -106,6 +106,8 @@ SnmpResult TableWalk::Step()
         RawSlots raws;
         SnmpResult result;
         try {
+            // The walk records how it ended itself: a step taken again may still reach the end.
+            const readledger::UnrecordedReads unrecorded;
             result = SnmpRequest(asked, answers, snmp::pdu::GetNextRequest, raws, agent_, community_);
         } catch (const platform::ClassLibraryError&) {
             result = SnmpResultException;

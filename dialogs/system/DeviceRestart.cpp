@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include "platform/Time.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/SharedOids.h"
 
@@ -61,6 +62,9 @@ void WaitStep(QDialog& dialog, QProgressBar& progress, int position)
 
 void RestartWatch::Start()
 {
+    // The watch only tells whether the device restarted; what the operator asked of it goes out
+    // whatever these reads get.
+    const readledger::UnrecordedReads unrecorded;
     screen::ScreenRead read({SysUpTimeOid});
     lastUptime_ = read.Run() ? device_restart::Ticks(read.Raw(0)) : std::nullopt;
     lastAnswerAt_ = platform::Now();
@@ -75,6 +79,7 @@ bool RestartWatch::Poll()
     // uptime follows too. The time from the previous answer to this request is less than what
     // passed on the device between its two readings.
     const Clock::time_point sentAt = platform::Now();
+    const readledger::UnrecordedReads unrecorded;
     screen::ScreenRead read({SystemRebootOid, SysUpTimeOid});
     answered_ = read.Run();
     if (!answered_) {

@@ -70,6 +70,8 @@ PortDownScope::PortDownScope(Kind kind, const std::string& index, DeviceTarget t
     } else {
         TextList oids{oid_};
         TextList values;
+        // A status that could not be read is this scope's own rule (the port stays down).
+        const readledger::UnrecordedReads unrecorded;
         const bool read = GetFrom(target_, oids, values) == SnmpResultOk && !values.empty();
         wasUp_ = read && values.front() == std::to_string(AdminStatusUp);
         held_ = read || unread == DownAnyway;

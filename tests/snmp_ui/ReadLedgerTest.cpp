@@ -134,6 +134,53 @@ TEST_F(ReadLedgerTest, RestoringAndIndependentWritesGoOutAndTheNextHandlerIsFree
     EXPECT_EQ(Sets().size(), 1u);
 }
 
+// A GET that told nothing (no answer, genErr) is no ground for a write either; one that says the
+// object is absent (noSuchName) is, and so is a connection check that got no answer: the handler
+// goes on after "Connection lost!".
+TEST_F(ReadLedgerTest, AGetThatToldNothingLetsNoSetOfItsHandlerGo)
+{
+    const std::string Absent = ".1.3.6.1.4.1." + PrivateMibRoot + ".98.1.0";
+    auto silentUnder = [](const std::string& oid) {
+        devicesim::Faults faults;
+        faults.silentGetsUnder = devicesim::ParseOid(oid);
+        return faults;
+    };
+    devicesim::Faults genErr;
+    genErr.errorStatus = snmp::error::GenErr;
+    const struct {
+        const char* name;
+        std::string read;
+        devicesim::Faults faults;
+        size_t sets;
+        QStringList shown;
+    } cases[] = {
+        {"an answer", Scalar, {}, 1, {}},
+        {"no answer", Scalar, silentUnder(Scalar), 0, {"Get snmp information failed."}},
+        // The device refuses every request: the check's too.
+        {"genErr", Scalar, genErr, 0, {"Connection lost!", "Get snmp information failed."}},
+        {"noSuchName: the object is absent", Absent, {}, 1, {}},
+        {"the connection check got no answer", Scalar, silentUnder(SysDescrOid), 1, {"Connection lost!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        agent->SetFaults(c.faults);
+        ExpectSilentAgent();
+        agent->ClearLog();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            std::string value;
+            SnmpGetValue(c.read, value);
+            // The device answers the SET, whatever it did with the read.
+            agent->SetFaults({});
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 5)};
+            SnmpSetList(item);
+        });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.shown);
+    }
+}
+
 // Rows one handler listed are written by a later one only when their read was whole; the read
 // taken again lets the write go.
 TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
