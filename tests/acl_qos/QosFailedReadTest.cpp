@@ -32,7 +32,7 @@
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/AclModule.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tests/ElementOf.h"
 #include "tests/alarm/AlarmTestSupport.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 

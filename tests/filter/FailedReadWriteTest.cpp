@@ -14,6 +14,7 @@
 #include "snmp/SharedOids.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/FaultInjection.h"
 
 namespace {
@@ -51,25 +52,11 @@ protected:
 
     devicesim::Faults FaultsFor(Mode mode, const snmp::Oid& entry)
     {
-        devicesim::Faults faults;
-        switch (mode) {
-        case Mode::Whole:
-            break;
-        case Mode::NoAnswerAtFirstStep:
-            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
-            break;
-        case Mode::GenErrAtFirstStep:
-            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::GenErr};
-            break;
-        case Mode::NoAnswerAfterOneRow:
-            faults.walkBreak = devicesim::WalkBreak{entry, 1, snmp::error::NoError};
-            break;
-        case Mode::ConnectionLost:
-            faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
-            faults.walkBreak = devicesim::WalkBreak{entry, 0, snmp::error::NoError};
-            break;
-        }
-        return faults;
+        // The four failed reads as every area's test makes them; Whole is the device as it is.
+        constexpr read_failure::Mode Shared[] = {read_failure::Mode::NoAnswerAtFirstStep, read_failure::Mode::GenErrAtFirstStep,
+                                                 read_failure::Mode::NoAnswerAfterOneRow,
+                                                 read_failure::Mode::ConnectionLostThenNoAnswer};
+        return mode == Mode::Whole ? devicesim::Faults{} : read_failure::FaultsFor(Shared[static_cast<int>(mode) - 1], entry);
     }
 
     std::vector<Case> Cases();

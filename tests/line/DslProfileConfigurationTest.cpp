@@ -15,7 +15,7 @@
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/DslProfileModule.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "tests/relay/RelayTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 

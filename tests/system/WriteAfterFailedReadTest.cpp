@@ -24,7 +24,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/AccessTableTest.h"
-#include "tests/system/ReadFailureModes.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
