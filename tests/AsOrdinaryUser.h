@@ -55,3 +55,11 @@ inline std::string AsOrdinaryUser(const std::function<std::string()>& work)
     ::waitpid(child, nullptr, 0);
     return answer;
 }
+
+// Whether the ordinary user can reach `folder` at all: a root whose own top folder is closed to
+// others (a bare chroot made by mktemp) leaves nothing of a permission test to try there.
+inline bool OrdinaryUserReaches(const std::string& folder)
+{
+    return AsOrdinaryUser([&folder] { return std::string(::access(folder.c_str(), X_OK) == 0 ? "yes" : "no"); }) ==
+           "yes";
+}

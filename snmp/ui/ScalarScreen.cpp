@@ -8,14 +8,12 @@
 
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
-#include "snmp/ReadLedger.h"
 #include "snmp/ui/AgentConnection.h"
 
 namespace screen {
 
 void BeginDeviceHandler()
 {
-    readledger::BeginHandler();
     CheckAgentConnection();
     UseCurrentAgentAsDefault();
 }

@@ -193,6 +193,8 @@ TEST_F(AgentFileTest, AFileItsUserMayNotWriteIsNotReplaced)
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(own.toLocal8Bit().constData(), 65534, 65534), 0);
     }
+    if (!OrdinaryUserReaches(own.toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << own.toStdString() << " on this machine";
     const std::string before = "[AgentList]\r\nAgentCount=0\r\n";
     const struct {
         mode_t mode;

@@ -152,6 +152,8 @@ TEST_F(FileSaveTest, RunAsRootAReplacedFileKeepsItsOwnerAndGroup)
 TEST_F(FileSaveTest, AFileItsUserMayWriteInAFolderTheyMayNotIsWrittenInPlace)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
     const struct {
         const char* name;
         mode_t mode;
