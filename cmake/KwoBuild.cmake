@@ -12,6 +12,18 @@
 # what it uses.
 option(KWO_PRECOMPILED_HEADERS "Share precompiled Qt and GoogleTest headers between targets" OFF)
 
+# How much debug information an optimized build carries: "full" (the default, -g: types,
+# variables and lines, for a debugger) or "lines" (-g1: functions and line tables, enough for
+# backtraces and sanitizer reports). Debug information is about a quarter of the compiler's time
+# here and most of the linker's input; CI, which never starts a debugger, builds with "lines".
+set(KWO_DEBUG_INFO full CACHE STRING "Debug information in optimized builds: full or lines")
+set_property(CACHE KWO_DEBUG_INFO PROPERTY STRINGS full lines)
+if(KWO_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(NOT KWO_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "KWO_DEBUG_INFO is full or lines, not ${KWO_DEBUG_INFO}")
+endif()
+
 # The compiler cache. gcc's precompiled headers are cached only with this sloppiness (the
 # macros defined before the header, __DATE__ and __TIME__, which this code does not use), and
 # the header must reach the preprocessor's output (-fpch-preprocess, see kwo_pch_flags); set in
