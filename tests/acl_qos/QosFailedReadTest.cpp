@@ -29,6 +29,7 @@
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "tests/ElementOf.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
@@ -136,7 +137,9 @@ TEST_F(QosFailedReadTest, NoSetGoesOutOnAReadThatFailed)
         {"schedule profile Apply over the ports a broken read ticked", atmLayer,
          [&] { GiveScheduleProfile("gold", {3, 5}); }, [&] { ShowSchedule("gold"); }, true,
          [&] {
-             schedule->AtmPortCheckBoxes[0]->setChecked(true);
+             QCheckBox* const port1 = FirstOf(schedule->AtmPortCheckBoxes);
+             ASSERT_NE(port1, nullptr);
+             port1->setChecked(true);
              schedule->ApplyButtonClick();
          },
          onTheRead("Get Schedule Profile Class information failed.")},

@@ -12,6 +12,7 @@
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
+#include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -98,8 +99,7 @@ TEST_P(FailedReadWriteTest, NothingIsWrittenFromAReadThatFailed)
     const bool lost = mode == Mode::ConnectionLost;
     QStringList told = user.MessageTexts();
     if (lost) {
-        ASSERT_FALSE(told.isEmpty());
-        EXPECT_EQ(told.front(), "Connection lost!");
+        EXPECT_EQ(FirstOf(told), "Connection lost!");
         told.removeAll("Connection lost!");  // the refresh after a write checks again
     }
     if (mode == Mode::Whole || (lost && c.writesFromEarlierListAfterLostCheck)) {

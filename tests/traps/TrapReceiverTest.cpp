@@ -15,6 +15,7 @@
 #include "platform/snmp/Ber.h"
 #include "mainwindow/TrapThreadUnit.h"
 #include "snmp/PortIndex.h"
+#include "tests/ElementOf.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
@@ -188,22 +189,22 @@ TEST_F(TrapReceiver, EachLostTrapsLineCountsOnlyWhatWasLostSinceTheLineBefore)
         const auto counters = snmp::TrapCounters();
         lost.push_back(counters.overflow - lostBefore);
         lostBefore = counters.overflow;
-        ASSERT_GE(lost.back(), 20u);
+        ASSERT_GE(LastOf(lost), 20u);
         // Every trap queued and one line per full queue so far, before the next fill.
         const uint64_t lines = counters.received + lost.size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->LinesAdded() == lines; }, 120000))
             << receiver->LinesAdded() << " lines of " << lines;
     }
 
-    ASSERT_EQ(lost.size(), 2u);
     const auto lostLine = [](uint64_t count) {
         return QString("%1 traps were lost: the trap queue was full.").arg(count);
     };
     const QStringList lines = TrapLines(static_cast<int>(receiver->LinesAdded()));
     const QStringList lostLines = lines.filter(" traps were lost: ");
-    EXPECT_EQ(lostLines, QStringList({lostLine(lost[0]), lostLine(lost[1])}));
-    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"),
-              static_cast<qsizetype>(2 * perFill - lost[0] - lost[1]));
+    const uint64_t first = ElementOf(lost, 0);
+    const uint64_t second = ElementOf(lost, 1);
+    EXPECT_EQ(lostLines, QStringList({lostLine(first), lostLine(second)}));
+    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"), static_cast<qsizetype>(2 * perFill - first - second));
 }
 
 TEST_F(TrapReceiver, WithoutTheTrapPortItSaysSoOnceAndShowsNothing)
