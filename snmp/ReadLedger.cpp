@@ -24,8 +24,8 @@ struct BrokenWalk {
 
 struct Ledger {
     bool kept = false;  // this thread runs the dialogs' handlers
-    int exempt = 0;  // inside RestoringWrites or IndependentWrites
-    int unrecorded = 0;
+    int exempt = 0;      // inside ExemptWrites
+    int unrecorded = 0;  // inside UnrecordedReads
     std::vector<BrokenWalk> broken;
 };
 
@@ -35,6 +35,23 @@ thread_local Ledger ledger;
 {
     const bool saidHere = walk.said && walk.handler == platform::CurrentHandler();
     throw platform::HandlerStop{saidHere ? std::string() : walk.failure};
+}
+
+// A read of this handler ended, whole or not; what earlier handlers left is no concern of it.
+void NoteRead(const std::string& agent, const std::string& entry, bool reachedEnd)
+{
+    const uint64_t handler = platform::CurrentHandler();
+    auto& broken = ledger.broken;
+    // A walk of a table that reached its end stands for that table from now on (the read taken
+    // again before the write).
+    broken.erase(std::remove_if(broken.begin(), broken.end(),
+                                [&](const BrokenWalk& walk) {
+                                    return walk.handler != handler ||
+                                           (!entry.empty() && walk.agent == agent && walk.entry == entry);
+                                }),
+                 broken.end());
+    if (!reachedEnd)
+        broken.push_back({agent, entry, handler});
 }
 
 }  // namespace
@@ -49,30 +66,13 @@ void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool rea
 {
     if (!ledger.kept)
         return;
-    const std::string key = agent.empty() ? SnmpDefaultAgent().agentIP : agent;
-    const uint64_t handler = platform::CurrentHandler();
-    auto& broken = ledger.broken;
-    // What earlier handlers left is no concern of this one; a walk of a table that reached its
-    // end stands for that table from now on (the read taken again before the write).
-    broken.erase(std::remove_if(broken.begin(), broken.end(),
-                                [&](const BrokenWalk& walk) {
-                                    return walk.handler != handler || (walk.agent == key && walk.entry == entryOid);
-                                }),
-                 broken.end());
-    if (!reachedEnd)
-        broken.push_back({key, entryOid, handler});
+    NoteRead(agent.empty() ? SnmpDefaultAgent().agentIP : agent, entryOid, reachedEnd);
 }
 
 void NoteRequestFailed()
 {
-    if (!ledger.kept || ledger.unrecorded > 0)
-        return;
-    const uint64_t handler = platform::CurrentHandler();
-    auto& broken = ledger.broken;
-    broken.erase(std::remove_if(broken.begin(), broken.end(),
-                                [&](const BrokenWalk& walk) { return walk.handler != handler; }),
-                 broken.end());
-    broken.push_back({"", "", handler});
+    if (ledger.kept && ledger.unrecorded == 0)
+        NoteRead("", "", false);
 }
 
 void NoteFailureShown(const std::string& failure)
@@ -85,7 +85,7 @@ void NoteFailureShown(const std::string& failure)
         }
 }
 
-void CheckWrite(std::span<const SSnmpOidTypeValue>, const std::string&)
+void CheckWrite()
 {
     if (!ledger.kept || ledger.exempt > 0)
         return;
@@ -94,13 +94,9 @@ void CheckWrite(std::span<const SSnmpOidTypeValue>, const std::string&)
             Refuse(walk);
 }
 
-RestoringWrites::RestoringWrites() { ++ledger.exempt; }
+ExemptWrites::ExemptWrites() { ++ledger.exempt; }
 
-RestoringWrites::~RestoringWrites() { --ledger.exempt; }
-
-IndependentWrites::IndependentWrites() { ++ledger.exempt; }
-
-IndependentWrites::~IndependentWrites() { --ledger.exempt; }
+ExemptWrites::~ExemptWrites() { --ledger.exempt; }
 
 UnrecordedReads::UnrecordedReads() { ++ledger.unrecorded; }
 

@@ -23,7 +23,6 @@
 // The ledger is kept on the thread that runs the dialogs' handlers (the one that called
 // BeginHandler); the workers' own walks and writes are not its concern.
 
-#include <span>
 #include <string>
 
 #include "snmp/Snmpunit.h"
@@ -58,27 +57,21 @@ public:
 // "Connection lost!" said it): a SET refused in this handler adds nothing to it.
 void NoteFailureShown(const std::string& failure);
 
-// Throws platform::HandlerStop when `items` may not be sent to `agent` ("" for the default).
-void CheckWrite(std::span<const SSnmpOidTypeValue> items, const std::string& agent);
+// Throws platform::HandlerStop when this handler may send no SET.
+void CheckWrite();
 
-// Writes that put back what the handler changed are sent whatever the reads left.
-class RestoringWrites {
+// The SETs inside it are sent whatever the reads before them left.
+class ExemptWrites {
 public:
-    RestoringWrites();
-    ~RestoringWrites();
-    RestoringWrites(const RestoringWrites&) = delete;
-    RestoringWrites& operator=(const RestoringWrites&) = delete;
+    ExemptWrites();
+    ~ExemptWrites();
+    ExemptWrites(const ExemptWrites&) = delete;
+    ExemptWrites& operator=(const ExemptWrites&) = delete;
 };
-
-// Values the operator typed, decided by no read, are sent although a walk of this handler
-// stopped inside its table.
-class IndependentWrites {
-public:
-    IndependentWrites();
-    ~IndependentWrites();
-    IndependentWrites(const IndependentWrites&) = delete;
-    IndependentWrites& operator=(const IndependentWrites&) = delete;
-};
+// Writes that put back what the handler changed.
+using RestoringWrites = ExemptWrites;
+// Values the operator typed, decided by no read, where the dialog goes on after a failed read.
+using IndependentWrites = ExemptWrites;
 
 // Everything learnt is forgotten (the program's start).
 void Forget();

@@ -4,8 +4,8 @@
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/SnmpMgr.h"
 #include "snmp/SharedOids.h"
-#include "snmp/SnmpSession.h"
 #include "snmp/ReadLedger.h"
+#include "snmp/SnmpSession.h"
 #include "snmp/Snmpunit.h"
 
 static_assert(std::char_traits<char>::length(snmp::EnterpriseNumber) == 4,

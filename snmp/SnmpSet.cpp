@@ -57,7 +57,7 @@ SnmpResult SnmpSetListFrom(std::span<const SSnmpOidTypeValue> items, const std::
                            const std::string& community)
 {
     // Nothing goes out on the strength of a table read that failed.
-    readledger::CheckWrite(items, agent);
+    readledger::CheckWrite();
     std::string address = agent;
     std::string sessionCommunity = community;
     if (address.empty()) {

@@ -145,7 +145,7 @@ void TAddUpstreamDialog::FormShow()
         }
     });
     // After "Connection lost!" a walk without an answer is no table without profiles.
-    if (screen::EndedPastBound(profiles) || profiles.PastBound()) {
+    if (screen::StoppedInsideTable(profiles)) {
         AddButton->setEnabled(false);
         return;
     }

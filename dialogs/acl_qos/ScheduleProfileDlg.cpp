@@ -126,7 +126,7 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
             }
         });
         // Ticks of a walk that got no answer after "Connection lost!" are no ground for Apply either.
-        if (screen::EndedPastBound(bindings) || bindings.PastBound())
+        if (screen::StoppedInsideTable(bindings))
             return;
     }
     std::array<std::array<std::string, ParamCount>, ClassCount> values;

@@ -272,7 +272,7 @@ void TUpstreamDialog::AddBtnClick()
     // A read that failed knows no more of the profiles than that it failed.
     const screen::WalkResult profiles = screen::AnyRow(IrlProfileEntryOid, IrlProfileRowStatusColumn);
     // After "Connection lost!" a step without an answer says nothing of the profiles either.
-    if (screen::EndedPastBound(profiles) || profiles.PastBound())
+    if (screen::StoppedInsideTable(profiles))
         return;
     if (profiles.rows == 0) {
         platform::ui::ShowMessage("No IRL Profile");

@@ -219,7 +219,7 @@ void TMVRVLANViewDialog::ApplyButtonClick()
                                                               groups.push_back(screen::SplitIndex(row.index, 4).head);
                                                       });
     // After "Connection lost!" a walk without an answer found no channel: no "Apply ok." for it.
-    if (screen::EndedPastBound(walk) || walk.PastBound())
+    if (screen::StoppedInsideTable(walk))
         return;
     for (const std::string& group : groups) {
         const SSnmpOidTypeValue members =

@@ -87,7 +87,7 @@ std::optional<std::vector<ProfileRow>> ListMulticastProfiles()
             row.addresses[position] = read.Value(static_cast<int>(position));
         rows.push_back(std::move(row));
     });
-    if (screen::EndedPastBound(walk) || walk.PastBound())
+    if (screen::StoppedInsideTable(walk))
         return std::nullopt;
     return rows;
 }

@@ -304,6 +304,11 @@ bool EndedPastBound(const WalkResult& walk, const QString& failure)
 
 bool EndedPastBound(const SNMPTable& walk, const QString& failure) { return EndedPastBound(EndOf(walk), failure); }
 
+bool StoppedInsideTable(const WalkResult& walk, const QString& failure)
+{
+    return EndedPastBound(walk, failure) || walk.PastBound();
+}
+
 void ListedRead::Ended(const WalkResult& walk, const QString& failure)
 {
     whole_ = walk.Whole();

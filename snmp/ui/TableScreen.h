@@ -155,6 +155,10 @@ QString ListNotWholeText(int listed, int onDevice);
 // noSuchName where the agent's view ends answer false without a word.
 bool EndedPastBound(const WalkResult& walk, const QString& failure = TableReadFailedText());
 bool EndedPastBound(const SNMPTable& walk, const QString& failure = TableReadFailedText());
+// EndedPastBound for a handler that has nothing to do without the whole table (an Apply over it,
+// the names it offers): true also after "Connection lost!" when the walk got no answer, which
+// says nothing of the table either (nothing more is shown then).
+bool StoppedInsideTable(const WalkResult& walk, const QString& failure = TableReadFailedText());
 
 // The read that the rows of a list came from, kept beside the list for a later handler that
 // writes from them (Apply over the rows FormShow listed). Nothing read yet, or a read that

@@ -133,12 +133,10 @@ TEST_F(TrapReceiver, LinesCarryTheDateTextAndTheTrapLamp)
     EXPECT_EQ(list.topLevelItem(1)->icon(0).cacheKey(), lamp.cacheKey());
 }
 
-TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
+// A cold start trap from 127.0.0.9 padded to about 60 kB, so that few of them fill the
+// listener's queue.
+std::string LargeColdStartTrap()
 {
-    StartReceiver();
-    // Large traps while the UI thread takes no line: the receiver holds its first step (500
-    // lines at most, one a trap), and the listener's queue fills up to its 64 MB and drops the
-    // rest.
     snmp::Message message;
     message.community = "public";
     message.pduType = snmp::pdu::Trap;
@@ -146,9 +144,22 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
     message.trap.agentAddress = Octets({127, 0, 0, 9});
     message.trap.genericTrap = 0;
     message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
-    const std::string datagram = snmp::EncodeMessage(message);
+    return snmp::EncodeMessage(message);
+}
+
+// How many such datagrams pass what the queue's 64 MB and the receiver's held step of 500 lines
+// can take.
+uint64_t OverfillingCount(const std::string& datagram) { return 64u * 1024 * 1024 / datagram.size() + 500 + 40; }
+
+TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
+{
+    StartReceiver();
+    // Large traps while the UI thread takes no line: the receiver holds its first step (500
+    // lines at most, one a trap), and the listener's queue fills up to its 64 MB and drops the
+    // rest.
+    const std::string datagram = LargeColdStartTrap();
     OneByOneTrapSender sender(listener->port, "127.0.0.9");
-    const uint64_t sent = 64u * 1024 * 1024 / datagram.size() + 500 + 40;
+    const uint64_t sent = OverfillingCount(datagram);
     for (uint64_t i = 0; i < sent; ++i)
         ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
     const uint64_t lost = sent - snmp::TrapCounters().received;
@@ -167,17 +178,9 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
 TEST_F(TrapReceiver, EachLostTrapsLineCountsOnlyWhatWasLostSinceTheLineBefore)
 {
     StartReceiver();
-    snmp::Message message;
-    message.community = "public";
-    message.pduType = snmp::pdu::Trap;
-    message.trap.enterprise = {1, 3, 6, 1, 4, 1, 5432};
-    message.trap.agentAddress = Octets({127, 0, 0, 9});
-    message.trap.genericTrap = 0;
-    message.trap.bindings = {{{1, 3, 6, 1, 2, 1, 1, 5, 0}, AsnValue::MakeOctets(std::string(60000, 'x'))}};
-    const std::string datagram = snmp::EncodeMessage(message);
+    const std::string datagram = LargeColdStartTrap();
     OneByOneTrapSender sender(listener->port, "127.0.0.9");
-    // Past what the queue's 64 MB and the receiver's held step of 500 lines can take.
-    const uint64_t perFill = 64u * 1024 * 1024 / datagram.size() + 500 + 40;
+    const uint64_t perFill = OverfillingCount(datagram);
 
     std::vector<uint64_t> lost;
     uint64_t lostBefore = 0;
