@@ -27,8 +27,6 @@
 
 namespace {
 
-enum class Mode { Whole, NoAnswerAtFirstStep, GenErrAtFirstStep, NoAnswerAfterOneRow, ConnectionLost };
-
 const char* const ReadFailed = "Get snmp information failed.";
 
 struct Case {
@@ -38,11 +36,9 @@ struct Case {
 };
 
 const char* const CaseNames[] = {"VlanAdd"};
-const char* const ModeNames[] = {"Whole", "NoAnswerAtFirstStep", "GenErrAtFirstStep", "NoAnswerAfterOneRow",
-                                 "ConnectionLostThenNoAnswer"};
 
 class VlanFailedReadWriteTest : public PvcCacheSetTextTest,
-                                public ::testing::WithParamInterface<std::tuple<int, Mode>> {
+                                public ::testing::WithParamInterface<std::tuple<int, read_failure::Read>> {
 protected:
     void SetUp() override
     {
@@ -50,16 +46,6 @@ protected:
         setOctets = OctetText::Hex;
         PortPvcCache.Dirty = 1;
         devicesim::SetVlan(agent->Mib(), {.id = 10, .name = "ten", .egress = {385}, .untagged = {}});
-    }
-
-    static devicesim::Faults FaultsFor(Mode mode)
-    {
-        const snmp::Oid entry = Private(".3.8.1");
-        // The four failed reads as every area's test makes them; Whole is the device as it is.
-        constexpr read_failure::Mode Shared[] = {read_failure::Mode::NoAnswerAtFirstStep, read_failure::Mode::GenErrAtFirstStep,
-                                                 read_failure::Mode::NoAnswerAfterOneRow,
-                                                 read_failure::Mode::ConnectionLostThenNoAnswer};
-        return mode == Mode::Whole ? devicesim::Faults{} : read_failure::FaultsFor(Shared[static_cast<int>(mode) - 1], entry);
     }
 
     std::vector<Case> Cases()
@@ -87,12 +73,12 @@ protected:
 
 TEST_P(VlanFailedReadWriteTest, NothingIsWrittenFromAVlanListThatFailed)
 {
-    const auto [index, mode] = GetParam();
+    const auto [index, read] = GetParam();
     const std::vector<Case> cases = Cases();
     ASSERT_LT(static_cast<size_t>(index), cases.size());
     const Case& c = cases[static_cast<size_t>(index)];
-    agent->SetFaults(FaultsFor(mode));
-    if (mode != Mode::Whole)
+    agent->SetFaults(read_failure::FaultsFor(read, Private(".3.8.1")));  // the VLAN table
+    if (read)
         ExpectSilentAgent();
     platform::ui::RunHandler(c.read);
     Forget();
@@ -103,7 +89,7 @@ TEST_P(VlanFailedReadWriteTest, NothingIsWrittenFromAVlanListThatFailed)
 
     QStringList told = user.MessageTexts();
     told.removeAll("Connection lost!");  // as often as the handler checks
-    if (mode == Mode::Whole) {
+    if (!read) {
         EXPECT_FALSE(Sets().empty());
         EXPECT_FALSE(told.contains(ReadFailed));
     } else {
@@ -113,14 +99,8 @@ TEST_P(VlanFailedReadWriteTest, NothingIsWrittenFromAVlanListThatFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, VlanFailedReadWriteTest,
-                         ::testing::Combine(::testing::Range(0, 1),
-                                            ::testing::Values(Mode::Whole, Mode::NoAnswerAtFirstStep,
-                                                              Mode::GenErrAtFirstStep, Mode::NoAnswerAfterOneRow,
-                                                              Mode::ConnectionLost)),
-                         [](const auto& info) {
-                             return std::string(CaseNames[std::get<0>(info.param)]) + "_" +
-                                    ModeNames[static_cast<int>(std::get<1>(info.param))];
-                         });
+                         ::testing::Combine(::testing::Range(0, 1), ::testing::ValuesIn(read_failure::Reads)),
+                         [](const auto& info) { return read_failure::CaseReadName(CaseNames, info); });
 
 // A VLAN that cannot be read shows no members, neither its own nor those of the VLAN shown
 // before, and Apply writes none over it.

@@ -20,8 +20,6 @@
 
 namespace {
 
-enum class Mode { Whole, NoAnswerAtFirstStep, GenErrAtFirstStep, NoAnswerAfterOneRow, ConnectionLost };
-
 const char* const ReadFailed = "Get snmp information failed.";
 
 struct Case {
@@ -38,10 +36,8 @@ struct Case {
 };
 
 const char* const CaseNames[] = {"MappingApply"};
-const char* const ModeNames[] = {"Whole", "NoAnswerAtFirstStep", "GenErrAtFirstStep", "NoAnswerAfterOneRow",
-                                 "ConnectionLostThenNoAnswer"};
 
-class FailedReadWriteTest : public FilterDialogTest, public ::testing::WithParamInterface<std::tuple<int, Mode>> {
+class FailedReadWriteTest : public FilterDialogTest, public ::testing::WithParamInterface<std::tuple<int, read_failure::Read>> {
 protected:
     void SetUp() override
     {
@@ -49,15 +45,6 @@ protected:
         devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
         devicesim::AddRuleMapping(Mib(), 1, 5);
         devicesim::AddRuleMapping(Mib(), 4294967294u, 5);  // all EOA
-    }
-
-    devicesim::Faults FaultsFor(Mode mode, const snmp::Oid& entry)
-    {
-        // The four failed reads as every area's test makes them; Whole is the device as it is.
-        constexpr read_failure::Mode Shared[] = {read_failure::Mode::NoAnswerAtFirstStep, read_failure::Mode::GenErrAtFirstStep,
-                                                 read_failure::Mode::NoAnswerAfterOneRow,
-                                                 read_failure::Mode::ConnectionLostThenNoAnswer};
-        return mode == Mode::Whole ? devicesim::Faults{} : read_failure::FaultsFor(Shared[static_cast<int>(mode) - 1], entry);
     }
 
     std::vector<Case> Cases();
@@ -80,15 +67,15 @@ std::vector<Case> FailedReadWriteTest::Cases()
 
 TEST_P(FailedReadWriteTest, NothingIsWrittenFromAReadThatFailed)
 {
-    const auto [index, mode] = GetParam();
+    const auto [index, read] = GetParam();
     const std::vector<Case> cases = Cases();
     ASSERT_LT(static_cast<size_t>(index), cases.size());
     const Case& c = cases[static_cast<size_t>(index)];
-    // The list as the operator saw it before, whole; then read again, as the mode fails it.
+    // The list as the operator saw it before, whole; then read again, as `read` fails it.
     platform::ui::RunHandler(c.read);
     ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
-    agent->SetFaults(FaultsFor(mode, Private(c.table)));
-    if (mode != Mode::Whole)
+    agent->SetFaults(read_failure::FaultsFor(read, Private(c.table)));
+    if (read)
         ExpectSilentAgent();
     platform::ui::RunHandler(c.read);
     Forget();
@@ -96,13 +83,13 @@ TEST_P(FailedReadWriteTest, NothingIsWrittenFromAReadThatFailed)
 
     platform::ui::RunHandler(c.write);
 
-    const bool lost = mode == Mode::ConnectionLost;
+    const bool lost = read == read_failure::Mode::ConnectionLostThenNoAnswer;
     QStringList told = user.MessageTexts();
     if (lost) {
         EXPECT_EQ(FirstOf(told), "Connection lost!");
         told.removeAll("Connection lost!");  // the refresh after a write checks again
     }
-    if (mode == Mode::Whole || (lost && c.writesFromEarlierListAfterLostCheck)) {
+    if (!read || (lost && c.writesFromEarlierListAfterLostCheck)) {
         EXPECT_FALSE(Sets().empty());
         EXPECT_EQ(told, c.done);
     } else {
@@ -112,13 +99,7 @@ TEST_P(FailedReadWriteTest, NothingIsWrittenFromAReadThatFailed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, FailedReadWriteTest,
-                         ::testing::Combine(::testing::Range(0, 1),
-                                            ::testing::Values(Mode::Whole, Mode::NoAnswerAtFirstStep,
-                                                              Mode::GenErrAtFirstStep, Mode::NoAnswerAfterOneRow,
-                                                              Mode::ConnectionLost)),
-                         [](const auto& info) {
-                             return std::string(CaseNames[std::get<0>(info.param)]) + "_" +
-                                    ModeNames[static_cast<int>(std::get<1>(info.param))];
-                         });
+                         ::testing::Combine(::testing::Range(0, 1), ::testing::ValuesIn(read_failure::Reads)),
+                         [](const auto& info) { return read_failure::CaseReadName(CaseNames, info); });
 
 }  // namespace

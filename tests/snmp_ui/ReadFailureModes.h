@@ -4,7 +4,11 @@
 // connection check gets no answer) before a walk that gets none either, while the agent still
 // answers the SETs that follow (a link that drops packets, a device coming back).
 
+#include <cstddef>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include <QStringList>
 
@@ -49,6 +53,33 @@ inline devicesim::Faults FaultsFor(Mode mode, const snmp::Oid& entry)
         break;
     }
     return faults;
+}
+
+// A parameterised test's read: the device as it is (none), or the read failed one of the four ways.
+using Read = std::optional<Mode>;
+inline const Read Reads[] = {std::nullopt, Mode::NoAnswerAtFirstStep, Mode::GenErrAtFirstStep, Mode::NoAnswerAfterOneRow,
+                             Mode::ConnectionLostThenNoAnswer};
+
+inline devicesim::Faults FaultsFor(const Read& read, const snmp::Oid& entry)
+{
+    return read ? FaultsFor(*read, entry) : devicesim::Faults{};
+}
+
+inline const char* NameOf(const Read& read)
+{
+    static const char* const names[] = {"Whole", "NoAnswerAtFirstStep", "GenErrAtFirstStep", "NoAnswerAfterOneRow",
+                                        "ConnectionLostThenNoAnswer"};
+    return names[read ? static_cast<int>(*read) + 1 : 0];
+}
+
+// A failed test names its read.
+inline void PrintTo(Mode mode, std::ostream* os) { *os << NameOf(mode); }
+
+// A parameter's name, "<case>_<read>", for a test over (case index, read).
+template <typename Info, std::size_t N>
+std::string CaseReadName(const char* const (&cases)[N], const Info& info)
+{
+    return std::string(cases[std::get<0>(info.param)]) + "_" + NameOf(std::get<1>(info.param));
 }
 
 // Whether the walk listed a row before it failed.
