@@ -5,11 +5,12 @@
 # and one for the other tests (GoogleTest and the standard library). Each is compiled once, in
 # a target of its own, and every other target of its kind reuses it; gcc takes a precompiled
 # header only when the flags that matter are the same, so a kind is a set of equal flags.
-# Off by default: measured on two cores of the CI machine (a clean build, compiler cache off),
-# they took a fifth off the compiler's own time but cost more than that in the kernel, paging
-# in headers of 200 MB and more for every file, so the build as a whole got slower. Turn them
-# on with -DKWO_PRECOMPILED_HEADERS=ON where loading them is cheap; each file must still include
-# what it uses.
+# Off by default, and in CI: without them each file is compiled with only what it includes, so a
+# missing include shows in the README's build. Measured on two cores (a clean build, compiler
+# cache off), they took an eighth off the line-tables build, though the kernel's share grew by
+# half (headers of 120 to 230 MB paged in for every file), and nothing off the sanitizer build,
+# where code generation dominates. Turn them on with -DKWO_PRECOMPILED_HEADERS=ON for a faster
+# local build; each file must still include what it uses.
 option(KWO_PRECOMPILED_HEADERS "Share precompiled Qt and GoogleTest headers between targets" OFF)
 
 # How much debug information an optimized build carries: "full" (the default, -g: types,
