@@ -5,21 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <string_view>
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include "platform/ui/FileSavePlace.h"
+#include "platform/ui/FileSaveWrite.h"
 #include "platform/ui/UserDialogs.h"
 
 namespace platform {
 
 namespace {
 
-QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString Text(const std::string& reason) { return QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size())); }
 
-bool MayWrite(const QByteArray& name) { return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0; }
+QString ErrnoText(int error) { return Text(file_save::ErrnoReason(error)); }
 
 }  // namespace
 
@@ -38,6 +38,14 @@ bool FileSave::Fail(const QString& reason)
     return false;
 }
 
+bool FileSave::Resolve(file_save::Place& place)
+{
+    const std::string reason = file_save::Resolve(QFile::encodeName(path_).toStdString(), NotRegularReason, place);
+    if (reason.empty())
+        return true;
+    return Fail(Text(reason));
+}
+
 bool FileSave::Prepare()
 {
     prepared_ = true;
@@ -45,20 +53,18 @@ bool FileSave::Prepare()
     stream_ = false;
     declined_ = false;
     reason_.clear();
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat target {};
-    if (::stat(name.constData(), &target) != 0) {
-        // Nothing stands there (or a link names nothing): a new file, in a folder that must
-        // take it. A link's own target folder is the toolkit's to judge when it writes.
-        struct stat link {};
-        if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-            const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
-            if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-                return Fail(ErrnoText(errno));
-        }
+    file_save::Place place;
+    if (!Resolve(place))
+        return false;
+    const int folder = place.folder.Get();
+    if (!place.exists) {
+        // A new file, in a folder that must take it.
+        if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0)
+            return Fail(ErrnoText(errno));
         ready_ = true;
         return true;
     }
+    const struct stat& target = place.status;
     if (!S_ISREG(target.st_mode)) {
         // A block device, a folder or a socket takes no stream of text: refused by either rule.
         const bool stream = S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode);
@@ -66,7 +72,7 @@ bool FileSave::Prepare()
             return Fail(NotRegularReason);
         stream_ = true;
     }
-    if (!MayWrite(name))
+    if (::faccessat(folder, place.name.c_str(), W_OK, AT_EACCESS) != 0)
         return Fail(ErrnoText(errno));
     // Root may write what nobody is meant to write: only the operator can say that it may.
     if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 &&
@@ -90,72 +96,44 @@ bool FileSave::Write(QByteArrayView bytes)
 
 bool FileSave::WriteIntoStream(QByteArrayView bytes)
 {
-    const QByteArray name = QFile::encodeName(path_);
+    file_save::Place place;
+    if (!Resolve(place))
+        return false;
     // Not blocking at the open: a pipe that nobody reads is said so at once instead of hanging
     // the program. No truncation: should a regular file stand there by now, it is left alone.
-    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(errno == ENXIO ? QString("nothing reads from it") : ErrnoText(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    file_save::Fd fd(
+        ::openat(place.folder.Get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid())
+        return Fail(errno == ENXIO ? QString("nothing reads from it") : errno == ELOOP ? file_save::ChangedReason : ErrnoText(errno));
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0)
+    if (::fstat(fd.Get(), &opened) != 0)
         return Fail(ErrnoText(errno));
     if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode))
-        return Fail("it changed while it was written");
+        return Fail(file_save::ChangedReason);
     // Written as a shell redirection writes: waiting for the reader when a pipe is full.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return Fail(ErrnoText(errno));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(ErrnoText(n < 0 ? errno : EIO));
-        done += n;
-    }
-    return true;
+    const std::string reason = file_save::WriteAll(fd.Get(), std::string_view(bytes.data(), static_cast<size_t>(bytes.size())));
+    return reason.empty() || Fail(Text(reason));
 }
 
 bool FileSave::WriteRegular(QByteArrayView bytes)
 {
-    const QByteArray name = QFile::encodeName(path_);
-    struct stat target {};
-    const bool exists = ::stat(name.constData(), &target) == 0;
-    if (exists && !S_ISREG(target.st_mode))
+    file_save::Place place;
+    if (!Resolve(place))
+        return false;
+    if (place.exists && !S_ISREG(place.status.st_mode))
         return Fail(NotRegularReason);  // put there since Prepare looked
-
-    QSaveFile file(path_);
-    // A file the operator may write in a folder they may not (installed by root, handed to
-    // the operator) is written in place, without the rename.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(file.errorString());
-    struct stat opened {};
-    const bool inPlace = ::fstat(file.handle(), &opened) == 0 && exists && opened.st_dev == target.st_dev &&
-                         opened.st_ino == target.st_ino;
-    // Written in place, the file keeps all it had. A new file takes the old one's owner, group
-    // and bits: the toolkit gives it only the bits as the process sees them (root reads 0444 as
-    // writable) and drops set-group-ID; the owner before the bits, since a change of owner
-    // clears the set-ID bits. Who may not give the owner may still give the group.
-    if (!inPlace) {
-        if (exists) {
-            if (::fchown(file.handle(), target.st_uid, target.st_gid) != 0 &&
-                ::fchown(file.handle(), static_cast<uid_t>(-1), target.st_gid) != 0) {
-                // Neither may be given: the file becomes the writer's, as any new file would.
-            }
-            ::fchmod(file.handle(), target.st_mode & 07777);
-        } else {
-            ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
-        }
-    }
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
-        return Fail(file.errorString());
-    return true;
+    const std::string_view text(bytes.data(), static_cast<size_t>(bytes.size()));
+    bool mayNotCreate = false;
+    std::string reason =
+        file_save::Replace(place.folder.Get(), place.name, place.exists ? &place.status : nullptr, text, mayNotCreate);
+    // A file the operator may write in a folder they may not (installed by root, handed to the
+    // operator) is written in place; only then, since a save cut short in place is lost.
+    if (mayNotCreate && place.exists)
+        reason = file_save::WriteInPlace(place.folder.Get(), place.name, place.status, text);
+    return reason.empty() || Fail(Text(reason));
 }
 
 }  // namespace platform

@@ -1,11 +1,19 @@
 #pragma once
 // The one way the program writes a file. Every file it writes goes through here, so that none
 // can miss a step:
-// - a regular file is written whole or not at all (beside it, then renamed over it), and a
-//   symbolic link to it is followed and stays a link;
-// - a file that is replaced keeps its owner, group and mode bits (set-group-ID included)
-//   whenever the process may give them; a new file is for its owner only;
-// - where its folder may not be written but the file may, the file is written in place;
+// - a regular file is written whole or not at all: beside it, every byte written and synced and
+//   each step's result checked, then renamed over it; any failure leaves the old file exactly
+//   as it was and gives the system's reason ("No space left on device");
+// - a symbolic link to it is followed (by the road itself, to the file at the end of the chain)
+//   and stays a link; a loop is refused, and so is a link of another user in a sticky folder
+//   that everyone may write (FileSavePlace.h);
+// - a file that is replaced keeps its owner, group, mode bits (set-group-ID included) and
+//   extended attributes (the access ACL among them) whenever the process may give them; a new
+//   file is for its owner only; a hard link to it keeps the old content (the links are split);
+// - where its folder may not be written but the file may, the file is written in place, with
+//   the room for the new content reserved before the first old byte is overwritten;
+// - a relative path stays in the program's current folder: when that folder is gone, nothing
+//   is written;
 // - a file whose mode says that nobody writes it is written only after the operator said so
 //   (an ordinary user is refused by the system anyway; root would not be);
 // - a device, a pipe or any other file that is not a regular file is never replaced: the
@@ -17,6 +25,10 @@
 #include <QString>
 
 namespace platform {
+
+namespace file_save {
+struct Place;
+}
 
 // What a save does with a path that names no regular file (after following links).
 enum class NonRegularFile {
@@ -50,6 +62,7 @@ public:
 
 private:
     bool Fail(const QString& reason);
+    bool Resolve(file_save::Place& place);
     bool WriteRegular(QByteArrayView bytes);
     bool WriteIntoStream(QByteArrayView bytes);
 

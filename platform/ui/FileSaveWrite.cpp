@@ -1,0 +1,214 @@
+#include "platform/ui/FileSaveWrite.h"
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/ui/FileSaveFd.h"
+
+namespace platform::file_save {
+
+namespace {
+
+// An in-place save that would grow the file where the file system cannot reserve room: the old
+// bytes would be overwritten before anyone knew whether the new ones fit.
+constexpr const char* NoRoomReason = "its file system cannot reserve the room for the longer text";
+
+// Closes `fd` and says what the close said: a file system that writes late (NFS) tells of a
+// failed write only here. EINTR has closed it all the same, after the sync.
+std::string Close(Fd& fd)
+{
+    if (::close(fd.Release()) != 0 && errno != EINTR)
+        return ErrnoReason(errno);
+    return {};
+}
+
+// A new file of the process's only, beside `name`, under a name nobody else has taken.
+Fd CreateBeside(int folder, const std::string& name, std::string& temp)
+{
+    std::random_device random;
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Short enough for any name's folder entry; hidden, as an editor's is.
+        temp = "." + name.substr(0, 200) + ".";
+        for (int i = 0; i < 8; ++i)
+            temp += Letters[random() % (sizeof Letters - 1)];
+        Fd fd(::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+        if (fd.Valid() || errno != EEXIST)
+            return fd;
+    }
+    return Fd();
+}
+
+// Removes the new file on every way out before it replaced the old one.
+struct Unfinished {
+    int folder;
+    const std::string& name;
+    bool done = false;
+    ~Unfinished()
+    {
+        if (!done)
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+};
+
+// Reads one of `fd`'s lists or values whose size may change between the two calls.
+template <typename Read>
+bool ReadSized(std::vector<char>& bytes, Read read)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return false;
+        bytes.resize(static_cast<size_t>(size));
+        const ssize_t n = read(bytes.data(), bytes.size());
+        if (n >= 0) {
+            bytes.resize(static_cast<size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    return false;
+}
+
+// Every extended attribute the process may set: the access ACL (whose mask is the mode's group
+// bits, the same on both files), user.* and whatever else the file system keeps. One the process
+// may not set (trusted.*, a security label) stays behind, as the owner does for a non-root user.
+void CopyAttributes(int from, int to)
+{
+    std::vector<char> names;
+    if (!ReadSized(names, [from](char* data, size_t size) { return ::flistxattr(from, data, size); }))
+        return;
+    for (size_t at = 0; at < names.size();) {
+        const char* name = names.data() + at;
+        const size_t length = ::strnlen(name, names.size() - at);
+        at += length + 1;
+        std::vector<char> value;
+        if (!ReadSized(value, [from, name](char* data, size_t size) { return ::fgetxattr(from, name, data, size); }))
+            continue;
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0) {
+            // Not this process's to give.
+        }
+    }
+}
+
+// The old file's owner, group and bits, then its attributes. The owner goes first, since a
+// change of owner clears the set-ID bits; who may not give the owner may still give the group.
+void GiveWhatTheOldFileHad(int folder, const std::string& name, const struct stat* old, int fd)
+{
+    if (!old) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+            // Made 0600 at its creation; the umask can only have taken bits away.
+        }
+        return;
+    }
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+        // Neither may be given: the file becomes the writer's, as any new file would.
+    }
+    if (::fchmod(fd, old->st_mode & 07777) != 0) {
+        // Bits the process may not give (set-group-ID for a group not its own) are dropped.
+    }
+    Fd from(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (from.Valid() && ::fstat(from.Get(), &status) == 0 && status.st_dev == old->st_dev && status.st_ino == old->st_ino)
+        CopyAttributes(from.Get(), fd);
+}
+
+// The rename is kept by the folder: synced, unless the process may not open the folder to read
+// it (the system writes it in its own time then).
+std::string SyncFolder(int folder)
+{
+    Fd fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid())
+        return {};
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL)
+        return ErrnoReason(errno);
+    return {};
+}
+
+}  // namespace
+
+std::string WriteAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return ErrnoReason(n < 0 ? errno : EIO);
+        done += static_cast<size_t>(n);
+    }
+    return {};
+}
+
+std::string Replace(int folder, const std::string& name, const struct stat* old, std::string_view bytes,
+                    bool& mayNotCreate)
+{
+    mayNotCreate = false;
+    std::string temp;
+    Fd fd = CreateBeside(folder, name, temp);
+    if (!fd.Valid()) {
+        const int error = errno;
+        mayNotCreate = error == EACCES || error == EPERM;
+        return ErrnoReason(error);
+    }
+    Unfinished unfinished{folder, temp};
+    if (std::string reason = WriteAll(fd.Get(), bytes); !reason.empty())
+        return reason;
+    GiveWhatTheOldFileHad(folder, name, old, fd.Get());
+    if (::fsync(fd.Get()) != 0)
+        return ErrnoReason(errno);
+    if (std::string reason = Close(fd); !reason.empty())
+        return reason;
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0)
+        return ErrnoReason(errno);
+    unfinished.done = true;
+    return SyncFolder(folder);
+}
+
+std::string WriteInPlace(int folder, const std::string& name, const struct stat& old, std::string_view bytes)
+{
+    // Not cut to nothing at the open: the old bytes stay until the new ones are sure to fit.
+    Fd fd(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid())
+        return ErrnoReason(errno);
+    struct stat opened {};
+    if (::fstat(fd.Get(), &opened) != 0)
+        return ErrnoReason(errno);
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
+        return ChangedReason;
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > 0) {
+        // Reserved without moving the file's end, so that a refusal leaves its size as it was
+        // (posix_fallocate would lengthen it, and write zeros where the system cannot reserve).
+        int rc = 0;
+        do
+            rc = ::fallocate(fd.Get(), FALLOC_FL_KEEP_SIZE, 0, size);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            const int error = errno;
+            if (error != EOPNOTSUPP && error != ENOSYS)
+                return ErrnoReason(error);
+            // No reservation on this file system: a text no longer than the old one goes into
+            // the blocks the file already holds; a longer one could run out of room half way.
+            if (size > opened.st_size)
+                return NoRoomReason;
+        }
+    }
+    if (std::string reason = WriteAll(fd.Get(), bytes); !reason.empty())
+        return reason;
+    if (::ftruncate(fd.Get(), size) != 0)
+        return ErrnoReason(errno);
+    if (::fsync(fd.Get()) != 0)
+        return ErrnoReason(errno);
+    return Close(fd);
+}
+
+}  // namespace platform::file_save
