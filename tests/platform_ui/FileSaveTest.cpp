@@ -1,7 +1,9 @@
-// The one way files are written: whole or not at all, links followed and kept, owner, group and
-// mode kept, a new file for its owner only, written in place where only the file may be written,
-// a read-only file written only when the operator says so, and a device or pipe never replaced:
-// written into or refused, as the writer's rule says.
+// The one way files are written: whole or not at all (also on a full file system), links followed
+// and kept (a loop and another user's link in a sticky folder refused), owner, group, mode and
+// extended attributes kept, a new file for its owner only, written in place where only the file
+// may be written, a read-only file written only when the operator says so, a relative name kept in
+// the current folder, and a device or pipe never replaced: written into or refused, as the
+// writer's rule says.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +12,24 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/ui/FileSave.h"
 #include "platform/ui/UserDialogs.h"
 #include "tests/AsOrdinaryUser.h"
+#include "tests/InPrivateTmpfs.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -49,6 +58,26 @@ QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// "written", or "refused: " and the reason as the writers show it.
+std::string Saved(const QString& path, const QByteArray& bytes, NonRegularFile rule = NonRegularFile::Refuse)
+{
+    FileSave save(path, rule);
+    return save.Write(bytes) ? std::string("written") : "refused: " + save.ReasonSentence().toStdString();
+}
+
+bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush() &&
+           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 void Put(const QString& path, const QByteArray& bytes, mode_t mode)
@@ -277,6 +306,242 @@ TEST_F(FileSaveTest, ALinkToTheNullDeviceLeavesTheDeviceAsItIs)
     if (WEXITSTATUS(status) == 2)
         GTEST_SKIP() << "no mount namespace of its own here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The old file is replaced, not rewritten: whatever cuts the save short leaves it whole. A reader
+// that had it open still reads the old bytes, and a hard link to it keeps them too (the links are
+// split, as an editor's save splits them).
+TEST_F(FileSaveTest, AFileInAFolderThatMayBeWrittenIsReplacedNotRewritten)
+{
+    const QString path = Path("alarms.txt");
+    Put(path, "old text", 0644);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(Path("hard link")).constData()), 0);
+    const ino_t before = InodeOf(path);
+    const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+
+    EXPECT_EQ(Saved(path, "new text, longer than the old"), "written");
+    char buffer[64] = {};
+    const ssize_t n = ::pread(reader, buffer, sizeof buffer, 0);
+    ::close(reader);
+    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "old text");
+    EXPECT_NE(InodeOf(path), before);
+    EXPECT_EQ(Contents(path), "new text, longer than the old");
+    EXPECT_EQ(Contents(Path("hard link")), "old text");
+    EXPECT_EQ(Entries(), (QStringList{"alarms.txt", "hard link"}));
+}
+
+// In place, the file stays the one it was (its inode, its hard links) and ends where the new
+// text ends, longer or shorter.
+TEST_F(FileSaveTest, AFileWrittenInPlaceStaysTheSameFileAndTakesTheNewLength)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    const QString path = Path("agents.INI");
+    Put(path, "the old text of the file", 0644);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(Path("hard link")).constData()), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    }
+    const ino_t before = InodeOf(path);
+    for (const char* text : {"a new text, longer than the one it replaces", "short", ""}) {
+        SCOPED_TRACE(text);
+        const QByteArray bytes(text);
+        EXPECT_EQ(AsOrdinaryUser([&path, &bytes] { return Saved(path, bytes); }), "written");
+        EXPECT_EQ(Contents(path), bytes);
+        EXPECT_EQ(Contents(Path("hard link")), bytes);
+        EXPECT_EQ(InodeOf(path), before);
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+    EXPECT_EQ(Entries(), (QStringList{"agents.INI", "hard link"}));
+}
+
+// A file system filled to the brim, as the operator met it: the old file stays exactly as it was
+// and the save says why it was not written, whether the file is replaced (its folder may be
+// written) or written in place (only the file may be). In place, a text that fits in the blocks
+// the file already holds is written.
+TEST_F(FileSaveTest, OnAFullFileSystemTheOldFileIsKeptAndTheSaveSaysWhy)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("full"));
+    // The ordinary user who writes in place reaches the file system through the test's folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const bool ordinaryUserReaches = OrdinaryUserReaches(folder.path().toStdString());
+    const std::string mount = Path("full").toStdString();
+    const QString path = Path("full/agents.INI");
+    const QByteArray old = "[AgentList]\r\nAgentCount=1\r\nIPAddress1=10.0.0.1\r\n";
+    const struct {
+        const char* name;
+        bool inPlace;
+        QByteArray bytes;
+        const char* outcome;
+    } cases[] = {
+        {"replaced", false, QByteArray(100, 'n'), "refused: No space left on device.; agents.INI filler; old"},
+        // More than the block the file holds.
+        {"in place", true, QByteArray(6000, 'n'), "refused: No space left on device.; agents.INI filler; old"},
+        {"in place, within its own block", true, "[AgentList]\r\nAgentCount=0\r\n", "written; agents.INI filler; new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        const std::optional<std::string> outcome = InPrivateTmpfs(mount, "size=64k,mode=0755", [&]() -> std::string {
+            const QByteArray name = QFile::encodeName(path);
+            if (!Written(path, old, 0644))
+                return "the old file could not be made";
+            if (c.inPlace && (::geteuid() != 0 || !ordinaryUserReaches || ::chown(name.constData(), NobodyId, NobodyId) != 0))
+                return "in place needs root to hand the file to an ordinary user who reaches it";
+            if (const std::string full = FillUp(mount + "/filler"); !full.empty())
+                return "not filled: " + full;
+            const auto save = [&] { return Saved(path, c.bytes); };
+            const std::string said = c.inPlace ? AsOrdinaryUser(save) : save();
+            const QByteArray after = Contents(path);
+            const QStringList entries = QDir(QString::fromStdString(mount)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            return said + "; " + entries.join(' ').toStdString() + "; " +
+                   (after == old ? "old" : after == c.bytes ? "new" : "damaged: " + after.left(40).toStdString());
+        }, why);
+        if (!outcome)
+            GTEST_SKIP() << why;
+        if (c.inPlace && *outcome == "in place needs root to hand the file to an ordinary user who reaches it")
+            GTEST_SKIP() << *outcome;
+        EXPECT_EQ(*outcome, c.outcome);
+    }
+}
+
+// A link that leads back to itself, directly or through another: refused with the system's
+// reason, by either rule, and every link stays as it was.
+TEST_F(FileSaveTest, ALinkLoopIsRefusedAndTheLinksStay)
+{
+    ASSERT_EQ(::symlink("loop-b", QFile::encodeName(Path("loop-a")).constData()), 0);
+    ASSERT_EQ(::symlink("loop-a", QFile::encodeName(Path("loop-b")).constData()), 0);
+    ASSERT_EQ(::symlink("self", QFile::encodeName(Path("self")).constData()), 0);
+    // A loop on the way to the file, in a folder's place.
+    ASSERT_EQ(::symlink("self/file", QFile::encodeName(Path("into-loop")).constData()), 0);
+    for (const char* name : {"loop-a", "self", "into-loop"}) {
+        for (const NonRegularFile rule : {NonRegularFile::Refuse, NonRegularFile::WriteInto}) {
+            SCOPED_TRACE(std::string(name) + (rule == NonRegularFile::Refuse ? ", refused" : ", written into"));
+            EXPECT_EQ(Saved(Path(name), "alarm line\n", rule), "refused: Too many levels of symbolic links.");
+        }
+    }
+    for (const char* name : {"loop-a", "loop-b", "self", "into-loop"})
+        EXPECT_EQ(StatusOf(Path(name), false).type, mode_t(S_IFLNK)) << name;
+    EXPECT_EQ(Entries(), (QStringList{"into-loop", "loop-a", "loop-b", "self"}));
+}
+
+// The system's rule for a sticky folder that everyone may write (/tmp): a link there is followed
+// only when the process or the folder's owner owns it, at every link on the way, whatever the
+// machine's fs.protected_symlinks says.
+TEST_F(FileSaveTest, RunAsRootAnotherUsersLinkInAStickyFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may make a link that another user owns";
+    const auto folderOf = [this](const char* name, mode_t mode, uid_t owner) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        ASSERT_EQ(::chown(QFile::encodeName(Path(name)).constData(), owner, owner), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(Path(name)).constData(), mode), 0);
+    };
+    const auto link = [this](const char* target, const char* name, uid_t owner) {
+        const QByteArray at = QFile::encodeName(Path(name));
+        ASSERT_EQ(::symlink(target, at.constData()), 0);
+        ASSERT_EQ(::lchown(at.constData(), owner, owner), 0);
+    };
+    folderOf("shared", 01777, 0);
+    folderOf("theirs", 01777, NobodyId);
+    folderOf("open", 0777, 0);
+    link("../secret", "shared/by-them", NobodyId);
+    link("../secret", "shared/by-root", 0);
+    link("../secret", "theirs/by-the-folders-owner", NobodyId);
+    link("../secret", "open/by-them", NobodyId);
+    link("..", "shared/folder-by-them", NobodyId);
+    link("shared/by-them", "chain", 0);
+    const std::string refused = "refused: It is a link of another user in a folder that everyone may write.";
+    const struct {
+        const char* path;
+        std::string outcome;
+    } cases[] = {
+        {"shared/by-them", refused},
+        {"shared/folder-by-them/secret", refused},  // in a folder's place
+        {"chain", refused},                          // further down the chain
+        {"shared/by-root", "written"},
+        {"theirs/by-the-folders-owner", "written"},
+        {"open/by-them", "written"},                 // not sticky
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Put(Path("secret"), "root's", 0600);
+        EXPECT_EQ(Saved(Path(c.path), "through the link"), c.outcome);
+        EXPECT_EQ(Contents(Path("secret")), c.outcome == "written" ? "through the link" : "root's");
+    }
+    for (const char* name : {"shared/by-them", "shared/folder-by-them", "chain"})
+        EXPECT_EQ(StatusOf(Path(name), false).type, mode_t(S_IFLNK)) << name;
+    EXPECT_EQ(QDir(Path("shared")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"by-root", "by-them", "folder-by-them"}));
+}
+
+// An access ACL that gives another user the file: after the save that user may still write it
+// (the ACL's mask is the mode's group bits, and both came over), and a user attribute came too.
+TEST_F(FileSaveTest, TheAccessAclAndExtendedAttributesGoToTheReplacingFile)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString path = Path("alarms.txt");
+    const QByteArray name = QFile::encodeName(path);
+    Put(path, "old", 0644);
+    // The system's form of an access ACL: version 2, then {tag, permissions, id} little-endian:
+    // the owner rw, nobody rw, the group r, the mask rw, others r.
+    const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
+        const unsigned char bytes[] = {static_cast<unsigned char>(tag), static_cast<unsigned char>(tag >> 8),
+                                       static_cast<unsigned char>(permissions), 0,
+                                       static_cast<unsigned char>(id), static_cast<unsigned char>(id >> 8),
+                                       static_cast<unsigned char>(id >> 16), static_cast<unsigned char>(id >> 24)};
+        return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    };
+    const QByteArray acl = QByteArray("\x02\0\0\0", 4) + entry(0x01, 6, 0xFFFFFFFF) + entry(0x02, 6, NobodyId) +
+                           entry(0x04, 4, 0xFFFFFFFF) + entry(0x10, 6, 0xFFFFFFFF) + entry(0x20, 4, 0xFFFFFFFF);
+    if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) != 0)
+        GTEST_SKIP() << "no access ACL on this file system: " << std::strerror(errno);
+    if (::setxattr(name.constData(), "user.rack", "east", 4, 0) != 0)
+        GTEST_SKIP() << "no user attributes on this file system: " << std::strerror(errno);
+    const auto attribute = [&name](const char* key) {
+        char value[256];
+        const ssize_t n = ::getxattr(name.constData(), key, value, sizeof value);
+        return n < 0 ? QByteArray("(none)") : QByteArray(value, static_cast<qsizetype>(n));
+    };
+    const QByteArray aclBefore = attribute("system.posix_acl_access");
+    ASSERT_EQ(StatusOf(path).mode, 0664u);
+    const ino_t before = InodeOf(path);
+
+    EXPECT_EQ(Saved(path, "new"), "written");
+    EXPECT_NE(InodeOf(path), before);
+    EXPECT_EQ(attribute("system.posix_acl_access").toHex(), aclBefore.toHex());
+    EXPECT_EQ(attribute("user.rack"), "east");
+    EXPECT_EQ(StatusOf(path).mode, 0664u);
+    if (::geteuid() == 0 && OrdinaryUserReaches(folder.path().toStdString())) {
+        EXPECT_EQ(AsOrdinaryUser([&name] { return std::string(::access(name.constData(), W_OK) == 0 ? "may write" : "may not"); }),
+                  "may write");
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// The program's current folder removed under it: a relative name is written nowhere, not in a
+// folder of the same path made since, not in "/", not where ".." led.
+TEST_F(FileSaveTest, ARelativeNameWhoseFolderWasRemovedIsWrittenNowhere)
+{
+    const QString gone = Path("gone");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+    char* const before = ::getcwd(nullptr, 0);
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(::chdir(QFile::encodeName(gone).constData()), 0);
+    const bool removed = ::rmdir(QFile::encodeName(gone).constData()) == 0;
+    std::vector<std::string> outcomes;
+    for (const char* name : {"x-saved-in-a-removed-folder.txt", "../x-saved-in-a-removed-folder.txt"})
+        outcomes.push_back(removed ? Saved(name, "lost") : "not removed");
+    const bool back = ::chdir(before) == 0;
+    std::free(before);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(outcomes, (std::vector<std::string>(2, "refused: No such file or directory.")));
+    EXPECT_EQ(Entries(), QStringList{});
+    EXPECT_FALSE(QFileInfo::exists("/x-saved-in-a-removed-folder.txt"));
 }
 
 }  // namespace
