@@ -66,9 +66,8 @@ bool SaveText(const std::string& path, const std::string& text)
         return true;
     if (save.Declined())
         return false;
-    if (save.Reason() == platform::FileSave::NotRegularReason)
-        throw platform::ClassLibraryError(failure + ": " + platform::FileSave::NotRegularReason + ".");
-    throw platform::ClassLibraryError(failure);
+    // With the reason, so that the operator can mend it ("No space left on device").
+    throw platform::ClassLibraryError(failure + ": " + save.Reason().toStdString() + ".");
 }
 
 }  // namespace

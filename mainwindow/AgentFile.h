@@ -68,9 +68,10 @@ AgentFileChange CheckAgentFile(const std::string& path, const platform::FileCont
 // program's one road for files (platform/ui/FileSave.h): the file that a symbolic link names is
 // written and the link stays, owner, group and mode stay, a new file is for its owner only, a
 // read-only file is written only when the operator says so (false when they say No). Raises
-// platform::ClassLibraryError "Unable to write to <path>" and leaves the file as it was when it
-// cannot be written, also when its user may not write it; with ": it is not a regular file."
-// for a device, a pipe or a folder, and ": it would be too large to load." for a text past the
-// size the load takes. `known` receives the file as written.
+// platform::ClassLibraryError "Unable to write to <path>: <reason>." and leaves the file as it
+// was when it cannot be written, also when its user may not write it: the reason is the file
+// road's ("No space left on device", "it is not a regular file" for a device, a pipe or a
+// folder), or "it would be too large to load" for a text past the size the load takes. `known`
+// receives the file as written.
 bool WriteAgentFile(const std::string& path, const std::vector<AgentRecord>& agents,
                     std::vector<LeftOutAgent>* leftOut = nullptr, platform::FileContents* known = nullptr);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QBrush>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
@@ -111,7 +110,9 @@ void TLCTDynamicProfileManagementDialog::ClearProfileRow(int row)
 
 QString TLCTDynamicProfileManagementDialog::ProfileFilePath()
 {
-    return QDir::current().absoluteFilePath(QString::fromLatin1(ProfileFileName));
+    // The bare name, in the current folder: a folder removed under the program takes no file,
+    // and none is read or written in "/" in its place.
+    return QString::fromLatin1(ProfileFileName);
 }
 
 int TLCTDynamicProfileManagementDialog::CountProfileRows()

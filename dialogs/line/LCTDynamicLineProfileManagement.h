@@ -46,7 +46,7 @@ public:
     // Columns 1..36 of `row` emptied.
     void ClearProfileRow(int row);
 
-    // The profile file's path: in the working directory.
+    // The profile file's name, relative: it is read and written in the working directory.
     static QString ProfileFilePath();
 
 public slots:

@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 
+#include <QFileInfo>
+
 #include "tests/line/DynamicProfileTest.h"
 
 namespace {
@@ -112,6 +114,38 @@ TEST_F(FileTest, APathThatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_TRUE(DynamicProfileList().empty());
         ::unlink(path.c_str());
     }
+}
+
+// A save that cannot be written says so with its reason, and writes nothing anywhere else: a
+// folder in the file's place, or the working directory removed under the program (not "/").
+TEST_F(FileTest, ASaveThatCannotBeWrittenSaysWhyAndWritesNothingElsewhere)
+{
+    ASSERT_FALSE(QFileInfo::exists("/VER1.00_LineProfile.txt"));
+    const QString gone = folder.filePath("gone");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString said;
+    } cases[] = {
+        {"the working directory removed",
+         [&] { return QDir(folder.path()).mkdir("gone") && QDir::setCurrent(gone) && QDir(folder.path()).rmdir("gone"); },
+         "Saved \"VER1.00_LineProfile.txt\" failed. No such file or directory."},
+        {"a folder in its place",
+         [&] { return QFile::remove(folder.filePath(ProfileFileName)) && QDir(folder.path()).mkdir(ProfileFileName); },
+         "Saved \"VER1.00_LineProfile.txt\" failed. It is not a regular file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load({NewProfileTexts("earlier")});
+        user.Clear();
+        ASSERT_TRUE(c.make());
+        manager->SaveBtnClick();
+        EXPECT_EQ(user.MessageTexts(), QStringList{c.said});
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(ProfileFileName)).isDir());
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_FALSE(QFileInfo::exists("/VER1.00_LineProfile.txt"));
 }
 
 struct BrokenFile {

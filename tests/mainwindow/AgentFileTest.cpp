@@ -34,6 +34,7 @@
 #include "platform/IniFile.h"
 #include "tests/AsOrdinaryUser.h"
 #include "tests/ElementOf.h"
+#include "tests/InPrivateTmpfs.h"
 #include "tests/Utf16Text.h"
 
 namespace {
@@ -212,8 +213,9 @@ TEST_F(AgentFileTest, AFileItsUserMayNotWriteIsNotReplaced)
                 WriteAgentFile(path, {Agent("10.0.0.1", "one")});
                 return std::string("written");
             } catch (const platform::ClassLibraryError& error) {
-                return std::string(error.what()) == "Unable to write to " + path ? std::string("refused")
-                                                                                 : std::string(error.what());
+                return std::string(error.what()) == "Unable to write to " + path + ": Permission denied."
+                           ? std::string("refused")
+                           : std::string(error.what());
             }
         });
         EXPECT_EQ(outcome, c.outcome);
@@ -440,6 +442,105 @@ TEST_F(AgentFileTest, NoSaveWritesAFileThatTheLoadRefuses)
     EXPECT_TRUE(ReadFile(Path()) == full);
 }
 
+// The save's bound is the load's, to the byte: a save whose text is exactly the size the load
+// takes (4 MiB) is written and loads; one byte more is refused and the file stays as it was.
+TEST_F(AgentFileTest, ASaveAtTheLoadsSizeLimitIsWrittenAndOneBytePastItIsRefused)
+{
+    const std::string head = "[AgentList]\nAgentCount=1\nIPAddress1=10.0.0.1\nIPAddressDescription1=one\n"
+                             "ReadComm1=r-10.0.0.1\nWriteComm1=w-10.0.0.1\n[Notes]\n";
+    // What adding the second agent puts into the file.
+    const std::string added = "IPAddress2=10.0.0.2\nIPAddressDescription2=two\nReadComm2=r-10.0.0.2\nWriteComm2=w-10.0.0.2\n";
+    const struct {
+        size_t saved;
+        const char* outcome;
+    } cases[] = {{4 * 1024 * 1024, "written"}, {4 * 1024 * 1024 + 1, "refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const std::string before = head + std::string(c.saved - head.size() - added.size() - 1, '.') + "\n";
+        WriteFile(Path(), before);
+        std::string outcome = "written";
+        try {
+            WriteAgentFile(Path(), {Agent("10.0.0.1", "one"), Agent("10.0.0.2", "two")});
+        } catch (const platform::ClassLibraryError& error) {
+            outcome = std::string(error.what()) == "Unable to write to " + Path() + ": it would be too large to load."
+                          ? "refused"
+                          : error.what();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        const std::string after = ReadFile(Path());
+        // Compared without printing megabytes on a failure.
+        if (outcome == "written") {
+            EXPECT_EQ(after.size(), c.saved);
+            EXPECT_TRUE(after.find("WriteComm1=w-10.0.0.1\n" + added + "[Notes]\n") != std::string::npos);
+            EXPECT_EQ(ReadAgentFile(Path()).size(), 2u);
+        } else {
+            EXPECT_TRUE(after == before);
+        }
+    }
+}
+
+// A file whose last line has no line end (as some editors leave it): lines added after it do not
+// glue onto it; every line keeps its text, and the new ones take the file's line end.
+TEST_F(AgentFileTest, ALastLineWithoutItsLineEndKeepsItsTextWhenAnAgentIsAdded)
+{
+    const std::string one = "[AgentList]\r\nAgentCount=1\r\nIPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\n"
+                            "ReadComm1=r-10.0.0.1\r\nWriteComm1=w-10.0.0.1";
+    const std::string two = "[AgentList]\r\nAgentCount=2\r\nIPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\n"
+                            "ReadComm1=r-10.0.0.1\r\nWriteComm1=w-10.0.0.1\r\nIPAddress2=10.0.0.2\r\n"
+                            "IPAddressDescription2=two\r\nReadComm2=r-10.0.0.2\r\nWriteComm2=w-10.0.0.2\r\n";
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"the last agent's line", one, two},
+        {"the section's header alone", "[AgentList]",
+         "[AgentList]\r\nAgentCount=2\r\nIPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\nReadComm1=r-10.0.0.1\r\n"
+         "WriteComm1=w-10.0.0.1\r\nIPAddress2=10.0.0.2\r\nIPAddressDescription2=two\r\nReadComm2=r-10.0.0.2\r\n"
+         "WriteComm2=w-10.0.0.2\r\n"},
+        {"a line of another section", one + "\r\n[Notes]\r\nrack=east", two + "[Notes]\r\nrack=east"},
+        {"line ends of LF alone", "[AgentList]\nAgentCount=1\nIPAddress1=10.0.0.1",
+         "[AgentList]\nAgentCount=2\nIPAddress1=10.0.0.1\nIPAddressDescription1=one\nReadComm1=r-10.0.0.1\n"
+         "WriteComm1=w-10.0.0.1\nIPAddress2=10.0.0.2\nIPAddressDescription2=two\nReadComm2=r-10.0.0.2\n"
+         "WriteComm2=w-10.0.0.2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path(), c.before);
+        EXPECT_TRUE(WriteAgentFile(Path(), {Agent("10.0.0.1", "one"), Agent("10.0.0.2", "two")}));
+        EXPECT_EQ(ReadFile(Path()), c.after);
+    }
+}
+
+// A file system filled to the brim, as the operator met it: the agents stay in the file, and the
+// save says why it was not written instead of "Agent information saved.".
+TEST_F(AgentFileTest, OnAFullFileSystemTheFileKeepsItsAgentsAndTheSaveSaysWhy)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("full"));
+    const std::string mount = Path("full");
+    const std::string path = mount + "/kwo.INI";
+    const std::string before = "[AgentList]\r\nAgentCount=2\r\nIPAddress1=10.0.0.1\r\nIPAddressDescription1=one\r\n"
+                               "ReadComm1=r-10.0.0.1\r\nWriteComm1=w-10.0.0.1\r\nIPAddress2=10.0.0.2\r\n"
+                               "IPAddressDescription2=two\r\nReadComm2=r-10.0.0.2\r\nWriteComm2=w-10.0.0.2\r\n";
+    std::string why;
+    const std::optional<std::string> outcome = InPrivateTmpfs(mount, "size=64k,mode=0700", [&]() -> std::string {
+        WriteFile(path, before);
+        if (const std::string full = FillUp(mount + "/filler"); !full.empty())
+            return "not filled: " + full;
+        std::string said = "saved";
+        try {
+            WriteAgentFile(path, {Agent("10.0.0.1", "one"), Agent("10.0.0.2", "two"), Agent("10.0.0.3", "three")});
+        } catch (const platform::ClassLibraryError& error) {
+            said = error.what();
+        }
+        return said + "; " + (ReadFile(path) == before ? "kept" : "lost") + "; " +
+               std::to_string(ReadAgentFile(path).size()) + " agents";
+    }, why);
+    if (!outcome)
+        GTEST_SKIP() << why;
+    EXPECT_EQ(*outcome, "Unable to write to " + path + ": No space left on device.; kept; 2 agents");
+}
+
 // ---- Through the main window --------------------------------------------------------------------
 
 using platform::ui::Answer;
@@ -623,15 +724,18 @@ TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUn
         std::function<void()> change;
         QString question;  // empty: none
         std::string saved;  // empty: refused, the file stays as it is
+        const char* refusal = "it is not a regular file";
     } cases[] = {
         {"another agent", [&] { WriteFile(agentFile, theirs); },
          since + ". Saving writes this agent list over the one it holds now. Replace it?", ours},
         // From here on the file no longer reads as text: the text last saved is written again.
         {"UTF-16", [&] { WriteFile(agentFile, InUtf16(theirs, false, false)); }, refused("it is written in UTF-16"), ours},
         {"too large", [&] { ASSERT_EQ(::truncate(agentFile.c_str(), 5 << 20), 0); }, refused("it is too large"), ours},
+        // A link to itself: asked about as any file the load cannot read, then refused by the
+        // save, which follows no link loop; the link stays.
         {"unreadable",
          [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::symlink("kwo.INI", agentFile.c_str()) == 0); },
-         refused("it cannot be read"), ours},
+         refused("it cannot be read"), {}, "Too many levels of symbolic links"},
         // Never replaced, directly or through a link, and so nothing to ask: the save refuses it.
         {"not a regular file",
          [&] { ASSERT_TRUE(::unlink(agentFile.c_str()) == 0 && ::mkfifo(agentFile.c_str(), 0600) == 0); }, {}, {}},
@@ -661,8 +765,8 @@ TEST_F(AgentFileSaveTest, AFileThatChangedSinceItWasLoadedOrSavedIsNotReplacedUn
                 EXPECT_EQ(ReadFile(agentFile), bytes);
             }
         }
-        QStringList shown{c.saved.empty() ? "Unable to write to " + QString::fromStdString(agentFile) +
-                                                ": it is not a regular file."
+        QStringList shown{c.saved.empty() ? "Unable to write to " + QString::fromStdString(agentFile) + ": " +
+                                                c.refusal + "."
                                           : "Agent information saved."};
         if (!c.question.isEmpty())
             shown.prepend(c.question);
@@ -736,10 +840,13 @@ TEST_F(AgentFileSaveTest, AFileTheLoadWouldRefuseThatAppearsAfterALoadOfNothingI
         const char* name;
         std::function<void()> appear;
         QString question;  // empty: refused without one
+        QString afterYes = "Agent information saved.";
     } appearing[] = {
         {"too large", [&] { ASSERT_EQ(::truncate((WriteFile(agentFile, ""), agentFile.c_str()), 5 << 20), 0); },
          question("it is too large")},
-        {"unreadable", [&] { ASSERT_EQ(::symlink("kwo.INI", agentFile.c_str()), 0); }, question("it cannot be read")},
+        // A link to itself: the save follows no link loop, and the link stays.
+        {"unreadable", [&] { ASSERT_EQ(::symlink("kwo.INI", agentFile.c_str()), 0); }, question("it cannot be read"),
+         "Unable to write to " + QString::fromStdString(agentFile) + ": Too many levels of symbolic links."},
         {"not a regular file", [&] { ASSERT_EQ(::mkfifo(agentFile.c_str(), 0600), 0); }, {}},
     };
     for (const bool emptyAtLoad : {false, true}) {
@@ -767,8 +874,13 @@ TEST_F(AgentFileSaveTest, AFileTheLoadWouldRefuseThatAppearsAfterALoadOfNothingI
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_EQ(after.st_size, before.st_size);
             if (!c.question.isEmpty()) {
-                EXPECT_EQ(SaveAnswering(Answer::Yes), (QStringList{c.question, "Agent information saved."}));
-                EXPECT_EQ(ReadFile(agentFile), nine);
+                EXPECT_EQ(SaveAnswering(Answer::Yes), (QStringList{c.question, c.afterYes}));
+                if (c.afterYes == "Agent information saved.") {
+                    EXPECT_EQ(ReadFile(agentFile), nine);
+                } else {
+                    ASSERT_EQ(::lstat(agentFile.c_str(), &after), 0);
+                    EXPECT_TRUE(S_ISLNK(after.st_mode));
+                }
             }
             CloseWindow();
         }

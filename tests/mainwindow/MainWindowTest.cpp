@@ -482,7 +482,8 @@ TEST_F(MainWindowTest, SaveThatFailsSaysSo)
     agentFile = folder.filePath("absent/kwo.INI").toStdString();
     OpenWindow();
     form->MenuItem("MainMenuSaveAgentConfiguration")->trigger();
-    EXPECT_EQ(recorder.MessageTexts(), QStringList{QString::fromStdString("Unable to write to " + agentFile)});
+    EXPECT_EQ(recorder.MessageTexts(),
+              QStringList{QString::fromStdString("Unable to write to " + agentFile + ": No such file or directory.")});
 }
 
 // ---- Reachability ------------------------------------------------------------------------------
