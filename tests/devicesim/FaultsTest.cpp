@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "tests/devicesim/AgentLog.h"
 #include "tests/devicesim/SnmpTestClient.h"
 #include "tools/devicesim/DeviceSim.h"
@@ -139,6 +142,51 @@ TEST_F(SimFaultsTest, WrongTypeReplacesTheTypeOfEveryValue)
     EXPECT_EQ(answer->bindings.at(0).name, SysName);
     EXPECT_EQ(answer->bindings.at(0).value.type, snmp::asn::Integer);
     EXPECT_EQ(agent.Mib().Get(SysName)->type, snmp::asn::OctetString) << "the store keeps its type";
+}
+
+// A walk over a table with a single-number index (ifOperStatus by ifIndex), one GET-NEXT a row from
+// the last answer: each walk gets its first rows, then the step after them is refused, however
+// the walk begins and whether the fault names the table's entry or the walked column.
+TEST_F(SimFaultsTest, AWalkBreakRefusesEachWalkOfASingleNumberIndexAfterItsRows)
+{
+    const snmp::Oid entry = ParseOid("1.3.6.1.2.1.2.2.1");
+    const snmp::Oid column = ParseOid("1.3.6.1.2.1.2.2.1.8");
+    const struct {
+        const char* name;
+        snmp::Oid named;  // what the fault names
+        snmp::Oid first;  // what the walk's first GET-NEXT asks for
+    } cases[] = {
+        {"from the column", entry, column},
+        {"from a cursor at index 0", entry, ParseOid("1.3.6.1.2.1.2.2.1.8.0")},
+        {"the fault naming the column", column, ParseOid("1.3.6.1.2.1.2.2.1.8.0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{c.named, 3, snmp::error::GenErr};
+        agent.SetFaults(faults);
+        for (int walk = 1; walk <= 2; ++walk) {
+            SCOPED_TRACE(walk);
+            int rows = 0;
+            snmp::Oid asked = c.first;
+            std::optional<snmp::Pdu> answer;
+            // Bounded: a walk the fault does not break ends at the column's end or here.
+            while (rows < 100) {
+                answer = client.Request(snmp::pdu::GetNextRequest, {asked});
+                ASSERT_TRUE(answer);
+                if (answer->errorStatus != snmp::error::NoError)
+                    break;
+                ASSERT_EQ(answer->bindings.size(), 1u);
+                const snmp::Oid& name = answer->bindings.front().name;
+                if (name.size() <= column.size() || !std::equal(column.begin(), column.end(), name.begin()))
+                    break;
+                ++rows;
+                asked = name;
+            }
+            EXPECT_EQ(rows, 3);
+            EXPECT_EQ(answer->errorStatus, snmp::error::GenErr);
+        }
+    }
 }
 
 }  // namespace

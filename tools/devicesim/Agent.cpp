@@ -220,6 +220,10 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
     if (current.wrongType)
         for (snmp::VarBind& binding : answer.bindings)
             binding.value = Retype(binding.value, *current.wrongType);
+    if (current.walkBreak && message.pduType == snmp::pdu::GetNextRequest) {
+        std::lock_guard lock(mutex);
+        walkSteps.Answered(*current.walkBreak, answer);
+    }
 
     if (current.delay.count() > 0) {
         std::unique_lock lock(mutex);

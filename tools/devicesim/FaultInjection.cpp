@@ -110,20 +110,54 @@ void RetryFilter::Clear()
     seen_.clear();
 }
 
+namespace {
+
+// Answered objects a walk keeps: far more than the columns of any table.
+constexpr size_t AnsweredBound = 4096;
+
+bool Under(const snmp::Oid& entry, const snmp::Oid& name)
+{
+    return name.size() >= entry.size() && std::equal(entry.begin(), entry.end(), name.begin());
+}
+
+}  // namespace
+
 WalkBreakSteps::Step WalkBreakSteps::Take(const WalkBreak& fault, uint8_t pduType, const snmp::Pdu& request)
 {
     if (pduType != snmp::pdu::GetNextRequest || request.bindings.empty())
         return Step::Answer;
     const snmp::Oid& asked = request.bindings.front().name;
-    const snmp::Oid& entry = fault.entry;
-    if (asked.size() < entry.size() || !std::equal(entry.begin(), entry.end(), asked.begin()))
+    if (!Under(fault.entry, asked))
         return Step::Answer;
-    // The entry or a column without a row: the first step of a walk.
-    if (asked.size() <= entry.size() + 1)
-        steps_ = 0;
+    // Asked from no object of the current walk: a walk begins. A step taken again (its retry)
+    // asks from the same object as the first try and counts again.
+    if (!answered_.contains(asked))
+        Clear();
     if (++steps_ <= fault.rowsAnswered)
         return Step::Answer;
     return fault.errorStatus != snmp::error::NoError ? Step::Refuse : Step::Drop;
+}
+
+void WalkBreakSteps::Answered(const WalkBreak& fault, const snmp::Pdu& answer)
+{
+    if (answer.errorStatus != snmp::error::NoError)
+        return;
+    for (const snmp::VarBind& binding : answer.bindings) {
+        if (!Under(fault.entry, binding.name) || !answered_.insert(binding.name).second)
+            continue;
+        answeredOrder_.push_back(binding.name);
+        if (answeredOrder_.size() > AnsweredBound) {
+            answered_.erase(answeredOrder_.front());
+            answeredOrder_.pop_front();
+        }
+    }
+}
+
+void WalkBreakSteps::Clear()
+{
+    steps_ = 0;
+    answeredOrder_.clear();
+    answered_.clear();
 }
 
 }  // namespace devicesim

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <unordered_set>
 
 #include "platform/snmp/Asn.h"
@@ -11,8 +12,11 @@ namespace devicesim {
 
 // A device that cannot go on with a walk of one table: the GET-NEXTs of a walk of `entry` are
 // answered as usual for its first `rowsAnswered` rows; each step after them is refused with
-// `errorStatus` (index 1), or gets no answer when the status is 0. A walk starts with a GET-NEXT
-// of the entry or of one of its columns, and each walk counts its rows afresh.
+// `errorStatus` (index 1), or gets no answer when the status is 0. A step goes on with a walk
+// when it asks from an object the device answered in that walk (its last row); any other GET-NEXT
+// under the entry starts a walk (one of the entry or of a column, or one from a cursor at the
+// column's start, whatever the length of the index), and each walk counts its rows afresh.
+// `entry` may also name a column.
 struct WalkBreak {
     snmp::Oid entry;
     int rowsAnswered = 0;
@@ -25,10 +29,17 @@ public:
     enum class Step { Answer, Refuse, Drop };
     // Counts the request when it is a step of a walk of the entry. The caller serialises calls.
     Step Take(const WalkBreak& fault, uint8_t pduType, const snmp::Pdu& request);
-    void Clear() { steps_ = 0; }
+    // The answer to a request that Take let through: the objects under the entry that it names
+    // are where the walk goes on from.
+    void Answered(const WalkBreak& fault, const snmp::Pdu& answer);
+    void Clear();
 
 private:
     int steps_ = 0;  // steps of the current walk of the entry
+    // The objects answered in the current walk; past the bound the oldest are forgotten (a
+    // walk asks from its last rows).
+    std::deque<snmp::Oid> answeredOrder_;
+    std::set<snmp::Oid> answered_;
 };
 
 // `value` with its type tag replaced by `type`, its content carried over in the form that the
