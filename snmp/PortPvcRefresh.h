@@ -27,4 +27,7 @@ public:
 // column), with the slots holding what was filled so far.
 // Dirty is left as it was. A walk that passes the rows its table can hold, or a device value
 // that does not convert to the number it stands for, fails the refresh with 255.
+// How each walk ended goes into the read ledger (snmp/ReadLedger.h) as the end of any walk of a
+// table does: after a walk that stopped inside its table, the handler that refreshed sends no
+// SET, whether it looked at this result or not.
 SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view);

@@ -7,6 +7,7 @@
 #include "platform/ClassLibrary.h"
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/ReadLedger.h"
 
 namespace {
 
@@ -22,7 +23,12 @@ SnmpResult NextInColumn(const std::string& column, const std::string& oidText, s
     UseCurrentAgentAsDefault();
     SNMPGet request;
     request.AddOid(oidText);
-    const SnmpResult result = request.GetNext();
+    SnmpResult result;
+    {
+        // The walk records how it ended (snmp/PortPvcRefresh.cpp), a failed step with it.
+        const readledger::UnrecordedReads unrecorded;
+        result = request.GetNext();
+    }
     // The request core ends a walk whose answer does not move forward as a table's end; here
     // that answer still lies inside the column.
     if (result == SnmpResultEndOfTable)

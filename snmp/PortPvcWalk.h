@@ -17,14 +17,16 @@
 #include "snmp/SharedOids.h"
 #include "snmp/TableBounds.h"
 
-// Private ATM layer table, index ATM interface; column 1: the DSL line below it.
-inline const std::string AtmLayerLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.1.";
+// Private ATM layer table (AtmLayerEntryOid), index ATM interface; column 1: the DSL line below it.
+inline const std::string AtmLayerLowerIfIndexOid = AtmLayerEntryOid + "1.";
 // Private PVC table, index ATM interface, VPI, VCI; column 12: the PVC's AAL5 interface.
-inline const std::string PvcAal5IfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.12.";
+inline const std::string PvcEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.";
+inline const std::string PvcAal5IfIndexOid = PvcEntryOid + "12.";
 // Private PVC table, column 13: mode bits (BITS).
-inline const std::string PvcModeOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.13.";
+inline const std::string PvcModeOid = PvcEntryOid + "13.";
 // Private EOA table, index EOA interface; column 2: the AAL5 interface below it.
-inline const std::string EoaLowerIfIndexOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.2.";
+inline const std::string EoaEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.";
+inline const std::string EoaLowerIfIndexOid = EoaEntryOid + "2.";
 
 // The most rows each walk meets on a device: an ATM interface per port, a PVC, an EOA
 // interface and a bridge port per PVC (and one per uplink, which ends the bridge-port walk).

@@ -24,7 +24,7 @@ struct BrokenWalk {
 
 struct Ledger {
     bool kept = false;  // this thread runs the dialogs' handlers
-    int exempt = 0;      // inside ExemptWrites
+    int exempt = 0;      // inside RestoringWrites
     int unrecorded = 0;  // inside UnrecordedReads
     std::vector<BrokenWalk> broken;
 };
@@ -94,9 +94,9 @@ void CheckWrite()
             Refuse(walk);
 }
 
-ExemptWrites::ExemptWrites() { ++ledger.exempt; }
+RestoringWrites::RestoringWrites() { ++ledger.exempt; }
 
-ExemptWrites::~ExemptWrites() { --ledger.exempt; }
+RestoringWrites::~RestoringWrites() { --ledger.exempt; }
 
 UnrecordedReads::UnrecordedReads() { ++ledger.unrecorded; }
 

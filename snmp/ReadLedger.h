@@ -15,10 +15,8 @@
 // Rows that an earlier handler listed (FormShow's list, written by Apply) are held with the
 // result of their read (screen::ListedRead); the write asks it.
 //
-// Two kinds of write go out whatever a read before them left: those that put back what the
-// handler changed (a row made and destroyed again, a port taken down and set up again:
-// RestoringWrites), and those of values the operator typed that no read decides, where the
-// dialog goes on after a failed read of another table (IndependentWrites).
+// Writes that put back what the handler changed (a row made and destroyed again, a port taken
+// down and set up again: RestoringWrites) go out whatever a read before them left.
 //
 // The ledger is kept on the thread that runs the dialogs' handlers (the one that called
 // BeginHandler); the workers' own walks and writes are not its concern.
@@ -60,18 +58,15 @@ void NoteFailureShown(const std::string& failure);
 // Throws platform::HandlerStop when this handler may send no SET.
 void CheckWrite();
 
-// The SETs inside it are sent whatever the reads before them left.
-class ExemptWrites {
+// The SETs inside it put back what the handler changed: they are sent whatever the reads before
+// them left.
+class RestoringWrites {
 public:
-    ExemptWrites();
-    ~ExemptWrites();
-    ExemptWrites(const ExemptWrites&) = delete;
-    ExemptWrites& operator=(const ExemptWrites&) = delete;
+    RestoringWrites();
+    ~RestoringWrites();
+    RestoringWrites(const RestoringWrites&) = delete;
+    RestoringWrites& operator=(const RestoringWrites&) = delete;
 };
-// Writes that put back what the handler changed.
-using RestoringWrites = ExemptWrites;
-// Values the operator typed, decided by no read, where the dialog goes on after a failed read.
-using IndependentWrites = ExemptWrites;
 
 // Everything learnt is forgotten (the program's start).
 void Forget();

@@ -21,7 +21,9 @@ inline constexpr int32_t AdminStatusUp = 1;
 inline constexpr int32_t AdminStatusDown = 2;
 
 // ---- bridge ------------------------------------------------------------------------------------
-inline const std::string Dot1dBasePortIfIndexOid = ".1.3.6.1.2.1.17.1.4.1.2.";
+// BRIDGE-MIB dot1dBasePortEntry, by bridge port; column 2: the port's interface.
+inline const std::string Dot1dBasePortEntryOid = ".1.3.6.1.2.1.17.1.4.1.";
+inline const std::string Dot1dBasePortIfIndexOid = Dot1dBasePortEntryOid + "2.";
 // The private bridge port table's admin status (1 up, 2 down), by bridge port.
 inline const std::string BridgePortAdminStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".3.7.1.4.";
 
@@ -29,11 +31,12 @@ inline const std::string BridgePortAdminStatusOid = ".1.3.6.1.4.1." + PrivateMib
 inline const std::string AtmVclEntryOid = ".1.3.6.1.2.1.37.1.7.1.";
 inline const std::string AtmVccAal5EncapsTypeOid = AtmVclEntryOid + "11.";
 inline const std::string AtmVclRowStatusOid = AtmVclEntryOid + "13.";
-// The private AAL5 table's VPI and VCI, by PVC ifIndex.0; the private ATM layer table's row
-// status, by ATM ifIndex.
+// The private AAL5 table's VPI and VCI, by PVC ifIndex.0; the private ATM layer table (its
+// entry) and its row status, by ATM ifIndex.
 inline const std::string PvcVpiOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.5.1.2.";
 inline const std::string PvcVciOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.5.1.3.";
-inline const std::string AtmLayerRowStatusOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.10.";
+inline const std::string AtmLayerEntryOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.";
+inline const std::string AtmLayerRowStatusOid = AtmLayerEntryOid + "10.";
 
 // ---- private tables (entries; users append a column number, a dot and the row index) -----------
 // The user accounts; index: the user name, one sub-identifier per character code.
@@ -64,7 +67,7 @@ inline const std::string DslLineTrellisOid = DslLineConfigEntryOid + "38.";
 // The enabled standards, 8 octets, by line ifIndex.
 inline const std::string DslStandardsMaskOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".2.10.1.11.";
 // The rate of a port's ATM interface in kbit/s (INTEGER), by ATM ifIndex.
-inline const std::string AtmLayerMaxRateOid = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.3.";
+inline const std::string AtmLayerMaxRateOid = AtmLayerEntryOid + "3.";
 
 // ---- performance and status: line status and interface counters -------------------------------
 // IF-MIB ifEntry (a column number, a dot and the ifIndex follow) and ifSpeed, by ifIndex.

@@ -21,7 +21,6 @@ namespace schedule {
 
 const std::string ProfileEntryOid = screen::PrivateOid(".17.1.1.");
 const std::string ClassEntryOid = screen::PrivateOid(".17.2.1.");
-const std::string AtmLayerEntryOid = screen::PrivateOid(".1.2.1.");
 
 namespace schedule_profile_objects {
 

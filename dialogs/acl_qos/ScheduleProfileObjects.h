@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 
 class QCheckBox;
@@ -22,10 +23,10 @@ class QWidget;
 
 namespace schedule {
 
-// Entries, each ending with a dot: column, ".", index follow.
+// Entries, each ending with a dot: column, ".", index follow. The ports' bindings live in the
+// ATM layer table (AtmLayerEntryOid), by ATM ifIndex: column 7 the bound profile's name.
 extern const std::string ProfileEntryOid;       // 2 algorithm, 3 interface type, 4 row status
 extern const std::string ClassEntryOid;         // by profile index.class: 3, 4, 5 Param 1 to 3
-extern const std::string AtmLayerEntryOid;      // by ATM ifIndex: 7 the bound profile's name
 
 inline const std::string DefaultScheduleProfile = "SPPROFILE";
 inline constexpr int ClassCount = 8;

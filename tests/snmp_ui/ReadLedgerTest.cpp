@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/HandlerGuard.h"
+#include "snmp/PortPvcCache.h"
+#include "snmp/PortPvcRefresh.h"
 #include "snmp/ReadLedger.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
+#include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 
 namespace {
@@ -21,8 +27,10 @@ protected:
     void SetUp() override
     {
         DeviceDialogTest::SetUp();
-        for (int row = 1; row <= 3; ++row)
+        for (int row = 1; row <= 3; ++row) {
             agent->Mib().Set(devicesim::ParseOid(Entry + "2." + std::to_string(row)), snmp::AsnValue::MakeInteger(row));
+            agent->Mib().Set(devicesim::ParseOid(OtherEntry + "2." + std::to_string(row)), snmp::AsnValue::MakeInteger(row));
+        }
         // A writable scalar outside the table.
         agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
     }
@@ -54,6 +62,7 @@ protected:
     }
 
     const std::string Entry = ".1.3.6.1.4.1." + PrivateMibRoot + ".96.1.";
+    const std::string OtherEntry = ".1.3.6.1.4.1." + PrivateMibRoot + ".95.1.";
     const std::string Scalar = ".1.3.6.1.4.1." + PrivateMibRoot + ".97.1.0";
 };
 
@@ -102,9 +111,39 @@ TEST_F(ReadLedgerTest, AfterConnectionLostAWalkWithoutAnswerLetsNoSetGo)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
 }
 
-// What takes back the handler's own changes, and typed values no read decides, go out; the next
-// handler starts afresh.
-TEST_F(ReadLedgerTest, RestoringAndIndependentWritesGoOutAndTheNextHandlerIsFree)
+// A walk that reached its table's end stands for that table alone: the table read again whole
+// lets the write go; another table read whole leaves the failed read standing.
+TEST_F(ReadLedgerTest, AWholeWalkStandsForItsOwnTableOnly)
+{
+    const QString Failure = "Get IRL profile information failed.";
+    const struct {
+        const char* name;
+        std::string then;  // the table walked whole after the failed walk
+        size_t sets;
+    } cases[] = {
+        {"the same table read again", Entry, 1},
+        {"another table", OtherEntry, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BreakWalk(1);
+        agent->ClearLog();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            screen::EndedPastBound(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}), Failure);
+            agent->SetFaults({});
+            EXPECT_TRUE(screen::WalkTable(c.then, {2}, 16, [](const screen::TableRow&) {}).Whole());
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 4)};
+            SnmpSetList(item);
+        });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+    }
+}
+
+// What takes back the handler's own changes goes out; the next handler starts afresh.
+TEST_F(ReadLedgerTest, RestoringWritesGoOutAndTheNextHandlerIsFree)
 {
     BreakWalk(0);
     agent->ClearLog();
@@ -116,14 +155,10 @@ TEST_F(ReadLedgerTest, RestoringAndIndependentWritesGoOutAndTheNextHandlerIsFree
             const readledger::RestoringWrites restoring;
             EXPECT_EQ(SnmpSetList(item), SnmpResultOk);
         }
-        {
-            const readledger::IndependentWrites typed;
-            EXPECT_EQ(SnmpSetList(item), SnmpResultOk);
-        }
         SnmpSetList(item);
         ADD_FAILURE() << "a SET after the failed walk returned";
     });
-    EXPECT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(Sets().size(), 1u);
     EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
 
     agent->ClearLog();
@@ -181,17 +216,17 @@ TEST_F(ReadLedgerTest, AGetThatToldNothingLetsNoSetOfItsHandlerGo)
     }
 }
 
-// Rows one handler listed are written by a later one only when their read was whole; the read
-// taken again lets the write go.
+// Rows one handler listed are written by a later one only when their read was whole and the list
+// held every row; the read taken again lets the write go.
 TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
 {
     screen::ListedRead listed;
     const QString Failure = "Get VLAN information failed.";
-    auto list = [&] {
+    auto list = [&](screen::RowsTaken taken = {}) {
         platform::ui::RunHandler([&] {
             screen::BeginDeviceHandler();
             listed.Begin();
-            const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {});
+            const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}, {}, taken);
             listed.Ended(walk, Failure);
             screen::EndedPastBound(walk, Failure);
         });
@@ -217,11 +252,137 @@ TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
 
+    // A list with room for two of the three rows read its table to the end, yet does not hold
+    // every row.
+    user.Clear();
+    list(screen::ListRoom(2));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Only 2 of the 3 entries on the device are listed."});
+    user.Clear();
+    apply();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+
     list();
     user.Clear();
     apply();
     EXPECT_EQ(Sets().size(), 1u);
     EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
+// A handler that refreshes the port/PVC cache and then writes without looking at the refresh's
+// result sends no SET when a walk of the refresh stopped inside its table, each way such a walk
+// stops; a whole refresh lets the write go.
+TEST_F(ReadLedgerTest, AWriteAfterACacheRefreshThatStoppedInsideATableIsNotSent)
+{
+    const std::string Atm = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1";
+    const std::string Pvc = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1";
+    const std::string Eoa = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1";
+    const std::string Bridge = ".1.3.6.1.2.1.17.1.4.1";
+    const auto walkBreak = [this](const std::string& entry, int rowsAnswered, int32_t status) {
+        return [this, entry, rowsAnswered, status] {
+            devicesim::Faults faults;
+            faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(entry), rowsAnswered, status};
+            agent->SetFaults(faults);
+        };
+    };
+    const QStringList Failed{"Get snmp information failed."};
+    const struct {
+        const char* name;
+        std::function<void()> breakIt;
+        size_t sets;
+        QStringList shown;
+    } cases[] = {
+        {"a whole refresh", [] {}, 1, {"Set success."}},
+        {"no answer at the ATM layer walk's first step", walkBreak(Atm, 0, snmp::error::NoError), 0, Failed},
+        {"no answer after three rows of the ATM layer walk", walkBreak(Atm, 3, snmp::error::NoError), 0, Failed},
+        {"genErr after one row of the PVC walk", walkBreak(Pvc, 1, snmp::error::GenErr), 0, Failed},
+        {"no answer after two rows of the bridge port walk", walkBreak(Bridge, 2, snmp::error::NoError), 0, Failed},
+        {"an ATM layer table past the most rows it can hold",
+         [&] {
+             devicesim::Faults faults;
+             faults.endlessEntry = devicesim::ParseOid(Atm);
+             agent->SetFaults(faults);
+         },
+         0, Failed},
+        {"an EOA walk that goes back", [&] { ::BreakWalk(*agent, Eoa + ".2.584", Eoa + ".2.583"); }, 0, Failed},
+        {"a bridge port on the interface of the one before: the walk does not move",
+         [&] { agent->Mib().Set(devicesim::ParseOid(Bridge + ".2.2"), snmp::AsnValue::MakeInteger(582)); }, 0, Failed},
+        {"a PVC interface that does not convert",
+         [&] { agent->Mib().Set(devicesim::ParseOid(Pvc + ".12.150.0.35"), snmp::AsnValue::MakeOctets("abc")); }, 0,
+         Failed},
+        {"Connection lost! then no answer",
+         [&] {
+             devicesim::Faults faults;
+             faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
+             faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(Atm), 0, snmp::error::NoError};
+             agent->SetFaults(faults);
+         },
+         0, {"Connection lost!", "Connection lost!", "Get snmp information failed."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        c.breakIt();
+        ExpectSilentAgent();
+        agent->ClearLog();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            TPortPvcCache cache;
+            RefreshPortPvcCache(cache);
+            agent->SetFaults({});
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 6)};
+            SnmpSetList(item);
+            platform::ui::ShowMessage("Set success.");
+        });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.shown);
+    }
+}
+
+// A worker's refresh of the cache, while a handler runs, is no read of that handler: its broken
+// walk stops none of the handler's writes, and its whole walks do not stand for a table the
+// handler's own walk failed to read.
+TEST_F(ReadLedgerTest, AWorkersCacheRefreshLeavesTheHandlersReadsAlone)
+{
+    const struct {
+        const char* name;
+        bool handlerWalkBreaks;  // the handler's own walk of its table stops inside it ...
+        bool workerWalkBreaks;   // ... the worker's ATM layer walk does
+        size_t sets;
+        QStringList shown;
+    } cases[] = {
+        {"the worker's walk broken", false, true, 1, {}},
+        {"the handler's walk broken, the worker's whole", true, false, 0, {"Get snmp information failed."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devicesim::Faults faults;
+        if (c.handlerWalkBreaks)
+            faults.walkBreak = devicesim::WalkBreak{EntryName(), 1, snmp::error::GenErr};
+        if (c.workerWalkBreaks)
+            faults.walkBreak = devicesim::WalkBreak{
+                devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1"), 1, snmp::error::GenErr};
+        agent->SetFaults(faults);
+        agent->ClearLog();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {});
+            SnmpResult refreshed = SnmpResultOk;
+            std::thread worker([&] {
+                TPortPvcCache cache;
+                PortPvcRefreshView quiet;
+                refreshed = RefreshPortPvcCache(cache, quiet);
+            });
+            worker.join();
+            EXPECT_EQ(refreshed, c.workerWalkBreaks ? SnmpResultAgentError : SnmpResultOk);
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 8)};
+            SnmpSetList(item);
+        });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.shown);
+    }
 }
 
 }  // namespace
