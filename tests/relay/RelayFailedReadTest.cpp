@@ -79,6 +79,11 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
     };
     const auto nothing = [] {};
     const auto noProfile = [this] { agent->Mib().RemoveSubtree(devicesim::IaProfileEntry()); };
+    const auto piaPortApply = [&] {
+        pia->PortComboBox->setCurrentText("Port3(8/35)");
+        pia->PortComboBoxChange();
+        pia->ApplyButtonClick();
+    };
     const Case cases[] = {
         {"relay profile form over a table it could not read", devicesim::IaProfileEntry(), noProfile, nullptr,
          [&] { profile->FormShow(); }, ReadFailed, true},
@@ -91,13 +96,12 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              dra->ApplyButtonClick();
          },
          std::nullopt},
-        {"PPPoE intermediate agent port Apply", Private(".29.2.1"), nothing, [&] { pia->FormShow(); },
-         [&] {
-             pia->PortComboBox->setCurrentText("Port3(8/35)");
-             pia->PortComboBoxChange();
-             pia->ApplyButtonClick();
-         },
+        {"PPPoE intermediate agent port Apply", Private(".29.2.1"), nothing, [&] { pia->FormShow(); }, piaPortApply,
          std::nullopt},
+        // Its list's first walk, the uplinks' rows in the relay agent's port table: the list
+        // stands on both walks.
+        {"PPPoE intermediate agent port Apply over the relay agent's port table", Private(".29.5.1"), nothing,
+         [&] { pia->FormShow(); }, piaPortApply, std::nullopt},
         {"DHCP relay agent status Apply", devicesim::FilterRuleEntry(), nothing, nullptr,
          [&] {
              FillDraFields();

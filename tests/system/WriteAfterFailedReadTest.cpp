@@ -85,6 +85,16 @@ TEST_F(WriteAfterFailedReadTest, NoSetGoesOutOnAReadThatFailed)
         agent->Mib().Set(Cell(".7.5.1.4", {}, "lqz_1"), AsnValue::MakeInteger(1));
     };
     std::unique_ptr<TRemoteCPEManagementDialog> cpe;
+    const auto showCpe = [&] {
+        cpe = std::make_unique<TRemoteCPEManagementDialog>();
+        RemoteCPEManagementDialog = cpe.get();
+        cpe->FormShow();
+    };
+    const auto cpeApply = [&] {
+        cpe->HostIPAddressEdit->setText("10.0.0.6");
+        cpe->CPECommunityEdit->setText("cpe-secret");
+        cpe->ApplyBtnClick();
+    };
 
     const Case cases[] = {
         // "Table is full" is known from the server count of the list.
@@ -108,18 +118,11 @@ TEST_F(WriteAfterFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              users->AddBtnClick();
          },
          false},
-        {"remote CPE Apply over the proxy host read", Private(".7.6.1"), proxyHost,
-         [&] {
-             cpe = std::make_unique<TRemoteCPEManagementDialog>();
-             RemoteCPEManagementDialog = cpe.get();
-             cpe->FormShow();
-         },
-         [&] {
-             cpe->HostIPAddressEdit->setText("10.0.0.6");
-             cpe->CPECommunityEdit->setText("cpe-secret");
-             cpe->ApplyBtnClick();
-         },
-         true, true, "KWO_S_DC"},
+        // The proxy read is its host table's first row and its community table's.
+        {"remote CPE Apply over the proxy host read", Private(".7.6.1"), proxyHost, showCpe, cpeApply, true, true,
+         "KWO_S_DC"},
+        {"remote CPE Apply over the proxy community read", Private(".7.5.1"), proxyHost, showCpe, cpeApply, true, true,
+         "KWO_S_DC"},
     };
 
     for (const Case& c : cases) {
