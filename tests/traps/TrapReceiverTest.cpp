@@ -45,10 +45,15 @@ protected:
         receiver->start();
     }
 
-    // The captions after the ready line, without their date text.
+    // The captions after the ready line, without their date text, once there are `expected`.
     QStringList TrapLines(int expected)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return list.topLevelItemCount() >= expected + 1; }, 60000));
+        return ShownTrapLines();
+    }
+    // ... as the list shows them now.
+    QStringList ShownTrapLines()
+    {
         QStringList lines;
         for (const QString& caption : AlarmListCaptions(list).mid(1)) {
             const qsizetype text = caption.indexOf("    ");
@@ -165,12 +170,32 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
     const uint64_t lost = sent - snmp::TrapCounters().received;
     ASSERT_GE(lost, 20u);
 
-    const QString lostLine = QString("%1 traps were lost: the trap queue was full.").arg(lost);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->LinesAdded() == sent - lost + 1; }, 120000))
-        << receiver->LinesAdded() << " lines of " << sent - lost + 1;
-    const QStringList lines = TrapLines(static_cast<int>(sent - lost + 1));
-    EXPECT_EQ(lines.count(lostLine), 1) << lostLine.toStdString();
-    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"), static_cast<qsizetype>(sent - lost));
+    // On a busy machine the queue may fill more than once before the receiver takes its lines:
+    // then each lost-traps line counts its own losses, and together they count every lost one.
+    const QString coldStart = "IP:127.0.0.9    Cold start trap";
+    const auto countOf = [](const QString& lostLine) { return lostLine.section(' ', 0, 0).toULongLong(); };
+    QStringList lines;
+    uint64_t counted = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lines = ShownTrapLines();
+            counted = 0;
+            for (const QString& line : lines)
+                if (line != coldStart)
+                    counted += countOf(line);
+            return lines.count(coldStart) == static_cast<qsizetype>(sent - lost) && counted >= lost;
+        },
+        120000))
+        << lines.count(coldStart) << " traps of " << sent - lost << ", " << counted << " lost of " << lost;
+    QStringList lostLines;
+    for (const QString& line : lines)
+        if (line != coldStart) {
+            lostLines.append(line);
+            EXPECT_EQ(line, QString("%1 traps were lost: the trap queue was full.").arg(countOf(line)));
+        }
+    EXPECT_GE(lostLines.size(), 1);
+    EXPECT_EQ(counted, lost) << lostLines.join(" / ").toStdString();
+    EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(lines.size()));
 }
 
 // The queue fills twice: each lost-traps line counts the traps dropped since the line before
