@@ -60,6 +60,8 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+constexpr QDir::Filters Everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+
 ino_t InodeOf(const QString& path)
 {
     struct stat status {};
@@ -97,8 +99,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
     QString Path(const char* name) const { return folder.filePath(name); }
-    // What the folder holds besides `expected`: no file of the toolkit's left beside.
-    QStringList Entries() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot); }
+    // What the folder holds: no file of the save's own left beside (hidden ones included).
+    QStringList Entries() const { return QDir(folder.path()).entryList(Everything); }
 
     platform::ui::UserDialogRecorder user;
     QTemporaryDir folder;
@@ -397,7 +399,7 @@ TEST_F(FileSaveTest, OnAFullFileSystemTheOldFileIsKeptAndTheSaveSaysWhy)
             const auto save = [&] { return Saved(path, c.bytes); };
             const std::string said = c.inPlace ? AsOrdinaryUser(save) : save();
             const QByteArray after = Contents(path);
-            const QStringList entries = QDir(QString::fromStdString(mount)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QStringList entries = QDir(QString::fromStdString(mount)).entryList(Everything);
             return said + "; " + entries.join(' ').toStdString() + "; " +
                    (after == old ? "old" : after == c.bytes ? "new" : "damaged: " + after.left(40).toStdString());
         }, why);
@@ -475,8 +477,7 @@ TEST_F(FileSaveTest, RunAsRootAnotherUsersLinkInAStickyFolderIsNotFollowed)
     }
     for (const char* name : {"shared/by-them", "shared/folder-by-them", "chain"})
         EXPECT_EQ(StatusOf(Path(name), false).type, mode_t(S_IFLNK)) << name;
-    EXPECT_EQ(QDir(Path("shared")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{"by-root", "by-them", "folder-by-them"}));
+    EXPECT_EQ(QDir(Path("shared")).entryList(Everything), (QStringList{"by-root", "by-them", "folder-by-them"}));
 }
 
 // An access ACL that gives another user the file: after the save that user may still write it
