@@ -34,7 +34,7 @@
 #include "platform/IniFile.h"
 #include "tests/AsOrdinaryUser.h"
 #include "tests/ElementOf.h"
-#include "tests/InPrivateTmpfs.h"
+#include "tests/InPrivateMount.h"
 #include "tests/Utf16Text.h"
 
 namespace {
@@ -523,7 +523,7 @@ TEST_F(AgentFileTest, OnAFullFileSystemTheFileKeepsItsAgentsAndTheSaveSaysWhy)
                                "ReadComm1=r-10.0.0.1\r\nWriteComm1=w-10.0.0.1\r\nIPAddress2=10.0.0.2\r\n"
                                "IPAddressDescription2=two\r\nReadComm2=r-10.0.0.2\r\nWriteComm2=w-10.0.0.2\r\n";
     std::string why;
-    const std::optional<std::string> outcome = InPrivateTmpfs(mount, "size=64k,mode=0700", [&]() -> std::string {
+    const std::optional<std::string> outcome = InPrivateMount(mount, "tmpfs", "size=64k,mode=0700", [&]() -> std::string {
         WriteFile(path, before);
         if (const std::string full = FillUp(mount + "/filler"); !full.empty())
             return "not filled: " + full;

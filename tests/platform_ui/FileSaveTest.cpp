@@ -29,7 +29,7 @@
 #include "platform/ui/FileSave.h"
 #include "platform/ui/UserDialogs.h"
 #include "tests/AsOrdinaryUser.h"
-#include "tests/InPrivateTmpfs.h"
+#include "tests/InPrivateMount.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -388,7 +388,7 @@ TEST_F(FileSaveTest, OnAFullFileSystemTheOldFileIsKeptAndTheSaveSaysWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
-        const std::optional<std::string> outcome = InPrivateTmpfs(mount, "size=64k,mode=0755", [&]() -> std::string {
+        const std::optional<std::string> outcome = InPrivateMount(mount, "tmpfs", "size=64k,mode=0755", [&]() -> std::string {
             const QByteArray name = QFile::encodeName(path);
             if (!Written(path, old, 0644))
                 return "the old file could not be made";
@@ -407,6 +407,46 @@ TEST_F(FileSaveTest, OnAFullFileSystemTheOldFileIsKeptAndTheSaveSaysWhy)
             GTEST_SKIP() << why;
         if (c.inPlace && *outcome == "in place needs root to hand the file to an ordinary user who reaches it")
             GTEST_SKIP() << *outcome;
+        EXPECT_EQ(*outcome, c.outcome);
+    }
+}
+
+// Where the file system cannot reserve room (a ramfs here; NFS, or an ext3 file, elsewhere), in
+// place: a text no longer than the old one goes into the blocks the file already holds; a longer
+// one could run out of room half way, so it is refused before any old byte is touched.
+TEST_F(FileSaveTest, InPlaceWhereNoRoomCanBeReservedOnlyATextNoLongerThanTheOldIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may hand the file to an ordinary user";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ramfs"));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    const std::string mount = Path("ramfs").toStdString();
+    const QString path = Path("ramfs/agents.INI");
+    const QByteArray old = "[AgentList]\r\nAgentCount=0\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* outcome;
+    } cases[] = {
+        {"shorter", "[AgentList]\r\n", "written; new"},
+        {"as long", "[AgentList]\r\nAgentCount=9\r\n", "written; new"},
+        {"longer", "[AgentList]\r\nAgentCount=10\r\n",
+         "refused: Its file system cannot reserve the room for the longer text.; old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        const std::optional<std::string> outcome = InPrivateMount(mount, "ramfs", "mode=0755", [&]() -> std::string {
+            if (!Written(path, old, 0644) || ::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId) != 0)
+                return "the old file could not be made";
+            const std::string said = AsOrdinaryUser([&] { return Saved(path, c.bytes); });
+            const QByteArray after = Contents(path);
+            return said + "; " + (after == old ? "old" : after == c.bytes ? "new" : "damaged: " + after.toStdString());
+        }, why);
+        if (!outcome)
+            GTEST_SKIP() << why;
         EXPECT_EQ(*outcome, c.outcome);
     }
 }

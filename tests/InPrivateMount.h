@@ -1,6 +1,7 @@
 #pragma once
-// A small file system of the test's own: a tmpfs mounted in a mount namespace that only a child
-// process sees, so that a test may fill it to the brim and the machine's mounts stay untouched.
+// A small file system of the test's own (a tmpfs, a ramfs) mounted in a mount namespace that only
+// a child process sees, so that a test may fill it to the brim and the machine's mounts stay
+// untouched.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -15,10 +16,10 @@
 
 #include "tests/AnswerFromChild.h"
 
-// Runs `work` in a child process in which a tmpfs with the mount options `options`
-// ("size=64k,mode=0755") stands on the existing folder `folder`. Its answer; none, with `why`,
-// where this machine lets the test make no mount namespace or no tmpfs.
-inline std::optional<std::string> InPrivateTmpfs(const std::string& folder, const std::string& options,
+// Runs `work` in a child process in which a file system of `type` ("tmpfs") with the mount
+// options `options` ("size=64k,mode=0755") stands on the existing folder `folder`. Its answer;
+// none, with `why`, where this machine lets the test make no mount namespace or no such mount.
+inline std::optional<std::string> InPrivateMount(const std::string& folder, const char* type, const std::string& options,
                                                  const std::function<std::string()>& work, std::string& why)
 {
     constexpr char NotHere = '\x01';
@@ -26,8 +27,8 @@ inline std::optional<std::string> InPrivateTmpfs(const std::string& folder, cons
         if (::unshare(CLONE_NEWNS) != 0)
             return NotHere + std::string("no mount namespace of its own here: ") + std::strerror(errno);
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
-            return NotHere + std::string("no tmpfs of its own here: ") + std::strerror(errno);
+            ::mount(type, folder.c_str(), type, 0, options.c_str()) != 0)
+            return NotHere + std::string("no ") + type + " of its own here: " + std::strerror(errno);
         return work();
     });
     if (!answer.empty() && answer.front() == NotHere) {
