@@ -42,17 +42,26 @@ int Phase(int from, int to, int64_t numerator, int64_t denominator)
 
 namespace {
 
-// How one of the four walks ended goes into the read ledger, as the end of every walk of a table
-// does: at its table's end (the answer left its column, or the bridge-port walk met an uplink),
-// or inside it (past the rows its table can hold, at an answer that did not move forward, at a
-// value that does not convert, at a failed step), so that no SET of the handler that refreshed
-// stands on a cache left in part, whether the handler looks at the refresh's result or not.
-template <typename Walk>
-SnmpResult RecordedWalk(const std::string& entryOid, Walk&& walk)
+// One of the four walks, row by row into `onRow`. How it ended goes into the read ledger, as the
+// end of every walk of a table does: at its table's end (the answer left its column, or the
+// bridge-port walk met an uplink), or inside it (past the rows its table can hold, which only an
+// agent that does not stop gives; at an answer that did not move forward; at a value that does
+// not convert; at a failed step), so that no SET of the handler that refreshed stands on a cache
+// left in part, whether the handler looks at the refresh's result or not.
+template <typename Cursor, typename OnRow>
+SnmpResult RecordedWalk(const std::string& entryOid, SnmpResult (*step)(Cursor&), int64_t maxRows, OnRow onRow)
 {
     SnmpResult result;
     try {
-        result = walk();
+        Cursor cursor;
+        int64_t rows = 0;
+        while ((result = step(cursor)) == SnmpResultOk) {
+            if (++rows > maxRows) {
+                result = SnmpResultFailed;
+                break;
+            }
+            onRow(cursor, rows);
+        }
     } catch (const platform::EConvertError&) {
         // A device number that does not convert (a Gauge32 beyond the 32-bit integers, a text
         // in a number's place) is a failed read of the device, not an error of the program.
@@ -76,14 +85,8 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
 
     const int64_t ports = PortCount();
 
-    // A walk that finds more rows than its table holds has met an agent that does not stop.
-    SnmpResult result = RecordedWalk(AtmLayerEntryOid, [&]() -> SnmpResult {
-        AtmLayerCursor atm;
-        int64_t rows = 0;
-        SnmpResult step;
-        while ((step = WalkAtmLayerStep(atm)) == SnmpResultOk) {
-            if (++rows > AtmLayerMaxRows)
-                return SnmpResultFailed;
+    SnmpResult result =
+        RecordedWalk(AtmLayerEntryOid, WalkAtmLayerStep, AtmLayerMaxRows, [&](const AtmLayerCursor& atm, int64_t) {
             if (atm.PortNumber >= 1 && atm.PortNumber <= SearchedSlotCount()) {
                 PortPvcSlot& slot = cache.Slots[static_cast<size_t>(atm.PortNumber - 1)];
                 SetSlotAtmIfIndex(slot, atm.AtmIfIndex);
@@ -91,62 +94,37 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
             }
             // PortNumber div (PortCount div 4): at most 4.
             view.Progress(Phase(0, 4, int64_t{atm.PortNumber} * 4, ports));
-        }
-        return step;
-    });
+        });
     if (result != SnmpResultEndOfTable)
         return result;
 
-    result = RecordedWalk(PvcEntryOid, [&]() -> SnmpResult {
-        PvcWalkCursor pvc;
-        int64_t rows = 0;
-        SnmpResult step;
-        while ((step = WalkPvcStep(pvc)) == SnmpResultOk) {
-            if (rows >= PvcMaxRows)
-                return SnmpResultFailed;
-            cache.WalkedPvcIfIndexes.push_back(pvc.PvcIfIndex);
-            if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
-                AddSlotPvc(*slot, pvc);
-            view.Progress(Phase(4, 36, ++rows * 32, ports * 8));
-        }
-        return step;
+    result = RecordedWalk(PvcEntryOid, WalkPvcStep, PvcMaxRows, [&](const PvcWalkCursor& pvc, int64_t rows) {
+        cache.WalkedPvcIfIndexes.push_back(pvc.PvcIfIndex);
+        if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
+            AddSlotPvc(*slot, pvc);
+        view.Progress(Phase(4, 36, rows * 32, ports * 8));
     });
     if (result != SnmpResultEndOfTable)
         return result;
     view.Progress(36);
 
-    result = RecordedWalk(EoaEntryOid, [&]() -> SnmpResult {
-        IndexValueCursor eoa;
-        int64_t rows = 0;
-        SnmpResult step;
-        while ((step = WalkEoaStep(eoa)) == SnmpResultOk) {
-            if (rows >= EoaMaxRows)
-                return SnmpResultFailed;
-            cache.WalkedEoaIfIndexes.push_back(eoa.Index);
-            if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
-                entry->EoaIfIndex = eoa.Index;
-            view.Progress(Phase(36, 68, ++rows * 32, ports * 8));
-        }
-        return step;
+    result = RecordedWalk(EoaEntryOid, WalkEoaStep, EoaMaxRows, [&](const IndexValueCursor& eoa, int64_t rows) {
+        cache.WalkedEoaIfIndexes.push_back(eoa.Index);
+        if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
+            entry->EoaIfIndex = eoa.Index;
+        view.Progress(Phase(36, 68, rows * 32, ports * 8));
     });
     if (result != SnmpResultEndOfTable)
         return result;
     view.Progress(69);
 
-    result = RecordedWalk(Dot1dBasePortEntryOid, [&]() -> SnmpResult {
-        IndexValueCursor bridge;
-        int64_t rows = 0;
-        SnmpResult step;
-        while ((step = WalkBridgePortStep(bridge)) == SnmpResultOk) {
-            if (rows >= BridgePortMaxRows)
-                return SnmpResultFailed;
-            cache.WalkedBridgePorts.push_back(bridge.Index);
-            if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))
-                entry->BridgePort = bridge.Index;
-            view.Progress(Phase(68, 100, ++rows * 32, ports * 8));
-        }
-        return step;
-    });
+    result = RecordedWalk(Dot1dBasePortEntryOid, WalkBridgePortStep, BridgePortMaxRows,
+                          [&](const IndexValueCursor& bridge, int64_t rows) {
+                              cache.WalkedBridgePorts.push_back(bridge.Index);
+                              if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))
+                                  entry->BridgePort = bridge.Index;
+                              view.Progress(Phase(68, 100, rows * 32, ports * 8));
+                          });
     if (result != SnmpResultEndOfTable)
         return result;
     view.Progress(100);
