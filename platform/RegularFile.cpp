@@ -7,18 +7,17 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 
 FileContents ReadRegularFile(const std::string& path, size_t maxSize)
 {
     // Non-blocking, so that opening a pipe with no writer returns at once instead of waiting.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.Valid())
         return {errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable, {}};
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const int fd = file.Get();
 
     struct stat status {};
     if (::fstat(fd, &status) != 0)

@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include "platform/FileDescriptor.h"
 #include "platform/ui/FileSavePlace.h"
+#include "platform/ui/FileSaveReasons.h"
 #include "platform/ui/FileSaveWrite.h"
 #include "platform/ui/UserDialogs.h"
 
@@ -101,7 +103,7 @@ bool FileSave::WriteIntoStream(QByteArrayView bytes)
         return false;
     // Not blocking at the open: a pipe that nobody reads is said so at once instead of hanging
     // the program. No truncation: should a regular file stand there by now, it is left alone.
-    file_save::Fd fd(
+    FileDescriptor fd(
         ::openat(place.folder.Get(), place.name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.Valid())
         return Fail(errno == ENXIO ? QString("nothing reads from it") : errno == ELOOP ? file_save::ChangedReason : ErrnoText(errno));

@@ -33,7 +33,10 @@ void Prepend(std::deque<std::string>& names, const std::string& path)
 
 // A folder opened as a path only (search permission is all it needs); never through a link,
 // which the walk judges first.
-Fd OpenFolder(int at, const char* name) { return Fd(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)); }
+FileDescriptor OpenFolder(int at, const char* name)
+{
+    return FileDescriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
 
 // A folder removed while the program stood in it, or since it was reached, takes no file.
 bool Gone(int folder)
@@ -76,7 +79,7 @@ std::string Resolve(const std::string& path, const char* notRegular, Place& plac
     if (path.empty())
         return ErrnoReason(ENOENT);
     const bool absolute = path.front() == '/';
-    Fd folder(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.Valid())
         return ErrnoReason(errno);
     // The program's folder is gone: a name in it must not land in a folder of the same path
@@ -93,7 +96,7 @@ std::string Resolve(const std::string& path, const char* notRegular, Place& plac
         const bool last = names.empty();
         if (name == "." || name == "..") {
             if (name == "..") {
-                Fd up = OpenFolder(folder.Get(), "..");
+                FileDescriptor up = OpenFolder(folder.Get(), "..");
                 if (!up.Valid())
                     return ErrnoReason(errno);
                 folder = std::move(up);
@@ -119,7 +122,7 @@ std::string Resolve(const std::string& path, const char* notRegular, Place& plac
             if (target.empty())
                 return ErrnoReason(ENOENT);
             if (target.front() == '/') {
-                Fd root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                FileDescriptor root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (!root.Valid())
                     return ErrnoReason(errno);
                 folder = std::move(root);
@@ -136,7 +139,7 @@ std::string Resolve(const std::string& path, const char* notRegular, Place& plac
         }
         if (!S_ISDIR(status.st_mode))
             return ErrnoReason(ENOTDIR);
-        Fd down = OpenFolder(folder.Get(), name.c_str());
+        FileDescriptor down = OpenFolder(folder.Get(), name.c_str());
         if (!down.Valid())
             return ErrnoReason(errno);
         folder = std::move(down);

@@ -12,12 +12,13 @@
 
 #include <string>
 
-#include "platform/ui/FileSaveFd.h"
+#include "platform/FileDescriptor.h"
+#include "platform/ui/FileSaveReasons.h"
 
 namespace platform::file_save {
 
 struct Place {
-    Fd folder;         // the folder that holds the file after every link (opened as a path only)
+    FileDescriptor folder;         // the folder that holds the file after every link (opened as a path only)
     std::string name;  // the file's name in it
     bool exists = false;
     struct stat status {};  // the file's own (a link is never the file: it was followed)

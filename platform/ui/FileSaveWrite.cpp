@@ -9,7 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/ui/FileSaveFd.h"
+#include "platform/FileDescriptor.h"
+#include "platform/ui/FileSaveReasons.h"
 
 namespace platform::file_save {
 
@@ -21,7 +22,7 @@ constexpr const char* NoRoomReason = "its file system cannot reserve the room fo
 
 // Closes `fd` and says what the close said: a file system that writes late (NFS) tells of a
 // failed write only here. EINTR has closed it all the same, after the sync.
-std::string Close(Fd& fd)
+std::string Close(FileDescriptor& fd)
 {
     if (::close(fd.Release()) != 0 && errno != EINTR)
         return ErrnoReason(errno);
@@ -29,7 +30,7 @@ std::string Close(Fd& fd)
 }
 
 // A new file of the process's only, beside `name`, under a name nobody else has taken.
-Fd CreateBeside(int folder, const std::string& name, std::string& temp)
+FileDescriptor CreateBeside(int folder, const std::string& name, std::string& temp)
 {
     std::random_device random;
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -38,11 +39,12 @@ Fd CreateBeside(int folder, const std::string& name, std::string& temp)
         temp = "." + name.substr(0, 200) + ".";
         for (int i = 0; i < 8; ++i)
             temp += Letters[random() % (sizeof Letters - 1)];
-        Fd fd(::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+        FileDescriptor fd(
+            ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
         if (fd.Valid() || errno != EEXIST)
             return fd;
     }
-    return Fd();
+    return FileDescriptor();
 }
 
 // Removes the new file on every way out before it replaced the old one.
@@ -114,7 +116,7 @@ void GiveWhatTheOldFileHad(int folder, const std::string& name, const struct sta
     if (::fchmod(fd, old->st_mode & 07777) != 0) {
         // Bits the process may not give (set-group-ID for a group not its own) are dropped.
     }
-    Fd from(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor from(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (from.Valid() && ::fstat(from.Get(), &status) == 0 && status.st_dev == old->st_dev && status.st_ino == old->st_ino)
         CopyAttributes(from.Get(), fd);
@@ -124,7 +126,7 @@ void GiveWhatTheOldFileHad(int folder, const std::string& name, const struct sta
 // it (the system writes it in its own time then).
 std::string SyncFolder(int folder)
 {
-    Fd fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.Valid())
         return {};
     if (::fsync(fd.Get()) != 0 && errno != EINVAL)
@@ -153,7 +155,7 @@ std::string Replace(int folder, const std::string& name, const struct stat* old,
 {
     mayNotCreate = false;
     std::string temp;
-    Fd fd = CreateBeside(folder, name, temp);
+    FileDescriptor fd = CreateBeside(folder, name, temp);
     if (!fd.Valid()) {
         const int error = errno;
         mayNotCreate = error == EACCES || error == EPERM;
@@ -176,7 +178,7 @@ std::string Replace(int folder, const std::string& name, const struct stat* old,
 std::string WriteInPlace(int folder, const std::string& name, const struct stat& old, std::string_view bytes)
 {
     // Not cut to nothing at the open: the old bytes stay until the new ones are sure to fit.
-    Fd fd(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid())
         return ErrnoReason(errno);
     struct stat opened {};

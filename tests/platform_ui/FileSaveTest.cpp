@@ -82,14 +82,7 @@ bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
            ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-void Put(const QString& path, const QByteArray& bytes, mode_t mode)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-}
+void Put(const QString& path, const QByteArray& bytes, mode_t mode) { ASSERT_TRUE(Written(path, bytes, mode)) << path.toStdString(); }
 
 class FileSaveTest : public DialogTest {
 protected:

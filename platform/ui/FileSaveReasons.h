@@ -1,0 +1,15 @@
+#pragma once
+// The file road's reasons, shared by its parts, each as the end of a sentence.
+
+#include <cstring>
+#include <string>
+
+namespace platform::file_save {
+
+// A system error: "No space left on device".
+inline std::string ErrnoReason(int error) { return std::strerror(error); }
+
+// What stands at the path is no longer what the save looked at.
+inline constexpr const char* ChangedReason = "it changed while it was written";
+
+}  // namespace platform::file_save
