@@ -1,6 +1,5 @@
 #include "mainwindow/AlarmList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTreeWidget>
@@ -55,22 +54,16 @@ bool SaveAlarmList(const QTreeWidget& list)
     for (const QString& caption : AlarmListCaptions(list))
         text += caption.toUtf8() + '\n';
 
-    const QString name = QString::fromLatin1(AlarmListFileName);
-    // A working directory removed under the program has no path left: the file's name alone
-    // stands in the message then, never "/" and the name.
-    const QString folder = QDir::currentPath();
-    const QString path = folder.isEmpty() ? name : QDir(folder).absoluteFilePath(name);
     // An export that the program never reads back: linked to /dev/null it is thrown away, to a
     // pipe it feeds a reader, as a shell redirection would; the device itself stays. Written by
     // its bare name, so that it lands in the current folder or nowhere (not in "/" when that
     // folder was removed).
-    platform::FileSave file(name, platform::NonRegularFile::WriteInto);
+    platform::FileSave file(QString::fromLatin1(AlarmListFileName), platform::NonRegularFile::WriteInto);
     if (!file.Write(text)) {
         if (!file.Declined())
-            platform::ui::ShowMessage("Save alarm list to " + QDir::toNativeSeparators(path) + " failed: " +
-                                      file.Reason() + ".");
+            platform::ui::ShowMessage("Save alarm list to " + file.ShownPath() + " failed: " + file.Reason() + ".");
         return false;
     }
-    platform::ui::ShowMessage("Saved in " + QDir::toNativeSeparators(path) + ".");
+    platform::ui::ShowMessage("Saved in " + file.ShownPath() + ".");
     return true;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include <QDir>
 #include <QFile>
 
 #include "platform/FileDescriptor.h"
@@ -26,6 +27,14 @@ QString ErrnoText(int error) { return Text(file_save::ErrnoReason(error)); }
 }  // namespace
 
 FileSave::FileSave(const QString& path, NonRegularFile rule) : path_(path), rule_(rule) {}
+
+QString FileSave::ShownPath() const
+{
+    if (QDir::isAbsolutePath(path_))
+        return QDir::toNativeSeparators(path_);
+    const QString folder = QDir::currentPath();
+    return QDir::toNativeSeparators(folder.isEmpty() ? path_ : QDir(folder).absoluteFilePath(path_));
+}
 
 QString FileSave::ReasonSentence() const
 {
@@ -48,6 +57,32 @@ bool FileSave::Resolve(file_save::Place& place)
     return Fail(Text(reason));
 }
 
+bool FileSave::Judge(const file_save::Place& place, Judged& judged)
+{
+    struct stat folder {};
+    if (::fstat(place.folder.Get(), &folder) != 0)
+        return Fail(ErrnoText(errno));
+    judged.folderDevice = folder.st_dev;
+    judged.folderInode = folder.st_ino;
+    judged.exists = place.exists;
+    judged.device = place.exists ? place.status.st_dev : 0;
+    judged.inode = place.exists ? place.status.st_ino : 0;
+    return true;
+}
+
+// The operator answered for the file Prepare looked at (and the writer may have worked long
+// since): a file put in its place, a link swapped in among them, is not the one they answered for.
+bool FileSave::StillJudged(const file_save::Place& place)
+{
+    Judged now;
+    if (!Judge(place, now))
+        return false;
+    if (now.folderDevice != judged_.folderDevice || now.folderInode != judged_.folderInode ||
+        now.exists != judged_.exists || now.device != judged_.device || now.inode != judged_.inode)
+        return Fail(file_save::ChangedSinceReason);
+    return true;
+}
+
 bool FileSave::Prepare()
 {
     prepared_ = true;
@@ -56,7 +91,7 @@ bool FileSave::Prepare()
     declined_ = false;
     reason_.clear();
     file_save::Place place;
-    if (!Resolve(place))
+    if (!Resolve(place) || !Judge(place, judged_))
         return false;
     const int folder = place.folder.Get();
     if (!place.exists) {
@@ -78,7 +113,7 @@ bool FileSave::Prepare()
         return Fail(ErrnoText(errno));
     // Root may write what nobody is meant to write: only the operator can say that it may.
     if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 &&
-        !ui::AskYesNo("\"" + path_ + "\" is read-only. Write it all the same?")) {
+        !ui::AskYesNo("\"" + ShownPath() + "\" is read-only. Write it all the same?")) {
         declined_ = true;
         return false;
     }
@@ -99,7 +134,7 @@ bool FileSave::Write(QByteArrayView bytes)
 bool FileSave::WriteIntoStream(QByteArrayView bytes)
 {
     file_save::Place place;
-    if (!Resolve(place))
+    if (!Resolve(place) || !StillJudged(place))
         return false;
     // Not blocking at the open: a pipe that nobody reads is said so at once instead of hanging
     // the program. No truncation: should a regular file stand there by now, it is left alone.
@@ -110,7 +145,7 @@ bool FileSave::WriteIntoStream(QByteArrayView bytes)
     struct stat opened {};
     if (::fstat(fd.Get(), &opened) != 0)
         return Fail(ErrnoText(errno));
-    if (!S_ISCHR(opened.st_mode) && !S_ISFIFO(opened.st_mode))
+    if (opened.st_dev != place.status.st_dev || opened.st_ino != place.status.st_ino)
         return Fail(file_save::ChangedReason);
     // Written as a shell redirection writes: waiting for the reader when a pipe is full.
     const int flags = ::fcntl(fd.Get(), F_GETFL);
@@ -123,10 +158,8 @@ bool FileSave::WriteIntoStream(QByteArrayView bytes)
 bool FileSave::WriteRegular(QByteArrayView bytes)
 {
     file_save::Place place;
-    if (!Resolve(place))
+    if (!Resolve(place) || !StillJudged(place))
         return false;
-    if (place.exists && !S_ISREG(place.status.st_mode))
-        return Fail(NotRegularReason);  // put there since Prepare looked
     const std::string_view text(bytes.data(), static_cast<size_t>(bytes.size()));
     bool mayNotCreate = false;
     std::string reason =

@@ -16,6 +16,10 @@
 //   is written;
 // - a file whose mode says that nobody writes it is written only after the operator said so
 //   (an ordinary user is refused by the system anyway; root would not be);
+// - what is written is the file that was looked at before (by Prepare, before the question and
+//   the writer's long work): another file put at its path since, a link swapped in among them,
+//   is refused, never written in its place;
+// - a reader that stops reading a pipe ends the save with "Broken pipe", not the program;
 // - a device, a pipe or any other file that is not a regular file is never replaced: the
 //   writer either writes into it as a shell redirection does (an output that nothing reads back,
 //   such as a log linked to /dev/null) or refuses it (a file the program reads again, whose
@@ -49,6 +53,10 @@ public:
     // pipe, not everything): Declined() or Reason() says why.
     bool Write(QByteArrayView bytes);
 
+    // The path as the operator is shown it: a relative one in full, in the current folder (the
+    // bare name where that folder has been removed and has no path left).
+    QString ShownPath() const;
+
     // The reason given for a path that the rule refuses.
     static constexpr const char* NotRegularReason = "it is not a regular file";
 
@@ -61,7 +69,16 @@ public:
     QString ReasonSentence() const;
 
 private:
+    // What Prepare looked at: the folder, and the file in it or none.
+    struct Judged {
+        unsigned long long folderDevice = 0, folderInode = 0;
+        bool exists = false;
+        unsigned long long device = 0, inode = 0;
+    };
+
     bool Fail(const QString& reason);
+    bool Judge(const file_save::Place& place, Judged& judged);
+    bool StillJudged(const file_save::Place& place);
     bool Resolve(file_save::Place& place);
     bool WriteRegular(QByteArrayView bytes);
     bool WriteIntoStream(QByteArrayView bytes);
@@ -71,6 +88,7 @@ private:
     bool prepared_ = false;
     bool ready_ = false;   // Prepare found nothing against writing
     bool stream_ = false;  // the path names a device or pipe that is written into
+    Judged judged_;
     bool declined_ = false;
     QString reason_;
 };

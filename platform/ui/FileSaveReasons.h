@@ -12,4 +12,8 @@ inline std::string ErrnoReason(int error) { return std::strerror(error); }
 // What stands at the path is no longer what the save looked at.
 inline constexpr const char* ChangedReason = "it changed while it was written";
 
+// What stands at the path is not what was looked at before the operator's answer and the writer's
+// work.
+inline constexpr const char* ChangedSinceReason = "it changed since it was checked";
+
 }  // namespace platform::file_save

@@ -1,6 +1,8 @@
 #include "platform/ui/FileSaveWrite.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -59,7 +61,7 @@ struct Unfinished {
     }
 };
 
-// Reads one of `fd`'s lists or values whose size may change between the two calls.
+// Reads one of the old file's lists or values whose size may change between the two calls.
 template <typename Read>
 bool ReadSized(std::vector<char>& bytes, Read read)
 {
@@ -79,48 +81,133 @@ bool ReadSized(std::vector<char>& bytes, Read read)
     return false;
 }
 
-// Every extended attribute the process may set: the access ACL (whose mask is the mode's group
-// bits, the same on both files), user.* and whatever else the file system keeps. One the process
-// may not set (trusted.*, a security label) stays behind, as the owner does for a non-root user.
-void CopyAttributes(int from, int to)
+// The access ACL: who besides the owner, the group and the others may use the file.
+constexpr const char* AccessAcl = "system.posix_acl_access";
+
+struct Attribute {
+    std::string name;
+    std::vector<char> value;
+};
+
+// Every extended attribute of the old file `name`, the access ACL among them. A file the process
+// may write but not read is reached by a path-only descriptor through /proc: its ACL asks for no
+// permission, its user attributes ask for read, and one that cannot be read refuses the save
+// (the replacing file would lose it).
+std::string ReadAttributes(int folder, const std::string& name, const struct stat& old, std::vector<Attribute>& attributes)
 {
-    std::vector<char> names;
-    if (!ReadSized(names, [from](char* data, size_t size) { return ::flistxattr(from, data, size); }))
-        return;
-    for (size_t at = 0; at < names.size();) {
-        const char* name = names.data() + at;
-        const size_t length = ::strnlen(name, names.size() - at);
-        at += length + 1;
-        std::vector<char> value;
-        if (!ReadSized(value, [from, name](char* data, size_t size) { return ::fgetxattr(from, name, data, size); }))
-            continue;
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0) {
-            // Not this process's to give.
-        }
+    FileDescriptor fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool readable = fd.Valid();
+    if (!readable) {
+        if (errno != EACCES)
+            return errno == ELOOP ? ChangedReason : ErrnoReason(errno);
+        fd = FileDescriptor(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.Valid())
+            return ErrnoReason(errno);
     }
+    struct stat status {};
+    if (::fstat(fd.Get(), &status) != 0)
+        return ErrnoReason(errno);
+    if (status.st_dev != old.st_dev || status.st_ino != old.st_ino)
+        return ChangedReason;
+    const std::string byPath = "/proc/self/fd/" + std::to_string(fd.Get());
+    const int from = fd.Get();
+    std::vector<char> names;
+    if (!ReadSized(names, [&](char* data, size_t size) {
+            return readable ? ::flistxattr(from, data, size) : ::listxattr(byPath.c_str(), data, size);
+        }))
+        return errno == ENOTSUP ? std::string() : ErrnoReason(errno);
+    for (size_t at = 0; at < names.size();) {
+        const char* key = names.data() + at;
+        const size_t length = ::strnlen(key, names.size() - at);
+        at += length + 1;
+        Attribute attribute{std::string(key, length), {}};
+        if (!ReadSized(attribute.value, [&](char* data, size_t size) {
+                return readable ? ::fgetxattr(from, key, data, size) : ::getxattr(byPath.c_str(), key, data, size);
+            })) {
+            if (errno == ENODATA)
+                continue;  // removed since it was listed
+            return "its extended attributes cannot be read (" + ErrnoReason(errno) + ")";
+        }
+        attributes.push_back(std::move(attribute));
+    }
+    return {};
 }
 
-// The old file's owner, group and bits, then its attributes. The owner goes first, since a
-// change of owner clears the set-ID bits; who may not give the owner may still give the group.
-void GiveWhatTheOldFileHad(int folder, const std::string& name, const struct stat* old, int fd)
+// The old file's attributes on the new one, and no access ACL that the old file had not (one
+// that the folder's default ACL gave the new file): nobody may use the file who could not before.
+// Another attribute the process may not set (trusted.*, a security label) stays behind, as the
+// owner does for a non-root user; the ACL, which says who may use the file, may not.
+std::string GiveAttributes(int fd, const std::vector<Attribute>& attributes)
+{
+    bool acl = false;
+    for (const Attribute& attribute : attributes) {
+        const bool isAcl = attribute.name == AccessAcl;
+        acl = acl || isAcl;
+        if (::fsetxattr(fd, attribute.name.c_str(), attribute.value.data(), attribute.value.size(), 0) != 0 && isAcl)
+            return "its access ACL cannot be given to the new file (" + ErrnoReason(errno) + ")";
+    }
+    if (!acl && ::fremovexattr(fd, AccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return "the folder's default ACL cannot be taken from the new file (" + ErrnoReason(errno) + ")";
+    return {};
+}
+
+// The old file's owner and group, then its attributes, then its bits: a change of owner clears
+// the set-ID bits, and so may an ACL set by a process outside the file's group; the bits also
+// make the ACL's mask. Who may not give the owner may still give the group.
+std::string GiveWhatTheOldFileHad(const struct stat* old, const std::vector<Attribute>& attributes, int fd)
 {
     if (!old) {
         if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
             // Made 0600 at its creation; the umask can only have taken bits away.
         }
-        return;
+        return {};
     }
     if (::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
         // Neither may be given: the file becomes the writer's, as any new file would.
     }
+    if (std::string reason = GiveAttributes(fd, attributes); !reason.empty())
+        return reason;
     if (::fchmod(fd, old->st_mode & 07777) != 0) {
         // Bits the process may not give (set-group-ID for a group not its own) are dropped.
     }
-    FileDescriptor from(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (from.Valid() && ::fstat(from.Get(), &status) == 0 && status.st_dev == old->st_dev && status.st_ino == old->st_ino)
-        CopyAttributes(from.Get(), fd);
+    return {};
 }
+
+// A pipe whose reader has gone ends the write with EPIPE rather than the program with SIGPIPE:
+// the signal is held on this thread while it writes, and the one the write raised is taken back
+// (one that was waiting before is left as it was).
+class BrokenPipeSaid {
+public:
+    BrokenPipeSaid()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        held_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &before_) == 0;
+        waiting_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    }
+    ~BrokenPipeSaid()
+    {
+        if (!held_)
+            return;
+        const int error = errno;
+        if (!waiting_) {
+            const timespec now{};
+            while (::sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+        errno = error;
+    }
+    BrokenPipeSaid(const BrokenPipeSaid&) = delete;
+    BrokenPipeSaid& operator=(const BrokenPipeSaid&) = delete;
+
+private:
+    sigset_t pipe_;
+    sigset_t before_;
+    bool held_ = false;
+    bool waiting_ = false;
+};
 
 // The rename is kept by the folder: synced, unless the process may not open the folder to read
 // it (the system writes it in its own time then).
@@ -138,6 +225,7 @@ std::string SyncFolder(int folder)
 
 std::string WriteAll(int fd, std::string_view bytes)
 {
+    const BrokenPipeSaid pipe;
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -162,9 +250,15 @@ std::string Replace(int folder, const std::string& name, const struct stat* old,
         return ErrnoReason(error);
     }
     Unfinished unfinished{folder, temp};
+    std::vector<Attribute> attributes;
+    if (old) {
+        if (std::string reason = ReadAttributes(folder, name, *old, attributes); !reason.empty())
+            return reason;
+    }
     if (std::string reason = WriteAll(fd.Get(), bytes); !reason.empty())
         return reason;
-    GiveWhatTheOldFileHad(folder, name, old, fd.Get());
+    if (std::string reason = GiveWhatTheOldFileHad(old, attributes, fd.Get()); !reason.empty())
+        return reason;
     if (::fsync(fd.Get()) != 0)
         return ErrnoReason(errno);
     if (std::string reason = Close(fd); !reason.empty())

@@ -8,15 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +36,7 @@
 #include "platform/ui/UserDialogs.h"
 #include "tests/AsOrdinaryUser.h"
 #include "tests/InPrivateMount.h"
+#include "tests/ReaderThatStops.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -83,6 +90,36 @@ bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
 }
 
 void Put(const QString& path, const QByteArray& bytes, mode_t mode) { ASSERT_TRUE(Written(path, bytes, mode)) << path.toStdString(); }
+
+// The system's form of an ACL: version 2, then {tag, permissions, id} little-endian.
+enum AclTag : uint16_t { AclOwner = 0x01, AclUser = 0x02, AclGroup = 0x04, AclMask = 0x10, AclOthers = 0x20 };
+constexpr uint32_t NoId = 0xFFFFFFFF;
+struct AclEntry {
+    AclTag tag;
+    uint16_t permissions;
+    uint32_t id;
+};
+
+QByteArray Acl(std::initializer_list<AclEntry> entries)
+{
+    QByteArray acl("\x02\0\0\0", 4);
+    for (const AclEntry& e : entries) {
+        const unsigned char bytes[] = {static_cast<unsigned char>(e.tag), static_cast<unsigned char>(e.tag >> 8),
+                                       static_cast<unsigned char>(e.permissions), 0,
+                                       static_cast<unsigned char>(e.id), static_cast<unsigned char>(e.id >> 8),
+                                       static_cast<unsigned char>(e.id >> 16), static_cast<unsigned char>(e.id >> 24)};
+        acl += QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+    return acl;
+}
+
+// An extended attribute of the file at `path`, or "(none)".
+QByteArray Attribute(const QString& path, const char* key)
+{
+    char value[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), key, value, sizeof value);
+    return n < 0 ? QByteArray("(none)") : QByteArray(value, static_cast<qsizetype>(n));
+}
 
 class FileSaveTest : public DialogTest {
 protected:
@@ -521,26 +558,14 @@ TEST_F(FileSaveTest, TheAccessAclAndExtendedAttributesGoToTheReplacingFile)
     const QString path = Path("alarms.txt");
     const QByteArray name = QFile::encodeName(path);
     Put(path, "old", 0644);
-    // The system's form of an access ACL: version 2, then {tag, permissions, id} little-endian:
-    // the owner rw, nobody rw, the group r, the mask rw, others r.
-    const auto entry = [](uint16_t tag, uint16_t permissions, uint32_t id) {
-        const unsigned char bytes[] = {static_cast<unsigned char>(tag), static_cast<unsigned char>(tag >> 8),
-                                       static_cast<unsigned char>(permissions), 0,
-                                       static_cast<unsigned char>(id), static_cast<unsigned char>(id >> 8),
-                                       static_cast<unsigned char>(id >> 16), static_cast<unsigned char>(id >> 24)};
-        return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
-    };
-    const QByteArray acl = QByteArray("\x02\0\0\0", 4) + entry(0x01, 6, 0xFFFFFFFF) + entry(0x02, 6, NobodyId) +
-                           entry(0x04, 4, 0xFFFFFFFF) + entry(0x10, 6, 0xFFFFFFFF) + entry(0x20, 4, 0xFFFFFFFF);
+    // The owner rw, nobody rw, the group r, the mask rw, others r.
+    const QByteArray acl =
+        Acl({{AclOwner, 6, NoId}, {AclUser, 6, NobodyId}, {AclGroup, 4, NoId}, {AclMask, 6, NoId}, {AclOthers, 4, NoId}});
     if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) != 0)
         GTEST_SKIP() << "no access ACL on this file system: " << std::strerror(errno);
     if (::setxattr(name.constData(), "user.rack", "east", 4, 0) != 0)
         GTEST_SKIP() << "no user attributes on this file system: " << std::strerror(errno);
-    const auto attribute = [&name](const char* key) {
-        char value[256];
-        const ssize_t n = ::getxattr(name.constData(), key, value, sizeof value);
-        return n < 0 ? QByteArray("(none)") : QByteArray(value, static_cast<qsizetype>(n));
-    };
+    const auto attribute = [&path](const char* key) { return Attribute(path, key); };
     const QByteArray aclBefore = attribute("system.posix_acl_access");
     ASSERT_EQ(StatusOf(path).mode, 0664u);
     const ino_t before = InodeOf(path);
@@ -576,6 +601,223 @@ TEST_F(FileSaveTest, ARelativeNameWhoseFolderWasRemovedIsWrittenNowhere)
     EXPECT_EQ(outcomes, (std::vector<std::string>(2, "refused: No such file or directory.")));
     EXPECT_EQ(Entries(), QStringList{});
     EXPECT_FALSE(QFileInfo::exists("/x-saved-in-a-removed-folder.txt"));
+}
+
+// A reader that takes a hundred bytes and goes: the save ends with the system's reason and the
+// program lives on (run in a child, so that a SIGPIPE ends the child, not the test program), with
+// no SIGPIPE left waiting for it or held.
+TEST_F(FileSaveTest, APipeWhoseReaderStopsEndsTheSaveNotTheProgram)
+{
+    const std::string pipe = QFile::encodeName(Path("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const QByteArray text(1 << 20, 'x');  // more than a pipe holds
+    const std::string outcome = AnswerFromChild([&] {
+        const pid_t reader = ReaderThatStops(pipe, 100);
+        if (reader < 0)
+            return std::string("no reader");
+        std::string saved = Saved(Path("pipe"), text, NonRegularFile::WriteInto);
+        ::waitpid(reader, nullptr, 0);
+        sigset_t pending, held;
+        if (::sigpending(&pending) == 0 && ::sigismember(&pending, SIGPIPE) == 1)
+            saved += ", SIGPIPE waiting";
+        if (::pthread_sigmask(SIG_BLOCK, nullptr, &held) == 0 && ::sigismember(&held, SIGPIPE) == 1)
+            saved += ", SIGPIPE held";
+        return saved;
+    });
+    EXPECT_EQ(outcome, "refused: Broken pipe.");
+    EXPECT_EQ(StatusOf(Path("pipe"), false).type, mode_t(S_IFIFO));
+}
+
+// A folder whose default ACL gives another user the files made in it: the replacing file is made
+// there, but takes the old file's access only, for root and for the file's own user alike.
+TEST_F(FileSaveTest, AFoldersDefaultAclGivesTheReplacingFileNothingTheOldHadNot)
+{
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (root && !OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+    const QString shared = Path("shared");
+    const QString path = Path("shared/agents.ini");
+    Put(path, "old", 0640);  // made before the default ACL: it has none
+    const QByteArray byDefault = Acl({{AclOwner, 7, NoId},
+                                      {AclUser, 6, NobodyId},
+                                      {AclUser, 6, 100},
+                                      {AclGroup, 5, NoId},
+                                      {AclMask, 7, NoId},
+                                      {AclOthers, 5, NoId}});
+    if (::setxattr(QFile::encodeName(shared).constData(), "system.posix_acl_default", byDefault.constData(),
+                   static_cast<size_t>(byDefault.size()), 0) != 0)
+        GTEST_SKIP() << "no default ACL on this file system: " << std::strerror(errno);
+    ASSERT_EQ(Attribute(path, "system.posix_acl_access"), "(none)");
+    const auto nobodyMayRead = [&path] {
+        return AsOrdinaryUser([&path] { return std::string(::access(QFile::encodeName(path).constData(), R_OK) == 0 ? "yes" : "no"); });
+    };
+    const std::string readerBefore = nobodyMayRead();
+
+    // Root's save, then the file's own user's (root hands folder and file to that user).
+    EXPECT_EQ(Saved(path, "root's"), "written");
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), "(none)");
+    EXPECT_EQ(StatusOf(path).mode, 0640u);
+    EXPECT_EQ(nobodyMayRead(), readerBefore);
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), NobodyId, NobodyId), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+        EXPECT_EQ(AsOrdinaryUser([&path] { return Saved(path, "nobody's"); }), "written");
+        EXPECT_EQ(Contents(path), "nobody's");
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access"), "(none)");
+        EXPECT_EQ(StatusOf(path).mode, 0640u);
+    }
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// A file its own user may write but not read, shared with another user by its ACL (whose mask
+// is the mode's group bits): the ACL is read without reading the file and goes to the replacing
+// file; a user attribute, which cannot be read so, refuses the save and the old file stays whole.
+TEST_F(FileSaveTest, AFileItsUserMayNotReadKeepsItsAclOrIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may read the file back and hand it to an ordinary user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("drop"));
+    ASSERT_EQ(::chown(QFile::encodeName(Path("drop")).constData(), NobodyId, NobodyId), 0);
+    // The owner w, user 100 rw, the group nothing, the mask rw, others nothing: mode 0260.
+    const QByteArray acl =
+        Acl({{AclOwner, 2, NoId}, {AclUser, 6, 100}, {AclGroup, 0, NoId}, {AclMask, 6, NoId}, {AclOthers, 0, NoId}});
+    const struct {
+        const char* name;
+        bool userAttribute;
+        const char* outcome;
+        const char* contents;
+    } cases[] = {
+        {"drop/acl only", false, "written", "new"},
+        {"drop/acl and attribute", true,
+         "refused: Its extended attributes cannot be read (Permission denied).", "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(c.name);
+        const QByteArray name = QFile::encodeName(path);
+        Put(path, "old", 0200);
+        ASSERT_EQ(::chown(name.constData(), NobodyId, NobodyId), 0);
+        if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) != 0)
+            GTEST_SKIP() << "no access ACL on this file system: " << std::strerror(errno);
+        if (c.userAttribute && ::setxattr(name.constData(), "user.rack", "east", 4, 0) != 0)
+            GTEST_SKIP() << "no user attributes on this file system: " << std::strerror(errno);
+        ASSERT_EQ(StatusOf(path).mode, 0260u);
+        const QByteArray aclBefore = Attribute(path, "system.posix_acl_access");
+        const ino_t before = InodeOf(path);
+
+        EXPECT_EQ(AsOrdinaryUser([&path] { return Saved(path, "new"); }), c.outcome);
+        EXPECT_EQ(Contents(path), c.contents);
+        EXPECT_EQ(Attribute(path, "system.posix_acl_access").toHex(), aclBefore.toHex());
+        EXPECT_EQ(StatusOf(path).mode, 0260u);
+        EXPECT_EQ(StatusOf(path).owner, NobodyId);
+        EXPECT_EQ(Attribute(path, "user.rack"), c.userAttribute ? "east" : "(none)");
+        if (!c.userAttribute)
+            EXPECT_NE(InodeOf(path), before);
+    }
+    EXPECT_EQ(QDir(Path("drop")).entryList(Everything), (QStringList{"acl and attribute", "acl only"}));
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// Stands in for the operator and, while the question is open, puts a link to another file in
+// place of the one asked about (another user may do so in a folder of theirs).
+class SwapWhileAsking final : public platform::ui::UserDialogs {
+public:
+    explicit SwapWhileAsking(std::function<void()> swap) : swap_(std::move(swap)), previous_(platform::ui::InstallUserDialogs(this)) {}
+    ~SwapWhileAsking() override { platform::ui::InstallUserDialogs(previous_); }
+    SwapWhileAsking(const SwapWhileAsking&) = delete;
+    SwapWhileAsking& operator=(const SwapWhileAsking&) = delete;
+
+    Answer Message(const platform::ui::MessageRequest& request) override
+    {
+        questions.append(request.text);
+        swap_();
+        return Answer::Yes;
+    }
+    std::optional<QString> ChooseFile(const platform::ui::FileDialogRequest&) override { return std::nullopt; }
+    int ShowModal(QDialog&) override { return 0; }
+
+    QStringList questions;
+
+private:
+    std::function<void()> swap_;
+    platform::ui::UserDialogs* previous_;
+};
+
+// The save writes the file it looked at (and asked about) or nothing: a link to another file put
+// in its place since, another file, or a file where there was none, is refused and left alone.
+TEST_F(FileSaveTest, AFileSwappedSinceItWasCheckedIsNotWritten)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("private"));
+    const QString victim = Path("private/secret");
+    Put(victim, "root's", 0600);
+    const auto swapForLink = [this, &victim](const char* name) {
+        const QByteArray beside = QFile::encodeName(Path("swap"));
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), beside.constData()), 0);
+        ASSERT_EQ(::rename(beside.constData(), QFile::encodeName(Path(name)).constData()), 0);
+    };
+    const auto swapForFile = [this](const char* name) {
+        Put(Path("swap"), "another", 0644);
+        ASSERT_EQ(::rename(QFile::encodeName(Path("swap")).constData(), QFile::encodeName(Path(name)).constData()), 0);
+    };
+
+    // The question answered Yes while a link took the read-only file's place (only root is asked).
+    if (::geteuid() == 0) {
+        Put(Path("read-only"), "old", 0444);
+        SwapWhileAsking operatorAndSwap([&] { swapForLink("read-only"); });
+        FileSave save(Path("read-only"), NonRegularFile::Refuse);
+        EXPECT_FALSE(save.Write("program's"));
+        EXPECT_EQ(save.ReasonSentence(), "It changed since it was checked.");
+        EXPECT_EQ(operatorAndSwap.questions.size(), 1);
+        EXPECT_EQ(StatusOf(Path("read-only"), false).type, mode_t(S_IFLNK));
+    }
+    // Looked at before a writer's long work (a transfer), changed during it.
+    const struct {
+        const char* name;
+        const char* before;  // nullptr: no file
+        std::function<void(const char*)> swap;
+        NonRegularFile rule;
+    } cases[] = {
+        {"existing, then a link", "old", swapForLink, NonRegularFile::Refuse},
+        {"none, then a link", nullptr, swapForLink, NonRegularFile::Refuse},
+        {"existing, then another file", "old", swapForFile, NonRegularFile::WriteInto},
+        {"none, then a file", nullptr, swapForFile, NonRegularFile::Refuse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before)
+            Put(Path(c.name), c.before, 0644);
+        FileSave save(Path(c.name), c.rule);
+        ASSERT_TRUE(save.Prepare());
+        c.swap(c.name);
+        EXPECT_FALSE(save.Write("program's"));
+        EXPECT_EQ(save.ReasonSentence(), "It changed since it was checked.");
+    }
+    EXPECT_EQ(Contents(victim), "root's");
+    EXPECT_EQ(Contents(Path("existing, then another file")), "another");
+    EXPECT_EQ(StatusOf(victim).mode, 0600u);
+    EXPECT_EQ(QDir(Path("private")).entryList(Everything), QStringList{"secret"});
+}
+
+// A relative name is asked about by its whole path, in the current folder.
+TEST_F(FileSaveTest, RunAsRootTheReadOnlyQuestionNamesARelativeFileByItsWholePath)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "an ordinary user is not asked: the system refuses";
+    Put(Path("VER1.00_AlarmList.txt"), "old", 0444);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    user.ScriptAnswer(Answer::No);
+    FileSave save("VER1.00_AlarmList.txt", NonRegularFile::WriteInto);
+    const bool written = save.Write("new");
+    QDir::setCurrent(before);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(user.MessageTexts(),
+              QStringList{"\"" + folder.path() + "/VER1.00_AlarmList.txt\" is read-only. Write it all the same?"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "mainwindow/AlarmList.h"
 #include "tests/InPrivateMount.h"
+#include "tests/ReaderThatStops.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 
 namespace {
@@ -107,6 +109,29 @@ TEST_F(AlarmList, AListLinkedToAPipeIsWrittenIntoAndThePipeStays)
     EXPECT_TRUE(S_ISLNK(status.st_mode));
     ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A reader at the pipe that takes a hundred bytes of a long list and goes: the save fails with the
+// reason and the program lives on (the save runs in a child: a SIGPIPE would end only that).
+TEST_F(AlarmList, AListInAPipeWhoseReaderStopsIsAFailedSaveNotTheProgramsEnd)
+{
+    const std::string path = QFile::encodeName(folder.filePath("VER1.00_AlarmList.txt")).toStdString();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines.append(QString("IP:10.0.0.1    port-%1 Link Up").arg(i % 48 + 1));
+    AppendAlarmLines(list, QIcon(), lines);
+    const std::string told = AnswerFromChild([&] {
+        const pid_t reader = ReaderThatStops(path, 100);
+        if (reader < 0)
+            return std::string("no reader");
+        const bool saved = SaveAlarmList(list);
+        ::waitpid(reader, nullptr, 0);
+        return (saved ? "saved: " : "not saved: ") + user.MessageTexts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(told, "not saved: Save alarm list to " +
+                        QDir::toNativeSeparators(folder.filePath("VER1.00_AlarmList.txt")).toStdString() +
+                        " failed: Broken pipe.");
 }
 
 TEST_F(AlarmList, CaptionsOutsideAsciiAreWrittenByteForByte)
