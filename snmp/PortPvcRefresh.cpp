@@ -42,14 +42,15 @@ int Phase(int from, int to, int64_t numerator, int64_t denominator)
 
 namespace {
 
-// One of the four walks, row by row into `onRow`. How it ended goes into the read ledger, as the
-// end of every walk of a table does: at its table's end (the answer left its column, or the
-// bridge-port walk met an uplink), or inside it (past the rows its table can hold, which only an
-// agent that does not stop gives; at an answer that did not move forward; at a value that does
-// not convert; at a failed step), so that no SET of the handler that refreshed stands on a cache
-// left in part, whether the handler looks at the refresh's result or not.
+// One of the four walks, row by row into `onRow`. How it ended goes into the read ledger for the
+// one column it walks, as the end of every walk of a table does: at its table's end (the answer
+// left its column, or the bridge-port walk met an uplink), or inside it (past the rows its table
+// can hold, which only an agent that does not stop gives; at an answer that did not move
+// forward; at a value that does not convert; at a failed step), so that no SET of the handler
+// that refreshed stands on a cache left in part, whether the handler looks at the refresh's
+// result or not.
 template <typename Cursor, typename OnRow>
-SnmpResult RecordedWalk(const std::string& entryOid, SnmpResult (*step)(Cursor&), int64_t maxRows, OnRow onRow)
+SnmpResult RecordedWalk(const std::string& columnOid, SnmpResult (*step)(Cursor&), int64_t maxRows, OnRow onRow)
 {
     SnmpResult result;
     try {
@@ -67,7 +68,7 @@ SnmpResult RecordedWalk(const std::string& entryOid, SnmpResult (*step)(Cursor&)
         // in a number's place) is a failed read of the device, not an error of the program.
         result = SnmpResultFailed;
     }
-    readledger::NoteWalkEnd(CurrentAgentIP(), entryOid, result == SnmpResultEndOfTable);
+    readledger::NoteWalkEnd(CurrentAgentIP(), {columnOid}, result == SnmpResultEndOfTable);
     return result;
 }
 
@@ -86,7 +87,7 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
     const int64_t ports = PortCount();
 
     SnmpResult result =
-        RecordedWalk(AtmLayerEntryOid, WalkAtmLayerStep, AtmLayerMaxRows, [&](const AtmLayerCursor& atm, int64_t) {
+        RecordedWalk(AtmLayerLowerIfIndexOid, WalkAtmLayerStep, AtmLayerMaxRows, [&](const AtmLayerCursor& atm, int64_t) {
             if (atm.PortNumber >= 1 && atm.PortNumber <= SearchedSlotCount()) {
                 PortPvcSlot& slot = cache.Slots[static_cast<size_t>(atm.PortNumber - 1)];
                 SetSlotAtmIfIndex(slot, atm.AtmIfIndex);
@@ -98,7 +99,7 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
     if (result != SnmpResultEndOfTable)
         return result;
 
-    result = RecordedWalk(PvcEntryOid, WalkPvcStep, PvcMaxRows, [&](const PvcWalkCursor& pvc, int64_t rows) {
+    result = RecordedWalk(PvcAal5IfIndexOid, WalkPvcStep, PvcMaxRows, [&](const PvcWalkCursor& pvc, int64_t rows) {
         cache.WalkedPvcIfIndexes.push_back(pvc.PvcIfIndex);
         if (PortPvcSlot* slot = FindSlotByAtmIfIndex(cache, pvc.AtmIfIndex))
             AddSlotPvc(*slot, pvc);
@@ -108,7 +109,7 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
         return result;
     view.Progress(36);
 
-    result = RecordedWalk(EoaEntryOid, WalkEoaStep, EoaMaxRows, [&](const IndexValueCursor& eoa, int64_t rows) {
+    result = RecordedWalk(EoaLowerIfIndexOid, WalkEoaStep, EoaMaxRows, [&](const IndexValueCursor& eoa, int64_t rows) {
         cache.WalkedEoaIfIndexes.push_back(eoa.Index);
         if (PvcCacheEntry* entry = FindPvcByPvcIfIndex(cache, eoa.Value))
             entry->EoaIfIndex = eoa.Index;
@@ -118,7 +119,7 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
         return result;
     view.Progress(69);
 
-    result = RecordedWalk(Dot1dBasePortEntryOid, WalkBridgePortStep, BridgePortMaxRows,
+    result = RecordedWalk(Dot1dBasePortIfIndexOid, WalkBridgePortStep, BridgePortMaxRows,
                           [&](const IndexValueCursor& bridge, int64_t rows) {
                               cache.WalkedBridgePorts.push_back(bridge.Index);
                               if (PvcCacheEntry* entry = FindPvcByEoaIfIndex(cache, bridge.Value))

@@ -14,9 +14,11 @@ namespace {
 // failure of its own.
 constexpr const char* DefaultFailure = "Get snmp information failed.";
 
-struct BrokenWalk {
+// A read of one handler that a write must not stand on: a walk that stopped inside its table
+// (one record per column it walked), or a request that told nothing (no column).
+struct BrokenRead {
     std::string agent;
-    std::string entry;
+    std::string column;  // "" for a request: no walk stands for it
     uint64_t handler = 0;
     std::string failure = DefaultFailure;
     bool said = false;  // its handler showed the failure (or "Connection lost!")
@@ -26,32 +28,43 @@ struct Ledger {
     bool kept = false;  // this thread runs the dialogs' handlers
     int exempt = 0;      // inside RestoringWrites
     int unrecorded = 0;  // inside UnrecordedReads
-    std::vector<BrokenWalk> broken;
+    std::vector<BrokenRead> broken;
 };
 
 thread_local Ledger ledger;
 
-[[noreturn]] void Refuse(const BrokenWalk& walk)
+[[noreturn]] void Refuse(const BrokenRead& read)
 {
-    const bool saidHere = walk.said && walk.handler == platform::CurrentHandler();
-    throw platform::HandlerStop{saidHere ? std::string() : walk.failure};
+    const bool saidHere = read.said && read.handler == platform::CurrentHandler();
+    throw platform::HandlerStop{saidHere ? std::string() : read.failure};
 }
 
-// A read of this handler ended, whole or not; what earlier handlers left is no concern of it.
-void NoteRead(const std::string& agent, const std::string& entry, bool reachedEnd)
+// A column's OID text as the ledger compares it: with or without its leading dot.
+std::string ColumnKey(const std::string& column) { return column.starts_with('.') ? column.substr(1) : column; }
+
+// A read of this handler ended, whole or not, over `columns` ({""} for a request). What a
+// handler still under way left stands, the ones this one runs inside included: a run nested in
+// another neither clears their reads nor adds to them. What ended handlers left is no concern
+// of anyone.
+void NoteRead(const std::string& agent, const std::vector<std::string>& columns, bool reachedEnd)
 {
     const uint64_t handler = platform::CurrentHandler();
     auto& broken = ledger.broken;
-    // A walk of a table that reached its end stands for that table from now on (the read taken
-    // again before the write).
-    broken.erase(std::remove_if(broken.begin(), broken.end(),
-                                [&](const BrokenWalk& walk) {
-                                    return walk.handler != handler ||
-                                           (!entry.empty() && walk.agent == agent && walk.entry == entry);
-                                }),
-                 broken.end());
-    if (!reachedEnd)
-        broken.push_back({agent, entry, handler});
+    std::erase_if(broken, [](const BrokenRead& read) { return !platform::HandlerRunning(read.handler); });
+    for (const std::string& column : columns) {
+        const std::string key = ColumnKey(column);
+        const auto same = [&](const BrokenRead& read) {
+            return read.handler == handler && read.agent == agent && read.column == key;
+        };
+        if (reachedEnd) {
+            // A walk of a column that reached its end stands for that column from now on (the
+            // read taken again before the write); a request is no walk and clears nothing.
+            if (!key.empty())
+                std::erase_if(broken, same);
+        } else if (std::none_of(broken.begin(), broken.end(), same)) {
+            broken.push_back({agent, key, handler});
+        }
+    }
 }
 
 }  // namespace
@@ -62,26 +75,26 @@ void BeginHandler()
     platform::StartHandlerOutside();
 }
 
-void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool reachedEnd)
+void NoteWalkEnd(const std::string& agent, const std::vector<std::string>& columnOids, bool reachedEnd)
 {
     if (!ledger.kept)
         return;
-    NoteRead(agent.empty() ? SnmpDefaultAgent().agentIP : agent, entryOid, reachedEnd);
+    NoteRead(agent.empty() ? SnmpDefaultAgent().agentIP : agent, columnOids, reachedEnd);
 }
 
 void NoteRequestFailed()
 {
     if (ledger.kept && ledger.unrecorded == 0)
-        NoteRead("", "", false);
+        NoteRead("", {""}, false);
 }
 
 void NoteFailureShown(const std::string& failure)
 {
-    for (BrokenWalk& walk : ledger.broken)
-        if (walk.handler == platform::CurrentHandler() && !walk.said) {
+    for (BrokenRead& read : ledger.broken)
+        if (read.handler == platform::CurrentHandler() && !read.said) {
             if (!failure.empty())
-                walk.failure = failure;
-            walk.said = true;
+                read.failure = failure;
+            read.said = true;
         }
 }
 
@@ -89,9 +102,9 @@ void CheckWrite()
 {
     if (!ledger.kept || ledger.exempt > 0)
         return;
-    for (const BrokenWalk& walk : ledger.broken)
-        if (walk.handler == platform::CurrentHandler())
-            Refuse(walk);
+    for (const BrokenRead& read : ledger.broken)
+        if (read.handler == platform::CurrentHandler())
+            Refuse(read);
 }
 
 RestoringWrites::RestoringWrites() { ++ledger.exempt; }

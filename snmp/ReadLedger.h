@@ -7,6 +7,10 @@
 // answer that went back, a refused step, a step that got no answer, after "Connection lost!"
 // too), the handler that walked sends no further SET, whatever table it writes.
 //
+// A broken walk is kept column by column: a later walk of the handler that reaches its table's
+// end stands for the columns it read, and only those. It lasts until its handler ends; a
+// handler run inside it (while a question of it is open) neither clears it nor adds to it.
+//
 // A refused SET is not sent: the handler ends there (platform::HandlerStop) with the read's
 // failure text, or silently when the handler has said it already. A list with room for fewer
 // rows than its whole table (ListRoom) read the table to its end and counts as whole: a write
@@ -22,6 +26,7 @@
 // BeginHandler); the workers' own walks and writes are not its concern.
 
 #include <string>
+#include <vector>
 
 #include "snmp/Snmpunit.h"
 
@@ -31,9 +36,10 @@ namespace readledger {
 // called outside the handler wrapper gets a number of its own.
 void BeginHandler();
 
-// The walk of the table under `entryOid` on `agent` ("" for the SNMP layer's default agent)
-// ended: at the table's end (or where the agent's view ends), or inside the table.
-void NoteWalkEnd(const std::string& agent, const std::string& entryOid, bool reachedEnd);
+// The walk of the columns `columnOids` (each the table's entry, the column's number and a dot)
+// on `agent` ("" for the SNMP layer's default agent) ended: at the table's end (or where the
+// agent's view ends), or inside the table.
+void NoteWalkEnd(const std::string& agent, const std::vector<std::string>& columnOids, bool reachedEnd);
 
 // A GET (or a GET-NEXT outside a table walk) of this handler got no answer, or an error status
 // other than noSuchName (which says that the object is absent): what it would have told is

@@ -72,9 +72,14 @@ TableWalk::TableWalk(std::string entryOid, std::vector<int32_t> columns, int max
 SnmpResult TableWalk::Next()
 {
     const SnmpResult result = Step();
-    // How the walk ended is what a later write may stand on.
-    if (result != SnmpResultOk)
-        readledger::NoteWalkEnd(agent_, entryOid_, !Overran());
+    // How the walk ended is what a later write may stand on, for the columns it read.
+    if (result != SnmpResultOk) {
+        std::vector<std::string> walked;
+        walked.reserve(columns_.size());
+        for (const Column& column : columns_)
+            walked.push_back(column.prefix);
+        readledger::NoteWalkEnd(agent_, walked, !Overran());
+    }
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/PortPvcRefresh.h"
 #include "snmp/ReadLedger.h"
@@ -59,6 +60,31 @@ protected:
             SnmpSetList(item);
             platform::ui::ShowMessage("Set success.");
         });
+    }
+
+    // A fresh device of the default model with the scalar the handlers write.
+    void UseFreshDevice()
+    {
+        UseDevice("KWO_L_DC");
+        agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    }
+
+    // The port/PVC cache refreshed as the program refreshes it, its result left unread; the
+    // device answers everything after it.
+    static SnmpResult RefreshIgnoringTheResult(devicesim::Agent& device)
+    {
+        TPortPvcCache cache;
+        const SnmpResult result = RefreshPortPvcCache(cache);
+        device.SetFaults({});
+        return result;
+    }
+
+    // A SET of the scalar, and what the handler says when it went out.
+    void WriteTheScalar(int32_t value) const
+    {
+        const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, value)};
+        SnmpSetList(item);
+        platform::ui::ShowMessage("Set success.");
     }
 
     const std::string Entry = ".1.3.6.1.4.1." + PrivateMibRoot + ".96.1.";
@@ -379,6 +405,246 @@ TEST_F(ReadLedgerTest, AWorkersCacheRefreshLeavesTheHandlersReadsAlone)
             EXPECT_EQ(refreshed, c.workerWalkBreaks ? SnmpResultAgentError : SnmpResultOk);
             const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 8)};
             SnmpSetList(item);
+        });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.shown);
+    }
+}
+
+// Each walk of the cache refresh, stopped inside its table each way a walk stops there: the
+// refresh fails, and a handler that writes after it without looking at its result sends nothing.
+TEST_F(ReadLedgerTest, EachCacheWalkStoppedInsideItsTableFailsTheRefreshAndStopsTheWrite)
+{
+    // The four walks over the default device's rows: the column walked, the indexes of its
+    // first two rows, and an object after the first row (in OID order) from which the walk's
+    // cursor would not move on: a row under the first one's index, or, for the bridge ports,
+    // whose cursor is the interface, the second port on the first one's interface.
+    struct CacheWalk {
+        const char* name;
+        std::string column;
+        std::string first;
+        std::string second;
+        std::string standStill;
+        // The device holds one row more than the walk's table can, each moving the walk on.
+        std::function<void(devicesim::Agent&)> overfill;
+    };
+    const auto endless = [](const std::string& entry) {
+        return [entry](devicesim::Agent& device) {
+            devicesim::Faults faults;
+            faults.endlessEntry = devicesim::ParseOid(entry);
+            device.SetFaults(faults);
+        };
+    };
+    const std::string Bridge = ".1.3.6.1.2.1.17.1.4.1.2";
+    const CacheWalk walks[] = {
+        {"ATM layer", ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.1", "149", "150", "149.1",
+         endless(".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1")},
+        {"PVC", ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.12", "149.0.35", "149.8.35", "149.0.35.1",
+         endless(".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1")},
+        {"EOA", ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.2", "582", "583", "582.1",
+         endless(".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1")},
+        {"bridge port", Bridge, "1", "2", "2",
+         [Bridge](devicesim::Agent& device) {
+             // 384 PVCs and 3 uplinks at most; every port here sits on an EOA interface.
+             for (int32_t port = 1; port <= 384 + 3 + 1; ++port)
+                 device.Mib().Set(devicesim::ParseOid(Bridge + "." + std::to_string(port)),
+                                  snmp::AsnValue::MakeInteger(582 + port - 1));
+         }},
+    };
+    const auto walkBreak = [](int32_t status) {
+        return [status](devicesim::Agent& device, const CacheWalk& walk) {
+            devicesim::Faults faults;
+            faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(walk.column), 1, status};
+            device.SetFaults(faults);
+        };
+    };
+    const struct {
+        const char* name;
+        SnmpResult refreshed;
+        std::function<void(devicesim::Agent&, const CacheWalk&)> stop;
+    } ways[] = {
+        {"no answer after the first row", SnmpResultFailed, walkBreak(snmp::error::NoError)},
+        {"genErr after the first row", SnmpResultAgentError, walkBreak(snmp::error::GenErr)},
+        {"noSuchName after the first row", SnmpResultAgentError, walkBreak(snmp::error::NoSuchName)},
+        {"the first row answered again", SnmpResultFailed,
+         [](devicesim::Agent& device, const CacheWalk& walk) {
+             ::BreakWalk(device, walk.column + "." + walk.first, walk.column + "." + walk.first);
+         }},
+        {"an answer that does not move the walk's cursor", SnmpResultFailed,
+         [](devicesim::Agent& device, const CacheWalk& walk) {
+             const auto firstValue = device.Mib().Get(devicesim::ParseOid(walk.column + "." + walk.first));
+             ASSERT_TRUE(firstValue.has_value());
+             device.Mib().Set(devicesim::ParseOid(walk.column + "." + walk.standStill), *firstValue);
+         }},
+        {"the second row answered by the first: the walk goes back", SnmpResultFailed,
+         [](devicesim::Agent& device, const CacheWalk& walk) {
+             ::BreakWalk(device, walk.column + "." + walk.second, walk.column + "." + walk.first);
+         }},
+        {"a second row whose value does not convert", SnmpResultFailed,
+         [](devicesim::Agent& device, const CacheWalk& walk) {
+             devicesim::Faults faults;
+             faults.values[devicesim::ParseOid(walk.column + "." + walk.second)] = snmp::AsnValue::MakeOctets("abc");
+             device.SetFaults(faults);
+         }},
+        {"more rows than its table holds", SnmpResultFailed,
+         [](devicesim::Agent& device, const CacheWalk& walk) { walk.overfill(device); }},
+    };
+
+    // The handler writes when the refresh was whole.
+    UseFreshDevice();
+    SnmpResult refreshed = SnmpResultFailed;
+    platform::ui::RunHandler([&] {
+        screen::BeginDeviceHandler();
+        refreshed = RefreshIgnoringTheResult(*agent);
+        WriteTheScalar(6);
+    });
+    EXPECT_EQ(refreshed, SnmpResultOk);
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+
+    for (const CacheWalk& walk : walks)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string("the ") + walk.name + " walk, " + way.name);
+            UseFreshDevice();
+            way.stop(*agent, walk);
+            ExpectSilentAgent();
+            agent->ClearLog();
+            user.Clear();
+            refreshed = SnmpResultOk;
+            platform::ui::RunHandler([&] {
+                screen::BeginDeviceHandler();
+                refreshed = RefreshIgnoringTheResult(*agent);
+                WriteTheScalar(6);
+            });
+            EXPECT_EQ(refreshed, way.refreshed);
+            EXPECT_TRUE(Sets().empty());
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+        }
+}
+
+// Stands in for the user while a question is open: the program runs another handler then (a
+// click in another window, a timer), and the question is answered as the recorder answers it.
+class HandlerWhileAsked final : public platform::ui::UserDialogs {
+public:
+    HandlerWhileAsked(platform::ui::UserDialogRecorder& user, std::function<void()> handler)
+        : user_(user), handler_(std::move(handler)), previous_(platform::ui::InstallUserDialogs(this))
+    {
+    }
+    ~HandlerWhileAsked() override { platform::ui::InstallUserDialogs(previous_); }
+    HandlerWhileAsked(const HandlerWhileAsked&) = delete;
+    HandlerWhileAsked& operator=(const HandlerWhileAsked&) = delete;
+
+    platform::ui::Answer Message(const platform::ui::MessageRequest& request) override
+    {
+        if (request.buttons != platform::ui::MessageButtons::Ok)
+            platform::ui::RunHandler(handler_);
+        return user_.Message(request);
+    }
+    std::optional<QString> ChooseFile(const platform::ui::FileDialogRequest& request) override
+    {
+        return user_.ChooseFile(request);
+    }
+    int ShowModal(QDialog& dialog) override { return user_.ShowModal(dialog); }
+
+private:
+    platform::ui::UserDialogRecorder& user_;
+    std::function<void()> handler_;
+    platform::ui::UserDialogs* previous_;
+};
+
+// A handler's broken reads last until it ends: a handler run while its question is open neither
+// clears them, whatever it reads whole, nor adds its own to them.
+TEST_F(ReadLedgerTest, AHandlerRunWhileAQuestionIsOpenNeitherClearsNorAddsToTheAskingHandlersReads)
+{
+    const std::string PvcColumn = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.12";
+    const auto breakOne = [](const std::string& column) {
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(column), 1, snmp::error::GenErr};
+        return faults;
+    };
+    const struct {
+        const char* name;
+        devicesim::Faults outer;  // the asking handler's refresh
+        devicesim::Faults inner;  // what the handler run while it asks reads
+        std::function<void()> innerReads;
+        size_t sets;
+        QStringList shown;
+    } cases[] = {
+        {"the inner handler refreshes the cache whole", breakOne(PvcColumn), {},
+         [this] { RefreshIgnoringTheResult(*agent); }, 0, {"Apply the change?", "Get snmp information failed."}},
+        {"the inner handler walks another table whole", breakOne(PvcColumn), {},
+         [this] { EXPECT_TRUE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, 0,
+         {"Apply the change?", "Get snmp information failed."}},
+        {"the inner handler reads nothing", breakOne(PvcColumn), {}, [] {}, 0,
+         {"Apply the change?", "Get snmp information failed."}},
+        {"the asking handler's refresh whole, the inner handler's walk broken", {},
+         breakOne(Entry.substr(0, Entry.size() - 1)),
+         [this] { EXPECT_FALSE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, 1,
+         {"Apply the change?", "Set success."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFreshDevice();
+        for (int row = 1; row <= 3; ++row)
+            agent->Mib().Set(devicesim::ParseOid(Entry + "2." + std::to_string(row)), snmp::AsnValue::MakeInteger(row));
+        agent->SetFaults(c.outer);
+        agent->ClearLog();
+        user.Clear();
+        user.ScriptAnswer(platform::ui::Answer::Yes);
+        int innerRuns = 0;
+        const HandlerWhileAsked meanwhile(user, [&] {
+            ++innerRuns;
+            screen::BeginDeviceHandler();
+            c.innerReads();
+        });
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            RefreshIgnoringTheResult(*agent);
+            agent->SetFaults(c.inner);
+            if (platform::ui::AskYesNo("Apply the change?"))
+                WriteTheScalar(9);
+        });
+        EXPECT_EQ(innerRuns, 1);
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.shown);
+    }
+}
+
+// A whole walk stands for the columns it read: a broken walk of the ATM layer table's column 7
+// still stops the write after the cache refresh walked the same table's column 1 whole.
+TEST_F(ReadLedgerTest, AWholeWalkStandsForTheColumnsItReadOnly)
+{
+    const std::string AtmLayer = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.";
+    const auto walk = [&](std::vector<int32_t> columns) {
+        return screen::WalkTable(AtmLayer, columns, 48, [](const screen::TableRow&) {});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> then;  // read whole after the broken walk of column 7
+        size_t sets;
+        QStringList shown;
+    } cases[] = {
+        {"the cache refresh, column 1", [&] { EXPECT_EQ(RefreshIgnoringTheResult(*agent), SnmpResultOk); }, 0,
+         {"Get snmp information failed."}},
+        {"column 7 walked again", [&] { EXPECT_TRUE(walk({7}).Whole()); }, 1, {"Set success."}},
+        {"columns 1 and 7 walked together", [&] { EXPECT_TRUE(walk({1, 7}).Whole()); }, 1, {"Set success."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseFreshDevice();
+        devicesim::Faults faults;
+        faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(AtmLayer + "7"), 1, snmp::error::GenErr};
+        agent->SetFaults(faults);
+        agent->ClearLog();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            const screen::WalkResult broken = walk({7});
+            EXPECT_EQ(broken.rows, 1);
+            EXPECT_FALSE(broken.Whole());
+            agent->SetFaults({});
+            c.then();
+            WriteTheScalar(3);
         });
         EXPECT_EQ(Sets().size(), c.sets);
         EXPECT_EQ(user.MessageTexts(), c.shown);
