@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -18,6 +22,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +31,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -818,6 +825,231 @@ TEST_F(FileSaveTest, RunAsRootTheReadOnlyQuestionNamesARelativeFileByItsWholePat
     EXPECT_FALSE(written);
     EXPECT_EQ(user.MessageTexts(),
               QStringList{"\"" + folder.path() + "/VER1.00_AlarmList.txt\" is read-only. Write it all the same?"});
+}
+
+// An ordinary user who shares a group with others (supplementary group `group`, as a login
+// gives it), which AsOrdinaryUser drops.
+std::string AsOrdinaryUserInGroup(gid_t group, const std::function<std::string()>& work)
+{
+    return AnswerFromChild([&] {
+        return ::setgroups(1, &group) == 0 && ::setresgid(NobodyId, NobodyId, NobodyId) == 0 &&
+                       ::setresuid(NobodyId, NobodyId, NobodyId) == 0
+                   ? work()
+                   : "cannot become nobody in group " + std::to_string(group);
+    });
+}
+
+// A file a group shares, in a folder the group may write (with no set-group-ID bit, which would
+// give the new file the group by itself): a member's save may not give it root, but gives it the
+// group, and the bits with it.
+TEST_F(FileSaveTest, RunAsRootAGroupMembersSaveKeepsTheSharedFilesGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may make a shared file and a member of its group";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+    const QByteArray shared = QFile::encodeName(Path("shared"));
+    ASSERT_EQ(::chown(shared.constData(), 0, 100), 0);
+    ASSERT_EQ(::chmod(shared.constData(), 0775), 0);
+    const QString path = Path("shared/agents.ini");
+    Put(path, "old", 0664);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 100), 0);
+
+    EXPECT_EQ(AsOrdinaryUserInGroup(100, [&path] { return Saved(path, "the member's"); }), "written");
+    EXPECT_EQ(Contents(path), "the member's");
+    EXPECT_EQ(StatusOf(path).group, 100u);
+    EXPECT_EQ(StatusOf(path).mode, 0664u);
+    EXPECT_EQ(QDir(Path("shared")).entryList(Everything), QStringList{"agents.ini"});
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// Root's change of owner clears the set-user-ID bit, and the set-group-ID bit of a file its group
+// may run: the bits are given after the owner, so that they stay.
+TEST_F(FileSaveTest, RunAsRootSetIdBitsThatAChangeOfOwnerClearsAreKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    for (const mode_t mode : {mode_t(02775), mode_t(04755)}) {
+        const QString path = Path(mode == 02775 ? "set-group-ID" : "set-user-ID");
+        SCOPED_TRACE(path.toStdString());
+        Put(path, "old", 0644);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        ASSERT_EQ(StatusOf(path).mode, mode);
+
+        EXPECT_EQ(Saved(path, "new"), "written");
+        EXPECT_EQ(Contents(path), "new");
+        EXPECT_EQ(StatusOf(path).owner, NobodyId);
+        EXPECT_EQ(StatusOf(path).mode, mode);
+    }
+}
+
+// An ordinary user's own link in a sticky folder that everyone may write and root owns (/tmp):
+// the system follows it, and so does the road.
+TEST_F(FileSaveTest, AnOrdinaryUsersOwnLinkInRootsStickyFolderIsFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may make a sticky folder of root's and files of another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    for (const char* name : {"sticky", "mine"})
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("sticky")).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(Path("mine")).constData(), NobodyId, NobodyId), 0);
+    const QString target = Path("mine/alarms.txt");
+    Put(target, "old", 0644);
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), NobodyId, NobodyId), 0);
+    const QString link = Path("sticky/alarms.txt");
+    EXPECT_EQ(AsOrdinaryUser([&] {
+                  return std::string(::symlink("../mine/alarms.txt", QFile::encodeName(link).constData()) == 0 ? "made"
+                                                                                                             : std::strerror(errno));
+              }),
+              "made");
+    ASSERT_EQ(StatusOf(link, false).owner, NobodyId);
+
+    EXPECT_EQ(AsOrdinaryUser([&link] { return Saved(link, "through my link"); }), "written");
+    EXPECT_EQ(Contents(target), "through my link");
+    EXPECT_EQ(StatusOf(link, false).type, mode_t(S_IFLNK));
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// A reader that lets the pipe fill up before it reads: the road waits for it, as a shell
+// redirection does, and the reader gets every byte (a write that did not wait would stop where
+// the pipe was full).
+TEST_F(FileSaveTest, APipeWhoseReaderIsSlowGetsEveryByte)
+{
+    const QByteArray pipe = QFile::encodeName(Path("pipe"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    QByteArray text(256 * 1024, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+    // Opened before the save, which does not wait for a reader at its open.
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+    ASSERT_GT(capacity, 0);
+    ASSERT_LT(capacity, text.size());
+    std::atomic<bool> saved{false};
+    QByteArray received;
+    std::thread slowReader([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // Nothing is read before the pipe is full (or the save has ended), and a little after.
+        int queued = 0;
+        while (!saved && std::chrono::steady_clock::now() < deadline && (::ioctl(reader, FIONREAD, &queued) != 0 || queued < capacity))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        char buffer[4096];
+        while (std::chrono::steady_clock::now() < deadline) {
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n > 0) {
+                received.append(buffer, n);
+            } else if (n == 0) {
+                break;  // the writer has closed: all it wrote was read
+            } else if (errno == EAGAIN) {
+                pollfd ready{reader, POLLIN, 0};
+                ::poll(&ready, 1, 1000);
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+    });
+    const std::string outcome = Saved(Path("pipe"), text, NonRegularFile::WriteInto);
+    saved = true;
+    slowReader.join();
+    ::close(reader);
+    EXPECT_EQ(outcome, "written");
+    EXPECT_EQ(received.size(), text.size());
+    EXPECT_TRUE(received == text);
+}
+
+// The descriptors the process has open.
+int OpenDescriptors()
+{
+    DIR* const folder = ::opendir("/proc/self/fd");
+    if (!folder)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(folder))
+        count += entry->d_name[0] != '.';
+    ::closedir(folder);
+    return count - 1;  // the listing's own
+}
+
+// 50 saves by `save`, after one more: its outcome, and how many descriptors they left open.
+std::string AfterFiftySaves(const std::function<std::string()>& save)
+{
+    const std::string first = save();  // whatever a first save may open for good
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 50; ++i) {
+        if (const std::string again = save(); again != first)
+            return first + ", then " + again;
+    }
+    return first + ", " + std::to_string(OpenDescriptors() - before) + " left open";
+}
+
+// Every descriptor a save opens is closed: the road's folders on the way through links, the old
+// file's attribute read, the new file, the file written in place, the pipe, a refused save's.
+TEST_F(FileSaveTest, SavesLeaveNoDescriptorOpen)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    for (const char* name : {"elsewhere", "root's"})
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    Put(Path("elsewhere/target"), "old", 0640);
+    // An attribute to read and give, where the file system takes one.
+    ::setxattr(QFile::encodeName(Path("elsewhere/target")).constData(), "user.rack", "east", 4, 0);
+    // Absolute, then through ".." and a relative link.
+    ASSERT_EQ(::symlink(QFile::encodeName(Path("elsewhere/../link")).constData(), QFile::encodeName(Path("absolute")).constData()), 0);
+    ASSERT_EQ(::symlink("elsewhere/target", QFile::encodeName(Path("link")).constData()), 0);
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(Path("loop")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe")).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(Path("pipe")).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const QString inPlace = Path("root's/agents.INI");
+    Put(inPlace, "old", 0644);
+    const bool ordinaryUser = ::geteuid() == 0 && OrdinaryUserReaches(folder.path().toStdString()) &&
+                              ::chown(QFile::encodeName(inPlace).constData(), NobodyId, NobodyId) == 0;
+
+    const struct {
+        const char* name;
+        std::function<std::string()> run;
+        const char* outcome;
+    } cases[] = {
+        {"replaced, through links", [&] { return AfterFiftySaves([&] { return Saved(Path("absolute"), "new"); }); },
+         "written, 0 left open"},
+        {"new", [&] {
+             return AfterFiftySaves([&] {
+                 return !QFile::exists(Path("new")) || QFile::remove(Path("new")) ? Saved(Path("new"), "new") : "not removed";
+             });
+         }, "written, 0 left open"},
+        {"into a pipe", [&] {
+             return AfterFiftySaves([&] {
+                 const std::string said = Saved(Path("pipe"), "alarm line\n", NonRegularFile::WriteInto);
+                 char buffer[64];
+                 while (::read(reader, buffer, sizeof buffer) > 0) {
+                 }
+                 return said;
+             });
+         }, "written, 0 left open"},
+        {"refused, a loop", [&] { return AfterFiftySaves([&] { return Saved(Path("loop"), "new"); }); },
+         "refused: Too many levels of symbolic links., 0 left open"},
+        {"refused, not regular", [&] { return AfterFiftySaves([&] { return Saved(Path("root's"), "new"); }); },
+         "refused: It is not a regular file., 0 left open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.run(), c.outcome);
+    }
+    // Counted in the ordinary user's process.
+    if (ordinaryUser) {
+        SCOPED_TRACE("in place, by an ordinary user");
+        EXPECT_EQ(AsOrdinaryUser([&] { return AfterFiftySaves([&] { return Saved(inPlace, "new"); }); }), "written, 0 left open");
+    }
+    ::close(reader);
+    EXPECT_EQ(Contents(Path("elsewhere/target")), "new");
+    ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// A save whose sync or close fails, as a failing disk or NFS makes them fail: the save says so
+// with the system's reason; a replaced file stays exactly as it was, with nothing left beside
+// it. (In place, the old bytes are gone by then: the save can only say that it failed.)
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/ui/FileSave.h"
+#include "tests/AsOrdinaryUser.h"
+#include "tests/file_save_last_steps/FailingCalls.h"
+
+namespace {
+
+using platform::FileSave;
+using platform::NonRegularFile;
+
+std::string Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(unreadable)";
+}
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush() &&
+           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// The save's outcome, and whether the armed failure reached it.
+std::string SavedFailing(Call call, const QString& path, bool beside, const QByteArray& bytes)
+{
+    FailNext(call, QFile::encodeName(path).toStdString(), beside);
+    FileSave save(path, NonRegularFile::Refuse);
+    const std::string said = save.Write(bytes) ? std::string("written") : "refused: " + save.ReasonSentence().toStdString();
+    return said + (FailureGiven() ? "" : " (the failure was never given)");
+}
+
+TEST(FileSaveLastSteps, AReplacedFileWhoseSyncOrCloseFailsStaysWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("agents.INI");
+    const std::string old = "[AgentList]\r\nAgentCount=1\r\n";
+    for (const Call call : {Call::Sync, Call::Close}) {
+        SCOPED_TRACE(call == Call::Sync ? "sync" : "close");
+        ASSERT_TRUE(Written(path, QByteArray::fromStdString(old), 0644));
+        EXPECT_EQ(SavedFailing(call, path, true, "[AgentList]\r\nAgentCount=0\r\n"), "refused: Input/output error.");
+        EXPECT_EQ(Contents(path), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"agents.INI"});
+    }
+}
+
+// Installed by root, handed to the operator: only the file may be written, so it is in place.
+TEST(FileSaveLastSteps, InPlaceASyncOrCloseThatFailsFailsTheSave)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+    if (!OrdinaryUserReaches(folder.path().toStdString()))
+        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    const QString path = folder.filePath("agents.INI");
+    for (const Call call : {Call::Sync, Call::Close}) {
+        SCOPED_TRACE(call == Call::Sync ? "sync" : "close");
+        ::chmod(folderName.constData(), 0755);
+        ASSERT_TRUE(Written(path, "[AgentList]\r\nAgentCount=1\r\n", 0644));
+        const ino_t before = InodeOf(path);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+        } else {
+            ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
+        }
+        EXPECT_EQ(AsOrdinaryUser([&] { return SavedFailing(call, path, false, "[AgentList]\r\nAgentCount=0\r\n"); }),
+                  "refused: Input/output error.");
+        EXPECT_EQ(InodeOf(path), before);  // it was in place
+    }
+    ::chmod(folderName.constData(), 0700);
+}
+
+}  // namespace
