@@ -50,7 +50,8 @@ public:
     // writer did not.
     bool Prepare();
     // Writes `bytes` as the whole file. False when nothing was written (or, into a device or a
-    // pipe, not everything): Declined() or Reason() says why.
+    // pipe, not everything; or the replacing file stands but its folder failed to sync, so that
+    // a crash may yet bring the old one back): Declined() or Reason() says why.
     bool Write(QByteArrayView bytes);
 
     // The path as the operator is shown it: a relative one in full, in the current folder (the
