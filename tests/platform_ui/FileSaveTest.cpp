@@ -827,18 +827,6 @@ TEST_F(FileSaveTest, RunAsRootTheReadOnlyQuestionNamesARelativeFileByItsWholePat
               QStringList{"\"" + folder.path() + "/VER1.00_AlarmList.txt\" is read-only. Write it all the same?"});
 }
 
-// An ordinary user who shares a group with others (supplementary group `group`, as a login
-// gives it), which AsOrdinaryUser drops.
-std::string AsOrdinaryUserInGroup(gid_t group, const std::function<std::string()>& work)
-{
-    return AnswerFromChild([&] {
-        return ::setgroups(1, &group) == 0 && ::setresgid(NobodyId, NobodyId, NobodyId) == 0 &&
-                       ::setresuid(NobodyId, NobodyId, NobodyId) == 0
-                   ? work()
-                   : "cannot become nobody in group " + std::to_string(group);
-    });
-}
-
 // A file a group shares, in a folder the group may write (with no set-group-ID bit, which would
 // give the new file the group by itself): a member's save may not give it root, but gives it the
 // group, and the bits with it.
@@ -857,7 +845,7 @@ TEST_F(FileSaveTest, RunAsRootAGroupMembersSaveKeepsTheSharedFilesGroup)
     Put(path, "old", 0664);
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 100), 0);
 
-    EXPECT_EQ(AsOrdinaryUserInGroup(100, [&path] { return Saved(path, "the member's"); }), "written");
+    EXPECT_EQ(AsOrdinaryUserInGroups({100}, [&path] { return Saved(path, "the member's"); }), "written");
     EXPECT_EQ(Contents(path), "the member's");
     EXPECT_EQ(StatusOf(path).group, 100u);
     EXPECT_EQ(StatusOf(path).mode, 0664u);
