@@ -17,6 +17,7 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -904,11 +905,29 @@ TEST_F(FileSaveTest, AnOrdinaryUsersOwnLinkInRootsStickyFolderIsFollowed)
     ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
 }
 
+// The system call the thread `thread` of this process is in: its number, or -1 while it runs
+// (or is stopped outside one), or nothing where the system does not tell.
+std::optional<long> SystemCallOf(pid_t thread)
+{
+    QFile file(QString("/proc/self/task/%1/syscall").arg(thread));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray first = file.readAll().split(' ').value(0).trimmed();
+    if (first.isEmpty())
+        return std::nullopt;
+    bool number = false;
+    const long call = first.toLong(&number);
+    return number ? call : -1;
+}
+
 // A reader that lets the pipe fill up before it reads: the road waits for it, as a shell
 // redirection does, and the reader gets every byte (a write that did not wait would stop where
 // the pipe was full).
 TEST_F(FileSaveTest, APipeWhoseReaderIsSlowGetsEveryByte)
 {
+    const pid_t saver = ::gettid();
+    if (!SystemCallOf(saver))
+        GTEST_SKIP() << "the system does not tell which system call a thread is in";
     const QByteArray pipe = QFile::encodeName(Path("pipe"));
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
     QByteArray text(256 * 1024, '\0');
@@ -924,11 +943,14 @@ TEST_F(FileSaveTest, APipeWhoseReaderIsSlowGetsEveryByte)
     QByteArray received;
     std::thread slowReader([&] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        // Nothing is read before the pipe is full (or the save has ended), and a little after.
-        int queued = 0;
-        while (!saved && std::chrono::steady_clock::now() < deadline && (::ioctl(reader, FIONREAD, &queued) != 0 || queued < capacity))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Nothing is read before the pipe is full and the saving thread is in a write that has
+        // to wait for room (a write that does not wait fails there and the save ends).
+        const auto writerWaits = [&] {
+            int queued = 0;
+            return ::ioctl(reader, FIONREAD, &queued) == 0 && queued >= capacity && SystemCallOf(saver) == SYS_write;
+        };
+        while (!saved && !writerWaits() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         char buffer[4096];
         while (std::chrono::steady_clock::now() < deadline) {
             const ssize_t n = ::read(reader, buffer, sizeof buffer);
