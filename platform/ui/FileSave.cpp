@@ -59,14 +59,10 @@ bool FileSave::Resolve(file_save::Place& place)
 
 bool FileSave::Judge(const file_save::Place& place, Judged& judged)
 {
-    struct stat folder {};
-    if (::fstat(place.folder.Get(), &folder) != 0)
+    if (::fstat(place.folder.Get(), &judged.folder) != 0)
         return Fail(ErrnoText(errno));
-    judged.folderDevice = folder.st_dev;
-    judged.folderInode = folder.st_ino;
     judged.exists = place.exists;
-    judged.device = place.exists ? place.status.st_dev : 0;
-    judged.inode = place.exists ? place.status.st_ino : 0;
+    judged.file = place.status;
     return true;
 }
 
@@ -77,8 +73,8 @@ bool FileSave::StillJudged(const file_save::Place& place)
     Judged now;
     if (!Judge(place, now))
         return false;
-    if (now.folderDevice != judged_.folderDevice || now.folderInode != judged_.folderInode ||
-        now.exists != judged_.exists || now.device != judged_.device || now.inode != judged_.inode)
+    if (!file_save::SameFile(now.folder, judged_.folder) || now.exists != judged_.exists ||
+        (now.exists && !file_save::SameFile(now.file, judged_.file)))
         return Fail(file_save::ChangedSinceReason);
     return true;
 }
@@ -145,7 +141,7 @@ bool FileSave::WriteIntoStream(QByteArrayView bytes)
     struct stat opened {};
     if (::fstat(fd.Get(), &opened) != 0)
         return Fail(ErrnoText(errno));
-    if (opened.st_dev != place.status.st_dev || opened.st_ino != place.status.st_ino)
+    if (!file_save::SameFile(opened, place.status))
         return Fail(file_save::ChangedReason);
     // Written as a shell redirection writes: waiting for the reader when a pipe is full.
     const int flags = ::fcntl(fd.Get(), F_GETFL);

@@ -25,6 +25,8 @@
 //   such as a log linked to /dev/null) or refuses it (a file the program reads again, whose
 //   reader takes regular files only).
 
+#include <sys/stat.h>
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -72,9 +74,9 @@ public:
 private:
     // What Prepare looked at: the folder, and the file in it or none.
     struct Judged {
-        unsigned long long folderDevice = 0, folderInode = 0;
+        struct stat folder {};
         bool exists = false;
-        unsigned long long device = 0, inode = 0;
+        struct stat file {};
     };
 
     bool Fail(const QString& reason);

@@ -107,7 +107,7 @@ std::string ReadAttributes(int folder, const std::string& name, const struct sta
     struct stat status {};
     if (::fstat(fd.Get(), &status) != 0)
         return ErrnoReason(errno);
-    if (status.st_dev != old.st_dev || status.st_ino != old.st_ino)
+    if (!SameFile(status, old))
         return ChangedReason;
     const std::string byPath = "/proc/self/fd/" + std::to_string(fd.Get());
     const int from = fd.Get();
@@ -278,7 +278,7 @@ std::string WriteInPlace(int folder, const std::string& name, const struct stat&
     struct stat opened {};
     if (::fstat(fd.Get(), &opened) != 0)
         return ErrnoReason(errno);
-    if (!S_ISREG(opened.st_mode) || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
+    if (!S_ISREG(opened.st_mode) || !SameFile(opened, old))
         return ChangedReason;
     const auto size = static_cast<off_t>(bytes.size());
     if (size > 0) {

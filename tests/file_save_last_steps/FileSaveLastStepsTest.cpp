@@ -16,37 +16,15 @@
 #include "platform/ui/FileSave.h"
 #include "tests/AsOrdinaryUser.h"
 #include "tests/file_save_last_steps/FailingCalls.h"
+#include "tests/platform_ui/FileSaveProbes.h"
 
 namespace {
-
-using platform::FileSave;
-using platform::NonRegularFile;
-
-std::string Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(unreadable)";
-}
-
-ino_t InodeOf(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush() &&
-           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
 
 // The save's outcome, and whether the armed failure reached it.
 std::string SavedFailing(Call call, const QString& path, bool beside, const QByteArray& bytes)
 {
     FailNext(call, QFile::encodeName(path).toStdString(), beside);
-    FileSave save(path, NonRegularFile::Refuse);
-    const std::string said = save.Write(bytes) ? std::string("written") : "refused: " + save.ReasonSentence().toStdString();
+    const std::string said = Saved(path, bytes);
     return said + (FailureGiven() ? "" : " (the failure was never given)");
 }
 
@@ -55,14 +33,13 @@ TEST(FileSaveLastSteps, AReplacedFileWhoseSyncOrCloseFailsStaysWhole)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("agents.INI");
-    const std::string old = "[AgentList]\r\nAgentCount=1\r\n";
+    const QByteArray old = "[AgentList]\r\nAgentCount=1\r\n";
     for (const Call call : {Call::Sync, Call::Close}) {
         SCOPED_TRACE(call == Call::Sync ? "sync" : "close");
-        ASSERT_TRUE(Written(path, QByteArray::fromStdString(old), 0644));
+        ASSERT_TRUE(Written(path, old, 0644));
         EXPECT_EQ(SavedFailing(call, path, true, "[AgentList]\r\nAgentCount=0\r\n"), "refused: Input/output error.");
         EXPECT_EQ(Contents(path), old);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                  QStringList{"agents.INI"});
+        EXPECT_EQ(QDir(folder.path()).entryList(Everything), QStringList{"agents.INI"});
     }
 }
 

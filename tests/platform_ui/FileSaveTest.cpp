@@ -46,6 +46,7 @@
 #include "tests/InPrivateMount.h"
 #include "tests/ReaderThatStops.h"
 #include "tests/platform_ui/DialogTestHarness.h"
+#include "tests/platform_ui/FileSaveProbes.h"
 
 namespace {
 
@@ -67,34 +68,6 @@ Status StatusOf(const QString& path, bool followLinks = true)
     if ((followLinks ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
         return {};
     return {status.st_mode & S_IFMT, status.st_mode & 07777, status.st_uid, status.st_gid};
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-constexpr QDir::Filters Everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
-
-ino_t InodeOf(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-// "written", or "refused: " and the reason as the writers show it.
-std::string Saved(const QString& path, const QByteArray& bytes, NonRegularFile rule = NonRegularFile::Refuse)
-{
-    FileSave save(path, rule);
-    return save.Write(bytes) ? std::string("written") : "refused: " + save.ReasonSentence().toStdString();
-}
-
-bool Written(const QString& path, const QByteArray& bytes, mode_t mode)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush() &&
-           ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 void Put(const QString& path, const QByteArray& bytes, mode_t mode) { ASSERT_TRUE(Written(path, bytes, mode)) << path.toStdString(); }
@@ -139,6 +112,17 @@ protected:
     QString Path(const char* name) const { return folder.filePath(name); }
     // What the folder holds: no file of the save's own left beside (hidden ones included).
     QStringList Entries() const { return QDir(folder.path()).entryList(Everything); }
+    // The folder opened to others, for a test run as an ordinary user: "" when they reach it, or
+    // why not (a root whose own top folder is closed to others, a bare chroot made by mktemp).
+    std::string OpenToOrdinaryUser() const
+    {
+        const std::string path = folder.path().toStdString();
+        if (::chmod(path.c_str(), 0755) != 0) {
+            ADD_FAILURE() << "cannot open " << path << ": " << std::strerror(errno);
+            return "cannot open " + path;
+        }
+        return OrdinaryUserReaches(path) ? std::string() : "an ordinary user cannot reach " + path + " on this machine";
+    }
 
     platform::ui::UserDialogRecorder user;
     QTemporaryDir folder;
@@ -220,9 +204,8 @@ TEST_F(FileSaveTest, RunAsRootAReplacedFileKeepsItsOwnerAndGroup)
 // Installed by root, handed to the operator: the folder is root's, the file the operator's.
 TEST_F(FileSaveTest, AFileItsUserMayWriteInAFolderTheyMayNotIsWrittenInPlace)
 {
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     const struct {
         const char* name;
         mode_t mode;
@@ -375,9 +358,8 @@ TEST_F(FileSaveTest, AFileInAFolderThatMayBeWrittenIsReplacedNotRewritten)
 // text ends, longer or shorter.
 TEST_F(FileSaveTest, AFileWrittenInPlaceStaysTheSameFileAndTakesTheNewLength)
 {
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     const QString path = Path("agents.INI");
     Put(path, "the old text of the file", 0644);
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(Path("hard link")).constData()), 0);
@@ -407,8 +389,7 @@ TEST_F(FileSaveTest, OnAFullFileSystemTheOldFileIsKeptAndTheSaveSaysWhy)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("full"));
     // The ordinary user who writes in place reaches the file system through the test's folder.
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    const bool ordinaryUserReaches = OrdinaryUserReaches(folder.path().toStdString());
+    const bool ordinaryUserReaches = OpenToOrdinaryUser().empty();
     const std::string mount = Path("full").toStdString();
     const QString path = Path("full/agents.INI");
     const QByteArray old = "[AgentList]\r\nAgentCount=1\r\nIPAddress1=10.0.0.1\r\n";
@@ -457,9 +438,8 @@ TEST_F(FileSaveTest, InPlaceWhereNoRoomCanBeReservedOnlyATextNoLongerThanTheOldI
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may hand the file to an ordinary user";
     ASSERT_TRUE(QDir(folder.path()).mkdir("ramfs"));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     const std::string mount = Path("ramfs").toStdString();
     const QString path = Path("ramfs/agents.INI");
     const QByteArray old = "[AgentList]\r\nAgentCount=0\r\n";
@@ -641,9 +621,8 @@ TEST_F(FileSaveTest, APipeWhoseReaderStopsEndsTheSaveNotTheProgram)
 TEST_F(FileSaveTest, AFoldersDefaultAclGivesTheReplacingFileNothingTheOldHadNot)
 {
     const bool root = ::geteuid() == 0;
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (root && !OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); root && !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
     const QString shared = Path("shared");
     const QString path = Path("shared/agents.ini");
@@ -686,9 +665,8 @@ TEST_F(FileSaveTest, AFileItsUserMayNotReadKeepsItsAclOrIsNotReplaced)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may read the file back and hand it to an ordinary user";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_TRUE(QDir(folder.path()).mkdir("drop"));
     ASSERT_EQ(::chown(QFile::encodeName(Path("drop")).constData(), NobodyId, NobodyId), 0);
     // The owner w, user 100 rw, the group nothing, the mask rw, others nothing: mode 0260.
@@ -835,9 +813,8 @@ TEST_F(FileSaveTest, RunAsRootAGroupMembersSaveKeepsTheSharedFilesGroup)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may make a shared file and a member of its group";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
     const QByteArray shared = QFile::encodeName(Path("shared"));
     ASSERT_EQ(::chown(shared.constData(), 0, 100), 0);
@@ -881,9 +858,8 @@ TEST_F(FileSaveTest, AnOrdinaryUsersOwnLinkInRootsStickyFolderIsFollowed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may make a sticky folder of root's and files of another user";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    if (!OrdinaryUserReaches(folder.path().toStdString()))
-        GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+    if (const std::string why = OpenToOrdinaryUser(); !why.empty())
+        GTEST_SKIP() << why;
     for (const char* name : {"sticky", "mine"})
         ASSERT_TRUE(QDir(folder.path()).mkdir(name));
     ASSERT_EQ(::chmod(QFile::encodeName(Path("sticky")).constData(), 01777), 0);
