@@ -10,6 +10,8 @@
 
 extern "C" int __real_fsync(int fd);
 extern "C" int __real_close(int fd);
+extern "C" ssize_t __real_flistxattr(int fd, char* list, size_t size);
+extern "C" ssize_t __real_listxattr(const char* path, char* list, size_t size);
 
 namespace {
 
@@ -33,8 +35,16 @@ std::string PathOf(int fd)
     return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
 }
 
-// Whether `fd` is the armed file, for the armed call; then it is disarmed.
-bool Take(Call call, int fd)
+// Every link in `path` resolved, as /proc names a descriptor's file.
+std::string Resolved(const char* path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path, resolved) ? std::string(resolved) : std::string();
+}
+
+// Whether the file that `pathOf` names is the armed file, for the armed call; then it is disarmed.
+template <typename Find>
+bool TakeFor(Call call, Find pathOf)
 {
     if (!isArmed.load())
         return false;
@@ -42,7 +52,7 @@ bool Take(Call call, int fd)
     const std::lock_guard lock(guard);
     bool match = false;
     if (isArmed.load() && armed.call == call) {
-        const std::string path = PathOf(fd);
+        const std::string path = pathOf();
         if (path.compare(0, armed.folder.size(), armed.folder) == 0) {
             const std::string name = path.substr(armed.folder.size());
             const std::string hidden = "." + armed.name + ".";
@@ -56,6 +66,12 @@ bool Take(Call call, int fd)
     }
     errno = error;
     return match;
+}
+
+// Whether `fd` is the armed file, for the armed call; then it is disarmed.
+bool Take(Call call, int fd)
+{
+    return TakeFor(call, [fd] { return PathOf(fd); });
 }
 
 }  // namespace
@@ -96,4 +112,22 @@ extern "C" int __wrap_close(int fd)
         return -1;
     }
     return __real_close(fd);
+}
+
+extern "C" ssize_t __wrap_flistxattr(int fd, char* list, size_t size)
+{
+    if (Take(Call::ListAttributes, fd)) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    return __real_flistxattr(fd, list, size);
+}
+
+extern "C" ssize_t __wrap_listxattr(const char* path, char* list, size_t size)
+{
+    if (TakeFor(Call::ListAttributes, [path] { return Resolved(path); })) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    return __real_listxattr(path, list, size);
 }

@@ -70,4 +70,40 @@ TEST(FileSaveLastSteps, InPlaceASyncOrCloseThatFailsFailsTheSave)
     ::chmod(folderName.constData(), 0700);
 }
 
+// A file system that keeps no extended attributes says so when they are listed (ENOTSUP): the old
+// file has none to give, and the save is written, whether its user may read the file or only
+// write it (its attributes are then listed through its /proc name).
+TEST(FileSaveLastSteps, AFileSystemThatKeepsNoAttributesTakesTheSave)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    const QString path = folder.filePath("agents.INI");
+    const struct {
+        const char* name;
+        bool writeOnly;  // an ordinary user's file, which they may write but not read
+    } cases[] = {{"readable", false}, {"write-only", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Written(path, "[AgentList]\r\nAgentCount=1\r\n", c.writeOnly ? 0200 : 0644));
+        const QByteArray bytes = "[AgentList]\r\nAgentCount=0\r\n";
+        if (!c.writeOnly) {
+            EXPECT_EQ(SavedFailing(Call::ListAttributes, path, false, bytes), "written");
+        } else {
+            if (::geteuid() != 0)
+                GTEST_SKIP() << "only root may hand the folder and the file to an ordinary user";
+            ASSERT_EQ(::chmod(folderName.constData(), 0755), 0);
+            if (!OrdinaryUserReaches(folder.path().toStdString()))
+                GTEST_SKIP() << "an ordinary user cannot reach " << folder.path().toStdString() << " on this machine";
+            ASSERT_EQ(::chown(folderName.constData(), NobodyId, NobodyId), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), NobodyId, NobodyId), 0);
+            EXPECT_EQ(AsOrdinaryUser([&] { return SavedFailing(Call::ListAttributes, path, false, bytes); }), "written");
+            ::chown(folderName.constData(), 0, 0);
+            ::chmod(folderName.constData(), 0700);
+        }
+        EXPECT_EQ(Contents(path), bytes);
+        EXPECT_EQ(QDir(folder.path()).entryList(Everything), QStringList{"agents.INI"});
+    }
+}
+
 }  // namespace
