@@ -89,10 +89,32 @@ struct Attribute {
     std::vector<char> value;
 };
 
+// An attribute's name as a reason shows it: the name comes from the file, so a byte that is not
+// printable ASCII is shown as "\xNN" (no control sequence or broken text reaches the message),
+// and a long name is cut.
+std::string ShownName(const std::string& name)
+{
+    constexpr size_t MaxShown = 64;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (size_t i = 0; i < name.size() && i < MaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == '\\')
+            shown += "\\\\";
+        else if (c >= 0x20 && c < 0x7F)
+            shown += static_cast<char>(c);
+        else
+            shown += std::string("\\x") + Hex[c >> 4] + Hex[c & 0xF];
+    }
+    if (name.size() > MaxShown)
+        shown += "...";
+    return shown;
+}
+
 // Every extended attribute of the old file `name`, the access ACL among them. A file the process
 // may write but not read is reached by a path-only descriptor through /proc: its ACL asks for no
 // permission, its user attributes ask for read, and one that cannot be read refuses the save
-// (the replacing file would lose it).
+// (the replacing file would lose it). Without /proc, such a file's ACL cannot be read at all.
 std::string ReadAttributes(int folder, const std::string& name, const struct stat& old, std::vector<Attribute>& attributes)
 {
     FileDescriptor fd(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -114,8 +136,16 @@ std::string ReadAttributes(int folder, const std::string& name, const struct sta
     std::vector<char> names;
     if (!ReadSized(names, [&](char* data, size_t size) {
             return readable ? ::flistxattr(from, data, size) : ::listxattr(byPath.c_str(), data, size);
-        }))
-        return errno == ENOTSUP ? std::string() : ErrnoReason(errno);
+        })) {
+        const int error = errno;
+        if (error == ENOTSUP)
+            return {};
+        if (readable)
+            return ErrnoReason(error);
+        // Only its /proc name leads to its ACL; with the file open, ENOENT there means no /proc.
+        const std::string why = error == ENOENT ? "the file is not readable and /proc is not mounted" : ErrnoReason(error);
+        return "its access cannot be read (" + why + ")";
+    }
     for (size_t at = 0; at < names.size();) {
         const char* key = names.data() + at;
         const size_t length = ::strnlen(key, names.size() - at);
@@ -126,7 +156,7 @@ std::string ReadAttributes(int folder, const std::string& name, const struct sta
             })) {
             if (errno == ENODATA)
                 continue;  // removed since it was listed
-            return "its extended attributes cannot be read (" + ErrnoReason(errno) + ")";
+            return "its extended attribute " + ShownName(attribute.name) + " cannot be read (" + ErrnoReason(errno) + ")";
         }
         attributes.push_back(std::move(attribute));
     }

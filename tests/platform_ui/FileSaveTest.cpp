@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -659,8 +660,9 @@ TEST_F(FileSaveTest, AFoldersDefaultAclGivesTheReplacingFileNothingTheOldHadNot)
 }
 
 // A file its own user may write but not read, shared with another user by its ACL (whose mask
-// is the mode's group bits): the ACL is read without reading the file and goes to the replacing
-// file; a user attribute, which cannot be read so, refuses the save and the old file stays whole.
+// is the mode's group bits): the ACL is read without reading the file (through /proc) and goes to
+// the replacing file; a user attribute, which cannot be read so, refuses the save and the old
+// file stays whole, and so does a save where /proc is not mounted (nothing reads the ACL there).
 TEST_F(FileSaveTest, AFileItsUserMayNotReadKeepsItsAclOrIsNotReplaced)
 {
     if (::geteuid() != 0)
@@ -672,15 +674,25 @@ TEST_F(FileSaveTest, AFileItsUserMayNotReadKeepsItsAclOrIsNotReplaced)
     // The owner w, user 100 rw, the group nothing, the mask rw, others nothing: mode 0260.
     const QByteArray acl =
         Acl({{AclOwner, 2, NoId}, {AclUser, 6, 100}, {AclGroup, 0, NoId}, {AclMask, 6, NoId}, {AclOthers, 0, NoId}});
+    // An attribute's name is the file's text: control bytes, broken UTF-8 and a backslash in it,
+    // and more of it than a message shows.
+    const std::string hostile = "user.\x1b]0;owned\x07\xc3\x28\\" + std::string(60, 'x');
     const struct {
         const char* name;
-        bool userAttribute;
+        std::string attribute;  // a user attribute besides the ACL, or none
+        bool withoutProc;       // saved where /proc is not mounted
         const char* outcome;
         const char* contents;
     } cases[] = {
-        {"drop/acl only", false, "written", "new"},
-        {"drop/acl and attribute", true,
-         "refused: Its extended attributes cannot be read (Permission denied).", "old"},
+        {"drop/acl only", "", false, "written", "new"},
+        {"drop/acl and attribute", "user.rack", false,
+         "refused: Its extended attribute user.rack cannot be read (Permission denied).", "old"},
+        {"drop/acl and hostile attribute", hostile, false,
+         "refused: Its extended attribute user.\\x1b]0;owned\\x07\\xc3(\\\\xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... "
+         "cannot be read (Permission denied).",
+         "old"},
+        {"drop/acl only, no proc", "", true,
+         "refused: Its access cannot be read (the file is not readable and /proc is not mounted).", "old"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -690,23 +702,94 @@ TEST_F(FileSaveTest, AFileItsUserMayNotReadKeepsItsAclOrIsNotReplaced)
         ASSERT_EQ(::chown(name.constData(), NobodyId, NobodyId), 0);
         if (::setxattr(name.constData(), "system.posix_acl_access", acl.constData(), static_cast<size_t>(acl.size()), 0) != 0)
             GTEST_SKIP() << "no access ACL on this file system: " << std::strerror(errno);
-        if (c.userAttribute && ::setxattr(name.constData(), "user.rack", "east", 4, 0) != 0)
+        if (!c.attribute.empty() && ::setxattr(name.constData(), c.attribute.c_str(), "east", 4, 0) != 0)
             GTEST_SKIP() << "no user attributes on this file system: " << std::strerror(errno);
         ASSERT_EQ(StatusOf(path).mode, 0260u);
         const QByteArray aclBefore = Attribute(path, "system.posix_acl_access");
         const ino_t before = InodeOf(path);
 
-        EXPECT_EQ(AsOrdinaryUser([&path] { return Saved(path, "new"); }), c.outcome);
+        const auto save = [&path] { return AsOrdinaryUser([&path] { return Saved(path, "new"); }); };
+        std::string outcome;
+        if (c.withoutProc) {
+            // An empty file system over /proc, in a mount namespace of the test's own.
+            std::string why;
+            const std::optional<std::string> saved = InPrivateMount("/proc", "tmpfs", "size=4k,mode=0755", save, why);
+            if (!saved)
+                GTEST_SKIP() << why;
+            outcome = *saved;
+        } else {
+            outcome = save();
+        }
+        EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(Contents(path), c.contents);
         EXPECT_EQ(Attribute(path, "system.posix_acl_access").toHex(), aclBefore.toHex());
         EXPECT_EQ(StatusOf(path).mode, 0260u);
         EXPECT_EQ(StatusOf(path).owner, NobodyId);
-        EXPECT_EQ(Attribute(path, "user.rack"), c.userAttribute ? "east" : "(none)");
-        if (!c.userAttribute)
+        if (!c.attribute.empty()) {
+            EXPECT_EQ(Attribute(path, c.attribute.c_str()), "east");
+        }
+        EXPECT_EQ(Attribute(path, "user.rack"), c.attribute == "user.rack" ? "east" : "(none)");
+        if (std::string(c.outcome) == "written") {
             EXPECT_NE(InodeOf(path), before);
+        } else {
+            EXPECT_EQ(InodeOf(path), before);
+        }
     }
-    EXPECT_EQ(QDir(Path("drop")).entryList(Everything), (QStringList{"acl and attribute", "acl only"}));
+    EXPECT_EQ(QDir(Path("drop")).entryList(Everything),
+              (QStringList{"acl and attribute", "acl and hostile attribute", "acl only", "acl only, no proc"}));
     ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+}
+
+// Drops `capability` from this (child) process's effective and permitted sets.
+bool WithoutCapability(int capability)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const uint32_t bit = 1u << (capability % 32);
+    data[capability / 32].effective &= ~bit;
+    data[capability / 32].permitted &= ~bit;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Root without the capability to act on files it does not own (a service whose capabilities are
+// bounded) may give the replacing file the old one's owner, and then no ACL. The save is
+// refused: written, the file would carry what the folder's default ACL gives a new file (another
+// user's read and write) instead of its own.
+TEST_F(FileSaveTest, RunAsRootAnAccessAclThatCannotBeGivenRefusesTheSave)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give the file to another user and then lack the capability";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+    const QString shared = Path("shared");
+    const QString path = Path("shared/agents.ini");
+    const QByteArray name = QFile::encodeName(path);
+    Put(path, "old", 0640);
+    ASSERT_EQ(::chown(name.constData(), NobodyId, NobodyId), 0);
+    // Its own: the owner rw, user 100 r, the group r, the mask r, others nothing.
+    const QByteArray own =
+        Acl({{AclOwner, 6, NoId}, {AclUser, 4, 100}, {AclGroup, 4, NoId}, {AclMask, 4, NoId}, {AclOthers, 0, NoId}});
+    if (::setxattr(name.constData(), "system.posix_acl_access", own.constData(), static_cast<size_t>(own.size()), 0) != 0)
+        GTEST_SKIP() << "no access ACL on this file system: " << std::strerror(errno);
+    // The folder's for new files: user 100 rw, others rw.
+    const QByteArray byDefault =
+        Acl({{AclOwner, 7, NoId}, {AclUser, 6, 100}, {AclGroup, 5, NoId}, {AclMask, 7, NoId}, {AclOthers, 6, NoId}});
+    ASSERT_EQ(::setxattr(QFile::encodeName(shared).constData(), "system.posix_acl_default", byDefault.constData(),
+                         static_cast<size_t>(byDefault.size()), 0),
+              0);
+    const QByteArray aclBefore = Attribute(path, "system.posix_acl_access");
+    const ino_t before = InodeOf(path);
+
+    EXPECT_EQ(AnswerFromChild([&path] {
+                  return WithoutCapability(CAP_FOWNER) ? Saved(path, "new") : std::string("the capability stays");
+              }),
+              "refused: Its access ACL cannot be given to the new file (Operation not permitted).");
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access").toHex(), aclBefore.toHex());
+    EXPECT_EQ(StatusOf(path).owner, NobodyId);
+    EXPECT_EQ(QDir(shared).entryList(Everything), QStringList{"agents.ini"});
 }
 
 // Stands in for the operator and, while the question is open, puts a link to another file in
@@ -761,22 +844,28 @@ TEST_F(FileSaveTest, AFileSwappedSinceItWasCheckedIsNotWritten)
         EXPECT_EQ(operatorAndSwap.questions.size(), 1);
         EXPECT_EQ(StatusOf(Path("read-only"), false).type, mode_t(S_IFLNK));
     }
-    // Looked at before a writer's long work (a transfer), changed during it.
+    // Looked at before a writer's long work (a transfer, a collection), changed during it.
+    enum class Before { Nothing, File, Pipe };
     const struct {
         const char* name;
-        const char* before;  // nullptr: no file
+        Before before;
         std::function<void(const char*)> swap;
         NonRegularFile rule;
     } cases[] = {
-        {"existing, then a link", "old", swapForLink, NonRegularFile::Refuse},
-        {"none, then a link", nullptr, swapForLink, NonRegularFile::Refuse},
-        {"existing, then another file", "old", swapForFile, NonRegularFile::WriteInto},
-        {"none, then a file", nullptr, swapForFile, NonRegularFile::Refuse},
+        {"existing, then a link", Before::File, swapForLink, NonRegularFile::Refuse},
+        {"none, then a link", Before::Nothing, swapForLink, NonRegularFile::Refuse},
+        {"existing, then another file", Before::File, swapForFile, NonRegularFile::WriteInto},
+        {"none, then a file", Before::Nothing, swapForFile, NonRegularFile::Refuse},
+        // Written into, not replaced: the link would be written through.
+        {"a pipe, then a link", Before::Pipe, swapForLink, NonRegularFile::WriteInto},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.before)
-            Put(Path(c.name), c.before, 0644);
+        if (c.before == Before::File)
+            Put(Path(c.name), "old", 0644);
+        if (c.before == Before::Pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(Path(c.name)).constData(), 0600), 0);
+        }
         FileSave save(Path(c.name), c.rule);
         ASSERT_TRUE(save.Prepare());
         c.swap(c.name);
@@ -787,6 +876,45 @@ TEST_F(FileSaveTest, AFileSwappedSinceItWasCheckedIsNotWritten)
     EXPECT_EQ(Contents(Path("existing, then another file")), "another");
     EXPECT_EQ(StatusOf(victim).mode, 0600u);
     EXPECT_EQ(QDir(Path("private")).entryList(Everything), QStringList{"secret"});
+}
+
+// The folder a new file goes into is the one looked at: a folder of root's put at its name since,
+// itself or by a link, takes no file.
+TEST_F(FileSaveTest, AFolderSwappedSinceItWasCheckedTakesNoFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("private"));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("private")).constData(), 0700), 0);
+    Put(Path("private/secret"), "root's", 0600);
+    const auto byLink = [this] {
+        ASSERT_EQ(::symlink(QFile::encodeName(Path("private")).constData(), QFile::encodeName(Path("logs")).constData()), 0);
+    };
+    const auto itself = [this] {
+        ASSERT_EQ(::rename(QFile::encodeName(Path("private")).constData(), QFile::encodeName(Path("logs")).constData()), 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> swap;
+    } cases[] = {{"by a link", byLink}, {"itself", itself}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folder.path()).mkdir("logs"));
+        FileSave save(Path("logs/alarms.txt"), NonRegularFile::Refuse);
+        ASSERT_TRUE(save.Prepare());
+        ASSERT_EQ(::rename(QFile::encodeName(Path("logs")).constData(), QFile::encodeName(Path("looked at")).constData()), 0);
+        c.swap();
+        EXPECT_FALSE(save.Write("program's"));
+        EXPECT_EQ(save.ReasonSentence(), "It changed since it was checked.");
+        // Each back where it was.
+        const QByteArray logs = QFile::encodeName(Path("logs"));
+        if (StatusOf(Path("logs"), false).type == S_IFLNK)
+            ASSERT_EQ(::unlink(logs.constData()), 0);
+        else
+            ASSERT_EQ(::rename(logs.constData(), QFile::encodeName(Path("private")).constData()), 0);
+        ASSERT_TRUE(QDir(folder.path()).rmdir("looked at"));
+    }
+    EXPECT_EQ(QDir(Path("private")).entryList(Everything), QStringList{"secret"});
+    EXPECT_EQ(Contents(Path("private/secret")), "root's");
+    EXPECT_EQ(Entries(), QStringList{"private"});
 }
 
 // A relative name is asked about by its whole path, in the current folder.
