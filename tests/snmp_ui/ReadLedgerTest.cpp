@@ -197,7 +197,8 @@ TEST_F(ReadLedgerTest, RestoringWritesGoOutAndTheNextHandlerIsFree)
 
 // A GET that told nothing (no answer, genErr) is no ground for a write either; one that says the
 // object is absent (noSuchName) is, and so is a connection check that got no answer: the handler
-// goes on after "Connection lost!".
+// goes on after "Connection lost!". A walk read whole after it stands for its columns, not for the
+// GET.
 TEST_F(ReadLedgerTest, AGetThatToldNothingLetsNoSetOfItsHandlerGo)
 {
     const std::string Absent = ".1.3.6.1.4.1." + PrivateMibRoot + ".98.1.0";
@@ -208,19 +209,33 @@ TEST_F(ReadLedgerTest, AGetThatToldNothingLetsNoSetOfItsHandlerGo)
     };
     devicesim::Faults genErr;
     genErr.errorStatus = snmp::error::GenErr;
+    const auto nothing = [] {};
+    const auto tableWhole = [this] {
+        EXPECT_TRUE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole());
+    };
+    const auto cacheWhole = [] {
+        TPortPvcCache cache;
+        EXPECT_EQ(RefreshPortPvcCache(cache), SnmpResultOk);
+    };
     const struct {
         const char* name;
         std::string read;
         devicesim::Faults faults;
+        std::function<void()> thenReads;  // after the GET, the device answering everything
         size_t sets;
         QStringList shown;
     } cases[] = {
-        {"an answer", Scalar, {}, 1, {}},
-        {"no answer", Scalar, silentUnder(Scalar), 0, {"Get snmp information failed."}},
+        {"an answer", Scalar, {}, nothing, 1, {}},
+        {"no answer", Scalar, silentUnder(Scalar), nothing, 0, {"Get snmp information failed."}},
+        {"no answer, then a table walked whole", Scalar, silentUnder(Scalar), tableWhole, 0,
+         {"Get snmp information failed."}},
+        {"no answer, then the port/PVC cache refreshed whole", Scalar, silentUnder(Scalar), cacheWhole, 0,
+         {"Get snmp information failed."}},
         // The device refuses every request: the check's too.
-        {"genErr", Scalar, genErr, 0, {"Connection lost!", "Get snmp information failed."}},
-        {"noSuchName: the object is absent", Absent, {}, 1, {}},
-        {"the connection check got no answer", Scalar, silentUnder(SysDescrOid), 1, {"Connection lost!"}},
+        {"genErr", Scalar, genErr, nothing, 0, {"Connection lost!", "Get snmp information failed."}},
+        {"noSuchName: the object is absent", Absent, {}, nothing, 1, {}},
+        {"the connection check got no answer", Scalar, silentUnder(SysDescrOid), nothing, 1,
+         {"Connection lost!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +249,7 @@ TEST_F(ReadLedgerTest, AGetThatToldNothingLetsNoSetOfItsHandlerGo)
             SnmpGetValue(c.read, value);
             // The device answers the SET, whatever it did with the read.
             agent->SetFaults({});
+            c.thenReads();
             const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 5)};
             SnmpSetList(item);
         });
@@ -553,7 +569,8 @@ private:
 };
 
 // A handler's broken reads last until it ends: a handler run while its question is open neither
-// clears them, whatever it reads whole, nor adds its own to them.
+// clears them, whatever it reads whole, nor adds its own to them, nor is held by them: its own
+// write stands on its own reads.
 TEST_F(ReadLedgerTest, AHandlerRunWhileAQuestionIsOpenNeitherClearsNorAddsToTheAskingHandlersReads)
 {
     const std::string PvcColumn = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.12";
@@ -567,20 +584,28 @@ TEST_F(ReadLedgerTest, AHandlerRunWhileAQuestionIsOpenNeitherClearsNorAddsToTheA
         devicesim::Faults outer;  // the asking handler's refresh
         devicesim::Faults inner;  // what the handler run while it asks reads
         std::function<void()> innerReads;
+        bool innerWrites;  // ... and then it writes
         size_t sets;
         QStringList shown;
     } cases[] = {
         {"the inner handler refreshes the cache whole", breakOne(PvcColumn), {},
-         [this] { RefreshIgnoringTheResult(*agent); }, 0, {"Apply the change?", "Get snmp information failed."}},
+         [this] { RefreshIgnoringTheResult(*agent); }, false, 0, {"Apply the change?", "Get snmp information failed."}},
         {"the inner handler walks another table whole", breakOne(PvcColumn), {},
-         [this] { EXPECT_TRUE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, 0,
+         [this] { EXPECT_TRUE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, false, 0,
          {"Apply the change?", "Get snmp information failed."}},
-        {"the inner handler reads nothing", breakOne(PvcColumn), {}, [] {}, 0,
+        {"the inner handler reads nothing", breakOne(PvcColumn), {}, [] {}, false, 0,
          {"Apply the change?", "Get snmp information failed."}},
         {"the asking handler's refresh whole, the inner handler's walk broken", {},
          breakOne(Entry.substr(0, Entry.size() - 1)),
-         [this] { EXPECT_FALSE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, 1,
-         {"Apply the change?", "Set success."}},
+         [this] { EXPECT_FALSE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, false,
+         1, {"Apply the change?", "Set success."}},
+        // The inner handler's answer is shown before the question it ran under.
+        {"the asking handler's refresh broken, the inner handler writes on a whole walk of its own",
+         breakOne(PvcColumn), {},
+         [this] { EXPECT_TRUE(screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}).Whole()); }, true, 1,
+         {"Set success.", "Apply the change?", "Get snmp information failed."}},
+        {"the asking handler's refresh broken, the inner handler writes reading nothing", breakOne(PvcColumn), {},
+         [] {}, true, 1, {"Set success.", "Apply the change?", "Get snmp information failed."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -596,6 +621,8 @@ TEST_F(ReadLedgerTest, AHandlerRunWhileAQuestionIsOpenNeitherClearsNorAddsToTheA
             ++innerRuns;
             screen::BeginDeviceHandler();
             c.innerReads();
+            if (c.innerWrites)
+                WriteTheScalar(10);
         });
         platform::ui::RunHandler([&] {
             screen::BeginDeviceHandler();
@@ -611,35 +638,51 @@ TEST_F(ReadLedgerTest, AHandlerRunWhileAQuestionIsOpenNeitherClearsNorAddsToTheA
 }
 
 // A whole walk stands for the columns it read: a broken walk of the ATM layer table's column 7
-// still stops the write after the cache refresh walked the same table's column 1 whole.
+// still stops the write after the cache refresh walked the same table's column 1 whole, or a
+// list walked column 1 alone. A broken walk of the column that one of the cache refresh's four
+// walks reads is stood for by a whole refresh.
 TEST_F(ReadLedgerTest, AWholeWalkStandsForTheColumnsItReadOnly)
 {
     const std::string AtmLayer = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.2.1.";
+    const std::string Pvc = ".1.3.6.1.4.1." + PrivateMibRoot + ".1.4.1.";
+    const std::string Eoa = ".1.3.6.1.4.1." + PrivateMibRoot + ".4.1.1.";
+    const std::string BridgePort = ".1.3.6.1.2.1.17.1.4.1.";
     const auto walk = [&](std::vector<int32_t> columns) {
         return screen::WalkTable(AtmLayer, columns, 48, [](const screen::TableRow&) {});
     };
+    const auto refresh = [&] { EXPECT_EQ(RefreshIgnoringTheResult(*agent), SnmpResultOk); };
     const struct {
         const char* name;
-        std::function<void()> then;  // read whole after the broken walk of column 7
+        std::string entry;  // the table whose column ...
+        int32_t broken;     // ... is walked first, broken after one row
+        std::function<void()> then;  // read whole after the broken walk
         size_t sets;
         QStringList shown;
     } cases[] = {
-        {"the cache refresh, column 1", [&] { EXPECT_EQ(RefreshIgnoringTheResult(*agent), SnmpResultOk); }, 0,
+        {"the cache refresh, column 1", AtmLayer, 7, refresh, 0, {"Get snmp information failed."}},
+        {"column 7 walked again", AtmLayer, 7, [&] { EXPECT_TRUE(walk({7}).Whole()); }, 1, {"Set success."}},
+        {"columns 1 and 7 walked together", AtmLayer, 7, [&] { EXPECT_TRUE(walk({1, 7}).Whole()); }, 1,
+         {"Set success."}},
+        {"column 1 walked alone", AtmLayer, 7, [&] { EXPECT_TRUE(walk({1}).Whole()); }, 0,
          {"Get snmp information failed."}},
-        {"column 7 walked again", [&] { EXPECT_TRUE(walk({7}).Whole()); }, 1, {"Set success."}},
-        {"columns 1 and 7 walked together", [&] { EXPECT_TRUE(walk({1, 7}).Whole()); }, 1, {"Set success."}},
+        {"the ATM layer walk's column, then the cache refresh", AtmLayer, 1, refresh, 1, {"Set success."}},
+        {"the PVC walk's column, then the cache refresh", Pvc, 12, refresh, 1, {"Set success."}},
+        {"the EOA walk's column, then the cache refresh", Eoa, 2, refresh, 1, {"Set success."}},
+        {"the bridge port walk's column, then the cache refresh", BridgePort, 2, refresh, 1, {"Set success."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UseFreshDevice();
         devicesim::Faults faults;
-        faults.walkBreak = devicesim::WalkBreak{devicesim::ParseOid(AtmLayer + "7"), 1, snmp::error::GenErr};
+        faults.walkBreak =
+            devicesim::WalkBreak{devicesim::ParseOid(c.entry + std::to_string(c.broken)), 1, snmp::error::GenErr};
         agent->SetFaults(faults);
         agent->ClearLog();
         user.Clear();
         platform::ui::RunHandler([&] {
             screen::BeginDeviceHandler();
-            const screen::WalkResult broken = walk({7});
+            const screen::WalkResult broken =
+                screen::WalkTable(c.entry, {c.broken}, 400, [](const screen::TableRow&) {});
             EXPECT_EQ(broken.rows, 1);
             EXPECT_FALSE(broken.Whole());
             agent->SetFaults({});
