@@ -71,12 +71,17 @@ void TIRLProfileDialog::RefreshButtonClick()
 void TIRLProfileDialog::ProfileNameComboBoxChange()
 {
     const std::string name = irl_profile::ChosenName(*ProfileNameComboBox);
-    if (name.empty())
+    valuesRead_.Begin();
+    // No profile to read: the fields belong to none, and the device decides on Apply.
+    if (name.empty()) {
+        valuesRead_.Ended({}, IrlProfileReadFailed);
         return;
+    }
     screen::BeginDeviceHandler();
     if (!screen_->Read(TextToImpliedIndex(name))) {
         platform::ui::ShowMessage(IrlProfileReadFailed);
     } else {
+        valuesRead_.Ended({}, IrlProfileReadFailed);
         ConformAction->setEnabled(false);
         ShowGrey(*ConformAction, true);
     }
@@ -88,6 +93,7 @@ void TIRLProfileDialog::IRLTypeChange() { ApplyIrlTypeRule(*this); }
 void TIRLProfileDialog::ApplyButtonClick()
 {
     names_.StandOn();
+    valuesRead_.StandOn();
     screen::ApplyScreen(*screen_, {}, TextToImpliedIndex(irl_profile::ChosenName(*ProfileNameComboBox)));
 }
 

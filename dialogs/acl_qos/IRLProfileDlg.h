@@ -32,6 +32,9 @@ private:
     // The read the names came from: Apply and Delete address a name of a whole read only (with
     // none on the device, the empty name of the table read whole).
     screen::ListedRead names_;
+    // The read of the chosen profile's row: Apply writes every field, so fields that a failed
+    // read left showing another profile's values would be written into this one.
+    screen::ListedRead valuesRead_;
 };
 
 extern TIRLProfileDialog* IRLProfileDialog;

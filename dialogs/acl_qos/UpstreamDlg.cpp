@@ -155,7 +155,11 @@ void TUpstreamDialog::RefreshBtnClick()
             const std::string profile = row.Value(0);
             const std::string bridgePort = std::to_string(*p - UpstreamBridgePortOffset);
             screen::ScreenRead priorityRead({Dot1dPortDefaultUserPriorityOid + bridgePort});
-            if (!priorityRead.Run())
+            const bool prioritySeen = priorityRead.Run();
+            // A binding left out by a GET that told nothing is still on the device: a Delete of
+            // its row would leave it there.
+            listed_.NoteGet(priorityRead.Result());
+            if (!prioritySeen)
                 return;
             const std::string priority = priorityRead.Value(0);
             const screen::IndexParts pvc = screen::SplitIndex(PvcRowOf(row.index, broken), 1);
@@ -169,7 +173,11 @@ void TUpstreamDialog::RefreshBtnClick()
                                   const screen::IndexParts parts = screen::SplitIndex(mapping.index, 1);
                                   screen::ScreenRead description(
                                       {filter::FilterRuleDescriptionOid + parts.rest});
-                                  if (!Number(parts.rest) || !description.Run())
+                                  if (!Number(parts.rest))
+                                      return;
+                                  const bool described = description.Run();
+                                  listed_.NoteGet(description.Result());
+                                  if (!described)
                                       return;
                                   const std::string text = description.Value(0);
                                   if (!text.starts_with(UpstreamRulePrefix))

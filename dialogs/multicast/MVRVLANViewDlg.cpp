@@ -113,6 +113,7 @@ void TMVRVLANViewDialog::GroupIPComboBoxChange() { RefreshButtonClick(); }
 void TMVRVLANViewDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
+    rowsRead_.Begin();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     MVRVLANViewListView->clear();
@@ -133,13 +134,16 @@ void TMVRVLANViewDialog::RefreshButtonClick()
         for (const mvrvlan_view::Uplink& uplink : mvrvlan_view::Uplinks) {
             get.Clear();
             get.AddOid(Dot1dBasePortIfIndexOid + std::to_string(uplink.bridgePort));
-            if (get.Get() == SnmpResultOk && get.Value(0) == uplink.ifIndex)
+            const SnmpResult checked = get.Get();
+            rowsRead_.NoteGet(checked);
+            if (checked == SnmpResultOk && get.Value(0) == uplink.ifIndex)
                 screen::AddListItem(*MVRVLANViewListView, uplink.caption,
                                     {PortListHas(members, uplink.bridgePort) ? "Member" : "Non-Member"});
         }
         for (const CachedPvc& pvc : CachedPvcs(PortPvcCache))
             screen::AddListItem(*MVRVLANViewListView, pvc.label,
                                 {PortListHas(members, pvc.entry.BridgePort) ? "Member" : "Non-Member"});
+        rowsRead_.Ended({});
         break;
     }
     screen::EndedPastBound(table);
@@ -173,6 +177,7 @@ void TMVRVLANViewDialog::ApplyButtonClick()
     // With no channel found by the last read there is no VLAN whose members the list shows.
     if (shownVlan_.empty() || platform::ui::LiveInstance<MvrChannelList>::Get() == nullptr)
         return;
+    rowsRead_.StandOn();
     std::string egress = EmptyPortList();
     std::string untagged = EmptyPortList();
     std::vector<int32_t> listed;

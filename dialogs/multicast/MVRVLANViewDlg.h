@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -46,6 +47,9 @@ public slots:
 private:
     // The VLAN of the channel the last read found; empty when it found none.
     std::string shownVlan_;
+    // The read the rows came from: Apply writes the channels' member lists whole, so an uplink
+    // left out because its check got no answer would be dropped from every channel of the VLAN.
+    screen::ListedRead rowsRead_;
 };
 
 extern TMVRVLANViewDialog* MVRVLANViewDialog;

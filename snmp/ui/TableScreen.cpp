@@ -309,9 +309,16 @@ bool StoppedInsideTable(const WalkResult& walk, const QString& failure)
     return EndedPastBound(walk, failure) || walk.PastBound();
 }
 
+void ListedRead::NoteGet(SnmpResult result)
+{
+    const bool absent = result == SnmpResultAgentError && SnmpRequestErrorStatus() == snmp::error::NoSuchName;
+    if (result != SnmpResultOk && !absent)
+        getFailed_ = true;
+}
+
 void ListedRead::Ended(const WalkResult& walk, const QString& failure)
 {
-    whole_ = walk.Whole();
+    whole_ = walk.Whole() && !getFailed_;
     failure_ = failure;
 }
 

@@ -169,8 +169,17 @@ bool StoppedInsideTable(const WalkResult& walk, const QString& failure = TableRe
 class ListedRead {
 public:
     // A new read begins: until it ends, the list stands on nothing.
-    void Begin() { whole_ = false; }
-    // How the read ended, and what the dialog shows for its failure.
+    void Begin()
+    {
+        whole_ = false;
+        getFailed_ = false;
+    }
+    // A GET of the read (a row's own value, whether a row is listed at all) gave `result`, just
+    // now: one that told nothing (no answer, or a refusal other than noSuchName, which says that
+    // the object is absent) left its row out or unknown, and the read is not whole.
+    void NoteGet(SnmpResult result);
+    // How the read ended (its walk, whole when it read none, and the GETs noted since Begin),
+    // and what the dialog shows for its failure.
     void Ended(const WalkResult& walk, const QString& failure = TableReadFailedText());
     bool Whole() const { return whole_; }
     // Before a write decided from the listed rows: throws platform::HandlerStop with the
@@ -179,6 +188,7 @@ public:
 
 private:
     bool whole_ = false;
+    bool getFailed_ = false;
     QString failure_ = TableReadFailedText();
 };
 

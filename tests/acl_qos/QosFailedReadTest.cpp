@@ -216,6 +216,83 @@ TEST_F(QosFailedReadTest, NoSetGoesOutOnAReadThatFailed)
     }
 }
 
+// A write from what an earlier handler read by GET: a GET that got no answer left a binding out
+// of the upstream list (its priority, or its rule's description), or left the IRL profile's
+// fields showing the profile shown before. The write sends nothing and says the read's failure;
+// the read answered whole lets it go.
+TEST_F(QosFailedReadTest, NoSetGoesOutOnAGetThatFailed)
+{
+    // PVC 2 of the default PVCs bound as UpstreamBinding binds PVC 1, to upstream rule `rule`.
+    const auto secondBinding = [this](uint32_t rule) {
+        devicesim::AddIrlBinding(Mib(), 199, "default");
+        Mib().Set(devicesim::ParseOid(Dot1dPortDefaultUserPriorityOid + "2"), snmp::AsnValue::MakeInteger(5));
+        devicesim::AddRuleMapping(Mib(), 584, rule);
+    };
+    const auto deleteFirstRow = [&] {
+        SelectFirst(*upstream->UpstreamListView);
+        upstream->DeleteBtnClick();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fill;    // the device as the case wants it
+        std::function<void()> before;  // a handler that reads whole first
+        snmp::Oid silent;              // GETs under it get no answer in ...
+        std::function<void()> read;    // ... the handler that reads
+        std::function<void()> write;   // the handler that writes from it, the device answering again
+        QStringList said;              // by the write
+    } cases[] = {
+        {"upstream Delete, a bound PVC's priority unanswered",
+         [&] {
+             UpstreamBinding();
+             secondBinding(3);
+         },
+         [] {}, devicesim::ParseOid(Dot1dPortDefaultUserPriorityOid + "2"), [&] { upstream->RefreshBtnClick(); },
+         deleteFirstRow, {ReadFailed}},
+        {"upstream Delete, a mapped rule's description unanswered",
+         [&] {
+             UpstreamBinding();
+             devicesim::AddFilterRule(Mib(), {.id = 4, .description = "[QoS]UpStreamEF", .action = 11});
+             devicesim::AddSubRule(Mib(), 3, 4, 1);
+             secondBinding(4);
+         },
+         [] {}, Private(".10.1.1.3.4"), [&] { upstream->RefreshBtnClick(); }, deleteFirstRow, {ReadFailed}},
+        {"IRL profile Apply, the chosen profile unanswered",
+         [&] {
+             devicesim::AddIrlProfile(Mib(), {.name = "ab", .type = 1, .cir = 64, .cbs = 200, .pir = 128, .pbs = 300,
+                                              .exceed = 1, .violate = 2});
+         },
+         [&] { irl->RefreshButtonClick(); }, Private(".9.2.1"),
+         [&] {
+             ASSERT_EQ(irl->ProfileNameComboBox->count(), 2);
+             irl->ProfileNameComboBox->setCurrentIndex(1);
+             irl->ProfileNameComboBoxChange();
+         },
+         [&] { irl->ApplyButtonClick(); }, {"Get IRL profile information failed."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        c.fill();
+        platform::ui::RunHandler(c.before);
+        SilenceGetsUnder(c.silent);
+        platform::ui::RunHandler(c.read);
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler(c.write);
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), c.said);
+
+        SCOPED_TRACE(std::string(c.name) + ", answered");
+        Fresh();
+        c.fill();
+        platform::ui::RunHandler(c.before);
+        platform::ui::RunHandler(c.read);
+        Forget();
+        platform::ui::RunHandler(c.write);
+        EXPECT_FALSE(Sets().empty());
+    }
+}
+
 // The upstream rules offer the add form only when a profile exists: a profile read that failed,
 // also without an answer after "Connection lost!", is no device without profiles, and the add
 // form offers nothing to add with.

@@ -170,6 +170,39 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
     }
 }
 
+// The VLAN view writes its channels' member lists whole: an uplink whose check got no answer is
+// not listed, and Apply would take it out of every channel of the VLAN; it writes nothing then.
+// An uplink the device lacks (noSuchName) is no failure: the view writes without it.
+TEST_F(MulticastFailedReadTest, TheVlanViewWritesNoMemberListsAfterAnUplinkCheckThatFailed)
+{
+    const snmp::Oid eth1 = devicesim::ParseOid(Dot1dBasePortIfIndexOid + "385");
+    const struct {
+        const char* name;
+        std::function<void()> fault;  // the device while the view reads
+        QStringList said;             // by Apply, the device answering again
+        size_t sets;
+    } cases[] = {
+        {"eth-1's check unanswered", [&] { SilenceGetsUnder(eth1); }, {ReadFailed}, 0},
+        {"eth-1 absent", [&] { agent->Mib().Remove(eth1); }, {"Apply ok."}, 2},
+        {"both checks answered", [] {}, {"Apply ok."}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh("KWO_L_DC");
+        devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {}, {}});
+        devicesim::AddMvrChannel(agent->Mib(), "239.1.1.1", 100);
+        c.fault();
+        platform::ui::RunHandler([&] { OpenView("239.1.1.1"); });
+        agent->SetFaults({});
+        ASSERT_GT(view->MVRVLANViewListView->topLevelItemCount(), 0);
+        SwitchFirstRow();
+        Forget();
+        platform::ui::RunHandler([&] { view->ApplyButtonClick(); });
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.said);
+    }
+}
+
 // The VLAN view writes every channel of its VLAN: those the channel list read before its walk
 // broke off, and those it had no room for, read whole at Apply; a read that breaks off there
 // writes none of them.
