@@ -132,10 +132,14 @@ void TDSLProfileConfigurationDialog::RefreshButtonClick()
 
 void TDSLProfileConfigurationDialog::ProfileNameComboBoxChange()
 {
+    // A profile that could not be read, or was not read, leaves the values of the one shown
+    // before (or the form's): Apply makes no profile again from them.
     screen::BeginDeviceHandler();
-    if (AgentReachable == 0)
+    if (AgentReachable == 0) {
+        screen_->NotRead(dsl_profile_configuration::ReadFailedText);
         return;
-    if (!screen_->Read(dslprofile::ProfileNameIndex(ShownProfile())))
+    }
+    if (!screen_->Read(dslprofile::ProfileNameIndex(ShownProfile()), dsl_profile_configuration::ReadFailedText))
         platform::ui::ShowMessage(dsl_profile_configuration::ReadFailedText);
 }
 

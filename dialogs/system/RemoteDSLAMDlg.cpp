@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/HandlerScope.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -33,8 +34,8 @@ void ClearStatusButtons(QRadioButton& enable, QRadioButton& disable)
     }
 }
 
-// 0 is disabled, any other value enabled; Apply sends 1 when "Enable" is chosen, else 0 (also
-// when neither is).
+// 0 is disabled, any other value enabled; Apply sends 1 when "Enable" is chosen, else 0 (with
+// neither chosen Apply sends nothing: btnApplyClick).
 const screen::Field Fields[] = {
     {.control = "rbEnable", .oid = screen::PrivateOid2(".6.1.1.0"), .codec = screen::Codec::Custom, .write = true,
      .show =
@@ -113,6 +114,10 @@ void TRemoteDSLAMDialog::RefreshButtonClick()
 
 void TRemoteDSLAMDialog::btnApplyClick()
 {
+    // Neither button is chosen only after a status read that failed: a status written then would
+    // be nobody's choice.
+    if (!rbEnable->isChecked() && !rbDisable->isChecked())
+        throw platform::HandlerStop{RemoteDslamStatusReadFailed};
     screen::ApplyScreen(*screen_);
     (RemoteDSLAMDialog != nullptr ? RemoteDSLAMDialog : this)->RefreshButtonClick();
 }

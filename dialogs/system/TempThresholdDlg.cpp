@@ -21,7 +21,8 @@ constexpr int MinThreshold = 0;
 constexpr int MaxThreshold = 127;
 
 // Every field shows "0" until a read succeeds. Apply sends both thresholds as typed, changed
-// or not, with no range test: the device decides.
+// or not, with no range test: the device decides. A threshold still at the "0" a failed read
+// left is no value of the device nor the operator's: Apply then sends neither.
 const screen::Field Fields[] = {
     {.control = "LocalTempCurr", .oid = PrivateOid2(".2.2.3.0"), .codec = Codec::Integer, .blank = "0"},
     {.control = "RemoteTempCurr", .oid = PrivateOid2(".2.2.4.0"), .codec = Codec::Integer, .blank = "0"},

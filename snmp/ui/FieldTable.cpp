@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/ClassLibrary.h"
+#include "platform/HandlerScope.h"
 #include "platform/net/Ipv4Text.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortIndex.h"
@@ -198,14 +199,17 @@ std::vector<std::string> FieldScreen::ReadOids(const RowIndex& row) const
     return oids;
 }
 
-bool FieldScreen::Read(const RowIndex& row)
+bool FieldScreen::Read(const RowIndex& row, const QString& failure)
 {
     for (size_t position = 0; position < fields_.size(); ++position)
         if (fields_[position].blank != nullptr)
             SetControlText(*controls_[position], QString::fromLatin1(fields_[position].blank));
     ScreenRead read(ReadOids(row));
-    if (!read.Run())
+    if (!read.Run()) {
+        NoteFailedRead(failure);
         return false;
+    }
+    leftByFailedRead_.reset();
     for (size_t position = 0; position < fields_.size(); ++position) {
         const int at = static_cast<int>(position);
         KeepShown(position, {read.Value(at), read.Raw(at)});
@@ -213,17 +217,29 @@ bool FieldScreen::Read(const RowIndex& row)
     return true;
 }
 
-bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row)
+bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, const QString& failure)
 {
     const std::vector<std::string> oids = ReadOids(row);
     TextList asked(oids.begin(), oids.end());
     TextList values;
     std::vector<RawCopy> raws(oids.size());
-    if (GetFrom(target, asked, values, raws) != SnmpResultOk || values.size() != oids.size())
+    if (GetFrom(target, asked, values, raws) != SnmpResultOk || values.size() != oids.size()) {
+        NoteFailedRead(failure);
         return false;
+    }
+    leftByFailedRead_.reset();
     for (size_t position = 0; position < fields_.size(); ++position)
         KeepShown(position, {values[position], raws[position] ? &*raws[position] : nullptr});
     return true;
+}
+
+void FieldScreen::NoteFailedRead(const QString& failure)
+{
+    std::vector<QString> left;
+    for (const QWidget* control : controls_)
+        left.push_back(ControlState(*control));
+    leftByFailedRead_ = std::move(left);
+    readFailure_ = failure;
 }
 
 void FieldScreen::KeepShown(size_t position, const FieldValue& value)
@@ -342,30 +358,40 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
     return OctetStringItem(oid, text);
 }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool changedOnly) const
+std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool changedOnly, bool wholeRow) const
 {
+    std::vector<const char*> sent;
+    for (const char* name : writeOrder_)
+        if (!changedOnly || Changed(name))
+            sent.push_back(name);
+    // What a failed read left is no value of the device: its blank, and in a row written whole
+    // every control the operator has not touched since (another row's values, or the form's).
+    if (leftByFailedRead_)
+        for (const char* name : sent) {
+            const size_t position = PositionOf(name);
+            if ((wholeRow || fields_[position].blank != nullptr) &&
+                ControlState(*controls_[position]) == (*leftByFailedRead_)[position])
+                throw platform::HandlerStop{readFailure_.toStdString()};
+        }
     std::vector<SSnmpOidTypeValue> items;
-    for (const char* name : writeOrder_) {
-        if (changedOnly && !Changed(name))
-            continue;
+    for (const char* name : sent)
         items.push_back(ItemOf(*FieldOf(name), row));
-    }
     return items;
 }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const RowIndex& row) const { return Items(row, true); }
+std::vector<SSnmpOidTypeValue> FieldScreen::ChangedItems(const RowIndex& row) const { return Items(row, true, false); }
 
-std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const RowIndex& row) const { return Items(row, false); }
+std::vector<SSnmpOidTypeValue> FieldScreen::RowItems(const RowIndex& row) const { return Items(row, false, true); }
 
 std::vector<SSnmpOidTypeValue> FieldScreen::ApplyItems(const RowIndex& row) const
 {
-    return Items(row, !sendEvery_);
+    return Items(row, !sendEvery_, false);
 }
 
 bool RefreshScreen(FieldScreen& screen, const QString& failure, const RowIndex& row)
 {
     BeginDeviceHandler();
-    if (screen.Read(row))
+    if (screen.Read(row, failure))
         return true;
     platform::ui::ShowMessage(failure);
     return false;

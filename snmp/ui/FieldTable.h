@@ -19,6 +19,11 @@
 // is changed when its control no longer shows it. An untouched field is therefore never sent,
 // whatever bytes the device gave (a text that is not UTF-8 does not come back from a Qt
 // control as the same bytes), and the device's own bytes stay available.
+//
+// A read that failed leaves controls that show no device's value: a blank, or in a write of the
+// whole row the values of an earlier read (another row's, or the form's own). Such a control is
+// sent by no later write while it still shows what the failed read left: the write ends with the
+// read's failure before anything is sent.
 
 #include <cstddef>
 #include <cstdint>
@@ -154,10 +159,17 @@ public:
     std::vector<std::string> ReadOids(const RowIndex& row = {}) const;
 
     // One GET of every field's object in table order. On success the controls show the values
-    // and each control's state is kept as shown; otherwise nothing changes. True on success.
-    bool Read(const RowIndex& row = {});
+    // and each control's state is kept as shown; otherwise the controls stay as they were (a
+    // blank shown) and `failure` is what a write that would send what they show ends with.
+    // True on success.
+    bool Read(const RowIndex& row = {}, const QString& failure = TableReadFailedText());
     // The same read from another agent (a CPE reached through the device's proxy).
-    bool ReadFrom(const DeviceTarget& target, const RowIndex& row = {});
+    bool ReadFrom(const DeviceTarget& target, const RowIndex& row = {},
+                  const QString& failure = TableReadFailedText());
+
+    // A read that was not made (the agent found gone) leaves the controls as a read that failed
+    // with `failure` does.
+    void NotRead(const QString& failure) { NoteFailedRead(failure); }
 
     // Whether the operator changed the control since the last successful read.
     bool Changed(const char* control) const;
@@ -169,8 +181,11 @@ public:
 
     // The SET items of the changed written fields, in write order.
     std::vector<SSnmpOidTypeValue> ChangedItems(const RowIndex& row = {}) const;
-    // The SET items of every written field, in write order: a new row's columns.
+    // The SET items of every written field, in write order: a new row's columns, or a row made
+    // again from what was read.
     std::vector<SSnmpOidTypeValue> RowItems(const RowIndex& row) const;
+    // Each of the three throws platform::HandlerStop with the last read's failure when an item
+    // would carry what that failed read left in its control (the class comment).
 
     // The control named `control` (a field's, or another of the form's), or nullptr.
     QWidget* Control(const char* control) const;
@@ -194,8 +209,9 @@ private:
     const Field* FieldOf(const char* control) const;
     size_t PositionOf(const char* control) const;
     void KeepShown(size_t position, const FieldValue& value);
+    void NoteFailedRead(const QString& failure);
     SSnmpOidTypeValue ItemOf(const Field& field, const RowIndex& row) const;
-    std::vector<SSnmpOidTypeValue> Items(const RowIndex& row, bool changedOnly) const;
+    std::vector<SSnmpOidTypeValue> Items(const RowIndex& row, bool changedOnly, bool wholeRow) const;
 
     QWidget& form_;
     std::span<const Field> fields_;
@@ -203,6 +219,9 @@ private:
     std::vector<const char*> writeOrder_;
     std::vector<QWidget*> controls_;
     std::vector<Shown> shown_;
+    // After a failed read: what each control showed as it left them, and the read's failure.
+    std::optional<std::vector<QString>> leftByFailedRead_;
+    QString readFailure_;
     bool sendEvery_ = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -327,6 +329,50 @@ TEST_F(DslProfileConfigurationTest, ApplySendsNothingAfterAProfileListReadThatFa
     Forget();
     platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
     EXPECT_FALSE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Success});
+}
+
+// Apply makes the shown profile again from the values the controls show: after a read of the
+// chosen profile that failed, or was not made ("Connection lost!", a genErr to the check's GET
+// too), they are the values of the
+// profile shown before, and Apply sends nothing and says the read failed; a whole read of it
+// lets Apply go.
+TEST_F(DslProfileConfigurationTest, ApplyMakesNoProfileAgainFromTheValuesAFailedProfileReadLeft)
+{
+    const QString readFailed = "Get DSL profile information failed.";
+    const auto chooseDefval = [this] {
+        Dialog().ProfileNameComboBox->setCurrentText("DEFVAL");
+        platform::ui::RunHandler([this] { Dialog().ProfileNameComboBoxChange(); });
+    };
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        const auto faults = read_failure::GetFaultsFor(mode, Cell(2, "DEFVAL"));
+        if (!faults)
+            continue;
+        SCOPED_TRACE(modeName);
+        dialog.reset();
+        UseDevice("KWO_L_DC");
+        ExpectSilentAgent();
+        Open();
+        Choose("FAST");
+        agent->SetFaults(*faults);
+        chooseDefval();
+        // After "Connection lost!" the profile is not read at all.
+        const QStringList lost = read_failure::GetCheckWords(mode);
+        EXPECT_EQ(user.MessageTexts(), lost.isEmpty() ? QStringList{readFailed} : lost);
+        EXPECT_EQ(Dialog().ATUCTargetSNREdit->text(), "90");  // FAST's target, not DEFVAL's 60
+        agent->SetFaults({});  // the device answers again
+        Forget();
+        platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+    }
+    SCOPED_TRACE("a whole read");
+    chooseDefval();
+    EXPECT_EQ(Dialog().ATUCTargetSNREdit->text(), "60");
+    Forget();
+    platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+    const std::vector<std::string> steps = Steps();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "create DEFVAL 12=60"), steps.end());
     EXPECT_EQ(user.MessageTexts(), QStringList{Success});
 }
 

@@ -55,6 +55,38 @@ inline devicesim::Faults FaultsFor(Mode mode, const snmp::Oid& entry)
     return faults;
 }
 
+// The device's faults for a GET whose first object is `first` that fails in `mode`: no answer to
+// it, genErr, or no answer to anything (the connection check's "Connection lost!" then the GET's
+// own time-out). A GET has no rows: "no answer after one row" is no way for it to fail (none).
+// These faults refuse SETs too (genErr) or drop them: a test clears them before the write, as
+// a device that answers again.
+inline std::optional<devicesim::Faults> GetFaultsFor(Mode mode, const snmp::Oid& first)
+{
+    devicesim::Faults faults;
+    switch (mode) {
+    case Mode::NoAnswerAtFirstStep:
+        faults.silentGetsUnder = first;
+        break;
+    case Mode::GenErrAtFirstStep:
+        faults.errorStatus = snmp::error::GenErr;
+        break;
+    case Mode::NoAnswerAfterOneRow:
+        return std::nullopt;
+    case Mode::ConnectionLostThenNoAnswer:
+        faults.noAnswer = true;
+        break;
+    }
+    return faults;
+}
+
+// What a handler that begins with the connection check says first when its GET fails in `mode`:
+// genErr answers the check's GET too, and no answer leaves it unanswered.
+inline QStringList GetCheckWords(Mode mode)
+{
+    return mode == Mode::GenErrAtFirstStep || mode == Mode::ConnectionLostThenNoAnswer ? QStringList{"Connection lost!"}
+                                                                                        : QStringList{};
+}
+
 // A parameterised test's read: the device as it is (none), or the read failed one of the four ways.
 using Read = std::optional<Mode>;
 inline const Read Reads[] = {std::nullopt, Mode::NoAnswerAtFirstStep, Mode::GenErrAtFirstStep, Mode::NoAnswerAfterOneRow,

@@ -195,11 +195,11 @@ TEST_F(RemoteDslamTest, ADeviceWithoutTheObjectsShowsAnEmptyListAndNoStatus)
     EXPECT_FALSE(dialog.rbEnable->isChecked());
     EXPECT_FALSE(dialog.rbDisable->isChecked());
 
-    // Neither chosen: Apply sends 0.
+    // Neither chosen, after the failed read: Apply writes no status nobody chose.
     user.Clear();
-    dialog.btnApplyClick();
-    ASSERT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 0);
+    platform::ui::RunHandler([this] { dialog.btnApplyClick(); });
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Status failed!"}));
 }
 
 }  // namespace

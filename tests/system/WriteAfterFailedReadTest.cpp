@@ -13,13 +13,16 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "dialogs/system/AccessTables.h"
 #include "dialogs/system/AddSNTPServerIPDlg.h"
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/LoadConfigurationDlg.h"
 #include "dialogs/system/RemoteCPEManagementDlg.h"
+#include "dialogs/system/RemoteDSLAMDlg.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "dialogs/system/TempThresholdDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -161,6 +164,67 @@ TEST_F(WriteAfterFailedReadTest, NoSetGoesOutOnAReadThatFailed)
     }
     cpe.reset();
     RemoteCPEManagementDialog = nullptr;
+}
+
+// A value a GET read once, written whole by a later handler: a threshold still at the "0" that a
+// failed read left would go out beside the one the operator typed, and a remote DSLAM status that
+// a failed read left unchosen would be written as nobody's choice. After such a read (the device
+// answering again) Apply sends nothing and says the read failed; after a whole read it writes.
+TEST_F(WriteAfterFailedReadTest, NoSetGoesOutFromWhatAFailedGetLeft)
+{
+    struct Case {
+        const char* name;
+        const char* model;
+        snmp::Oid first;  // the first object of the GET that fails
+        std::function<void()> read;
+        std::function<void()> write;
+        QString failure;
+        // genErr answers every request: a walk that the handler makes before the GET meets it first.
+        bool genErrReachesTheGet = true;
+    };
+
+    GlobalDialog<TTempThresholdDialog> temperature{TempThresholdDialog};
+    GlobalDialog<TRemoteDSLAMDialog> remote{RemoteDSLAMDialog};
+
+    const Case cases[] = {
+        {"temperature thresholds, the local one typed", "KWO_VOVE_L_DC", Private2(".2.2.3.0"),
+         [&] { temperature->RefreshBtnClick(); },
+         [&] {
+             temperature->LocalTempThreshold->setText("70");
+             temperature->ApplyBtnClick();
+         },
+         "Get Temperature Thresholds failed!"},
+        {"remote DSLAM status, none chosen", "KWO_VOVE_M_AC", Private2(".6.1.1.0"),
+         [&] { remote->RefreshButtonClick(); }, [&] { remote->btnApplyClick(); }, "Get Status failed!", false},
+    };
+
+    for (const Case& c : cases) {
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            const auto faults = read_failure::GetFaultsFor(mode, c.first);
+            if (!faults || (mode == Mode::GenErrAtFirstStep && !c.genErrReachesTheGet))
+                continue;
+            SCOPED_TRACE(std::string(c.name) + ", " + modeName);
+            UseDevice(c.model);
+            ExpectSilentAgent();
+            platform::ui::RunHandler(c.read);  // a whole read first: nothing of it may stand
+            agent->SetFaults(*faults);
+            Forget();
+            platform::ui::RunHandler(c.read);
+            EXPECT_EQ(user.MessageTexts(), read_failure::GetCheckWords(mode) << c.failure);
+            agent->SetFaults({});  // the device answers again
+            Forget();
+            platform::ui::RunHandler(c.write);
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{c.failure});
+        }
+        SCOPED_TRACE(std::string(c.name) + ", a whole read");
+        UseDevice(c.model);
+        platform::ui::RunHandler(c.read);
+        Forget();
+        platform::ui::RunHandler(c.write);
+        EXPECT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+    }
 }
 
 // The superusers the configuration load logs in with come from the user walk: a walk that failed
