@@ -6,6 +6,7 @@
 
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
+#include "snmp/ReadLedger.h"
 
 TPortPvcCache PortPvcCache;
 
@@ -24,9 +25,17 @@ const PvcCacheEntry* FindEntryInSlot(const PortPvcSlot& slot, int32_t vpi, int32
     return FindEntryInSlot(const_cast<PortPvcSlot&>(slot), vpi, vci);
 }
 
+// Every read of the cache's PVCs passes here first.
+void StandOn(const TPortPvcCache& cache)
+{
+    if (cache.LeftInPart)
+        readledger::RefuseKeptRead(cache.CachedAgentIP, PortPvcCacheReadKey);
+}
+
 template <typename Matches>
 PvcCacheEntry* FindEntry(TPortPvcCache& cache, Matches matches)
 {
+    StandOn(cache);
     for (int i = 0; i < SearchedSlotCount(); ++i)
         for (PvcCacheEntry& entry : cache.Slots[static_cast<size_t>(i)].Entries)
             if (matches(entry))
@@ -38,6 +47,7 @@ PvcCacheEntry* FindEntry(TPortPvcCache& cache, Matches matches)
 int32_t NextFreeNumber(const TPortPvcCache& cache, int32_t base, int32_t PvcCacheEntry::*field,
                        const std::vector<int32_t>& walked)
 {
+    StandOn(cache);
     std::vector<int32_t> taken;
     for (int32_t number : walked)
         if (number >= base)
@@ -135,8 +145,11 @@ void SwapSlotPvcs(PortPvcSlot& slot, int a, int b)
     std::swap(slot.Entries[static_cast<size_t>(a)], slot.Entries[static_cast<size_t>(b)]);
 }
 
+bool PortPvcCacheWhole(const TPortPvcCache& cache) { return !cache.LeftInPart; }
+
 PortPvcSlot* PortPvcSlotAt(TPortPvcCache& cache, int i)
 {
+    StandOn(cache);
     if (i < 0 || i >= PortPvcSlotCount)
         return nullptr;
     return &cache.Slots[static_cast<size_t>(i)];
@@ -144,6 +157,7 @@ PortPvcSlot* PortPvcSlotAt(TPortPvcCache& cache, int i)
 
 PvcCacheEntry* FindPvcEntry(TPortPvcCache& cache, int32_t port, int32_t vpi, int32_t vci)
 {
+    StandOn(cache);
     if (port < 1 || port > SearchedSlotCount())
         return nullptr;
     return FindEntryInSlot(cache.Slots[static_cast<size_t>(port - 1)], vpi, vci);
@@ -151,6 +165,7 @@ PvcCacheEntry* FindPvcEntry(TPortPvcCache& cache, int32_t port, int32_t vpi, int
 
 PortPvcSlot* FindSlotByAtmIfIndex(TPortPvcCache& cache, int32_t atmIfIndex)
 {
+    StandOn(cache);
     for (int i = 0; i < SearchedSlotCount(); ++i)
         if (cache.Slots[static_cast<size_t>(i)].AtmIfIndex == atmIfIndex)
             return &cache.Slots[static_cast<size_t>(i)];
@@ -174,6 +189,7 @@ PvcCacheEntry* FindPvcByBridgePort(TPortPvcCache& cache, int32_t bridgePort)
 
 int32_t PortOfBridgePort(TPortPvcCache& cache, int32_t bridgePort)
 {
+    StandOn(cache);
     for (int i = 0; i < SearchedSlotCount(); ++i)
         for (const PvcCacheEntry& entry : cache.Slots[static_cast<size_t>(i)].Entries)
             if (entry.BridgePort == bridgePort)
@@ -218,6 +234,11 @@ void ClearWalkedNumbers(TPortPvcCache& cache)
 
 int32_t PortPvcCacheIsValid(TPortPvcCache& cache)
 {
+    // A refill that failed must be taken again before anyone reads the cache.
+    if (cache.LeftInPart) {
+        cache.Dirty = 1;
+        return 0;
+    }
     const int32_t low = IfIndexBaseTable[AtmIfIndexBase];
     const int32_t high = IfIndexBaseTable[PvcIfIndexBase];
     for (int i = 0; i < SearchedSlotCount(); ++i) {

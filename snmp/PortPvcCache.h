@@ -5,6 +5,13 @@
 //
 // Used on the UI thread only. Look-ups search slots 0 to PortCount - 1 (never more than the
 // 48 slots) and, within a slot, entries 0 to 7; the first match wins.
+//
+// A refill that stopped inside one of its walks leaves the cache in part: the PVCs of the walks
+// it did not finish are missing and their numbers 0. Such a cache stands for nothing until a
+// refill reaches its end, in whichever handler it is read: every read of it below (a slot, a
+// look-up, a free number) ends the reading handler with "Get snmp information failed.", as the
+// read ledger ends a handler whose own read failed (snmp/ReadLedger.h), so that no list is
+// made and no SET built from it, whether the handler looked or not.
 
 #include <array>
 #include <cstdint>
@@ -46,6 +53,8 @@ struct TPortPvcCache {
     std::string CachedAgentIP;  // the agent the cache belongs to
     std::array<PortPvcSlot, PortPvcSlotCount> Slots{};
     int32_t Dirty = 1;  // 1: refill before use
+    // The last refill began and did not reach its end (snmp/PortPvcRefresh.h).
+    bool LeftInPart = false;
     // Every AAL5 interface, EOA interface and bridge port that the last refill walked, also
     // those of PVCs that no slot could hold (a ninth PVC of a port): the free-number search
     // skips them, so that a new PVC never gets a number the device holds.
@@ -53,6 +62,9 @@ struct TPortPvcCache {
     std::vector<int32_t> WalkedEoaIfIndexes;
     std::vector<int32_t> WalkedBridgePorts;
 };
+
+// How the read ledger names a read of the cache.
+inline constexpr const char* PortPvcCacheReadKey = "port/PVC cache";
 
 // The program's one cache, marked dirty from the start.
 extern TPortPvcCache PortPvcCache;
@@ -81,6 +93,11 @@ void SortSlotPvcs(PortPvcSlot& slot);
 void SwapSlotPvcs(PortPvcSlot& slot, int a, int b);
 
 // ---- The whole cache ---------------------------------------------------------------------------
+// Each of these reads the cache: in a device handler they end it when the cache was left in part.
+
+// Whether the last refill reached its end: a reader that looks first can show nothing instead
+// of ending its handler.
+bool PortPvcCacheWhole(const TPortPvcCache& cache);
 
 // Slot i, or nullptr for a position outside the 48 slots.
 PortPvcSlot* PortPvcSlotAt(TPortPvcCache& cache, int i);
@@ -106,8 +123,9 @@ void ClearWalkedNumbers(TPortPvcCache& cache);
 
 // ---- Validity and owner ------------------------------------------------------------------------
 
-// 0, and Dirty 1, at the first slot that holds PVCs but whose AtmIfIndex lies outside
-// [AtmIfIndexBase, PvcIfIndexBase); else 1 and Dirty 0. The only writer of Dirty 0.
+// 0, and Dirty 1, for a cache left in part or at the first slot that holds PVCs but whose
+// AtmIfIndex lies outside [AtmIfIndexBase, PvcIfIndexBase); else 1 and Dirty 0. The only
+// writer of Dirty 0.
 int32_t PortPvcCacheIsValid(TPortPvcCache& cache);
 // When CurrentAgentIP differs from CachedAgentIP in any way: Dirty 1 and remember it.
 void CheckPortPvcCacheAgent(TPortPvcCache& cache);

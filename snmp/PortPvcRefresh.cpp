@@ -1,6 +1,7 @@
 #include "snmp/PortPvcRefresh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ClassLibrary.h"
 #include "snmp/AgentState.h"
@@ -72,7 +73,7 @@ SnmpResult RecordedWalk(const std::string& columnOid, SnmpResult (*step)(Cursor&
     return result;
 }
 
-SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
+SnmpResult Fill(TPortPvcCache& cache, PortPvcRefreshView& view)
 {
     if (ProbeCurrentAgent() != 1)
         view.ConnectionLost();
@@ -134,4 +135,18 @@ SnmpResult Refresh(TPortPvcCache& cache, PortPvcRefreshView& view)
 
 }  // namespace
 
-SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view) { return Refresh(cache, view); }
+SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
+{
+    // Filled apart and put in place however it ends, so that the walks' look-ups read what they
+    // filled; until then, and for good if an error is raised inside, the cache stands for
+    // nothing.
+    cache.LeftInPart = true;
+    TPortPvcCache filled = cache;
+    filled.LeftInPart = false;
+    const SnmpResult result = Fill(filled, view);
+    filled.LeftInPart = result != SnmpResultOk;
+    cache = std::move(filled);
+    if (result == SnmpResultOk)
+        readledger::NoteWalkEnd(cache.CachedAgentIP, {PortPvcCacheReadKey}, true);
+    return result;
+}

@@ -24,7 +24,8 @@ public:
 
 // Clears slots 0 to PortCount - 1 and refills them. 0 on success; otherwise the result code of
 // the walk step that failed (254 or 255; 255 also for a walk that stopped before leaving its
-// column), with the slots holding what was filled so far.
+// column), with the slots holding what was filled so far and the cache marked as left in part
+// (LeftInPart), which no later reader may take for the device's PVCs.
 // Dirty is left as it was. A walk that passes the rows its table can hold, or a device value
 // that does not convert to the number it stands for, fails the refresh with 255.
 // How each walk ended goes into the read ledger (snmp/ReadLedger.h) as the end of any walk of a

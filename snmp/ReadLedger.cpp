@@ -67,6 +67,9 @@ void NoteRead(const std::string& agent, const std::vector<std::string>& columns,
     }
 }
 
+// "" is the SNMP layer's default agent.
+std::string AgentOf(const std::string& agent) { return agent.empty() ? SnmpDefaultAgent().agentIP : agent; }
+
 }  // namespace
 
 void BeginHandler()
@@ -79,7 +82,7 @@ void NoteWalkEnd(const std::string& agent, const std::vector<std::string>& colum
 {
     if (!ledger.kept)
         return;
-    NoteRead(agent.empty() ? SnmpDefaultAgent().agentIP : agent, columnOids, reachedEnd);
+    NoteRead(AgentOf(agent), columnOids, reachedEnd);
 }
 
 void NoteRequestFailed()
@@ -105,6 +108,19 @@ void CheckWrite()
     for (const BrokenRead& read : ledger.broken)
         if (read.handler == platform::CurrentHandler())
             Refuse(read);
+}
+
+void RefuseKeptRead(const std::string& agent, const std::string& what)
+{
+    if (!ledger.kept)
+        return;
+    const uint64_t handler = platform::CurrentHandler();
+    const bool saidHere = std::any_of(ledger.broken.begin(), ledger.broken.end(),
+                                      [handler](const BrokenRead& read) { return read.handler == handler && read.said; });
+    // Kept as a read of this handler too, so that a write after a handler that went on all the
+    // same is still refused.
+    NoteRead(AgentOf(agent), {what}, false);
+    throw platform::HandlerStop{saidHere ? std::string() : std::string(DefaultFailure)};
 }
 
 RestoringWrites::RestoringWrites() { ++ledger.exempt; }

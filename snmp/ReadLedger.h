@@ -17,7 +17,9 @@
 // over rows it does not show is its dialog's own decision.
 //
 // Rows that an earlier handler listed (FormShow's list, written by Apply) are held with the
-// result of their read (screen::ListedRead); the write asks it.
+// result of their read (screen::ListedRead); the write asks it. What outlives its handler for
+// every dialog (the port/PVC cache) carries its wholeness itself, and a read of it that was left
+// in part ends the reading handler (RefuseKeptRead).
 //
 // Writes that put back what the handler changed (a row made and destroyed again, a port taken
 // down and set up again: RestoringWrites) go out whatever a read before them left.
@@ -63,6 +65,13 @@ void NoteFailureShown(const std::string& failure);
 
 // Throws platform::HandlerStop when this handler may send no SET.
 void CheckWrite();
+
+// This handler reads `what` on `agent`, which an earlier read (of this handler or another) left
+// in part: it stands for nothing, and the handler ends here (platform::HandlerStop) with the
+// read's failure, or silently when this handler showed the failure of a read already (the
+// failed refill itself, said just before). What it would have built is neither shown nor sent.
+// Outside the handlers' thread nothing happens.
+void RefuseKeptRead(const std::string& agent, const std::string& what);
 
 // The SETs inside it put back what the handler changed: they are sent whatever the reads before
 // them left.

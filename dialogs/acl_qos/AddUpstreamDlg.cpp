@@ -1,5 +1,8 @@
 #include "dialogs/acl_qos/AddUpstreamDlg.h"
 
+#include <utility>
+#include <vector>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -189,6 +192,17 @@ void TAddUpstreamDialog::AddButtonClick()
         platform::ui::ShowMessage(NoIrlProfileAtAdd);
         return;
     }
+    // The ticked PVCs' numbers, taken from the cache before anything is written: a cache that a
+    // failed refresh left in part ends the handler here, not after the rule is made.
+    std::vector<std::pair<QListWidgetItem*, PvcCacheEntry>> ticked;
+    for (int i = 0; i < PVC->count(); ++i) {
+        QListWidgetItem* item = PVC->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        const int position = item->data(EntryRole).toInt();
+        ticked.emplace_back(item, PortPvcSlotAt(PortPvcCache, position / PvcEntriesPerSlot)
+                                      ->Entries[static_cast<size_t>(position % PvcEntriesPerSlot)]);
+    }
     const std::string dscp = screen::ToDevice(DSCPName->currentText());
     const std::string description = UpstreamRulePrefix + dscp;
     const RuleLookup rule = FindRule(description);
@@ -199,13 +213,7 @@ void TAddUpstreamDialog::AddButtonClick()
     }
     const std::string ruleId = std::to_string(rule.id);
 
-    for (int i = 0; i < PVC->count(); ++i) {
-        QListWidgetItem* item = PVC->item(i);
-        if (item->checkState() != Qt::Checked)
-            continue;
-        const int position = item->data(EntryRole).toInt();
-        const PvcCacheEntry entry = PortPvcSlotAt(PortPvcCache, position / PvcEntriesPerSlot)
-                                        ->Entries[static_cast<size_t>(position % PvcEntriesPerSlot)];
+    for (const auto& [item, entry] : ticked) {
         const std::string label = screen::ToDevice(item->text());
         const std::string pvcIfIndex = std::to_string(entry.PvcIfIndex);
         const std::string bridgePort = std::to_string(entry.BridgePort);

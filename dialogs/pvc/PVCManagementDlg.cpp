@@ -102,6 +102,10 @@ void TPVCManagementDialog::FillPvcList()
 {
     using namespace pvc_management;
     PortPVCListView->clear();
+    // A refresh that failed (here or in the add dialog) has said so; none of what it left in
+    // part is offered as the device's PVCs.
+    if (!PortPvcCacheWhole(PortPvcCache))
+        return;
     for (int s = 0; s < SearchedSlotCount(); ++s) {
         const PortPvcSlot& slot = *PortPvcSlotAt(PortPvcCache, s);
         for (const PvcCacheEntry& entry : slot.Entries) {
@@ -119,8 +123,7 @@ void TPVCManagementDialog::FillPvcList()
 void TPVCManagementDialog::FormShow()
 {
     if (PortPvcCache.Dirty == 1) {
-        if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
-            platform::ui::ShowMessage("Get snmp information failed.");
+        if (!RefreshPortPvcCacheOrSay(PortPvcCache)) {
             // No PVC of an earlier read is offered to delete or change.
             PortPVCListView->clear();
             return;
@@ -136,8 +139,7 @@ void TPVCManagementDialog::RefreshBtnClick()
 {
     CheckAgentConnection();
     PortPvcCache.Dirty = 1;
-    if (RefreshPortPvcCache(PortPvcCache) != SnmpResultOk) {
-        platform::ui::ShowMessage("Get snmp information failed.");
+    if (!RefreshPortPvcCacheOrSay(PortPvcCache)) {
         // No PVC of an earlier read is offered to delete or change.
         PortPVCListView->clear();
         return;

@@ -6,6 +6,7 @@
 
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcRefresh.h"
+#include "snmp/ReadLedger.h"
 #include "snmp/ui/RepaintPacer.h"
 #include "snmp/ui/WaitingDlg.h"
 
@@ -48,13 +49,20 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache)
     return RefreshPortPvcCache(cache, view);
 }
 
+bool RefreshPortPvcCacheOrSay(TPortPvcCache& cache, const QString& failureText)
+{
+    if (RefreshPortPvcCache(cache) == SnmpResultOk)
+        return true;
+    platform::ui::ShowMessage(failureText);
+    readledger::NoteFailureShown(failureText.toStdString());
+    return false;
+}
+
 bool PreparePortPvcCacheForReading(TPortPvcCache& cache, const QString& failureText)
 {
     if (cache.Dirty == 1) {
-        if (RefreshPortPvcCache(cache) != SnmpResultOk) {
-            platform::ui::ShowMessage(failureText);
+        if (!RefreshPortPvcCacheOrSay(cache, failureText))
             return false;
-        }
         PortPvcCacheIsValid(cache);
     }
     return true;

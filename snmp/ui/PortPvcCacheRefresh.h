@@ -12,6 +12,12 @@
 // waiting dialog is closed however the refresh ends, an error raised inside it included.
 SnmpResult RefreshPortPvcCache(TPortPvcCache& cache);
 
+// RefreshPortPvcCache, and when it fails `failureText` shown as this handler's word on the
+// failed read (so that a read of the cache left in part ends the handler without a second
+// word). True when the refresh reached its end.
+bool RefreshPortPvcCacheOrSay(TPortPvcCache& cache,
+                              const QString& failureText = QStringLiteral("Get snmp information failed."));
+
 // What every reader does before it reads the cache: while it is dirty, refresh it; when that
 // fails show `failureText` and answer false (the reader stops), else check its validity.
 // True when the reader may read.

@@ -5,9 +5,12 @@
 
 #include "dialogs/pvc/ModifyPriorityDlg.h"
 #include "dialogs/pvc/PVCManagementDlg.h"
+#include "dialogs/pvc/PortAddDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/PortPvcCacheBreaks.h"
 #include "tools/devicesim/InterfacesModule.h"
 
 namespace {
@@ -210,6 +213,87 @@ TEST_F(PvcManagementTest, FailedReloadOffersNoRowsOfTheEarlierRead)
     EXPECT_TRUE(user.MessageTexts().contains("Get snmp information failed."));
     EXPECT_EQ(Rows().size(), 0u);
     EXPECT_EQ(PortPvcCache.Dirty, 1);
+}
+
+// The list opened while the device stopped inside one of the cache's walks shows nothing, and
+// once the device answers again nothing of what that read left in the cache is listed, added
+// to or deleted until a refresh reaches its end: not one message per row, and no SET.
+TEST_F(PvcManagementTest, ACacheLeftInPartByTheShowingIsNeitherListedNorWrittenFrom)
+{
+    for (const cache_break::Case& c : cache_break::AllCases()) {
+        SCOPED_TRACE(c.Name());
+        PortPvcCache = TPortPvcCache{};
+        PortPvcCache.CachedAgentIP = "127.0.0.1";
+        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
+        ExpectSilentAgent();
+        user.Clear();
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, "Get snmp information failed."))
+            << user.MessageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(Rows().empty());
+
+        agent->SetFaults({});
+        agent->ClearLog();
+        user.Clear();
+        // The MAC total that Add checks first is counted from the cache.
+        user.ScriptModal([](QDialog&) { return 0; });
+        platform::ui::RunHandler([&] { dialog->AddBtnClick(); });
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+        EXPECT_TRUE(Rows().empty());
+        platform::ui::RunHandler([&] { dialog->DeleteBtnClick(); });
+        platform::ui::RunHandler([&] { dialog->ModifyPriorityBtnClick(); });
+        EXPECT_EQ(user.MessageTexts(), (QStringList{"Get snmp information failed.", "Please select a Port_PVC first.",
+                                                    "Please select a Port_PVC first."}));
+        EXPECT_TRUE(SetTexts().empty());
+
+        user.Clear();
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        EXPECT_EQ(Rows().size(), 6u);
+        EXPECT_TRUE(user.MessageTexts().isEmpty());
+    }
+}
+
+// The list was whole; the add dialog's own refresh stops inside a walk: back in the list, none
+// of what that refresh left is listed, so nothing of it can be deleted or changed.
+TEST_F(PvcManagementTest, AnAddWhoseRefreshFailedLeavesNoRowsToDeleteOrChange)
+{
+    GlobalDialog<TAddPortDialog> add{AddPortDialog};
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    ASSERT_EQ(Rows().size(), 6u);
+    // A PVC deleted marks the cache for a refill, which the add dialog's Add takes first.
+    Select({5});
+    user.ScriptAnswer(platform::ui::Answer::Yes);
+    platform::ui::RunHandler([&] { dialog->DeleteBtnClick(); });
+    ASSERT_EQ(Rows().size(), 5u);
+    ASSERT_EQ(PortPvcCache.Dirty, 1);
+
+    for (const cache_break::Case& c : cache_break::AllCases()) {
+        SCOPED_TRACE(c.Name());
+        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
+        ExpectSilentAgent();
+        agent->ClearLog();
+        user.Clear();
+        user.ScriptModal([&](QDialog&) {
+            platform::ui::RunHandler([&] {
+                add->FormShow();
+                add->VPIEdit->setText("0");
+                add->VCIEdit->setText("40");
+                add->AddBtnClick();
+            });
+            agent->SetFaults({});
+            return 0;
+        });
+        platform::ui::RunHandler([&] { dialog->AddBtnClick(); });
+        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, "Get snmp information failed."))
+            << user.MessageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(Rows().empty());
+
+        user.Clear();
+        platform::ui::RunHandler([&] { dialog->DeleteBtnClick(); });
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Please select a Port_PVC first."});
+        EXPECT_TRUE(SetTexts().empty());
+        ASSERT_EQ(PortPvcCache.Dirty, 1);
+    }
 }
 
 }  // namespace

@@ -4,14 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <thread>
 
 #include <QProgressBar>
 
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
 #include "snmp/PortPvcCache.h"
+#include "snmp/PortPvcRefresh.h"
+#include "snmp/SharedOids.h"
+#include "snmp/ui/CachedPvcs.h"
+#include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/WaitingDlg.h"
 #include "tests/snmp/BrokenWalk.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/PortPvcCacheBreaks.h"
 
 namespace {
 
@@ -28,8 +38,48 @@ protected:
         DeviceDialogTest::TearDown();
     }
 
+    // A handler as the program runs it: `read` takes something from the cache, then a SET of a
+    // scalar goes out whatever it took.
+    void ReadThenWrite(TPortPvcCache& from, const std::function<void(TPortPvcCache&)>& read)
+    {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            read(from);
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 7)};
+            SnmpSetList(item);
+            platform::ui::ShowMessage("Set success.");
+        });
+    }
+
+    // The device answers everything again, and what it received and what was shown so far is
+    // forgotten.
+    void DeviceBack()
+    {
+        agent->SetFaults({});
+        agent->ClearLog();
+        user.Clear();
+    }
+
+    const std::string Scalar = ".1.3.6.1.4.1." + PrivateMibRoot + ".97.1.0";
     TWaitingDialog waiting;
     TPortPvcCache cache;
+};
+
+// What a later handler may take from the cache; each reads a PVC the default device has.
+const struct {
+    const char* name;
+    std::function<void(TPortPvcCache&)> read;
+} CacheReads[] = {
+    {"a slot", [](TPortPvcCache& c) { (void)PortPvcSlotAt(c, 0); }},
+    {"a PVC of a port", [](TPortPvcCache& c) { (void)FindPvcEntry(c, 1, 0, 35); }},
+    {"the listed PVCs", [](TPortPvcCache& c) { (void)CachedPvcLabels(c); }},
+    {"a label's bridge port", [](TPortPvcCache& c) { (void)PvcLabelBridgePort(c, "Port1(0/35)"); }},
+    {"the PVC on a bridge port", [](TPortPvcCache& c) { (void)FindPvcByBridgePort(c, 1); }},
+    {"the port of a bridge port", [](TPortPvcCache& c) { (void)PortOfBridgePort(c, 1); }},
+    {"the port on an ATM interface", [](TPortPvcCache& c) { (void)FindSlotByAtmIfIndex(c, 149); }},
+    {"a free AAL5 interface", [](TPortPvcCache& c) { (void)NextFreePvcIfIndex(c); }},
+    {"a free EOA interface", [](TPortPvcCache& c) { (void)NextFreeEoaIfIndex(c); }},
+    {"a free bridge port", [](TPortPvcCache& c) { (void)NextFreeBridgePort(c); }},
 };
 
 TEST_F(PortPvcCacheReaderTest, ADirtyCacheIsRefreshedBehindTheWaitingDialogAndThenValid)
@@ -136,6 +186,98 @@ TEST_F(PortPvcCacheReaderTest, TheWaitingDialogIsShownWhileTheWalksRun)
     ASSERT_EQ(RefreshPortPvcCache(cache), SnmpResultOk);
     EXPECT_TRUE(seenVisible);
     EXPECT_EQ(highest, 100);
+}
+
+// A refresh that stopped inside one of its walks leaves the cache in part: whatever a later
+// handler takes from it ends that handler with the read's failure before anything is sent,
+// until a refresh reaches its end.
+TEST_F(PortPvcCacheReaderTest, ACacheLeftInPartStandsForNothingInALaterHandlerUntilARefreshReachesItsEnd)
+{
+    agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    for (const cache_break::Case& c : cache_break::AllCases()) {
+        SCOPED_TRACE(c.Name());
+        cache = TPortPvcCache{};
+        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
+        ExpectSilentAgent();
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            EXPECT_FALSE(PreparePortPvcCacheForReading(cache));
+        });
+        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, "Get snmp information failed."))
+            << user.MessageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(PortPvcCacheWhole(cache));
+
+        DeviceBack();
+        for (const auto& read : CacheReads) {
+            SCOPED_TRACE(read.name);
+            user.Clear();
+            ReadThenWrite(cache, read.read);
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+        }
+        EXPECT_TRUE(Sets().empty());
+        // Nor is it taken for clean by a validity check.
+        EXPECT_EQ(PortPvcCacheIsValid(cache), 0);
+        EXPECT_EQ(cache.Dirty, 1);
+
+        // The next reader refreshes it whole, and every read stands again.
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            EXPECT_TRUE(PreparePortPvcCacheForReading(cache));
+        });
+        EXPECT_TRUE(PortPvcCacheWhole(cache));
+        for (const auto& read : CacheReads)
+            ReadThenWrite(cache, read.read);
+        EXPECT_EQ(Sets().size(), std::size(CacheReads));
+        EXPECT_EQ(user.MessageTexts(), QStringList(static_cast<int>(std::size(CacheReads)), "Set success."));
+    }
+}
+
+// The handler whose refresh failed has said so: its read of the cache afterwards ends it
+// without a second word, and sends nothing.
+TEST_F(PortPvcCacheReaderTest, TheHandlerThatSaidItsRefreshFailedEndsSilentlyAtItsRead)
+{
+    agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    agent->SetFaults(cache_break::FaultsFor(cache_break::Walks[2], cache_break::Way::NoAnswerAfterTwoRows));
+    ExpectSilentAgent();
+    agent->ClearLog();
+    ReadThenWrite(cache, [](TPortPvcCache& c) {
+        (void)PreparePortPvcCacheForReading(c);
+        (void)CachedPvcs(c);
+    });
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+    EXPECT_TRUE(Sets().empty());
+}
+
+// Another cache left in part, or one a worker thread failed to refresh, stops nothing here.
+TEST_F(PortPvcCacheReaderTest, AnotherCacheLeftInPartStopsNothing)
+{
+    agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    ASSERT_TRUE(PreparePortPvcCacheForReading(cache));
+    agent->SetFaults(cache_break::FaultsFor(cache_break::Walks[1], cache_break::Way::GenErrAtFirstStep));
+
+    TPortPvcCache other;
+    platform::ui::RunHandler([&] {
+        screen::BeginDeviceHandler();
+        EXPECT_FALSE(PreparePortPvcCacheForReading(other));
+    });
+    TPortPvcCache workers;
+    SnmpResult refreshed = SnmpResultOk;
+    std::thread worker([&] {
+        PortPvcRefreshView quiet;
+        refreshed = RefreshPortPvcCache(workers, quiet);
+        // A worker reads what it filled as it stands.
+        EXPECT_NE(PortPvcSlotAt(workers, 0), nullptr);
+    });
+    worker.join();
+    EXPECT_NE(refreshed, SnmpResultOk);
+    EXPECT_FALSE(PortPvcCacheWhole(workers));
+
+    DeviceBack();
+    ReadThenWrite(cache, [](TPortPvcCache& c) { ASSERT_NE(FindPvcEntry(c, 1, 0, 35), nullptr); });
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
 }
 
 }  // namespace
