@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <numeric>
+#include <source_location>
 #include <vector>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,7 +18,6 @@
 #include "platform/snmp/Ber.h"
 #include "mainwindow/TrapThreadUnit.h"
 #include "snmp/PortIndex.h"
-#include "tests/ElementOf.h"
 #include "tests/platform_ui/DialogTestHarness.h"
 #include "tests/traps/TrapTestSupport.h"
 #include "tools/devicesim/TrapSender.h"
@@ -60,6 +62,58 @@ protected:
             lines.append(text < 0 ? caption : caption.mid(text + 4));
         }
         return lines;
+    }
+
+    // What an overflow test finds in the list from line `from` on: its cold start traps from
+    // 127.0.0.9 and its lost-traps lines, each read for its count.
+    struct OverflowLines {
+        QStringList lines;
+        qsizetype traps = 0;
+        std::vector<uint64_t> lostCounts;  // one a lost-traps line, in order
+        QStringList others;                // lines that are neither
+        uint64_t LostCounted() const { return std::accumulate(lostCounts.begin(), lostCounts.end(), uint64_t{0}); }
+    };
+    OverflowLines ShownOverflowLines(qsizetype from)
+    {
+        static const QRegularExpression lostLine("^([0-9]+) traps were lost: the trap queue was full\\.$");
+        OverflowLines shown;
+        shown.lines = ShownTrapLines().mid(from);
+        for (const QString& line : shown.lines) {
+            if (line == "IP:127.0.0.9    Cold start trap") {
+                ++shown.traps;
+            } else if (const auto match = lostLine.match(line); match.hasMatch()) {
+                shown.lostCounts.push_back(match.captured(1).toULongLong());
+            } else {
+                shown.others.append(line);
+            }
+        }
+        return shown;
+    }
+    // Waits until the lines from `from` on show `traps` traps and count `lost` lost ones. The
+    // queue may fill more than once before the receiver takes its lines, above all on a busy
+    // machine: then there are several lost-traps lines, each counting only what was dropped
+    // since the line before, so that together they count each lost trap once.
+    OverflowLines ExpectOverflowLines(qsizetype from, uint64_t traps, uint64_t lost,
+                                      const std::source_location where = std::source_location::current())
+    {
+        const testing::ScopedTrace caller(where.file_name(), static_cast<int>(where.line()), "overflow lines");
+        OverflowLines shown;
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                shown = ShownOverflowLines(from);
+                return static_cast<uint64_t>(shown.traps) >= traps && shown.LostCounted() >= lost;
+            },
+            120000);
+        const std::string seen = shown.lines.filter(" lost: ").join(" / ").toStdString();
+        EXPECT_TRUE(reached) << shown.traps << " traps of " << traps << ", " << shown.LostCounted() << " lost of "
+                             << lost << ": " << seen;
+        EXPECT_EQ(static_cast<uint64_t>(shown.traps), traps);
+        EXPECT_GE(shown.lostCounts.size(), 1u);
+        EXPECT_EQ(shown.LostCounted(), lost) << seen;
+        for (const uint64_t count : shown.lostCounts)
+            EXPECT_GT(count, 0u) << seen;
+        EXPECT_EQ(shown.others, QStringList());
+        return shown;
     }
 
     QTreeWidget list;
@@ -170,36 +224,12 @@ TEST_F(TrapReceiver, TrapsDroppedForAFullQueueAreCountedInTheList)
     const uint64_t lost = sent - snmp::TrapCounters().received;
     ASSERT_GE(lost, 20u);
 
-    // On a busy machine the queue may fill more than once before the receiver takes its lines:
-    // then each lost-traps line counts its own losses, and together they count every lost one.
-    const QString coldStart = "IP:127.0.0.9    Cold start trap";
-    const auto countOf = [](const QString& lostLine) { return lostLine.section(' ', 0, 0).toULongLong(); };
-    QStringList lines;
-    uint64_t counted = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            lines = ShownTrapLines();
-            counted = 0;
-            for (const QString& line : lines)
-                if (line != coldStart)
-                    counted += countOf(line);
-            return lines.count(coldStart) == static_cast<qsizetype>(sent - lost) && counted >= lost;
-        },
-        120000))
-        << lines.count(coldStart) << " traps of " << sent - lost << ", " << counted << " lost of " << lost;
-    QStringList lostLines;
-    for (const QString& line : lines)
-        if (line != coldStart) {
-            lostLines.append(line);
-            EXPECT_EQ(line, QString("%1 traps were lost: the trap queue was full.").arg(countOf(line)));
-        }
-    EXPECT_GE(lostLines.size(), 1);
-    EXPECT_EQ(counted, lost) << lostLines.join(" / ").toStdString();
-    EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(lines.size()));
+    const OverflowLines shown = ExpectOverflowLines(0, sent - lost, lost);
+    EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(shown.lines.size()));
 }
 
-// The queue fills twice: each lost-traps line counts the traps dropped since the line before
-// it, never those of the first full queue again.
+// The queue fills twice: the lost-traps lines of each fill count the traps dropped in that
+// fill, never those of the first full queue again.
 TEST_F(TrapReceiver, EachLostTrapsLineCountsOnlyWhatWasLostSinceTheLineBefore)
 {
     StartReceiver();
@@ -207,32 +237,23 @@ TEST_F(TrapReceiver, EachLostTrapsLineCountsOnlyWhatWasLostSinceTheLineBefore)
     OneByOneTrapSender sender(listener->port, "127.0.0.9");
     const uint64_t perFill = OverfillingCount(datagram);
 
-    std::vector<uint64_t> lost;
-    uint64_t lostBefore = 0;
+    snmp::TrapListenerCounters before = snmp::TrapCounters();
     for (int fill = 0; fill < 2; ++fill) {
         SCOPED_TRACE(fill);
+        const qsizetype from = ShownTrapLines().size();
         // The UI thread takes no line while the datagrams go out: the receiver's step waits.
         for (uint64_t i = 0; i < perFill; ++i)
             ASSERT_NO_FATAL_FAILURE(sender.Send(datagram));
         const auto counters = snmp::TrapCounters();
-        lost.push_back(counters.overflow - lostBefore);
-        lostBefore = counters.overflow;
-        ASSERT_GE(LastOf(lost), 20u);
-        // Every trap queued and one line per full queue so far, before the next fill.
-        const uint64_t lines = counters.received + lost.size();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return receiver->LinesAdded() == lines; }, 120000))
-            << receiver->LinesAdded() << " lines of " << lines;
+        const uint64_t lost = counters.overflow - before.overflow;
+        ASSERT_GE(lost, 20u);
+        // Every line of this fill is in before the next fill begins.
+        ExpectOverflowLines(from, counters.received - before.received, lost);
+        if (HasFailure())
+            return;
+        before = counters;
     }
-
-    const auto lostLine = [](uint64_t count) {
-        return QString("%1 traps were lost: the trap queue was full.").arg(count);
-    };
-    const QStringList lines = TrapLines(static_cast<int>(receiver->LinesAdded()));
-    const QStringList lostLines = lines.filter(" traps were lost: ");
-    const uint64_t first = ElementOf(lost, 0);
-    const uint64_t second = ElementOf(lost, 1);
-    EXPECT_EQ(lostLines, QStringList({lostLine(first), lostLine(second)}));
-    EXPECT_EQ(lines.count("IP:127.0.0.9    Cold start trap"), static_cast<qsizetype>(2 * perFill - first - second));
+    EXPECT_EQ(receiver->LinesAdded(), static_cast<uint64_t>(ShownTrapLines().size()));
 }
 
 TEST_F(TrapReceiver, WithoutTheTrapPortItSaysSoOnceAndShowsNothing)
