@@ -64,8 +64,9 @@ inline devicesim::Faults FaultsFor(const Walk& walk, Way way)
 }
 
 // Whether `shown` is what a reader whose refresh stopped `way` shows when it says `failure`
-// for it: the failure last, after "Connection lost!" (from the handler's connection check and
-// the refresh's own) when the agent went silent, and nothing else.
+// for it: the failure last, after nothing else but "Connection lost!" when the agent went silent
+// (the handler's connection check and the refresh's own each say it, unless it was said
+// before).
 inline bool RefreshFailureShown(const QStringList& shown, Way way, const QString& failure)
 {
     if (shown.isEmpty() || shown.back() != failure)
@@ -73,7 +74,7 @@ inline bool RefreshFailureShown(const QStringList& shown, Way way, const QString
     const QStringList before = shown.mid(0, shown.size() - 1);
     if (way != Way::ConnectionLostThenNoAnswer)
         return before.isEmpty();
-    return !before.isEmpty() && before.count("Connection lost!") == before.size();
+    return before.count("Connection lost!") == before.size();
 }
 
 // Every walk broken every way, for a loop over all of them.
