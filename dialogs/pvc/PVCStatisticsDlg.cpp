@@ -101,6 +101,11 @@ void TPVCStatisticsDialog::RefreshBtnClick()
         platform::ui::ShowMessage("Please select a PVC first.");
         return;
     }
+    // A cache left in part by a failed refresh names no bridge port: the values shown belong to
+    // no PVC the list now shows, and the read of the cache below ends the handler.
+    if (!PortPvcCacheWhole(PortPvcCache))
+        for (int row = 0; row < pvc_statistics::Rows; ++row)
+            StringGrid1->item(row, pvc_statistics::ValueColumn)->setText(QString());
     // The port converted above; a VPI or VCI that does not convert raises the conversion error.
     const std::string bridge =
         std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));

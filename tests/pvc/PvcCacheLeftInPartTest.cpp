@@ -1,0 +1,226 @@
+// The PVC dialogs after a port/PVC cache refresh that stopped inside one of its four walks, each
+// way: the next handler that reads the cache sends nothing built on what that refresh left and
+// ends with the read's failure, once; a whole refresh makes the cache usable again. The add
+// dialog's Add reads a cache marked for a refill again before it decides anything.
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "dialogs/pvc/ModifyPriorityDlg.h"
+#include "dialogs/pvc/PVCManagementDlg.h"
+#include "dialogs/pvc/PVCStatisticsDlg.h"
+#include "dialogs/pvc/PortAddDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "tests/ElementOf.h"
+#include "tests/pvc/PvcDialogTest.h"
+#include "tests/snmp_ui/GetsOf.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+
+namespace {
+// Apart from the helpers of the folder's other test files, compiled in one batch with them.
+namespace pvc_cache_left_in_part {
+
+const char* const ReadFailed = "Get snmp information failed.";
+const std::vector<cache_break::Case> AllBreaks = cache_break::AllCases();
+
+std::string TestName(std::string text)
+{
+    std::string name;
+    for (char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+}
+
+class PvcCacheBreakTest : public PvcDialogTest {
+protected:
+    // The device stops the cache's refresh as `c` says, and `read`, run as the program runs a
+    // handler over a cache marked for a refill, says the refresh failed; then the device answers
+    // again and what follows is what a step did.
+    void FailRefresh(const cache_break::Case& c, const std::function<void()>& read)
+    {
+        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
+        ExpectSilentAgent();
+        PortPvcCache.Dirty = 1;
+        user.Clear();
+        platform::ui::RunHandler(read);
+        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, ReadFailed))
+            << user.MessageTexts().join(" | ").toStdString();
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+    }
+};
+
+// ---- Handlers that read the cache without refreshing it -----------------------------------------
+
+struct WriteCase {
+    // The dialog shown whole first, so that its list has rows.
+    std::function<void()> show;
+    // The handler whose refresh fails over the broken device, and that reads it whole after.
+    std::function<void()> read;
+    // The operator's choice and the handler that writes (or reads) from the cache.
+    std::function<void()> write;
+    // After the refused write: what else it left (optional).
+    std::function<void()> refused;
+    // After a whole read: what the write sent and said.
+    std::function<void()> written;
+};
+
+class PvcCacheLeftInPartTest : public PvcCacheBreakTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override
+    {
+        PvcCacheBreakTest::SetUp();
+        for (uint32_t bridgePort : {1u, 4u})
+            for (int column : {3, 4, 5})
+                agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.2.1.17.4.4.1." + std::to_string(column) + "." +
+                                                     std::to_string(bridgePort)),
+                                 snmp::AsnValue::MakeUnsigned(snmp::asn::Counter32, 100 * bridgePort + column),
+                                 devicesim::Access::ReadOnly);
+    }
+
+    QStringList Counters() const
+    {
+        QStringList values;
+        for (int row = 0; row < 3; ++row)
+            values << statistics->StringGrid1->item(row, 2)->text();
+        return values;
+    }
+
+    std::vector<WriteCase> Cases();
+
+    GlobalDialog<TPVCManagementDialog> management{PVCManagementDialog};
+    GlobalDialog<TModifyPvcPriorityDlg> priority{ModifyPvcPriorityDlg};
+    GlobalDialog<TPVCStatisticsDialog> statistics{PVCStatisticsDialog};
+};
+
+// The cases of Cases(), in its order.
+const char* const CaseNames[] = {"ModifyPriority", "StatisticsChoice"};
+
+std::vector<WriteCase> PvcCacheLeftInPartTest::Cases()
+{
+    const snmp::Oid counters = devicesim::ParseOid(".1.3.6.1.2.1.17.4.4.1");
+    return {
+        // Port 1's PVC 8/35 (bridge port 2) named by the list before its refresh failed.
+        {[this] {
+             management->FormShow();
+             PriorityPvcPort = 1;
+             PriorityPvcVpi = 8;
+             PriorityPvcVci = 35;
+             priority->FormShow();
+         },
+         [this] { management->RefreshBtnClick(); },
+         [this] {
+             priority->PriorityComboBox->setCurrentIndex(5);
+             priority->ModifyBtnClick();
+         },
+         {},
+         [this] {
+             ASSERT_EQ(SetTexts().size(), 5u);
+             EXPECT_EQ(FirstOf(SetTexts()), "P.3.7.1.4.2=2");
+             EXPECT_EQ(LastOf(SetTexts()), "P.3.7.1.4.2=1");
+             EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+         }},
+        // The list kept from the showing before; Port2(8/35) is on bridge port 4.
+        {[this] { statistics->FormShow(); }, [this] { statistics->FormShow(); },
+         [this] {
+             statistics->PVCSelectComboBox->setCurrentIndex(3);
+             statistics->PVCSelectComboBoxChange();
+         },
+         [this, counters] {
+             EXPECT_EQ(GetsOf(*agent, counters), 0u);
+             EXPECT_EQ(Counters(), (QStringList{"", "", ""}));
+         },
+         [this, counters] {
+             EXPECT_EQ(GetsOf(*agent, counters), 1u);
+             EXPECT_EQ(Counters(), (QStringList{"403", "404", "405"}));
+             EXPECT_TRUE(user.MessageTexts().isEmpty());
+         }},
+    };
+}
+
+TEST_P(PvcCacheLeftInPartTest, NothingIsBuiltOnWhatTheRefreshLeft)
+{
+    const auto [index, breakIndex] = GetParam();
+    const std::vector<WriteCase> cases = Cases();
+    ASSERT_EQ(cases.size(), std::size(CaseNames));
+    const WriteCase& c = cases[static_cast<size_t>(index)];
+    platform::ui::RunHandler(c.show);
+    ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    FailRefresh(AllBreaks[static_cast<size_t>(breakIndex)], c.read);
+
+    platform::ui::RunHandler(c.write);
+
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
+    if (c.refused)
+        c.refused();
+
+    platform::ui::RunHandler(c.read);
+    Forget();
+    platform::ui::RunHandler(c.write);
+    c.written();
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(CaseNames))),
+                                            ::testing::Range(0, static_cast<int>(AllBreaks.size()))),
+                         [](const auto& info) {
+                             return std::string(CaseNames[std::get<0>(info.param)]) + "_" +
+                                    TestName(AllBreaks[static_cast<size_t>(std::get<1>(info.param))].Name());
+                         });
+
+// ---- The add dialog's Add, which refreshes a cache marked for a refill itself ----------------------
+
+class PvcAddAfterBrokenRefreshTest : public PvcCacheBreakTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Adds PVC 0/40 to port 5, which has none, as the operator does.
+    void Add()
+    {
+        add->FormShow();
+        add->AddPortComboBox1->setCurrentIndex(4);
+        add->AddPortComboBox2->setCurrentIndex(4);
+        add->VPIEdit->setText("0");
+        add->VCIEdit->setText("40");
+        add->PriorityComboBox->setCurrentIndex(5);
+        user.ScriptAnswer(platform::ui::Answer::Yes);
+        add->AddBtnClick();
+    }
+
+    GlobalDialog<TAddPortDialog> add{AddPortDialog};
+};
+
+// The Add whose own refresh broke off sends nothing; the next Add reads the device again and
+// gives the new PVC the numbers the whole device leaves free (the device's six PVCs hold AAL5
+// interfaces 197 to 202, EOA interfaces 582 to 587 and bridge ports 1 to 6), not those of a
+// cache that lacks some of them.
+TEST_P(PvcAddAfterBrokenRefreshTest, TheNextAddReadsTheDeviceAgainFirst)
+{
+    ReadCache();
+    FailRefresh(AllBreaks[static_cast<size_t>(GetParam())], [this] { Add(); });
+    // The refresh's failure was said alone: no MAC total, no question, no SET.
+    EXPECT_TRUE(Sets().empty());
+
+    platform::ui::RunHandler([this] { Add(); });
+
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Are you sure you want to add select ports?"});
+    ASSERT_EQ(SetTexts().size(), 16u);
+    EXPECT_EQ(ElementOf(SetTexts(), 2), "P.1.4.1.12.153.0.40=203 .1.3.6.1.2.1.37.1.7.1.13.153.0.40=5");
+    EXPECT_EQ(ElementOf(SetTexts(), 5), "P.4.1.1.8.588=4 P.4.1.1.2.588=g203");
+    EXPECT_EQ(ElementOf(SetTexts(), 6), ".1.3.6.1.2.1.17.1.4.1.2.7=588 P.3.7.1.4.7=1 P.3.1.1.1.7=4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcAddAfterBrokenRefreshTest, ::testing::Range(0, static_cast<int>(AllBreaks.size())),
+                         [](const auto& info) { return TestName(AllBreaks[static_cast<size_t>(info.param)].Name()); });
+
+}  // namespace pvc_cache_left_in_part
+}  // namespace
