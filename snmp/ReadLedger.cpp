@@ -67,6 +67,10 @@ void NoteRead(const std::string& agent, const std::vector<std::string>& columns,
     }
 }
 
+// A handler run by the handler wrapper is on the thread the ledger is kept on, even before any
+// handler of it began with the connection check (a dialog whose showing reads before it checks).
+bool Kept() { return ledger.kept || platform::InsideHandlerRun(); }
+
 // "" is the SNMP layer's default agent.
 std::string AgentOf(const std::string& agent) { return agent.empty() ? SnmpDefaultAgent().agentIP : agent; }
 
@@ -80,14 +84,14 @@ void BeginHandler()
 
 void NoteWalkEnd(const std::string& agent, const std::vector<std::string>& columnOids, bool reachedEnd)
 {
-    if (!ledger.kept)
+    if (!Kept())
         return;
     NoteRead(AgentOf(agent), columnOids, reachedEnd);
 }
 
 void NoteRequestFailed()
 {
-    if (ledger.kept && ledger.unrecorded == 0)
+    if (Kept() && ledger.unrecorded == 0)
         NoteRead("", {""}, false);
 }
 
@@ -103,7 +107,7 @@ void NoteFailureShown(const std::string& failure)
 
 void CheckWrite()
 {
-    if (!ledger.kept || ledger.exempt > 0)
+    if (!Kept() || ledger.exempt > 0)
         return;
     for (const BrokenRead& read : ledger.broken)
         if (read.handler == platform::CurrentHandler())
@@ -112,7 +116,7 @@ void CheckWrite()
 
 void RefuseKeptRead(const std::string& agent, const std::string& what)
 {
-    if (!ledger.kept)
+    if (!Kept())
         return;
     const uint64_t handler = platform::CurrentHandler();
     const bool saidHere = std::any_of(ledger.broken.begin(), ledger.broken.end(),

@@ -25,7 +25,8 @@
 // down and set up again: RestoringWrites) go out whatever a read before them left.
 //
 // The ledger is kept on the thread that runs the dialogs' handlers (the one that called
-// BeginHandler); the workers' own walks and writes are not its concern.
+// BeginHandler, or runs them through the handler wrapper); the workers' own walks and writes
+// are not its concern.
 
 #include <string>
 #include <vector>

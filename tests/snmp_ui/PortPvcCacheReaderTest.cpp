@@ -280,4 +280,26 @@ TEST_F(PortPvcCacheReaderTest, AnotherCacheLeftInPartStopsNothing)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
 }
 
+// The program's first handler may read before any handler has checked the connection (a
+// showing that refreshes first): a handler run by the wrapper is held all the same.
+TEST_F(PortPvcCacheReaderTest, AHandlerRunBeforeAnyConnectionCheckIsHeldToo)
+{
+    agent->Mib().Set(devicesim::ParseOid(Scalar), snmp::AsnValue::MakeInteger(0));
+    agent->SetFaults(cache_break::FaultsFor(cache_break::Walks[3], cache_break::Way::GenErrAtFirstStep));
+    platform::ui::RunHandler([&] { EXPECT_FALSE(PreparePortPvcCacheForReading(cache)); });
+    DeviceBack();
+    // A thread of its own: no handler of it has begun with the connection check.
+    std::thread fresh([&] {
+        platform::ui::RunHandler([&] {
+            (void)CachedPvcs(cache);
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 7)};
+            SnmpSetList(item);
+            platform::ui::ShowMessage("Set success.");
+        });
+    });
+    fresh.join();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+}
+
 }  // namespace
