@@ -201,11 +201,12 @@ void TPowerManagementDialog::ApplyBtnClick()
         return;
     screen::BeginDeviceHandler();
     const screen::RowIndex row = Row();
+    // Taken before the line goes down: what a failed read left ends the handler here.
+    const std::vector<SSnmpOidTypeValue> items = screen_->ChangedItems(row);
     {
         // The line is taken down on every Apply that passed the checks, also when nothing
         // changed, and comes back up on every way out only when it was up.
         screen::PortDownScope down(screen::PortDownScope::Line, row.line);
-        const std::vector<SSnmpOidTypeValue> items = screen_->ChangedItems(row);
         if (items.empty()) {
             platform::ui::ShowMessage("Nothing Changed");
         } else if (!screen::SetAndReport(items, "Set success.", "Set failed")) {

@@ -364,12 +364,14 @@ std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool chan
     for (const char* name : writeOrder_)
         if (!changedOnly || Changed(name))
             sent.push_back(name);
-    // What a failed read left is no value of the device: its blank, and in a row written whole
-    // every control the operator has not touched since (another row's values, or the form's).
+    // What a failed read left is no value of the device: its blank, a control no read has ever
+    // filled (the form's own first item), and in a row written whole every control the operator
+    // has not touched since (another row's values, or the form's).
     if (leftByFailedRead_)
         for (const char* name : sent) {
             const size_t position = PositionOf(name);
-            if ((wholeRow || fields_[position].blank != nullptr) &&
+            const bool neverRead = !shown_[position].read;
+            if ((wholeRow || neverRead || fields_[position].blank != nullptr) &&
                 ControlState(*controls_[position]) == (*leftByFailedRead_)[position])
                 throw platform::HandlerStop{readFailure_.toStdString()};
         }

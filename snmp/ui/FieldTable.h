@@ -20,8 +20,9 @@
 // whatever bytes the device gave (a text that is not UTF-8 does not come back from a Qt
 // control as the same bytes), and the device's own bytes stay available.
 //
-// A read that failed leaves controls that show no device's value: a blank, or in a write of the
-// whole row the values of an earlier read (another row's, or the form's own). Such a control is
+// A read that failed leaves controls that show no device's value: a blank, a control no read
+// has filled yet (the form's own first item), or in a write of the whole row the values of an
+// earlier read (another row's, or the form's own). Such a control is
 // sent by no later write while it still shows what the failed read left: the write ends with the
 // read's failure before anything is sent.
 

@@ -10,6 +10,7 @@
 
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -241,6 +242,39 @@ TEST_F(PowerManagementTest, ASilentAgentGetsTheFailureAndNothingComesUp)
     // Its status unread, the line is never set up.
     for (const auto& set : SetItemTexts())
         EXPECT_NE(set, std::vector<std::string>{Admin() + "=1"});
+}
+
+// A form whose first read failed shows its own first items, no value of the device: an Apply
+// that would send them (the mode left at "Disable" beside the typed rates) sends nothing, the
+// line not even taken down, and says the read failed. Once a read is whole, the typed rates go
+// alone.
+TEST_F(PowerManagementTest, AFormNeverReadSendsNoneOfItsOwnFirstItems)
+{
+    TPowerManagementDialog fresh;
+    SilenceDevice();
+    platform::ui::RunHandler([&] { fresh.FormShow(); });
+    agent->SetFaults({});
+    Forget();
+
+    fresh.PowerManagementComboBox1->setCurrentIndex(Port2);
+    const auto typeRates = [&] {
+        fresh.PowerManagementEdit6->setText("8");
+        fresh.PowerManagementEdit8->setText("30000");
+        fresh.PowerManagementEdit7->setText("0");
+        fresh.PowerManagementEdit9->setText("900");
+    };
+    typeRates();
+    platform::ui::RunHandler([&] { fresh.ApplyBtnClick(); });
+    EXPECT_TRUE(SetItemTexts().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Power Management Information failed"}));
+
+    platform::ui::RunHandler([&] { fresh.RefreshBtnClick(); });
+    typeRates();
+    Forget();
+    platform::ui::RunHandler([&] { fresh.ApplyBtnClick(); });
+    ASSERT_EQ(SetItemTexts().size(), 3u);
+    EXPECT_EQ(SetItemTexts()[1], (std::vector<std::string>{Column(41) + "=8000", Column(49) + "=30000000",
+                                                           Column(48) + "=0", Column(50) + "=900"}));
 }
 
 TEST_F(PowerManagementTest, ForceStateSendsTheChosenTransitionAndLeavesTheLineAlone)
