@@ -74,9 +74,23 @@ protected:
     static SnmpResult RefreshIgnoringTheResult(devicesim::Agent& device)
     {
         TPortPvcCache cache;
+        return RefreshIgnoringTheResult(device, cache);
+    }
+    static SnmpResult RefreshIgnoringTheResult(devicesim::Agent& device, TPortPvcCache& cache)
+    {
         const SnmpResult result = RefreshPortPvcCache(cache);
         device.SetFaults({});
         return result;
+    }
+
+    // A later handler that takes a PVC's bridge port from `cache` and writes the scalar.
+    void WriteFromTheCache(TPortPvcCache& cache)
+    {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            (void)FindPvcEntry(cache, 1, 8, 35);
+            WriteTheScalar(9);
+        });
     }
 
     // A SET of the scalar, and what the handler says when it went out.
@@ -506,17 +520,19 @@ TEST_F(ReadLedgerTest, EachCacheWalkStoppedInsideItsTableFailsTheRefreshAndStops
          [](devicesim::Agent& device, const CacheWalk& walk) { walk.overfill(device); }},
     };
 
-    // The handler writes when the refresh was whole.
+    // The handler writes when the refresh was whole, and so does a later one from its cache.
     UseFreshDevice();
     SnmpResult refreshed = SnmpResultFailed;
+    TPortPvcCache whole;
     platform::ui::RunHandler([&] {
         screen::BeginDeviceHandler();
-        refreshed = RefreshIgnoringTheResult(*agent);
+        refreshed = RefreshIgnoringTheResult(*agent, whole);
         WriteTheScalar(6);
     });
+    WriteFromTheCache(whole);
     EXPECT_EQ(refreshed, SnmpResultOk);
-    EXPECT_EQ(Sets().size(), 1u);
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+    EXPECT_EQ(Sets().size(), 2u);
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Set success.", "Set success."}));
 
     for (const CacheWalk& walk : walks)
         for (const auto& way : ways) {
@@ -527,12 +543,18 @@ TEST_F(ReadLedgerTest, EachCacheWalkStoppedInsideItsTableFailsTheRefreshAndStops
             agent->ClearLog();
             user.Clear();
             refreshed = SnmpResultOk;
+            TPortPvcCache left;
             platform::ui::RunHandler([&] {
                 screen::BeginDeviceHandler();
-                refreshed = RefreshIgnoringTheResult(*agent);
+                refreshed = RefreshIgnoringTheResult(*agent, left);
                 WriteTheScalar(6);
             });
             EXPECT_EQ(refreshed, way.refreshed);
+            EXPECT_TRUE(Sets().empty());
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+            // What the refresh left stands for nothing in the next handler either.
+            user.Clear();
+            WriteFromTheCache(left);
             EXPECT_TRUE(Sets().empty());
             EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
         }
