@@ -17,19 +17,16 @@
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
 #include "dialogs/multicast/MvrChannels.h"
 #include "dialogs/multicast/PVCMVRStatusDlg.h"
-#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 
 namespace {
 
-const QString CacheReadFailed = "Get snmp information failed.";
-
-class MulticastPvcCacheLeftInPartTest : public MvrTest {
+class MulticastPvcCacheLeftInPartTest : public cache_break::BreakTest<MvrTest> {
 protected:
     // A device with two PVCs (bridge ports 1 and 2), VLAN 100 with one channel, and the cache
     // to be read again.
@@ -120,41 +117,21 @@ TEST_F(MulticastPvcCacheLeftInPartTest, AWriteAfterAFailedRefreshSendsNothingUnt
          2, "P.8.5.1.6.239.1.1.1.0.0.0.0.0=x" + std::string(98, '0')},
     };
 
-    for (const auto& c : cases) {
-        for (const cache_break::Case& broken : cache_break::AllCases()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + broken.Name());
+    for (const auto& c : cases)
+        cache_break::ForEveryBreak(c.name, [&](const cache_break::Case& broken) {
             Fresh();
-            platform::ui::RunHandler(c.show);
-            ASSERT_TRUE(PortPvcCacheWhole(PortPvcCache));
-            const int rows = c.rows();
-            ASSERT_GT(rows, 0);
-
-            agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
-            ExpectSilentAgent();
-            PortPvcCache.Dirty = 1;
-            user.Clear();
-            platform::ui::RunHandler(c.read);
-            EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), broken.way.way, CacheReadFailed))
-                << user.MessageTexts().join(" / ").toStdString();
-            EXPECT_FALSE(PortPvcCacheWhole(PortPvcCache));
-            // The list is kept as the whole read left it.
-            EXPECT_EQ(c.rows(), rows);
-
-            agent->SetFaults({});
-            platform::SetTimeScale(TimeScale);
-            Forget();
-            platform::ui::RunHandler(c.write);
-            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-            EXPECT_EQ(user.MessageTexts(), QStringList({CacheReadFailed}));
-
-            platform::ui::RunHandler(c.read);
-            Forget();
-            platform::ui::RunHandler(c.write);
-            const std::vector<std::string> sets = SetTexts();
-            EXPECT_EQ(sets.size(), c.sets);
-            EXPECT_EQ(FirstOf(sets), c.firstSet);
-        }
-    }
+            const auto written = [&] {
+                const std::vector<std::string> sets = SetTexts();
+                EXPECT_EQ(sets.size(), c.sets);
+                EXPECT_EQ(FirstOf(sets), c.firstSet);
+            };
+            RefusedUntilWhole({.show = [&] { platform::ui::RunHandler(c.show); },
+                               .failedRead = c.read,
+                               .write = c.write,
+                               .written = written,
+                               .rows = c.rows},
+                              broken);
+        });
 }
 
 }  // namespace

@@ -15,18 +15,15 @@
 #include "dialogs/relay/DHCPRelayConfigurationDlg.h"
 #include "dialogs/relay/PPPoEIntermediateAgentDlg.h"
 #include "dialogs/relay/RelayObjects.h"
-#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/relay/RelayTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 
 namespace {
 
-const QString CacheReadFailed = "Get snmp information failed.";
-
-class RelayPvcCacheLeftInPartTest : public RelayTest {
+class RelayPvcCacheLeftInPartTest : public cache_break::BreakTest<RelayTest> {
 protected:
     void SetUp() override
     {
@@ -94,39 +91,16 @@ TEST_F(RelayPvcCacheLeftInPartTest, AWriteAfterAFailedRefreshSendsNothingUntilAR
          "P.29.2.1.8.3.4097='0003-8-35' P.29.2.1.17.3.4097=4"},
     };
 
-    for (const auto& c : cases) {
-        for (const cache_break::Case& broken : cache_break::AllCases()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + broken.Name());
+    for (const auto& c : cases)
+        cache_break::ForEveryBreak(c.name, [&](const cache_break::Case& broken) {
             Fresh();
-            platform::ui::RunHandler(c.show);
-            ASSERT_TRUE(PortPvcCacheWhole(PortPvcCache));
-            const int rows = c.rows();
-            ASSERT_GT(rows, 0);
-
-            agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
-            ExpectSilentAgent();
-            PortPvcCache.Dirty = 1;
-            user.Clear();
-            platform::ui::RunHandler(c.read);
-            EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), broken.way.way, CacheReadFailed))
-                << user.MessageTexts().join(" / ").toStdString();
-            EXPECT_FALSE(PortPvcCacheWhole(PortPvcCache));
-            // The list is kept as the whole read left it.
-            EXPECT_EQ(c.rows(), rows);
-
-            agent->SetFaults({});
-            platform::SetTimeScale(TimeScale);
-            Forget();
-            platform::ui::RunHandler(c.write);
-            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-            EXPECT_EQ(user.MessageTexts(), QStringList({CacheReadFailed}));
-
-            platform::ui::RunHandler(c.read);
-            Forget();
-            platform::ui::RunHandler(c.write);
-            EXPECT_EQ(SetTexts(), std::vector<std::string>({c.sent}));
-        }
-    }
+            RefusedUntilWhole({.show = [&] { platform::ui::RunHandler(c.show); },
+                               .failedRead = c.read,
+                               .write = c.write,
+                               .written = [&] { EXPECT_EQ(SetTexts(), std::vector<std::string>({c.sent})); },
+                               .rows = c.rows},
+                              broken);
+        });
 }
 
 }  // namespace
