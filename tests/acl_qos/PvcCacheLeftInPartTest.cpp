@@ -21,25 +21,9 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "tests/acl_qos/AclTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 
 namespace acl_cache_left_in_part {
-
-const char* const CacheReadFailed = "Get snmp information failed.";
-
-// A name for a test parameter: the words of `text`, each begun in upper case.
-std::string Identifier(const std::string& text)
-{
-    std::string id;
-    bool wordStart = true;
-    for (const char ch : text) {
-        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-        if (letter)
-            id += wordStart && ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-        wordStart = !letter;
-    }
-    return id;
-}
 
 struct WriteCase {
     const char* model;
@@ -52,7 +36,8 @@ struct WriteCase {
 
 const char* const WriteCaseNames[] = {"AddUpstreamAdd", "PortAclDelete", "PortAclAddAfterAnotherReader"};
 
-class PvcCacheLeftInPartTest : public AclTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+class PvcCacheLeftInPartTest : public cache_break::BreakTest<AclTest>,
+                               public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     std::vector<WriteCase> Cases()
     {
@@ -76,8 +61,8 @@ protected:
              // The rule, its sub-rule and its enabling; each PVC's five.
              3 + 2 * 5},
             // Its showing keeps the rows of the last whole one.
-            {"KWO_L_DC", showAcl, [this] { acl->RefreshBtnClick(); }, CacheReadFailed, [this] { acl->DeleteBtnClick(); },
-             1},
+            {"KWO_L_DC", showAcl, [this] { acl->RefreshBtnClick(); }, cache_break::ReadFailed,
+             [this] { acl->DeleteBtnClick(); }, 1},
             {"KWO_L_DC",
              [this] {
                  platform::ui::RunHandler([this] { acl->FormShow(); });
@@ -90,7 +75,7 @@ protected:
                  screen::BeginDeviceHandler();
                  (void)PreparePortPvcCacheForReading(PortPvcCache);
              },
-             CacheReadFailed, [this] { acl->AddBtnClick(); }, 1},
+             cache_break::ReadFailed, [this] { acl->AddBtnClick(); }, 1},
         };
     }
 
@@ -104,46 +89,27 @@ TEST_P(PvcCacheLeftInPartTest, NoSetGoesOutFromACacheLeftInPartUntilARefreshReac
     const std::vector<WriteCase> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(WriteCaseNames));
     const WriteCase& c = cases[static_cast<size_t>(index)];
-    const cache_break::Case broken = cache_break::AllCases()[static_cast<size_t>(breakIndex)];
     UseDevice(c.model);
     // A pair of Port2(0/35), on bridge port 3, for the access control list.
     snmp::Oid pair = Private(".13.2.1.3");
     pair.insert(pair.end(), {3, 0, 1, 2, 3, 4, 5});
     agent->Mib().Set(pair, snmp::AsnValue::MakeInteger(1));
 
-    c.show();
-    ASSERT_FALSE(HasFatalFailure());
-    agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
-    ExpectSilentAgent();
-    PortPvcCache.Dirty = 1;
-    user.Clear();
-    platform::ui::RunHandler(c.failedRead);
-    EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), broken.way.way, c.failure))
-        << user.MessageTexts().join(" | ").toStdString();
-    EXPECT_FALSE(PortPvcCacheWhole(PortPvcCache));
-
-    agent->SetFaults({});
-    platform::SetTimeScale(TimeScale);
-    Forget();
-    platform::ui::RunHandler(c.write);
-    EXPECT_EQ(SetTexts(), std::vector<std::string>{});
-    EXPECT_EQ(user.MessageTexts(), QStringList{CacheReadFailed});
-
-    // A whole refresh, the choices made again: the write goes out.
-    c.show();
-    ASSERT_FALSE(HasFatalFailure());
-    Forget();
-    platform::ui::RunHandler(c.write);
-    EXPECT_EQ(Sets().size(), c.sets);
-    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    // After a whole refresh the choices are made again and the write goes out.
+    const auto written = [&] {
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    };
+    RefusedUntilWhole({.show = c.show,
+                       .failedRead = c.failedRead,
+                       .write = c.write,
+                       .written = written,
+                       .again = c.show,
+                       .failure = c.failure},
+                      cache_break::BreakAt(breakIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(WriteCaseNames))),
-                                            ::testing::Range(0, static_cast<int>(cache_break::AllCases().size()))),
-                         [](const auto& info) {
-                             return std::string(WriteCaseNames[std::get<0>(info.param)]) + "_" +
-                                    Identifier(cache_break::AllCases()[static_cast<size_t>(std::get<1>(info.param))].Name());
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest, cache_break::EveryCaseAndBreak(WriteCaseNames),
+                         cache_break::CaseAndBreakName(WriteCaseNames));
 
 }  // namespace acl_cache_left_in_part

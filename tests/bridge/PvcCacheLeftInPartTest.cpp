@@ -26,54 +26,18 @@
 #include "tests/bridge/BridgeDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 #include "tools/devicesim/ConfigTables.h"
 
 namespace bridge_cache_left_in_part {
 
-const char* const CacheReadFailed = "Get snmp information failed.";
-
-// A name for a test parameter: the words of `text`, each begun in upper case.
-std::string Identifier(const std::string& text)
-{
-    std::string id;
-    bool wordStart = true;
-    for (const char ch : text) {
-        const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
-        if (letter)
-            id += wordStart && ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-        wordStart = !letter;
-    }
-    return id;
-}
-
-class PvcCacheLeftInPartTest : public BridgeDialogTest {
+class PvcCacheLeftInPartTest : public cache_break::BreakTest<BridgeDialogTest> {
 protected:
     void SetUp() override
     {
         BridgeDialogTest::SetUp();
         // VLAN 10 holds uplink 1 and Port1(0/35) (bridge port 1).
         devicesim::SetVlan(agent->Mib(), {.id = 10, .name = "ten", .egress = {385, 1}, .untagged = {}});
-    }
-
-    static cache_break::Case Break(int index) { return cache_break::AllCases()[static_cast<size_t>(index)]; }
-
-    // The cache refreshed, as a reader finds it after a change, in `read`, with the device
-    // stopping as `c` says inside one walk: `read` says `failure` for it, the device answers
-    // again, and what it received and what was shown is forgotten.
-    void RefreshBroken(const cache_break::Case& c, const std::function<void()>& read, const QString& failure)
-    {
-        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
-        ExpectSilentAgent();
-        PortPvcCache.Dirty = 1;
-        user.Clear();
-        platform::ui::RunHandler(read);
-        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, failure))
-            << user.MessageTexts().join(" | ").toStdString();
-        EXPECT_FALSE(PortPvcCacheWhole(PortPvcCache));
-        agent->SetFaults({});
-        platform::SetTimeScale(TimeScale);
-        Forget();
     }
 
     // Another dialog's showing, which reads the cache as every reader does: the dialogs whose
@@ -189,29 +153,18 @@ TEST_P(PvcCacheWriteTest, NoSetGoesOutFromACacheLeftInPartUntilARefreshReachesIt
     ASSERT_EQ(cases.size(), std::size(WriteCaseNames));
     const WriteCase& c = cases[static_cast<size_t>(index)];
 
-    c.show();
-    ASSERT_FALSE(HasFatalFailure());
-    RefreshBroken(Break(breakIndex), c.failedRead, CacheReadFailed);
-    platform::ui::RunHandler(c.write);
-    EXPECT_EQ(SetTexts(), std::vector<std::string>{});
-    EXPECT_EQ(user.MessageTexts(), QStringList{CacheReadFailed});
-
-    // A whole refresh, the choices made again: the write goes out.
-    c.show();
-    ASSERT_FALSE(HasFatalFailure());
-    Forget();
-    platform::ui::RunHandler(c.write);
-    EXPECT_EQ(Sets().size(), c.sets);
-    EXPECT_FALSE(user.MessageTexts().contains(CacheReadFailed));
+    // After a whole refresh the choices are made again and the write goes out.
+    const auto written = [&] {
+        EXPECT_EQ(Sets().size(), c.sets);
+        EXPECT_FALSE(user.MessageTexts().contains(cache_break::ReadFailed));
+    };
+    RefusedUntilWhole(
+        {.show = c.show, .failedRead = c.failedRead, .write = c.write, .written = written, .again = c.show},
+        cache_break::BreakAt(breakIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheWriteTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(WriteCaseNames))),
-                                            ::testing::Range(0, static_cast<int>(cache_break::AllCases().size()))),
-                         [](const auto& info) {
-                             return std::string(WriteCaseNames[std::get<0>(info.param)]) + "_" +
-                                    Identifier(cache_break::AllCases()[static_cast<size_t>(std::get<1>(info.param))].Name());
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheWriteTest, cache_break::EveryCaseAndBreak(WriteCaseNames),
+                         cache_break::CaseAndBreakName(WriteCaseNames));
 
 // ---- Lists ---------------------------------------------------------------------------------
 
@@ -248,7 +201,7 @@ TEST_P(PvcCacheListTest, AListKeepsItsWholeRowsAndShowsNoneOfACacheLeftInPart)
     const std::vector<std::string> whole = c.rows();
     ASSERT_FALSE(whole.empty());
 
-    RefreshBroken(Break(breakIndex), c.read, CacheReadFailed);
+    BreakRefresh(cache_break::BreakAt(breakIndex), c.read);
     EXPECT_EQ(c.rows(), whole);
 
     platform::ui::RunHandler(c.read);
@@ -256,12 +209,7 @@ TEST_P(PvcCacheListTest, AListKeepsItsWholeRowsAndShowsNoneOfACacheLeftInPart)
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheListTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(ListCaseNames))),
-                                            ::testing::Range(0, static_cast<int>(cache_break::AllCases().size()))),
-                         [](const auto& info) {
-                             return std::string(ListCaseNames[std::get<0>(info.param)]) + "_" +
-                                    Identifier(cache_break::AllCases()[static_cast<size_t>(std::get<1>(info.param))].Name());
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheListTest, cache_break::EveryCaseAndBreak(ListCaseNames),
+                         cache_break::CaseAndBreakName(ListCaseNames));
 
 }  // namespace bridge_cache_left_in_part
