@@ -3,7 +3,6 @@
 // and group, sends nothing and says the read's failure once; a whole refresh lists the rows again
 // and Apply writes them.
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,14 @@
 #include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 
 namespace {
 // Apart from the helpers of the folder's other test files, compiled in one batch with them.
 namespace mapping_cache_left_in_part {
 
-const char* const ReadFailed = "Get snmp information failed.";
-const std::vector<cache_break::Case> AllBreaks = cache_break::AllCases();
-
-class MappingCacheLeftInPartTest : public FilterDialogTest, public ::testing::WithParamInterface<int> {
+class MappingCacheLeftInPartTest : public cache_break::BreakTest<FilterDialogTest>,
+                                   public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
@@ -34,12 +31,6 @@ protected:
     }
 
     void Refresh() { platform::ui::RunHandler([this] { mapping->RefreshBtnClick(); }); }
-    // The operator maps the rule to every EOA interface and applies.
-    void ApplyAllEoa()
-    {
-        mapping->AllEoaCheckBox->setChecked(true);
-        platform::ui::RunHandler([this] { mapping->ApplyBtnClick(); });
-    }
     int Rows() const { return mapping->MappingSetListView->topLevelItemCount(); }
 
     GlobalDialog<TInterfaceMappingToRuleDialog> mapping{InterfaceMappingToRuleDialog};
@@ -47,50 +38,42 @@ protected:
 
 TEST_P(MappingCacheLeftInPartTest, ApplyWritesNoRowOfWhatTheRefreshLeft)
 {
-    const cache_break::Case& c = AllBreaks[static_cast<size_t>(GetParam())];
-    platform::ui::RunHandler([this] {
-        mapping->FormShow();
-        mapping->MappingInterfaceComboBox->setCurrentIndex(mapping->MappingInterfaceComboBox->findText("Rule-5"));
-        mapping->MappingInterfaceComboBoxChange();
-    });
-    ASSERT_EQ(Rows(), 8);  // two uplinks and the device's six PVCs
-    ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
-
-    agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
-    ExpectSilentAgent();
-    PortPvcCache.Dirty = 1;
-    user.Clear();
-    Refresh();
-    EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, ReadFailed))
-        << user.MessageTexts().join(" | ").toStdString();
-    EXPECT_EQ(Rows(), 0);
-
-    agent->SetFaults({});
-    platform::SetTimeScale(TimeScale);
-    Forget();
-    ApplyAllEoa();
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
-
-    Refresh();
-    ASSERT_EQ(Rows(), 8);
-    Forget();
-    ApplyAllEoa();
-    // The rule enabled; each uplink and PVC row destroyed (the PVCs' are covered by the group);
-    // all interfaces destroyed, all EOA created and made active, all Ethernet destroyed.
-    EXPECT_EQ(SetTexts().size(), 13u);
-    EXPECT_EQ(FirstOf(SetTexts()), "P.10.1.1.5.5=1");
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
+    RefusedUntilWhole(
+        {.show =
+             [this] {
+                 platform::ui::RunHandler([this] {
+                     mapping->FormShow();
+                     mapping->MappingInterfaceComboBox->setCurrentIndex(
+                         mapping->MappingInterfaceComboBox->findText("Rule-5"));
+                     mapping->MappingInterfaceComboBoxChange();
+                 });
+                 ASSERT_EQ(Rows(), 8);  // two uplinks and the device's six PVCs
+                 ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+             },
+         .failedRead = [this] { mapping->RefreshBtnClick(); },
+         // Apply, which writes every row and group.
+         .write = [this] { mapping->ApplyBtnClick(); },
+         .written =
+             [this] {
+                 // The rule enabled; each uplink and PVC row destroyed (the PVCs' are covered by
+                 // the group); all interfaces destroyed, all EOA created and made active, all
+                 // Ethernet destroyed.
+                 EXPECT_EQ(SetTexts().size(), 13u);
+                 EXPECT_EQ(FirstOf(SetTexts()), "P.10.1.1.5.5=1");
+                 EXPECT_EQ(user.MessageTexts(), QStringList{"Modify success"});
+             },
+         .again =
+             [this] {
+                 Refresh();
+                 ASSERT_EQ(Rows(), 8);
+             },
+         // The operator maps the rule to every EOA interface.
+         .choose = [this] { mapping->AllEoaCheckBox->setChecked(true); },
+         .kept = [this] { EXPECT_EQ(Rows(), 0); }},
+        cache_break::BreakAt(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, MappingCacheLeftInPartTest, ::testing::Range(0, static_cast<int>(AllBreaks.size())),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : AllBreaks[static_cast<size_t>(info.param)].Name())
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, MappingCacheLeftInPartTest, cache_break::EveryBreak(), cache_break::BreakName);
 
 }  // namespace mapping_cache_left_in_part
 }  // namespace
