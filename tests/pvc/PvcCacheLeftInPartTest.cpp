@@ -3,7 +3,6 @@
 // ends with the read's failure, once; a whole refresh makes the cache usable again. The add
 // dialog's Add reads a cache marked for a refill again before it decides anything.
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -22,43 +21,13 @@
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 
 namespace {
 // Apart from the helpers of the folder's other test files, compiled in one batch with them.
 namespace pvc_cache_left_in_part {
 
-const char* const ReadFailed = "Get snmp information failed.";
-const std::vector<cache_break::Case> AllBreaks = cache_break::AllCases();
-
-std::string TestName(std::string text)
-{
-    std::string name;
-    for (char c : text)
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-    return name;
-}
-
-class PvcCacheBreakTest : public PvcDialogTest {
-protected:
-    // The device stops the cache's refresh as `c` says, and `read`, run as the program runs a
-    // handler over a cache marked for a refill, says the refresh failed; then the device answers
-    // again and what follows is what a step did.
-    void FailRefresh(const cache_break::Case& c, const std::function<void()>& read)
-    {
-        agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
-        ExpectSilentAgent();
-        PortPvcCache.Dirty = 1;
-        user.Clear();
-        platform::ui::RunHandler(read);
-        EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, ReadFailed))
-            << user.MessageTexts().join(" | ").toStdString();
-        agent->SetFaults({});
-        platform::SetTimeScale(TimeScale);
-        Forget();
-    }
-};
+using PvcCacheBreakTest = cache_break::BreakTest<PvcDialogTest>;
 
 // ---- Handlers that read the cache without refreshing it -----------------------------------------
 
@@ -154,30 +123,21 @@ TEST_P(PvcCacheLeftInPartTest, NothingIsBuiltOnWhatTheRefreshLeft)
     const std::vector<WriteCase> cases = Cases();
     ASSERT_EQ(cases.size(), std::size(CaseNames));
     const WriteCase& c = cases[static_cast<size_t>(index)];
-    platform::ui::RunHandler(c.show);
-    ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
-    FailRefresh(AllBreaks[static_cast<size_t>(breakIndex)], c.read);
-
-    platform::ui::RunHandler(c.write);
-
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
-    if (c.refused)
-        c.refused();
-
-    platform::ui::RunHandler(c.read);
-    Forget();
-    platform::ui::RunHandler(c.write);
-    c.written();
+    RefusedUntilWhole({.show =
+                           [&] {
+                               platform::ui::RunHandler(c.show);
+                               ASSERT_TRUE(user.MessageTexts().isEmpty())
+                                   << user.MessageTexts().join(" | ").toStdString();
+                           },
+                       .failedRead = c.read,
+                       .write = c.write,
+                       .written = c.written,
+                       .refused = c.refused},
+                      cache_break::BreakAt(breakIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(CaseNames))),
-                                            ::testing::Range(0, static_cast<int>(AllBreaks.size()))),
-                         [](const auto& info) {
-                             return std::string(CaseNames[std::get<0>(info.param)]) + "_" +
-                                    TestName(AllBreaks[static_cast<size_t>(std::get<1>(info.param))].Name());
-                         });
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest, cache_break::EveryCaseAndBreak(CaseNames),
+                         cache_break::CaseAndBreakName(CaseNames));
 
 // ---- The add dialog's Add, which refreshes a cache marked for a refill itself ----------------------
 
@@ -206,7 +166,7 @@ protected:
 TEST_P(PvcAddAfterBrokenRefreshTest, TheNextAddReadsTheDeviceAgainFirst)
 {
     ReadCache();
-    FailRefresh(AllBreaks[static_cast<size_t>(GetParam())], [this] { Add(); });
+    BreakRefresh(cache_break::BreakAt(GetParam()), [this] { Add(); });
     // The refresh's failure was said alone: no MAC total, no question, no SET.
     EXPECT_TRUE(Sets().empty());
 
@@ -219,8 +179,7 @@ TEST_P(PvcAddAfterBrokenRefreshTest, TheNextAddReadsTheDeviceAgainFirst)
     EXPECT_EQ(ElementOf(SetTexts(), 6), ".1.3.6.1.2.1.17.1.4.1.2.7=588 P.3.7.1.4.7=1 P.3.1.1.1.7=4");
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcAddAfterBrokenRefreshTest, ::testing::Range(0, static_cast<int>(AllBreaks.size())),
-                         [](const auto& info) { return TestName(AllBreaks[static_cast<size_t>(info.param)].Name()); });
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcAddAfterBrokenRefreshTest, cache_break::EveryBreak(), cache_break::BreakName);
 
 }  // namespace pvc_cache_left_in_part
 }  // namespace
