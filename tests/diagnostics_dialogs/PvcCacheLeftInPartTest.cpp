@@ -13,6 +13,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortPvcCache.h"
+#include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
@@ -51,7 +52,7 @@ TEST_P(OamCacheLeftInPartTest, NoPvcOfWhatTheRefreshLeftIsOfferedOrStarted)
                            [this] {
                                const auto sets = SetsUnder(Private(".1.4.1.5"));
                                ASSERT_EQ(sets.size(), 1u);
-                               EXPECT_EQ(sets[0].first, Private(".1.4.1.5.151.0.35"));
+                               EXPECT_EQ(FirstOf(sets).first, Private(".1.4.1.5.151.0.35"));
                                EXPECT_TRUE(RunUntil([this] { return dialog->OAMTestBtn->isEnabled(); }));
                            },
                        .again =

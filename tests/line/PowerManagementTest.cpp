@@ -12,6 +12,7 @@
 #include "dialogs/line/PowerManagementDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -273,8 +274,8 @@ TEST_F(PowerManagementTest, AFormNeverReadSendsNoneOfItsOwnFirstItems)
     Forget();
     platform::ui::RunHandler([&] { fresh.ApplyBtnClick(); });
     ASSERT_EQ(SetItemTexts().size(), 3u);
-    EXPECT_EQ(SetItemTexts()[1], (std::vector<std::string>{Column(41) + "=8000", Column(49) + "=30000000",
-                                                           Column(48) + "=0", Column(50) + "=900"}));
+    EXPECT_EQ(ElementOf(SetItemTexts(), 1), (std::vector<std::string>{Column(41) + "=8000", Column(49) + "=30000000",
+                                                                      Column(48) + "=0", Column(50) + "=900"}));
 }
 
 TEST_F(PowerManagementTest, ForceStateSendsTheChosenTransitionAndLeavesTheLineAlone)
