@@ -29,7 +29,7 @@ const PvcCacheEntry* FindEntryInSlot(const PortPvcSlot& slot, int32_t vpi, int32
 void StandOn(const TPortPvcCache& cache)
 {
     if (cache.LeftInPart)
-        readledger::RefuseKeptRead(cache.CachedAgentIP, PortPvcCacheReadKey);
+        readledger::RefuseKeptRead();
 }
 
 template <typename Matches>

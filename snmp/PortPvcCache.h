@@ -63,9 +63,6 @@ struct TPortPvcCache {
     std::vector<int32_t> WalkedBridgePorts;
 };
 
-// How the read ledger names a read of the cache.
-inline constexpr const char* PortPvcCacheReadKey = "port/PVC cache";
-
 // The program's one cache, marked dirty from the start.
 extern TPortPvcCache PortPvcCache;
 

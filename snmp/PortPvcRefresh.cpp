@@ -146,7 +146,5 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache, PortPvcRefreshView& view)
     const SnmpResult result = Fill(filled, view);
     filled.LeftInPart = result != SnmpResultOk;
     cache = std::move(filled);
-    if (result == SnmpResultOk)
-        readledger::NoteWalkEnd(cache.CachedAgentIP, {PortPvcCacheReadKey}, true);
     return result;
 }

@@ -71,9 +71,6 @@ void NoteRead(const std::string& agent, const std::vector<std::string>& columns,
 // handler of it began with the connection check (a dialog whose showing reads before it checks).
 bool Kept() { return ledger.kept || platform::InsideHandlerRun(); }
 
-// "" is the SNMP layer's default agent.
-std::string AgentOf(const std::string& agent) { return agent.empty() ? SnmpDefaultAgent().agentIP : agent; }
-
 }  // namespace
 
 void BeginHandler()
@@ -86,7 +83,7 @@ void NoteWalkEnd(const std::string& agent, const std::vector<std::string>& colum
 {
     if (!Kept())
         return;
-    NoteRead(AgentOf(agent), columnOids, reachedEnd);
+    NoteRead(agent.empty() ? SnmpDefaultAgent().agentIP : agent, columnOids, reachedEnd);
 }
 
 void NoteRequestFailed()
@@ -114,16 +111,13 @@ void CheckWrite()
             Refuse(read);
 }
 
-void RefuseKeptRead(const std::string& agent, const std::string& what)
+void RefuseKeptRead()
 {
     if (!Kept())
         return;
     const uint64_t handler = platform::CurrentHandler();
     const bool saidHere = std::any_of(ledger.broken.begin(), ledger.broken.end(),
                                       [handler](const BrokenRead& read) { return read.handler == handler && read.said; });
-    // Kept as a read of this handler too, so that a write after a handler that went on all the
-    // same is still refused.
-    NoteRead(AgentOf(agent), {what}, false);
     throw platform::HandlerStop{saidHere ? std::string() : std::string(DefaultFailure)};
 }
 

@@ -67,12 +67,12 @@ void NoteFailureShown(const std::string& failure);
 // Throws platform::HandlerStop when this handler may send no SET.
 void CheckWrite();
 
-// This handler reads `what` on `agent`, which an earlier read (of this handler or another) left
-// in part: it stands for nothing, and the handler ends here (platform::HandlerStop) with the
-// read's failure, or silently when this handler showed the failure of a read already (the
-// failed refill itself, said just before). What it would have built is neither shown nor sent.
-// Outside the handlers' thread nothing happens.
-void RefuseKeptRead(const std::string& agent, const std::string& what);
+// This handler reads what an earlier read (of this handler or another) left in part: it stands
+// for nothing, and the handler ends here (platform::HandlerStop) with the read's failure, or
+// silently when this handler showed the failure of a read already (the failed refill itself,
+// said just before). What it would have built is neither shown nor sent. Outside the handlers'
+// thread nothing happens.
+void RefuseKeptRead();
 
 // The SETs inside it put back what the handler changed: they are sent whatever the reads before
 // them left.

@@ -119,12 +119,16 @@ SnmpResult SnmpRequest(TextList& oids, TextList& values, uint8_t pduType, std::s
                        const std::string& agent, const std::string& community)
 {
     const SnmpResult result = Request(oids, values, pduType, rawSlots, agent, community);
-    // A read that told nothing (no answer, or a refusal other than "no such object") is no
-    // ground for a write of the handler that made it.
-    const bool absent = result == SnmpResultAgentError && requestErrorStatus == snmp::error::NoSuchName;
-    if (result != SnmpResultOk && result != SnmpResultEndOfTable && !absent)
+    // A read that told nothing is no ground for a write of the handler that made it.
+    if (RequestToldNothing(result))
         readledger::NoteRequestFailed();
     return result;
+}
+
+bool RequestToldNothing(SnmpResult result)
+{
+    const bool absent = result == SnmpResultAgentError && requestErrorStatus == snmp::error::NoSuchName;
+    return result != SnmpResultOk && result != SnmpResultEndOfTable && !absent;
 }
 
 SnmpResult SnmpGetList(TextList& oids, TextList& values, std::span<RawCopy> rawSlots)

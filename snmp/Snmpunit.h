@@ -70,6 +70,10 @@ extern std::atomic<int32_t> SnmpLastErrorStatus;
 // agent answered without one or did not answer at all. It belongs to that one request, so a
 // caller can tell an object the agent lacks from a time-out.
 int32_t SnmpRequestErrorStatus();
+// Whether a request that gave `result` (the last one made) told nothing of its objects: no
+// answer, or a refusal other than noSuchName, which says that they are absent. The end of a
+// table is an answer.
+bool RequestToldNothing(SnmpResult result);
 
 // ---- Value and OID texts -----------------------------------------------------------------------
 

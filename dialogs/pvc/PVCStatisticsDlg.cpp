@@ -101,11 +101,16 @@ void TPVCStatisticsDialog::RefreshBtnClick()
         platform::ui::ShowMessage("Please select a PVC first.");
         return;
     }
+    // The counters read, or none.
+    const auto showCounters = [this](const SNMPGet* read) {
+        for (int row = 0; row < pvc_statistics::Rows; ++row)
+            StringGrid1->item(row, pvc_statistics::ValueColumn)
+                ->setText(read != nullptr ? QString::fromStdString(read->Value(row)) : QString());
+    };
     // A cache left in part by a failed refresh names no bridge port: the values shown belong to
     // no PVC the list now shows, and the read of the cache below ends the handler.
     if (!PortPvcCacheWhole(PortPvcCache))
-        for (int row = 0; row < pvc_statistics::Rows; ++row)
-            StringGrid1->item(row, pvc_statistics::ValueColumn)->setText(QString());
+        showCounters(nullptr);
     // The port converted above; a VPI or VCI that does not convert raises the conversion error.
     const std::string bridge =
         std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));
@@ -114,8 +119,7 @@ void TPVCStatisticsDialog::RefreshBtnClick()
     for (const std::string* column : {&Dot1dTpPortInFramesOid, &Dot1dTpPortOutFramesOid, &Dot1dTpPortInDiscardsOid})
         request.AddOid(*column + bridge);
     const bool read = request.Get() == SnmpResultOk;
-    for (int row = 0; row < pvc_statistics::Rows; ++row)
-        StringGrid1->item(row, pvc_statistics::ValueColumn)->setText(read ? QString::fromStdString(request.Value(row)) : QString());
+    showCounters(read ? &request : nullptr);
     if (!read)
         platform::ui::ShowMessage("Get PVC statistics failed!");
 }

@@ -311,8 +311,7 @@ bool StoppedInsideTable(const WalkResult& walk, const QString& failure)
 
 void ListedRead::NoteGet(SnmpResult result)
 {
-    const bool absent = result == SnmpResultAgentError && SnmpRequestErrorStatus() == snmp::error::NoSuchName;
-    if (result != SnmpResultOk && !absent)
+    if (RequestToldNothing(result))
         getFailed_ = true;
 }
 

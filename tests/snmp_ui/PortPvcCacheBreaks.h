@@ -14,6 +14,7 @@
 #include "platform/snmp/Asn.h"
 #include "snmp/SharedOids.h"
 #include "tools/devicesim/DeviceSim.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/FaultInjection.h"
 
 namespace cache_break {
@@ -46,20 +47,13 @@ inline constexpr NamedWay Ways[] = {
 // The device's faults for a refresh whose walk of `walk` stops `way`; the other walks are whole.
 inline devicesim::Faults FaultsFor(const Walk& walk, Way way)
 {
-    devicesim::Faults faults;
     const snmp::Oid column = devicesim::ParseOid(walk.column);
-    switch (way) {
-    case Way::GenErrAtFirstStep:
-        faults.walkBreak = devicesim::WalkBreak{column, 0, snmp::error::GenErr};
-        break;
-    case Way::NoAnswerAfterTwoRows:
-        faults.walkBreak = devicesim::WalkBreak{column, 2, snmp::error::NoError};
-        break;
-    case Way::ConnectionLostThenNoAnswer:
-        faults.silentGetsUnder = devicesim::ParseOid(SysDescrOid);
-        faults.walkBreak = devicesim::WalkBreak{column, 0, snmp::error::NoError};
-        break;
-    }
+    if (way == Way::GenErrAtFirstStep)
+        return read_failure::FaultsFor(read_failure::Mode::GenErrAtFirstStep, column);
+    if (way == Way::ConnectionLostThenNoAnswer)
+        return read_failure::FaultsFor(read_failure::Mode::ConnectionLostThenNoAnswer, column);
+    devicesim::Faults faults;
+    faults.walkBreak = devicesim::WalkBreak{column, 2, snmp::error::NoError};
     return faults;
 }
 
