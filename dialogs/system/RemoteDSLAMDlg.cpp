@@ -45,7 +45,8 @@ const screen::Field Fields[] = {
          },
      .item = [](const std::string& oid, const QWidget& enable) {
          return screen::IntegerItem(oid, static_cast<const QRadioButton&>(enable).isChecked() ? "1" : "0");
-     }},
+     },
+     .partner = "rbDisable"},
 };
 
 }  // namespace remote_dslam

@@ -6,6 +6,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -69,7 +70,9 @@ bool ReadSized(std::vector<char>& bytes, Read read)
         const ssize_t size = read(nullptr, 0);
         if (size < 0)
             return false;
-        bytes.resize(static_cast<size_t>(size));
+        // Never a buffer of size 0: that call would be one more size query, and the size it
+        // answers would be taken as bytes read (an attribute set since, read as NUL bytes).
+        bytes.resize(std::max<size_t>(static_cast<size_t>(size), 1));
         const ssize_t n = read(bytes.data(), bytes.size());
         if (n >= 0) {
             bytes.resize(static_cast<size_t>(n));
@@ -140,11 +143,10 @@ std::string ReadAttributes(int folder, const std::string& name, const struct sta
         const int error = errno;
         if (error == ENOTSUP)
             return {};
-        if (readable)
-            return ErrnoReason(error);
         // Only its /proc name leads to its ACL; with the file open, ENOENT there means no /proc.
-        const std::string why = error == ENOENT ? "the file is not readable and /proc is not mounted" : ErrnoReason(error);
-        return "its access cannot be read (" + why + ")";
+        if (!readable && error == ENOENT)
+            return "its access cannot be read (the file is not readable and /proc is not mounted)";
+        return "its extended attribute list cannot be read (" + ErrnoReason(error) + ")";
     }
     for (size_t at = 0; at < names.size();) {
         const char* key = names.data() + at;

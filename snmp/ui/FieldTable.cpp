@@ -123,18 +123,10 @@ void ShowField(const Field& field, QWidget& control, const FieldValue& value)
 
 }  // namespace
 
-QString ControlState(const QWidget& control)
-{
-    if (auto* combo = qobject_cast<const QComboBox*>(&control))
-        return QString::number(combo->currentIndex());
-    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->isChecked() ? "1" : "0";
-    return ControlText(control);
-}
-
 FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span<const Check> checks,
                          std::vector<const char*> writeOrder)
-    : form_(form), fields_(fields), checks_(checks), writeOrder_(std::move(writeOrder)), shown_(fields.size())
+    : form_(form), fields_(fields), checks_(checks), writeOrder_(std::move(writeOrder)), shown_(fields.size()),
+      changes_(std::make_unique<OperatorChanges>())
 {
     if (writeOrder_.empty())
         for (const Field& field : fields_)
@@ -146,11 +138,21 @@ FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span
         if (control == nullptr)
             throw std::logic_error(std::string("no control named ") + field.control);
         controls_.push_back(control);
+        std::vector<QWidget*> shownBy = {control};
+        if (field.partner != nullptr) {
+            QWidget* partner = form_.findChild<QWidget*>(QString::fromLatin1(field.partner));
+            if (partner == nullptr)
+                throw std::logic_error(std::string("no control named ") + field.partner);
+            shownBy.push_back(partner);
+        }
+        changes_->Watch(std::move(shownBy));
     }
     for (const char* name : writeOrder_)
         if (FieldOf(name) == nullptr)
             throw std::logic_error(std::string("write order names no field ") + name);
 }
+
+FieldScreen::~FieldScreen() = default;
 
 std::string FieldScreen::OidOf(const Field& field, const RowIndex& row) const
 {
@@ -209,7 +211,7 @@ bool FieldScreen::Read(const RowIndex& row, const QString& failure)
         NoteFailedRead(failure);
         return false;
     }
-    leftByFailedRead_.reset();
+    failedRead_ = false;
     for (size_t position = 0; position < fields_.size(); ++position) {
         const int at = static_cast<int>(position);
         KeepShown(position, {read.Value(at), read.Raw(at)});
@@ -227,7 +229,7 @@ bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, cons
         NoteFailedRead(failure);
         return false;
     }
-    leftByFailedRead_.reset();
+    failedRead_ = false;
     for (size_t position = 0; position < fields_.size(); ++position)
         KeepShown(position, {values[position], raws[position] ? &*raws[position] : nullptr});
     return true;
@@ -235,10 +237,9 @@ bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, cons
 
 void FieldScreen::NoteFailedRead(const QString& failure)
 {
-    std::vector<QString> left;
-    for (const QWidget* control : controls_)
-        left.push_back(ControlState(*control));
-    leftByFailedRead_ = std::move(left);
+    for (size_t position = 0; position < fields_.size(); ++position)
+        changes_->Mark(position);
+    failedRead_ = true;
     readFailure_ = failure;
 }
 
@@ -366,13 +367,12 @@ std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool chan
             sent.push_back(name);
     // What a failed read left is no value of the device: its blank, a control no read has ever
     // filled (the form's own first item), and in a row written whole every control the operator
-    // has not touched since (another row's values, or the form's).
-    if (leftByFailedRead_)
+    // has not set since (another row's values, or the form's).
+    if (failedRead_)
         for (const char* name : sent) {
             const size_t position = PositionOf(name);
             const bool neverRead = !shown_[position].read;
-            if ((wholeRow || neverRead || fields_[position].blank != nullptr) &&
-                ControlState(*controls_[position]) == (*leftByFailedRead_)[position])
+            if ((wholeRow || neverRead || fields_[position].blank != nullptr) && !changes_->SetSince(position))
                 throw platform::HandlerStop{readFailure_.toStdString()};
         }
     std::vector<SSnmpOidTypeValue> items;

@@ -22,13 +22,14 @@
 //
 // A read that failed leaves controls that show no device's value: a blank, a control no read
 // has filled yet (the form's own first item), or in a write of the whole row the values of an
-// earlier read (another row's, or the form's own). Such a control is
-// sent by no later write while it still shows what the failed read left: the write ends with the
-// read's failure before anything is sent.
+// earlier read (another row's, or the form's own). Such a control is sent by no later write
+// unless the operator set it since (whatever value they chose: OperatorChanges): the write ends
+// with the read's failure before anything is sent.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,7 @@
 #include <QString>
 
 #include "snmp/Snmpunit.h"
+#include "snmp/ui/OperatorChanges.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 
@@ -110,6 +112,9 @@ struct Field {
     // rather than when the operator moved the control: a value the control cannot show (a list
     // without its item) then counts as changed, and Apply sends what the control shows.
     bool againstDeviceValue = false;
+    // Another control that shows this field's value (the other button of a radio pair): the
+    // operator's choice of it sets the field.
+    const char* partner = nullptr;
 };
 
 enum class CheckKind {
@@ -152,6 +157,9 @@ public:
     // table's order.
     FieldScreen(QWidget& form, std::span<const Field> fields, std::span<const Check> checks = {},
                 std::vector<const char*> writeOrder = {});
+    ~FieldScreen();
+    FieldScreen(const FieldScreen&) = delete;
+    FieldScreen& operator=(const FieldScreen&) = delete;
 
     std::span<const Field> Fields() const { return fields_; }
     std::span<const Check> Checks() const { return checks_; }
@@ -220,15 +228,13 @@ private:
     std::vector<const char*> writeOrder_;
     std::vector<QWidget*> controls_;
     std::vector<Shown> shown_;
-    // After a failed read: what each control showed as it left them, and the read's failure.
-    std::optional<std::vector<QString>> leftByFailedRead_;
+    // What the operator set since the last failed read (each field watched under its position).
+    std::unique_ptr<OperatorChanges> changes_;
+    // Since the last read failed, with this failure, until one succeeds.
+    bool failedRead_ = false;
     QString readFailure_;
     bool sendEvery_ = false;
 };
-
-// The state a control shows, as one text: an edit's or memo's text, a combo's item index, a
-// check box's or radio button's checked state.
-QString ControlState(const QWidget& control);
 
 // ---- The scalar screen's two handlers ---------------------------------------------------------
 

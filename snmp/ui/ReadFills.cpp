@@ -1,0 +1,111 @@
+#include "snmp/ui/ReadFills.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <QWidget>
+
+#include "platform/HandlerScope.h"
+
+namespace screen {
+
+namespace {
+
+QWidget& Named(QWidget& form, const char* name)
+{
+    auto* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+    // A table naming a control the form lacks is a programming error: fail at creation.
+    if (control == nullptr)
+        throw std::logic_error(std::string("no control named ") + name);
+    return *control;
+}
+
+}  // namespace
+
+ReadFills::ReadFills(QWidget& form, std::span<const FilledBy> reads)
+    : reads_(reads), changes_(std::make_unique<OperatorChanges>()), failures_(reads.size())
+{
+    for (size_t read = 0; read < reads_.size(); ++read)
+        for (size_t k = 0; k < reads_[read].controls.size(); ++k) {
+            const char* name = reads_[read].controls[k];
+            std::vector<QWidget*> shownBy = {&Named(form, name)};
+            // A read of one control names its partners; they show that control's value.
+            if (reads_[read].controls.size() == 1)
+                for (const char* partner : reads_[read].partners)
+                    shownBy.push_back(&Named(form, partner));
+            controls_.push_back({name, read, changes_->Watch(std::move(shownBy))});
+        }
+}
+
+void ReadFills::Showing()
+{
+    for (size_t read = 0; read < reads_.size(); ++read) {
+        failures_[read].clear();
+        Unfill(read);
+    }
+    lastFailure_.clear();
+}
+
+void ReadFills::Filled(const char* read)
+{
+    const size_t which = ReadOf(read);
+    failures_[which].clear();
+    for (Control& control : controls_)
+        if (control.read == which)
+            control.filled = true;
+}
+
+void ReadFills::Failed(const char* read, const QString& failure)
+{
+    const size_t which = ReadOf(read);
+    failures_[which] = failure.isEmpty() ? reads_[which].failure : failure;
+    lastFailure_ = failures_[which];
+    Unfill(which);
+}
+
+void ReadFills::Unfill(size_t read)
+{
+    for (Control& control : controls_)
+        if (control.read == read) {
+            control.filled = false;
+            changes_->Mark(control.watched);
+        }
+}
+
+bool ReadFills::Shows(const char* control) const
+{
+    const Control& shown = ControlOf(control);
+    return shown.filled || changes_->SetSince(shown.watched);
+}
+
+void ReadFills::StandOn(std::initializer_list<const char*> controls) const
+{
+    for (const char* name : controls) {
+        if (Shows(name))
+            continue;
+        const size_t read = ControlOf(name).read;
+        QString failure = failures_[read];
+        if (failure.isEmpty())
+            failure = lastFailure_.isEmpty() ? reads_[read].failure : lastFailure_;
+        throw platform::HandlerStop{failure.toStdString()};
+    }
+}
+
+size_t ReadFills::ReadOf(const char* read) const
+{
+    for (size_t k = 0; k < reads_.size(); ++k)
+        if (std::strcmp(reads_[k].read, read) == 0)
+            return k;
+    throw std::logic_error(std::string("no read named ") + read);
+}
+
+const ReadFills::Control& ReadFills::ControlOf(const char* name) const
+{
+    for (const Control& control : controls_)
+        if (std::strcmp(control.name, name) == 0)
+            return control;
+    throw std::logic_error(std::string("no control filled by a read named ") + name);
+}
+
+}  // namespace screen
