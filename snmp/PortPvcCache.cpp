@@ -25,17 +25,15 @@ const PvcCacheEntry* FindEntryInSlot(const PortPvcSlot& slot, int32_t vpi, int32
     return FindEntryInSlot(const_cast<PortPvcSlot&>(slot), vpi, vci);
 }
 
-// Every read of the cache's PVCs passes here first.
-void StandOn(const TPortPvcCache& cache)
-{
-    if (cache.LeftInPart)
-        readledger::RefuseKeptRead();
-}
+// Every read of the cache's PVCs passes here first: false when the reader must see an empty
+// cache (a cache left in part, read outside every handler).
+bool StandOn(const TPortPvcCache& cache) { return !cache.LeftInPart || readledger::RefuseKeptRead(); }
 
 template <typename Matches>
 PvcCacheEntry* FindEntry(TPortPvcCache& cache, Matches matches)
 {
-    StandOn(cache);
+    if (!StandOn(cache))
+        return nullptr;
     for (int i = 0; i < SearchedSlotCount(); ++i)
         for (PvcCacheEntry& entry : cache.Slots[static_cast<size_t>(i)].Entries)
             if (matches(entry))
@@ -47,7 +45,8 @@ PvcCacheEntry* FindEntry(TPortPvcCache& cache, Matches matches)
 int32_t NextFreeNumber(const TPortPvcCache& cache, int32_t base, int32_t PvcCacheEntry::*field,
                        const std::vector<int32_t>& walked)
 {
-    StandOn(cache);
+    if (!StandOn(cache))
+        return base;
     std::vector<int32_t> taken;
     for (int32_t number : walked)
         if (number >= base)
@@ -149,23 +148,27 @@ bool PortPvcCacheWhole(const TPortPvcCache& cache) { return !cache.LeftInPart; }
 
 PortPvcSlot* PortPvcSlotAt(TPortPvcCache& cache, int i)
 {
-    StandOn(cache);
     if (i < 0 || i >= PortPvcSlotCount)
         return nullptr;
+    if (!StandOn(cache)) {
+        static thread_local PortPvcSlot none;
+        none = PortPvcSlot{};
+        return &none;
+    }
     return &cache.Slots[static_cast<size_t>(i)];
 }
 
 PvcCacheEntry* FindPvcEntry(TPortPvcCache& cache, int32_t port, int32_t vpi, int32_t vci)
 {
-    StandOn(cache);
-    if (port < 1 || port > SearchedSlotCount())
+    if (!StandOn(cache) || port < 1 || port > SearchedSlotCount())
         return nullptr;
     return FindEntryInSlot(cache.Slots[static_cast<size_t>(port - 1)], vpi, vci);
 }
 
 PortPvcSlot* FindSlotByAtmIfIndex(TPortPvcCache& cache, int32_t atmIfIndex)
 {
-    StandOn(cache);
+    if (!StandOn(cache))
+        return nullptr;
     for (int i = 0; i < SearchedSlotCount(); ++i)
         if (cache.Slots[static_cast<size_t>(i)].AtmIfIndex == atmIfIndex)
             return &cache.Slots[static_cast<size_t>(i)];
@@ -189,7 +192,8 @@ PvcCacheEntry* FindPvcByBridgePort(TPortPvcCache& cache, int32_t bridgePort)
 
 int32_t PortOfBridgePort(TPortPvcCache& cache, int32_t bridgePort)
 {
-    StandOn(cache);
+    if (!StandOn(cache))
+        return 0;
     for (int i = 0; i < SearchedSlotCount(); ++i)
         for (const PvcCacheEntry& entry : cache.Slots[static_cast<size_t>(i)].Entries)
             if (entry.BridgePort == bridgePort)

@@ -111,10 +111,10 @@ void CheckWrite()
             Refuse(read);
 }
 
-void RefuseKeptRead()
+bool RefuseKeptRead()
 {
-    if (!Kept())
-        return;
+    if (!platform::InsideHandlerRun())
+        return !ledger.kept;
     const uint64_t handler = platform::CurrentHandler();
     const bool saidHere = std::any_of(ledger.broken.begin(), ledger.broken.end(),
                                       [handler](const BrokenRead& read) { return read.handler == handler && read.said; });

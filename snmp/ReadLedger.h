@@ -67,12 +67,13 @@ void NoteFailureShown(const std::string& failure);
 // Throws platform::HandlerStop when this handler may send no SET.
 void CheckWrite();
 
-// This handler reads what an earlier read (of this handler or another) left in part: it stands
-// for nothing, and the handler ends here (platform::HandlerStop) with the read's failure, or
-// silently when this handler showed the failure of a read already (the failed refill itself,
-// said just before). What it would have built is neither shown nor sent. Outside the handlers'
-// thread nothing happens.
-void RefuseKeptRead();
+// A read of what an earlier read (of this handler or another) left in part: it stands for
+// nothing. In a handler, the handler ends here (platform::HandlerStop) with the read's failure,
+// or silently when this handler showed the failure of a read already (the failed refill itself,
+// said just before); what it would have built is neither shown nor sent. Outside every handler
+// on the handlers' thread (a timer, a paint) nothing may end that way: the answer is false and
+// the caller reads nothing. Another thread reads it as it stands: true.
+bool RefuseKeptRead();
 
 // The SETs inside it put back what the handler changed: they are sent whatever the reads before
 // them left.

@@ -2,6 +2,7 @@
 // What the file road's tests look at on disk, and a save as the writers report it.
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <string>
 
@@ -19,6 +20,14 @@ inline QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// An extended attribute of the file at `path`, or "(none)".
+inline QByteArray Attribute(const QString& path, const char* key)
+{
+    char value[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), key, value, sizeof value);
+    return n < 0 ? QByteArray("(none)") : QByteArray(value, static_cast<qsizetype>(n));
 }
 
 inline ino_t InodeOf(const QString& path)

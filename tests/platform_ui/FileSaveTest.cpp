@@ -95,14 +95,6 @@ QByteArray Acl(std::initializer_list<AclEntry> entries)
     return acl;
 }
 
-// An extended attribute of the file at `path`, or "(none)".
-QByteArray Attribute(const QString& path, const char* key)
-{
-    char value[256];
-    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), key, value, sizeof value);
-    return n < 0 ? QByteArray("(none)") : QByteArray(value, static_cast<qsizetype>(n));
-}
-
 class FileSaveTest : public DialogTest {
 protected:
     void SetUp() override

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "platform/ClassLibrary.h"
+#include "platform/HandlerScope.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/FieldTable.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
@@ -188,6 +190,46 @@ TEST_F(FieldTableTest, AFailedReadLeavesEveryControlAndTheShownState)
     EXPECT_EQ(At<QLineEdit>("Rate").text(), "1536");
     EXPECT_TRUE(fields.Changed("Count"));
     EXPECT_EQ(fields.ChangedItems().size(), 1u);
+}
+
+// After a failed read the operator's own value goes out whatever it is, the one the read left
+// included (a blank typed again, the item shown chosen again); what they did not touch does not.
+TEST_F(FieldTableTest, WhatTheOperatorSetSinceAFailedReadGoesWhateverItsValue)
+{
+    const screen::Field whole[] = {
+        {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true, .blank = "0"},
+        {.control = "Force", .oid = Oid(5), .codec = Codec::ItemIndex, .write = true, .values = States},
+    };
+    screen::FieldScreen fields(form, whole);
+    fields.SendEveryField();
+    SilenceDevice();
+    bool read = true;
+    platform::ui::RunHandler([&] { read = fields.Read({}, "Get failed!"); });
+    ASSERT_FALSE(read);
+    ASSERT_EQ(At<QLineEdit>("Count").text(), "0");
+    ASSERT_EQ(At<QComboBox>("Force").currentIndex(), 0);
+
+    auto apply = [&] {
+        user.Clear();
+        std::vector<SSnmpOidTypeValue> items;
+        platform::ui::RunHandler([&] { items = fields.ApplyItems(); });
+        return items;
+    };
+    EXPECT_TRUE(apply().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get failed!"});
+
+    At<QLineEdit>("Count").clear();
+    At<QLineEdit>("Count").setText("0");
+    EXPECT_TRUE(apply().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get failed!"});
+
+    At<QComboBox>("Force").setCurrentIndex(0);
+    emit At<QComboBox>("Force").activated(0);
+    const auto items = apply();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].ValueText, "0");
+    EXPECT_EQ(items[1].ValueText, "0");
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
 TEST_F(FieldTableTest, ARuleCheckShowsItsMessageOrLetsTheRuleShowItsOwn)

@@ -280,6 +280,38 @@ TEST_F(PortPvcCacheReaderTest, AnotherCacheLeftInPartStopsNothing)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
 }
 
+// Read outside every handler on the handlers' thread (a timer, the front panel), a cache left in
+// part ends nothing, since no handler is there to end: the reader sees no PVC at all.
+TEST_F(PortPvcCacheReaderTest, ACacheLeftInPartReadOutsideEveryHandlerIsEmpty)
+{
+    platform::ui::RunHandler([&] {
+        screen::BeginDeviceHandler();
+        ASSERT_TRUE(PreparePortPvcCacheForReading(cache));
+    });
+    ASSERT_FALSE(CachedPvcs(cache).empty());
+    agent->SetFaults(cache_break::FaultsFor(cache_break::Walks[2], cache_break::Way::NoAnswerAfterTwoRows));
+    cache.Dirty = 1;
+    platform::ui::RunHandler([&] {
+        screen::BeginDeviceHandler();
+        EXPECT_FALSE(PreparePortPvcCacheForReading(cache));
+    });
+    ASSERT_FALSE(PortPvcCacheWhole(cache));
+    DeviceBack();
+
+    for (const auto& read : CacheReads) {
+        SCOPED_TRACE(read.name);
+        EXPECT_NO_THROW(read.read(cache));
+    }
+    EXPECT_TRUE(CachedPvcs(cache).empty());
+    EXPECT_EQ(FindPvcEntry(cache, 1, 0, 35), nullptr);
+    EXPECT_EQ(PvcLabelBridgePort(cache, "Port1(0/35)"), std::nullopt);
+    EXPECT_EQ(PortOfBridgePort(cache, 1), 0);
+    const PortPvcSlot* slot = PortPvcSlotAt(cache, 0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(CountSlotPvcs(*slot), 0);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+}
+
 // The program's first handler may read before any handler has checked the connection (a
 // showing that refreshes first): a handler run by the wrapper is held all the same.
 TEST_F(PortPvcCacheReaderTest, AHandlerRunBeforeAnyConnectionCheckIsHeldToo)

@@ -227,6 +227,63 @@ TEST_F(WriteAfterFailedReadTest, NoSetGoesOutFromWhatAFailedGetLeft)
     }
 }
 
+// What the operator sets after such a read is theirs, whatever its value: a threshold typed as
+// the "0" the failed read left, and the remote DSLAM status chosen, either way, after a status
+// read that never succeeded.
+TEST_F(WriteAfterFailedReadTest, TheOperatorsChoiceAfterAFailedGetGoesWhateverItsValue)
+{
+    // A dialog of its own for each case: no read of an earlier case has filled it.
+    std::unique_ptr<GlobalDialog<TTempThresholdDialog>> temperatureDialog;
+    std::unique_ptr<GlobalDialog<TRemoteDSLAMDialog>> remoteDialog;
+    auto temperature = [&] { return temperatureDialog->get(); };
+    auto remote = [&] { return remoteDialog->get(); };
+    const std::string thresholds = ".1.3.6.1.4.1." + PrivateMibRoot2 + ".2.2.";
+    const std::string status = ".1.3.6.1.4.1." + PrivateMibRoot2 + ".6.1.1.0";
+    struct Case {
+        const char* name;
+        const char* model;
+        snmp::Oid first;
+        std::function<void()> read;
+        std::function<void()> choose;  // what the operator does in the window
+        std::function<void()> write;
+        std::vector<std::string> sent;
+    };
+    auto typeZero = [](QLineEdit& edit) {
+        edit.clear();
+        edit.setText("0");
+    };
+    const Case cases[] = {
+        {"both thresholds typed as 0", "KWO_VOVE_L_DC", Private2(".2.2.3.0"), [&] { temperature()->RefreshBtnClick(); },
+         [&] {
+             typeZero(*temperature()->LocalTempThreshold);
+             typeZero(*temperature()->RemoteTempThreshold);
+         },
+         [&] { temperature()->ApplyBtnClick(); }, {thresholds + "5.0=0", thresholds + "6.0=0"}},
+        {"remote DSLAM status Disable", "KWO_VOVE_M_AC", Private2(".6.1.1.0"), [&] { remote()->RefreshButtonClick(); },
+         [&] { remote()->rbDisable->click(); }, [&] { remote()->btnApplyClick(); }, {status + "=0"}},
+        {"remote DSLAM status Enable", "KWO_VOVE_M_AC", Private2(".6.1.1.0"), [&] { remote()->RefreshButtonClick(); },
+         [&] { remote()->rbEnable->click(); }, [&] { remote()->btnApplyClick(); }, {status + "=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice(c.model);
+        remoteDialog.reset();
+        temperatureDialog.reset();
+        temperatureDialog = std::make_unique<GlobalDialog<TTempThresholdDialog>>(TempThresholdDialog);
+        remoteDialog = std::make_unique<GlobalDialog<TRemoteDSLAMDialog>>(RemoteDSLAMDialog);
+        SilenceGetsUnder(c.first);
+        platform::ui::RunHandler(c.read);
+        agent->SetFaults({});
+        c.choose();
+        Forget();
+        platform::ui::RunHandler(c.write);
+        const auto sets = SetItemTexts();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0], c.sent);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+    }
+}
+
 // The superusers the configuration load logs in with come from the user walk: a walk that failed
 // offers none of an earlier showing, and Connect says the read failed rather than that the device
 // has no superuser.
