@@ -67,3 +67,13 @@ bool PreparePortPvcCacheForReading(TPortPvcCache& cache, const QString& failureT
     }
     return true;
 }
+
+bool ReadPortPvcCacheAgainIfLeftInPart(TPortPvcCache& cache, const QString& failureText)
+{
+    if (PortPvcCacheWhole(cache))
+        return true;
+    // Left in part is always marked for refill; said here too, so that the refill never rests
+    // on that.
+    cache.Dirty = 1;
+    return PreparePortPvcCacheForReading(cache, failureText);
+}

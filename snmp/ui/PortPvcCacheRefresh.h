@@ -23,3 +23,10 @@ bool RefreshPortPvcCacheOrSay(TPortPvcCache& cache,
 // True when the reader may read.
 bool PreparePortPvcCacheForReading(TPortPvcCache& cache,
                                    const QString& failureText = QStringLiteral("Get snmp information failed."));
+
+// For a reader whose showing read the cache and which otherwise reads it as it stands: a cache
+// that a failed refresh left in part is read again (PreparePortPvcCacheForReading), so that the
+// reader recovers once the device answers; a whole cache is read as it stands. True when the
+// reader may read.
+bool ReadPortPvcCacheAgainIfLeftInPart(TPortPvcCache& cache,
+                                       const QString& failureText = QStringLiteral("Get snmp information failed."));

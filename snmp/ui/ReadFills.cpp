@@ -24,22 +24,29 @@ QWidget& Named(QWidget& form, const char* name)
 }  // namespace
 
 ReadFills::ReadFills(QWidget& form, std::span<const FilledBy> reads)
-    : reads_(reads), changes_(std::make_unique<OperatorChanges>()), failures_(reads.size())
+    : form_(form), reads_(reads), changes_(std::make_unique<OperatorChanges>()), failures_(reads.size())
 {
+}
+
+void ReadFills::Bind() const
+{
+    if (!controls_.empty())
+        return;
     for (size_t read = 0; read < reads_.size(); ++read)
         for (size_t k = 0; k < reads_[read].controls.size(); ++k) {
             const char* name = reads_[read].controls[k];
-            std::vector<QWidget*> shownBy = {&Named(form, name)};
+            std::vector<QWidget*> shownBy = {&Named(form_, name)};
             // A read of one control names its partners; they show that control's value.
             if (reads_[read].controls.size() == 1)
                 for (const char* partner : reads_[read].partners)
-                    shownBy.push_back(&Named(form, partner));
+                    shownBy.push_back(&Named(form_, partner));
             controls_.push_back({name, read, changes_->Watch(std::move(shownBy))});
         }
 }
 
 void ReadFills::Showing()
 {
+    Bind();
     for (size_t read = 0; read < reads_.size(); ++read) {
         failures_[read].clear();
         Unfill(read);
@@ -49,6 +56,7 @@ void ReadFills::Showing()
 
 void ReadFills::Filled(const char* read)
 {
+    Bind();
     const size_t which = ReadOf(read);
     failures_[which].clear();
     for (Control& control : controls_)
@@ -58,6 +66,7 @@ void ReadFills::Filled(const char* read)
 
 void ReadFills::Failed(const char* read, const QString& failure)
 {
+    Bind();
     const size_t which = ReadOf(read);
     failures_[which] = failure.isEmpty() ? reads_[which].failure : failure;
     lastFailure_ = failures_[which];
@@ -102,6 +111,7 @@ size_t ReadFills::ReadOf(const char* read) const
 
 const ReadFills::Control& ReadFills::ControlOf(const char* name) const
 {
+    Bind();
     for (const Control& control : controls_)
         if (std::strcmp(control.name, name) == 0)
             return control;

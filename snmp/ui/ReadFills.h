@@ -43,6 +43,8 @@ struct FilledBy {
 
 class ReadFills {
 public:
+    // The controls are looked up at the first call below, so that a form may hold it as a
+    // member made before its controls.
     ReadFills(QWidget& form, std::span<const FilledBy> reads);
 
     // The dialog is shown: no control shows a device value yet. Called after the showing's own
@@ -67,13 +69,15 @@ private:
         size_t watched;
         bool filled = false;
     };
+    void Bind() const;
     size_t ReadOf(const char* read) const;
     const Control& ControlOf(const char* name) const;
     void Unfill(size_t read);
 
+    QWidget& form_;
     std::span<const FilledBy> reads_;
     std::unique_ptr<OperatorChanges> changes_;
-    std::vector<Control> controls_;
+    mutable std::vector<Control> controls_;
     std::vector<QString> failures_;  // per read: what its last failure said ("" while none)
     QString lastFailure_;            // the last failure said since the showing
 };

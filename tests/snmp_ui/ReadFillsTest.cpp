@@ -27,6 +27,8 @@ protected:
     void SetUp() override
     {
         DeviceDialogTest::SetUp();
+        // Made before the controls, as a form's member is.
+        fills = std::make_unique<screen::ReadFills>(form, Reads);
         for (const char* name : {"Status", "Mode"}) {
             auto* combo = new QComboBox(&form);
             combo->setObjectName(name);
@@ -35,7 +37,6 @@ protected:
         (new QLineEdit(&form))->setObjectName("Limit");
         (new QRadioButton(&form))->setObjectName("On");
         (new QRadioButton(&form))->setObjectName("Off");
-        fills = std::make_unique<screen::ReadFills>(form, Reads);
         platform::ui::RunHandler([&] { fills->Showing(); });
     }
 
