@@ -312,6 +312,34 @@ TEST_F(PortPvcCacheReaderTest, ACacheLeftInPartReadOutsideEveryHandlerIsEmpty)
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+// A reader that reads the cache as it stands reads it again only when a failed refresh left it
+// in part: a whole cache marked for refill is read as it stands, and one left in part is read
+// whole again once the device answers, or said failed once more.
+TEST_F(PortPvcCacheReaderTest, OnlyACacheLeftInPartIsReadAgainByAReaderThatReadsItAsItStands)
+{
+    platform::ui::RunHandler([&] { ASSERT_TRUE(PreparePortPvcCacheForReading(cache)); });
+    cache.Dirty = 1;
+    agent->ClearLog();
+    platform::ui::RunHandler([&] { EXPECT_TRUE(ReadPortPvcCacheAgainIfLeftInPart(cache)); });
+    EXPECT_TRUE(agent->Log().empty());
+
+    agent->SetFaults(cache_break::FaultsFor(cache_break::Walks[0], cache_break::Way::GenErrAtFirstStep));
+    platform::ui::RunHandler([&] { EXPECT_FALSE(PreparePortPvcCacheForReading(cache)); });
+    ASSERT_FALSE(PortPvcCacheWhole(cache));
+    user.Clear();
+    platform::ui::RunHandler([&] { EXPECT_FALSE(ReadPortPvcCacheAgainIfLeftInPart(cache)); });
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+    EXPECT_FALSE(PortPvcCacheWhole(cache));
+
+    DeviceBack();
+    platform::ui::RunHandler([&] { EXPECT_TRUE(ReadPortPvcCacheAgainIfLeftInPart(cache)); });
+    EXPECT_FALSE(agent->Log().empty());
+    EXPECT_TRUE(PortPvcCacheWhole(cache));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    ReadThenWrite(cache, [](TPortPvcCache& c) { ASSERT_NE(FindPvcEntry(c, 1, 0, 35), nullptr); });
+    EXPECT_EQ(Sets().size(), 1u);
+}
+
 // The program's first handler may read before any handler has checked the connection (a
 // showing that refreshes first): a handler run by the wrapper is held all the same.
 TEST_F(PortPvcCacheReaderTest, AHandlerRunBeforeAnyConnectionCheckIsHeldToo)
