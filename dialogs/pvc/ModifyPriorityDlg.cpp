@@ -28,6 +28,10 @@ namespace modify_priority {
 
 constexpr int32_t MaxPriority = 7;
 
+const screen::FilledBy Reads[] = {
+    {.read = "priority", .controls = {"PriorityComboBox"}, .failure = "Get priority failed!"},
+};
+
 // The bridge port of the PVC the management dialog named; 0 when the cache does not hold it.
 int32_t ChosenBridgePort()
 {
@@ -72,6 +76,7 @@ TModifyPvcPriorityDlg::TModifyPvcPriorityDlg(QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addWidget(Bevel1);
     LayOutAboveButtons(content, {ModifyBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    fills_.emplace(*this, Reads);
 }
 
 void TModifyPvcPriorityDlg::FormShow()
@@ -80,27 +85,35 @@ void TModifyPvcPriorityDlg::FormShow()
     VPIEdit->setText(QString::number(PriorityPvcVpi));
     VCIEdit->setText(QString::number(PriorityPvcVci));
     PriorityComboBox->setCurrentIndex(-1);
+    fills_->Showing();
     const int32_t bridgePort = modify_priority::ChosenBridgePort();
     if (bridgePort == 0) {
         platform::ui::ShowMessage("Get priority failed!");
+        fills_->Failed("priority");
         return;
     }
     const std::optional<std::string> read = pvc::ReadBridgePortPriority(bridgePort);
-    if (!read)
+    if (!read) {
+        fills_->Failed("priority");
         return;
+    }
     const int32_t priority = platform::StrToIntDef(*read, -1);
     if (priority >= 0 && priority <= modify_priority::MaxPriority)
         PriorityComboBox->setCurrentIndex(priority);
+    fills_->Filled("priority");
 }
 
 void TModifyPvcPriorityDlg::ModifyBtnClick()
 {
+    // The cache first: one left in part ends the handler with its own failure.
+    const int32_t bridgePort = modify_priority::ChosenBridgePort();
+    // A priority that no read showed and the operator did not choose is not sent.
+    fills_->StandOn({"PriorityComboBox"});
     const int32_t priority = PriorityComboBox->currentIndex();
     if (priority < 0) {
         platform::ui::ShowMessage("Please select a priority first.");
         return;
     }
-    const int32_t bridgePort = modify_priority::ChosenBridgePort();
     if (bridgePort == 0) {
         platform::ui::ShowMessage("The PVC has no bridge port on the device; nothing was changed.");
         return;

@@ -4,8 +4,10 @@
 // three-uplink models, the traffic class of its eight user priorities.
 
 #include <cstdint>
+#include <optional>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QFrame;
@@ -34,6 +36,10 @@ public:
 public slots:
     void FormShow() override;
     void ModifyBtnClick();
+
+private:
+    // Which control the priority read fills; made once the controls exist.
+    std::optional<screen::ReadFills> fills_;
 };
 
 extern TModifyPvcPriorityDlg* ModifyPvcPriorityDlg;

@@ -150,6 +150,10 @@ void TPVCManagementDialog::RefreshBtnClick()
 
 void TPVCManagementDialog::AddBtnClick()
 {
+    // A cache that a failed refresh left in part is read again: the MAC total and the add
+    // dialog stand on a whole one, or the failure is said and nothing is opened.
+    if (!PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache))
+        return;
     if (pvc::UsedMacLimit(PortPvcCache) > pvc::MacLimitTotal - pvc::NewPvcMacLimit) {
         platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");
         return;

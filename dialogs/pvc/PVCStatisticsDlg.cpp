@@ -80,17 +80,31 @@ TPVCStatisticsDialog::TPVCStatisticsDialog(QWidget* parent)
 void TPVCStatisticsDialog::FormShow()
 {
     CheckAgentConnection();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        // The list stays as the last whole showing left it, but no PVC of it is shown as read:
+        // neither its label nor its counters.
+        PVCSelectComboBox->setCurrentIndex(-1);
+        ShowCounters(nullptr);
         return;
+    }
     PVCSelectComboBox->clear();
     PVCSelectComboBox->addItems(CachedPvcLabels(PortPvcCache));
-    if (PVCSelectComboBox->count() == 0)
+    if (PVCSelectComboBox->count() == 0) {
+        ShowCounters(nullptr);
         return;  // no PVC to read
+    }
     PVCSelectComboBox->setCurrentIndex(0);
     RefreshBtnClick();
 }
 
 void TPVCStatisticsDialog::PVCSelectComboBoxChange() { RefreshBtnClick(); }
+
+void TPVCStatisticsDialog::ShowCounters(const SNMPGet* read)
+{
+    for (int row = 0; row < pvc_statistics::Rows; ++row)
+        StringGrid1->item(row, pvc_statistics::ValueColumn)
+            ->setText(read != nullptr ? QString::fromStdString(read->Value(row)) : QString());
+}
 
 void TPVCStatisticsDialog::RefreshBtnClick()
 {
@@ -101,16 +115,14 @@ void TPVCStatisticsDialog::RefreshBtnClick()
         platform::ui::ShowMessage("Please select a PVC first.");
         return;
     }
-    // The counters read, or none.
-    const auto showCounters = [this](const SNMPGet* read) {
-        for (int row = 0; row < pvc_statistics::Rows; ++row)
-            StringGrid1->item(row, pvc_statistics::ValueColumn)
-                ->setText(read != nullptr ? QString::fromStdString(read->Value(row)) : QString());
-    };
     // A cache left in part by a failed refresh names no bridge port: the values shown belong to
-    // no PVC the list now shows, and the read of the cache below ends the handler.
-    if (!PortPvcCacheWhole(PortPvcCache))
-        showCounters(nullptr);
+    // no PVC it holds. It is read again; when that fails too, its failure was said and nothing
+    // is shown.
+    if (!PortPvcCacheWhole(PortPvcCache)) {
+        ShowCounters(nullptr);
+        if (!PreparePortPvcCacheForReading(PortPvcCache))
+            return;
+    }
     // The port converted above; a VPI or VCI that does not convert raises the conversion error.
     const std::string bridge =
         std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));
@@ -119,7 +131,7 @@ void TPVCStatisticsDialog::RefreshBtnClick()
     for (const std::string* column : {&Dot1dTpPortInFramesOid, &Dot1dTpPortOutFramesOid, &Dot1dTpPortInDiscardsOid})
         request.AddOid(*column + bridge);
     const bool read = request.Get() == SnmpResultOk;
-    showCounters(read ? &request : nullptr);
+    ShowCounters(read ? &request : nullptr);
     if (!read)
         platform::ui::ShowMessage("Get PVC statistics failed!");
 }

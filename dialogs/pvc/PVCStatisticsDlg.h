@@ -7,6 +7,7 @@
 #include "dialogs/common/DeviceDialog.h"
 
 class QComboBox;
+class SNMPGet;
 class QPushButton;
 class QTableWidget;
 
@@ -30,6 +31,10 @@ public slots:
     void FormShow() override;
     void RefreshBtnClick();
     void PVCSelectComboBoxChange();
+
+private:
+    // The counters `read` holds in the grid's row order; none when it is null.
+    void ShowCounters(const SNMPGet* read);
 };
 
 extern TPVCStatisticsDialog* PVCStatisticsDialog;

@@ -216,8 +216,9 @@ TEST_F(PvcManagementTest, FailedReloadOffersNoRowsOfTheEarlierRead)
 }
 
 // The list opened while the device stopped inside one of the cache's walks shows nothing, and
-// once the device answers again nothing of what that read left in the cache is listed, added
-// to or deleted until a refresh reaches its end: not one message per row, and no SET.
+// once the device answers again nothing of what that read left in the cache is listed or
+// deleted until a refresh reaches its end: not one message per row, and no SET. (Add reads the
+// cache again first: PvcCacheLeftInPartTest.)
 TEST_F(PvcManagementTest, ACacheLeftInPartByTheShowingIsNeitherListedNorWrittenFrom)
 {
     for (const cache_break::Case& c : cache_break::AllCases()) {
@@ -235,15 +236,10 @@ TEST_F(PvcManagementTest, ACacheLeftInPartByTheShowingIsNeitherListedNorWrittenF
         agent->SetFaults({});
         agent->ClearLog();
         user.Clear();
-        // The MAC total that Add checks first is counted from the cache.
-        user.ScriptModal([](QDialog&) { return 0; });
-        platform::ui::RunHandler([&] { dialog->AddBtnClick(); });
-        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
-        EXPECT_TRUE(Rows().empty());
         platform::ui::RunHandler([&] { dialog->DeleteBtnClick(); });
         platform::ui::RunHandler([&] { dialog->ModifyPriorityBtnClick(); });
-        EXPECT_EQ(user.MessageTexts(), (QStringList{"Get snmp information failed.", "Please select a Port_PVC first.",
-                                                    "Please select a Port_PVC first."}));
+        EXPECT_EQ(user.MessageTexts(),
+                  (QStringList{"Please select a Port_PVC first.", "Please select a Port_PVC first."}));
         EXPECT_TRUE(SetTexts().empty());
 
         user.Clear();
@@ -269,11 +265,18 @@ TEST_F(PvcManagementTest, AnAddWhoseRefreshFailedLeavesNoRowsToDeleteOrChange)
 
     for (const cache_break::Case& c : cache_break::AllCases()) {
         SCOPED_TRACE(c.Name());
+        // Each break meets a whole cache marked for a refill, as the delete left it: the one
+        // before left it in part, and the list's Add would read it again itself.
+        platform::SetTimeScale(TimeScale);
+        ReadCache();
+        PortPvcCache.Dirty = 1;
         agent->SetFaults(cache_break::FaultsFor(*c.walk, c.way.way));
         ExpectSilentAgent();
         agent->ClearLog();
         user.Clear();
+        bool opened = false;
         user.ScriptModal([&](QDialog&) {
+            opened = true;
             platform::ui::RunHandler([&] {
                 add->FormShow();
                 add->VPIEdit->setText("0");
@@ -284,6 +287,7 @@ TEST_F(PvcManagementTest, AnAddWhoseRefreshFailedLeavesNoRowsToDeleteOrChange)
             return 0;
         });
         platform::ui::RunHandler([&] { dialog->AddBtnClick(); });
+        EXPECT_TRUE(opened);
         EXPECT_TRUE(cache_break::RefreshFailureShown(user.MessageTexts(), c.way.way, "Get snmp information failed."))
             << user.MessageTexts().join(" | ").toStdString();
         EXPECT_TRUE(Rows().empty());

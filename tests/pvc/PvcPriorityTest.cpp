@@ -1,11 +1,16 @@
 // A PVC's priority: the default user priority and traffic classes of its bridge port.
 
+#include <optional>
+#include <string>
+
 #include <QComboBox>
 
 #include "dialogs/pvc/ModifyPriorityDlg.h"
 #include "dialogs/pvc/PVCManagementDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -126,6 +131,111 @@ TEST_F(PvcPriorityTest, PvcWithoutKnownBridgePortSendsNothing)
 
     EXPECT_TRUE(SetTexts().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList{"The PVC has no bridge port on the device; nothing was changed."});
+}
+
+// ---- Modify after a priority read that failed ----------------------------------------------------
+
+// How the showing's read of the priority fails: a way of read_failure aimed at the second GET of
+// bridge port 2 (traffic classes of user priorities 4 to 7, then the default user priority);
+// "no answer" leaves the first GET, of the traffic classes of user priorities 0 to 3, answered.
+class PvcPriorityReadFailedTest : public PvcPriorityTest, public ::testing::WithParamInterface<read_failure::Mode> {
+protected:
+    // The showing's read, failed as the parameter says; then the device answers again.
+    void ShowFailed()
+    {
+        ReadCache();
+        PriorityPvcPort = 1;
+        PriorityPvcVpi = 8;
+        PriorityPvcVci = 35;
+        platform::ui::RunHandler([this] { dialog->FormShow(); });  // a whole read first: nothing of it may stand
+        ASSERT_EQ(dialog->PriorityComboBox->currentIndex(), 0);
+        const std::optional<devicesim::Faults> faults =
+            read_failure::GetFaultsFor(GetParam(), devicesim::ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2.2.4"));
+        ASSERT_TRUE(faults.has_value());
+        agent->SetFaults(*faults);
+        ExpectSilentAgent();
+        Forget();
+        platform::ui::RunHandler([this] { dialog->FormShow(); });
+        const QStringList said = GetParam() == read_failure::Mode::NoAnswerAtFirstStep
+                                     ? QStringList{"Get priority failed!"}
+                                     : QStringList{"Get priority failed!", "Get priority failed!"};
+        EXPECT_EQ(user.MessageTexts(), said);
+        EXPECT_EQ(dialog->PriorityComboBox->currentIndex(), -1);
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+    }
+};
+
+// No priority was read and the operator chose none: Modify sends nothing and says the read's
+// failure.
+TEST_P(PvcPriorityReadFailedTest, ModifySendsNoPriorityThatNoReadShowed)
+{
+    ShowFailed();
+
+    platform::ui::RunHandler([this] { dialog->ModifyBtnClick(); });
+
+    EXPECT_TRUE(SetTexts().empty()) << SetTexts().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get priority failed!"});
+}
+
+// The priority the operator chose after the failed read is theirs, and goes out.
+TEST_P(PvcPriorityReadFailedTest, ModifySendsThePriorityTheOperatorChoseSince)
+{
+    ShowFailed();
+    dialog->PriorityComboBox->setCurrentIndex(5);
+    emit dialog->PriorityComboBox->activated(5);
+
+    platform::ui::RunHandler([this] { dialog->ModifyBtnClick(); });
+
+    EXPECT_EQ(SetTexts(), PriorityFiveOnBridgePort2);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, PvcPriorityReadFailedTest,
+                         ::testing::Values(read_failure::Mode::NoAnswerAtFirstStep, read_failure::Mode::GenErrAtFirstStep,
+                                           read_failure::Mode::ConnectionLostThenNoAnswer),
+                         [](const auto& info) { return std::string(read_failure::NameOf(info.param)); });
+
+// Only the traffic classes of user priorities 0 to 3 went unanswered: the priority shown was read,
+// and Modify writes what it shows.
+TEST_F(PvcPriorityTest, APriorityReadWholeIsWrittenWhenOnlyTheFirstTrafficClassesWentUnanswered)
+{
+    agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.2.1.17.6.1.2.1.1.1.2"), snmp::AsnValue::MakeInteger(5));
+    ReadCache();
+    PriorityPvcPort = 1;
+    PriorityPvcVpi = 8;
+    PriorityPvcVci = 35;
+    SilenceGetsUnder(devicesim::ParseOid(".1.3.6.1.2.1.17.6.1.2.3.1.2.2.0"));
+    platform::ui::RunHandler([this] { dialog->FormShow(); });
+    ASSERT_EQ(user.MessageTexts(), QStringList{"Get priority failed!"});
+    ASSERT_EQ(dialog->PriorityComboBox->currentIndex(), 5);
+    agent->SetFaults({});
+    platform::SetTimeScale(TimeScale);
+    Forget();
+
+    platform::ui::RunHandler([this] { dialog->ModifyBtnClick(); });
+
+    EXPECT_EQ(SetTexts(), PriorityFiveOnBridgePort2);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+}
+
+// A PVC whose bridge port the cache does not know has no priority to read: Modify without the
+// operator's choice says so again.
+TEST_F(PvcPriorityTest, APvcWithoutKnownBridgePortOffersNoPriorityToWrite)
+{
+    ReadCache();
+    PriorityPvcPort = 1;
+    PriorityPvcVpi = 7;
+    PriorityPvcVci = 77;
+    platform::ui::RunHandler([this] { dialog->FormShow(); });
+    ASSERT_EQ(user.MessageTexts(), QStringList{"Get priority failed!"});
+    Forget();
+
+    platform::ui::RunHandler([this] { dialog->ModifyBtnClick(); });
+
+    EXPECT_TRUE(SetTexts().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get priority failed!"});
 }
 
 }  // namespace

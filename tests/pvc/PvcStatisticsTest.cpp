@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "dialogs/pvc/PVCStatisticsDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/pvc/PvcDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -62,6 +63,22 @@ TEST_F(PvcStatisticsTest, FailedReadEmptiesTheValues)
 
     EXPECT_EQ(Values(), (QStringList{"", "", ""}));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Get PVC statistics failed!"});
+}
+
+// The device lost its PVCs since the last showing: nothing of the PVC shown then stays.
+TEST_F(PvcStatisticsTest, AShowingThatFindsNoPvcShowsNoCountersOfTheEarlierOne)
+{
+    SetCounter(3, 1, 31);
+    platform::ui::RunHandler([this] { dialog->FormShow(); });
+    ASSERT_EQ(FirstOf(Values()), "31");
+    Give({});
+    PortPvcCache.Dirty = 1;
+
+    platform::ui::RunHandler([this] { dialog->FormShow(); });
+
+    EXPECT_EQ(dialog->PVCSelectComboBox->count(), 0);
+    EXPECT_EQ(Values(), (QStringList{"", "", ""}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
 TEST_F(PvcStatisticsTest, WithoutPvcsNothingIsRead)
