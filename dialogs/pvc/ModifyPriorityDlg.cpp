@@ -51,7 +51,7 @@ QLineEdit* ShownOnly(QWidget* parent, const char* name)
 }  // namespace modify_priority
 
 TModifyPvcPriorityDlg::TModifyPvcPriorityDlg(QWidget* parent)
-    : TDeviceDialog(parent, "ModifyPvcPriorityDlg", "Modify Priority Dialog")
+    : TDeviceDialog(parent, "ModifyPvcPriorityDlg", "Modify Priority Dialog"), fills_(*this, modify_priority::Reads)
 {
     using namespace modify_priority;
     PortEdit = ShownOnly(this, "PortEdit");
@@ -76,7 +76,6 @@ TModifyPvcPriorityDlg::TModifyPvcPriorityDlg(QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addWidget(Bevel1);
     LayOutAboveButtons(content, {ModifyBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
-    fills_.emplace(*this, Reads);
 }
 
 void TModifyPvcPriorityDlg::FormShow()
@@ -85,22 +84,22 @@ void TModifyPvcPriorityDlg::FormShow()
     VPIEdit->setText(QString::number(PriorityPvcVpi));
     VCIEdit->setText(QString::number(PriorityPvcVci));
     PriorityComboBox->setCurrentIndex(-1);
-    fills_->Showing();
+    fills_.Showing();
     const int32_t bridgePort = modify_priority::ChosenBridgePort();
     if (bridgePort == 0) {
         platform::ui::ShowMessage("Get priority failed!");
-        fills_->Failed("priority");
+        fills_.Failed("priority");
         return;
     }
     const std::optional<std::string> read = pvc::ReadBridgePortPriority(bridgePort);
     if (!read) {
-        fills_->Failed("priority");
+        fills_.Failed("priority");
         return;
     }
     const int32_t priority = platform::StrToIntDef(*read, -1);
     if (priority >= 0 && priority <= modify_priority::MaxPriority)
         PriorityComboBox->setCurrentIndex(priority);
-    fills_->Filled("priority");
+    fills_.Filled("priority");
 }
 
 void TModifyPvcPriorityDlg::ModifyBtnClick()
@@ -108,7 +107,7 @@ void TModifyPvcPriorityDlg::ModifyBtnClick()
     // The cache first: one left in part ends the handler with its own failure.
     const int32_t bridgePort = modify_priority::ChosenBridgePort();
     // A priority that no read showed and the operator did not choose is not sent.
-    fills_->StandOn({"PriorityComboBox"});
+    fills_.StandOn({"PriorityComboBox"});
     const int32_t priority = PriorityComboBox->currentIndex();
     if (priority < 0) {
         platform::ui::ShowMessage("Please select a priority first.");

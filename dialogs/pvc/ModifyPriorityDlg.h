@@ -4,7 +4,6 @@
 // three-uplink models, the traffic class of its eight user priorities.
 
 #include <cstdint>
-#include <optional>
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/ReadFills.h"
@@ -38,8 +37,8 @@ public slots:
     void ModifyBtnClick();
 
 private:
-    // Which control the priority read fills; made once the controls exist.
-    std::optional<screen::ReadFills> fills_;
+    // Which control the priority read fills.
+    screen::ReadFills fills_;
 };
 
 extern TModifyPvcPriorityDlg* ModifyPvcPriorityDlg;

@@ -152,7 +152,7 @@ void TPVCManagementDialog::AddBtnClick()
 {
     // A cache that a failed refresh left in part is read again: the MAC total and the add
     // dialog stand on a whole one, or the failure is said and nothing is opened.
-    if (!PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache))
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     if (pvc::UsedMacLimit(PortPvcCache) > pvc::MacLimitTotal - pvc::NewPvcMacLimit) {
         platform::ui::ShowMessage("Total used mac limit will exceed upper limit.");

@@ -120,7 +120,7 @@ void TPVCStatisticsDialog::RefreshBtnClick()
     // is shown.
     if (!PortPvcCacheWhole(PortPvcCache)) {
         ShowCounters(nullptr);
-        if (!PreparePortPvcCacheForReading(PortPvcCache))
+        if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
             return;
     }
     // The port converted above; a VPI or VCI that does not convert raises the conversion error.
