@@ -1,0 +1,277 @@
+// What a failed read leaves in the line dialogs' hand-written writes: the power management's
+// forced transition and the line profile's standards and rates. After a read that failed (or one
+// of another port that the failed read left on screen) nothing goes out that the operator has not
+// set since, and the read's failure is said; the operator's own choice goes out, the value the
+// failed read left chosen again included; a whole read writes as before.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "dialogs/line/LineConfigObjects.h"
+#include "dialogs/line/LineProfileDlg.h"
+#include "dialogs/line/PowerManagementDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/SharedOids.h"
+#include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
+#include "tools/devicesim/InterfacesModule.h"
+
+namespace unfilled_line {
+
+using read_failure::Mode;
+using snmp::AsnValue;
+using SetList = std::vector<std::vector<std::string>>;
+
+std::string Text(const std::string& oid) { return OidToText(devicesim::ParseOid(oid)); }
+
+// The operator picks item `item`, as the window does.
+void Choose(QComboBox& combo, int item)
+{
+    combo.setCurrentIndex(item);
+    emit combo.activated(item);
+}
+
+// KWO_L_DC: port p (from 0) has line ifIndex 5 + p.
+constexpr int Port1 = 0;
+constexpr int Port2 = 1;
+
+class ForceStateUnfilledTest : public DeviceDialogTest {
+protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        // The ports' last forced transitions: "L0 To L2 State" on port 1, "To L3 State" on port 2.
+        agent->Mib().Set(ForceOid(Port1), AsnValue::MakeInteger(2));
+        agent->Mib().Set(ForceOid(Port2), AsnValue::MakeInteger(3));
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(dialog->PowerManagementComboBox2->currentText(), "L0 To L2 State");
+        Forget();
+    }
+
+    static snmp::Oid ForceOid(int port) { return devicesim::ParseOid(DslLineForcePowerStateOid + PortIfIndexText(port)); }
+    // The first object of the port's read: the state now.
+    static snmp::Oid ReadOid(int port) { return devicesim::ParseOid(DslLinePowerStateOid + PortIfIndexText(port)); }
+
+    void Force()
+    {
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ForceStateBtnClick(); });
+    }
+    SetList Forced(int port, int value) const { return {{OidToText(ForceOid(port)) + "=" + std::to_string(value)}}; }
+
+    GlobalDialog<TPowerManagementDialog> dialog{PowerManagementDialog};
+};
+
+// A whole read shows the port's last forced transition, and Force state sends it as read.
+TEST_F(ForceStateUnfilledTest, AWholeReadForcesTheTransitionItShows)
+{
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+}
+
+// The port's read fails each way: the transition shown is the one read before (here port 1's
+// own), which Force state does not send; the operator's choice goes out.
+TEST_F(ForceStateUnfilledTest, NoTransitionGoesOutThatAFailedReadLeft)
+{
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        const auto faults = read_failure::GetFaultsFor(mode, ReadOid(Port1));
+        if (!faults)
+            continue;
+        SCOPED_TRACE(modeName);
+        ExpectSilentAgent();
+        agent->SetFaults(*faults);
+        Forget();
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        EXPECT_EQ(user.MessageTexts(), read_failure::GetCheckWords(mode) << "Get Power Management Information failed");
+        agent->SetFaults({});
+        Force();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Power Management Information failed"});
+    }
+    // The transition the failed read left, chosen again, is the operator's.
+    Choose(*dialog->PowerManagementComboBox2, dialog->PowerManagementComboBox2->currentIndex());
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+}
+
+// Another port whose read fails: the first port's transition stays on screen and is not forced
+// on it; a transition the operator picks then is.
+TEST_F(ForceStateUnfilledTest, AnotherPortsTransitionIsNotForcedOnAPortWhoseReadFailed)
+{
+    SilenceGetsUnder(ReadOid(Port2));
+    Choose(*dialog->PowerManagementComboBox1, Port2);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Power Management Information failed"});
+    agent->SetFaults({});
+    ASSERT_EQ(dialog->PowerManagementComboBox2->currentText(), "L0 To L2 State");
+    Force();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Power Management Information failed"});
+
+    Choose(*dialog->PowerManagementComboBox2, 3);  // "L2 To L0 State"
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port2, 4));
+
+    // Read whole, the port shows its own transition, which goes out untouched.
+    agent->Mib().Set(ForceOid(Port2), AsnValue::MakeInteger(3));
+    platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+    ASSERT_EQ(dialog->PowerManagementComboBox2->currentText(), "To L3 State");
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port2, 3));
+}
+
+// ---- The line profile --------------------------------------------------------------------------
+
+class LineProfileUnfilledTest : public DeviceDialogTest {
+protected:
+    void SetUp() override
+    {
+        DeviceDialogTest::SetUp();
+        for (int p : {Port1, Port2})
+            devicesim::SetInterfaceStatus(agent->Mib(), 5 + p, AdminStatusUp, AdminStatusUp);
+        // Rates in whole steps of 32 kbit/s but port 1's ATU-C minimum, 1000 kbit/s, which Apply
+        // rounds up to 1024 and so sends.
+        for (int p : {Port1, Port2}) {
+            for (int column : {27, 28})
+                agent->Mib().Set(Adsl(p, column), AsnValue::MakeUnsigned(snmp::asn::Gauge32, 832000));
+            for (int column : {11, 12})
+                agent->Mib().Set(Adsl(p, column), AsnValue::MakeUnsigned(snmp::asn::Gauge32, p == Port1 ? 1000000 : 1024000));
+        }
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(dialog->LineProfileEdit12->text(), "1000");
+        // Port 1 runs ADSL2 and ADSL2+.
+        ASSERT_TRUE(dialog->ADSL2CheckBox->isChecked());
+        Forget();
+    }
+
+    static snmp::Oid Adsl(int port, int column)
+    {
+        return devicesim::ParseOid(line::AdslLineConfOid(column, line::LineConfigIndex(port)));
+    }
+    static std::string Admin(int port) { return Text(IfAdminStatusOid + PortIfIndexText(port)) + "="; }
+    // The first object of the port's read.
+    static snmp::Oid ReadOid(int port) { return devicesim::ParseOid(AdslLineCodingOid + PortIfIndexText(port)); }
+
+    void Apply()
+    {
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyBtnClick(); });
+    }
+    // A failed read of port 2 after port 1 was read whole: port 1's values stay on screen.
+    void PickPort2ThatFails()
+    {
+        SilenceGetsUnder(ReadOid(Port2));
+        Choose(*dialog->LineProfileComboBox1, Port2);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+        agent->SetFaults({});
+    }
+    // An Apply's SETs between port's line going down and coming up again.
+    static SetList Around(int port, SetList writes)
+    {
+        writes.insert(writes.begin(), {Admin(port) + "2"});
+        writes.push_back({Admin(port) + "1"});
+        return writes;
+    }
+    std::array<QCheckBox*, 7> Boxes() const
+    {
+        const TLineProfileDialog& d = *dialog;
+        return {d.GdmtCheckbox,  d.T1413CheckBox,     d.GliteCheckbox, d.AnnexLCheckBox,
+                d.ADSL2CheckBox, d.ADSL2PlusCheckBox, d.AnnexMCheckBox};
+    }
+
+    GlobalDialog<TLineProfileDialog> dialog{LineProfileDialog};
+};
+
+// A whole read: the minimum rate the device holds goes up to the next step and is sent; the
+// standards it ticked are not sent.
+TEST_F(LineProfileUnfilledTest, AWholeReadSendsWhatTheNormalisationChanged)
+{
+    Apply();
+    EXPECT_EQ(SetItemTexts(), Around(Port1, {{Text(line::AdslLineConfOid(11, line::LineConfigIndex(Port1))) + "=1024000",
+                                              Text(line::AdslLineConfOid(12, line::LineConfigIndex(Port1))) + "=1024000"}}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
+}
+
+// The port's read fails each way: the standards ticked by the read before count as changed,
+// and Apply would write them, and the minimum rate it showed would be rounded and written.
+// Nothing goes out, the line is not touched, and the read's failure is said.
+TEST_F(LineProfileUnfilledTest, NothingAFailedReadLeftIsWritten)
+{
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        const auto faults = read_failure::GetFaultsFor(mode, ReadOid(Port1));
+        if (!faults)
+            continue;
+        SCOPED_TRACE(modeName);
+        ExpectSilentAgent();
+        agent->SetFaults(*faults);
+        Forget();
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        EXPECT_EQ(user.MessageTexts(), read_failure::GetCheckWords(mode) << "Get Line Profile failed");
+        agent->SetFaults({});
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+        EXPECT_EQ(dialog->LineProfileEdit12->text(), "1000");
+    }
+}
+
+// The standards that another port's read left go out only when the operator has set every box
+// since (a box clicked twice keeps the tick the failed read left, now the operator's).
+TEST_F(LineProfileUnfilledTest, AnotherPortsStandardsGoOnlyAsTheOperatorSetsThem)
+{
+    // Port 1's minimum rate is a whole step here: the standards alone are left to write.
+    dialog->LineProfileEdit12->setText("1024");
+    PickPort2ThatFails();
+    Apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+
+    const auto boxes = Boxes();
+    for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+        boxes[i]->click();
+        boxes[i]->click();
+    }
+    Apply();  // Annex M is still as the failed read left it
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+
+    boxes.back()->click();
+    boxes.back()->click();
+    Apply();
+    const std::string lci = line::LineConfigIndex(Port2);
+    ASSERT_EQ(SetItemTexts().size(), 4u);
+    EXPECT_EQ(SetItemTexts()[1], std::vector<std::string>{Text(DslLineAnnexTypeOid + lci) + "=5"});
+    EXPECT_EQ(SetItemTexts()[2].size(), 2u);
+    EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
+}
+
+// A rate the operator types after the failed read is theirs, and it goes out; another port's
+// rate, rounded by Apply, does not.
+TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
+{
+    // No standards on port 1, so that the rates alone are left to write.
+    agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
+    platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+    PickPort2ThatFails();
+    Apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+
+    dialog->LineProfileEdit12->setText("2000");
+    Apply();
+    const std::string lci = line::LineConfigIndex(Port2);
+    EXPECT_EQ(SetItemTexts(), Around(Port2, {{Text(line::AdslLineConfOid(11, lci)) + "=2016000",
+                                              Text(line::AdslLineConfOid(12, lci)) + "=2016000"}}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
+}
+
+}  // namespace unfilled_line
