@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -272,6 +273,36 @@ TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
     EXPECT_EQ(SetItemTexts(), Around(Port2, {{Text(line::AdslLineConfOid(11, lci)) + "=2016000",
                                               Text(line::AdslLineConfOid(12, lci)) + "=2016000"}}));
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
+}
+
+// In fixed mode the minimum rate takes the maximum's figure: a maximum the operator typed after
+// the failed read goes into both; one that read left goes into neither.
+TEST_F(LineProfileUnfilledTest, InFixedModeTheMinimumFollowsTheOperatorsMaximum)
+{
+    agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
+    agent->Mib().Set(Adsl(Port1, 2), AsnValue::MakeInteger(1));  // fixed
+    // The ATU-R minimum is the maximum already, as fixed mode holds it: only the ATU-C copy changes.
+    for (int column : {25, 26})
+        agent->Mib().Set(Adsl(Port1, column), AsnValue::MakeUnsigned(snmp::asn::Gauge32, 832000));
+    platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+    ASSERT_EQ(dialog->LineProfileComboBox2->currentText(), "fixed");
+    dialog->LineProfileEdit12->setText("1024");  // a whole step, so that only the copy changes it
+    PickPort2ThatFails();
+    ASSERT_NE(dialog->LineProfileEdit13->text(), "1024");
+    Apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+
+    dialog->LineProfileEdit13->setText("4000");
+    Apply();
+    const std::string lci = line::LineConfigIndex(Port2);
+    const SetList sets = SetItemTexts();
+    ASSERT_FALSE(sets.empty()) << user.MessageTexts().join(" / ").toStdString();
+    EXPECT_EQ(sets.front(), std::vector<std::string>{Admin(Port2) + "2"});
+    const std::vector<std::string> minimum{Text(line::AdslLineConfOid(11, lci)) + "=4000000",
+                                           Text(line::AdslLineConfOid(12, lci)) + "=4000000"};
+    EXPECT_NE(std::find(sets.begin(), sets.end(), minimum), sets.end());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
 }
 
 }  // namespace unfilled_line
