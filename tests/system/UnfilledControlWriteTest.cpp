@@ -3,19 +3,24 @@
 // ports that a management PVC probe which told nothing took for lacking the PVC. The operator's
 // own choice of the status goes out, the item the failed read left included; a whole read sends
 // the status alone when every port has its PVC, and sets up a port the device lacks it on.
+// The host and trap host add dialogs make no row with a community that a failed walk left.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/system/AddHostIPAddressDlg.h"
+#include "dialogs/system/AddTrapHostIPAddressDlg.h"
 #include "dialogs/system/RemoteCPEManagementDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortIndex.h"
 #include "tests/system/AccessTableTest.h"
+#include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace unfilled_system {
@@ -224,5 +229,83 @@ INSTANTIATE_TEST_SUITE_P(Models, RemoteCpeUnfilledTest,
                          [](const testing::TestParamInfo<Model>& info) {
                              return std::to_string(info.param.ports) + "Ports";
                          });
+
+// ---- The host and trap host add dialogs' community -------------------------------------------
+
+class CommunityChoiceUnfilledTest : public AccessTableTest {
+protected:
+    struct AddForm {
+        const char* name;
+        std::function<void()> show;
+        std::function<void()> add;  // the address (and port) typed, then Add
+        std::function<QComboBox&()> combo;
+        snmp::Oid created;  // the row Add makes with the first community listed, "public"
+    };
+
+    std::vector<AddForm> Forms()
+    {
+        return {
+            {"host", [&] { addHost->FormShow(); },
+             [&] {
+                 addHost->AddHostIPAddressEdit->setText("10.1.1.7");
+                 addHost->AddBtnClick();
+             },
+             [&]() -> QComboBox& { return *addHost->AddHostIPAddressComboBox; },
+             Row(".7.10.1.3", {10, 1, 1, 7}, "public")},
+            {"trap host", [&] { addTrap->FormShow(); },
+             [&] {
+                 addTrap->AddTrapHostIPAddressEdit1->setText("10.1.1.7");
+                 addTrap->AddBtnClick();
+             },
+             [&]() -> QComboBox& { return *addTrap->AddTrapHostIPAddressComboBox; },
+             Row(".7.12.1.3", {10, 1, 1, 7, 162})},
+        };
+    }
+
+    GlobalDialog<TAddHostIPAddressDialog> addHost{AddHostIPAddressDialog};
+    GlobalDialog<TAddTrapHostIPAddressDialog> addTrap{AddTrapHostIPAddressDialog};
+};
+
+// The community walk fails each way: what it left (none, or the first name it read, chosen by
+// the form) is no community the operator chose, and Add makes no row with it. A name the
+// operator picks from what was listed goes out.
+TEST_F(CommunityChoiceUnfilledTest, NoRowIsMadeWithACommunityNobodyChose)
+{
+    for (const AddForm& form : Forms()) {
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            SCOPED_TRACE(std::string(form.name) + ", " + modeName);
+            UseDevice("KWO_L_DC");
+            ExpectSilentAgent();
+            agent->SetFaults(read_failure::FaultsFor(mode, Private(".7.11.1")));
+            Forget();
+            platform::ui::RunHandler(form.show);
+            EXPECT_EQ(user.MessageTexts(), QStringList{read_failure::ReadWord(mode, "Get snmp information failed.")});
+            agent->SetFaults({});
+            Forget();
+            platform::ui::RunHandler(form.add);
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+            if (!read_failure::ListedARow(mode))
+                continue;
+            // The one name listed, chosen as it stands.
+            QComboBox& combo = form.combo();
+            ASSERT_EQ(combo.count(), 1);
+            combo.setCurrentIndex(0);
+            emit combo.activated(0);
+            Forget();
+            platform::ui::RunHandler(form.add);
+            ASSERT_EQ(Sets().size(), 1u);
+            EXPECT_EQ(Names(Sets()[0]).at(0), form.created);
+        }
+        // A whole walk: its first community, as the form chooses it, goes out.
+        SCOPED_TRACE(std::string(form.name) + ", a whole read");
+        UseDevice("KWO_L_DC");
+        platform::ui::RunHandler(form.show);
+        Forget();
+        platform::ui::RunHandler(form.add);
+        ASSERT_EQ(Sets().size(), 1u);
+        EXPECT_EQ(Names(Sets()[0]).at(0), form.created);
+    }
+}
 
 }  // namespace unfilled_system
