@@ -1,5 +1,6 @@
 // What a failed read leaves in the line dialogs' hand-written writes: the power management's
-// forced transition and the line profile's standards and rates. After a read that failed (or one
+// forced transition, the line profile's standards and rates, and the profile a port range is
+// mapped to. After a read that failed (or one
 // of another port that the failed read left on screen) nothing goes out that the operator has not
 // set since, and the read's failure is said; the operator's own choice goes out, the value the
 // failed read left chosen again included; a whole read writes as before.
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/LineProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
@@ -303,6 +305,86 @@ TEST_F(LineProfileUnfilledTest, InFixedModeTheMinimumFollowsTheOperatorsMaximum)
                                            Text(line::AdslLineConfOid(12, lci)) + "=4000000"};
     EXPECT_NE(std::find(sets.begin(), sets.end(), minimum), sets.end());
     EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
+}
+
+// ---- The DSL profile mapping ---------------------------------------------------------------------
+
+class ProfileMappingUnfilledTest : public DeviceDialogTest {
+protected:
+    void Show() { platform::ui::RunHandler([&] { dialog->FormShow(); }); }
+    // Ports 3 to 5 to the profile shown, then Apply.
+    void Apply()
+    {
+        dialog->PortComboBox1->setCurrentIndex(2);
+        dialog->PortComboBox2->setCurrentIndex(4);
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+    }
+    // The names the three ports were mapped to, in port order.
+    std::vector<std::string> Mapped() const
+    {
+        std::vector<std::string> names;
+        for (const auto& set : Sets())
+            for (const auto& binding : set.bindings)
+                names.push_back(binding.value.bytes);
+        return names;
+    }
+    void Choose(int item)
+    {
+        dialog->MappingProfileComboBox->setCurrentIndex(item);
+        emit dialog->MappingProfileComboBox->activated(item);
+    }
+
+    GlobalDialog<TDSLProfileMappingDialog> dialog{DSLProfileMappingDialog};
+};
+
+// A showing that "Connection lost!" stopped before its profile read keeps the names an earlier
+// showing listed: the ports are mapped to none of them unless the operator picks it.
+TEST_F(ProfileMappingUnfilledTest, AShowingThatReadNoProfileMapsToNoneOfAnEarlierOne)
+{
+    Show();
+    ASSERT_EQ(dialog->MappingProfileComboBox->currentText(), "FAST");
+    SilenceDevice();
+    Forget();
+    Show();
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
+    agent->SetFaults({});
+    ASSERT_EQ(dialog->MappingProfileComboBox->currentText(), "FAST");
+    Apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+
+    Choose(0);  // "FAST", as it stands
+    Apply();
+    EXPECT_EQ(Mapped(), (std::vector<std::string>{"FAST", "FAST", "FAST"}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set DSL profile mapping success!"});
+}
+
+// A profile read that fails each way offers no name; Apply says the read failed (not that no
+// profile was chosen) and sends nothing. A whole read maps to the first name it listed.
+TEST_F(ProfileMappingUnfilledTest, AFailedProfileReadMapsNothing)
+{
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        SCOPED_TRACE(modeName);
+        Show();
+        ExpectSilentAgent();
+        agent->SetFaults(read_failure::FaultsFor(mode, devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1")));
+        Forget();
+        platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
+        agent->SetFaults({});
+        Apply();
+        if (mode == Mode::ConnectionLostThenNoAnswer) {
+            // The refresh stopped at "Connection lost!": the names the showing read stand.
+            EXPECT_EQ(Mapped(), (std::vector<std::string>{"FAST", "FAST", "FAST"}));
+            continue;
+        }
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(dialog->MappingProfileComboBox->count(), 0);
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+    }
+    Show();
+    Apply();
+    EXPECT_EQ(Mapped(), (std::vector<std::string>{"FAST", "FAST", "FAST"}));
 }
 
 }  // namespace unfilled_line
