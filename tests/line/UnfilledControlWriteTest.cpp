@@ -1,6 +1,6 @@
 // What a failed read leaves in the line dialogs' hand-written writes: the power management's
-// forced transition, the line profile's standards and rates, and the profile a port range is
-// mapped to. After a read that failed (or one
+// forced transition, the line profile's standards and rates, the profile a port range is mapped
+// to, and the DSL profile made again from an earlier showing's values. After a read that failed (or one
 // of another port that the failed read left on screen) nothing goes out that the operator has not
 // set since, and the read's failure is said; the operator's own choice goes out, the value the
 // failed read left chosen again included; a whole read writes as before.
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
 #include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/LineProfileDlg.h"
@@ -385,6 +386,35 @@ TEST_F(ProfileMappingUnfilledTest, AFailedProfileReadMapsNothing)
     Show();
     Apply();
     EXPECT_EQ(Mapped(), (std::vector<std::string>{"FAST", "FAST", "FAST"}));
+}
+
+// ---- The DSL profile configuration -------------------------------------------------------------
+
+// A showing that "Connection lost!" stops before it reads keeps an earlier showing's list and
+// values: Apply makes no profile again from them, and sends nothing, until a refresh reads them.
+TEST_F(ProfileMappingUnfilledTest, AShowingThatReadNoProfileMakesNoProfileAgain)
+{
+    GlobalDialog<TDSLProfileConfigurationDialog> configuration{DSLProfileConfigurationDialog};
+    const auto apply = [&] {
+        configuration->ATUCTargetSNREdit->setText("123");
+        Forget();
+        platform::ui::RunHandler([&] { configuration->ApplyButtonClick(); });
+    };
+    platform::ui::RunHandler([&] { configuration->FormShow(); });
+    ASSERT_EQ(configuration->ProfileNameComboBox->currentText(), "FAST");
+    SilenceDevice();
+    Forget();
+    platform::ui::RunHandler([&] { configuration->FormShow(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
+    agent->SetFaults({});
+    apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get DSL profile information failed."});
+
+    platform::ui::RunHandler([&] { configuration->RefreshButtonClick(); });
+    apply();
+    EXPECT_FALSE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Apply a DSL profile success!"});
 }
 
 }  // namespace unfilled_line
