@@ -18,6 +18,7 @@
 
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/DSLProfileMappingDlg.h"
+#include "dialogs/line/DslProfileValues.h"
 #include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/LineProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
@@ -407,6 +408,26 @@ TEST_F(ProfileMappingUnfilledTest, AShowingThatReadNoProfileMakesNoProfileAgain)
     platform::ui::RunHandler([&] { configuration->FormShow(); });
     EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
     agent->SetFaults({});
+    apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get DSL profile information failed."});
+
+    // Every value the operator's own: the profile that holds the ports meanwhile would still be
+    // taken from the earlier showing's list.
+    for (const screen::Field& field : dslprofile::ProfileFields()) {
+        QWidget* control = configuration->findChild<QWidget*>(field.control);
+        ASSERT_NE(control, nullptr) << field.control;
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            const QString text = edit->text();
+            edit->clear();
+            edit->setText(text);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            emit combo->activated(combo->currentIndex());
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->click();
+            box->click();
+        }
+    }
     apply();
     EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
     EXPECT_EQ(user.MessageTexts(), QStringList{"Get DSL profile information failed."});
