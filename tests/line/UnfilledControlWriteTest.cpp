@@ -393,7 +393,9 @@ TEST_F(ProfileMappingUnfilledTest, AFailedProfileReadMapsNothing)
 
 // A showing that "Connection lost!" stops before it reads keeps an earlier showing's list and
 // values: Apply makes no profile again from them, and sends nothing, until a refresh reads them.
-TEST_F(ProfileMappingUnfilledTest, AShowingThatReadNoProfileMakesNoProfileAgain)
+class ProfileConfigurationUnfilledTest : public DeviceDialogTest {};
+
+TEST_F(ProfileConfigurationUnfilledTest, AShowingThatReadNoProfileMakesNoProfileAgain)
 {
     GlobalDialog<TDSLProfileConfigurationDialog> configuration{DSLProfileConfigurationDialog};
     const auto apply = [&] {
