@@ -127,6 +127,9 @@ const screen::FilledBy Reads[] = {
                   "ADSL2CheckBox",        "ADSL2PlusCheckBox",    "AnnexMCheckBox"},
      .failure = ReadFailedText},
 };
+// The standards boxes, all written when one changed.
+constexpr const char* StandardBoxNames[] = {"GdmtCheckbox",  "T1413CheckBox",     "GliteCheckbox", "AnnexLCheckBox",
+                                            "ADSL2CheckBox", "ADSL2PlusCheckBox", "AnnexMCheckBox"};
 
 // The text a rate field takes at Apply: up to the next whole step of 32.
 QString NormalisedRate(const QLineEdit& rate)
@@ -514,9 +517,8 @@ void TLineProfileDialog::StandOnSentControls() const
     const auto boxes = StandardBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i]->isChecked() != StandardsShownState[i]) {
-            // The mask is written from all seven boxes.
-            for (const QCheckBox* box : boxes)
-                fills_->StandOn({box->objectName().toLatin1().constData()});
+            for (const char* box : StandardBoxNames)
+                fills_->StandOn({box});
             break;
         }
 }
