@@ -144,7 +144,8 @@ protected:
 };
 
 // A value typed for port 1 stays on screen when port 2's read fails: it is not written to port
-// 2, and no port goes down for it. A value typed after that read is written.
+// 2, and no port goes down for it. A value typed after that read is written, the one it left
+// typed again included.
 TEST_F(AlarmThresholdUnfilledTest, AValueTypedForAnotherPortIsNotWritten)
 {
     dialog->Edits[0]->setText("5");
@@ -160,9 +161,11 @@ TEST_F(AlarmThresholdUnfilledTest, AValueTypedForAnotherPortIsNotWritten)
     ApplyTab1();  // the 5 is still port 1's
     EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
 
-    dialog->Edits[0]->setText("7");
+    // The value the failed read left, typed again, is the operator's.
+    dialog->Edits[0]->clear();
+    dialog->Edits[0]->setText("5");
     ApplyTab1();
-    EXPECT_EQ(SetTexts(), (SetList{{Admin(2) + "=i:2"}, {Threshold(0, 2) + "=i:7", Threshold(1, 2) + "=i:6"},
+    EXPECT_EQ(SetTexts(), (SetList{{Admin(2) + "=i:2"}, {Threshold(0, 2) + "=i:5", Threshold(1, 2) + "=i:6"},
                                    {Admin(2) + "=i:1"}}));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set alarm profile success."});
 }
