@@ -30,6 +30,20 @@ QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption
     return button;
 }
 
+// The one read fills five values: each input's three buttons, and the four output buttons.
+const screen::FilledBy Reads[] = {
+    {.read = "input 1", .controls = {"Input1ProfileOpen"}, .failure = AlarmIOReadFailed,
+     .partners = {"Input1ProfileClose", "Input1Mask"}},
+    {.read = "input 2", .controls = {"Input2ProfileOpen"}, .failure = AlarmIOReadFailed,
+     .partners = {"Input2ProfileClose", "Input2Mask"}},
+    {.read = "input 3", .controls = {"Input3ProfileOpen"}, .failure = AlarmIOReadFailed,
+     .partners = {"Input3ProfileClose", "Input3Mask"}},
+    {.read = "input 4", .controls = {"Input4ProfileOpen"}, .failure = AlarmIOReadFailed,
+     .partners = {"Input4ProfileClose", "Input4Mask"}},
+    {.read = "output", .controls = {"Output1"}, .failure = AlarmIOReadFailed,
+     .partners = {"Output2", "Output3", "Output4"}},
+};
+
 }  // namespace alarm_io_control
 
 TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
@@ -98,6 +112,7 @@ TAlarmIOControlDialog::TAlarmIOControlDialog(QWidget* parent)
     ApplyBtn->setDefault(true);
     CancelBtn = AddExitButton();
     LayOutAboveButtons(content, {RefreshBtn, ApplyBtn}, CancelBtn);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 std::array<TAlarmIOControlDialog::InputControls, AlarmInputCount> TAlarmIOControlDialog::Inputs() const
@@ -110,10 +125,15 @@ std::array<TAlarmIOControlDialog::InputControls, AlarmInputCount> TAlarmIOContro
     }};
 }
 
+void TAlarmIOControlDialog::FormShow()
+{
+    fills_->Showing();
+    RefreshBtnClick();
+}
+
 void TAlarmIOControlDialog::RefreshBtnClick()
 {
     screen::BeginDeviceHandler();
-    deviceShown_ = false;
     // Radio buttons of one group uncheck only when none of them may stay checked.
     for (const InputControls& input : Inputs()) {
         input.mask->setChecked(true);
@@ -137,6 +157,8 @@ void TAlarmIOControlDialog::RefreshBtnClick()
     // A value that is no number leaves the screen as unread as a failed request does.
     if (!numbers) {
         platform::ui::ShowMessage(AlarmIOReadFailed);
+        for (const screen::FilledBy& value : alarm_io_control::Reads)
+            fills_->Failed(value.read);
         return;
     }
     const uint32_t current = *values[0];
@@ -158,18 +180,17 @@ void TAlarmIOControlDialog::RefreshBtnClick()
     const int32_t mode = static_cast<int32_t>(*values[1]);
     if (mode >= 0 && mode < alarm_io_control::OutputModeCount)
         Outputs()[mode]->setChecked(true);
-    deviceShown_ = true;
+    for (const screen::FilledBy& value : alarm_io_control::Reads)
+        fills_->Filled(value.read);
 }
 
 void TAlarmIOControlDialog::ApplyBtnClick()
 {
     using namespace alarm_io_control;
     screen::BeginDeviceHandler();
-    if (!deviceShown_) {
-        // The controls hold the reset of a failed read, not the device's settings.
-        platform::ui::ShowMessage(AlarmIOReadFailed);
-        return;
-    }
+    // Every input and the output go in the one SET: each shows what the device holds or what
+    // the operator chose, never the reset of a failed read.
+    fills_->StandOn({"Input1ProfileOpen", "Input2ProfileOpen", "Input3ProfileOpen", "Input4ProfileOpen", "Output1"});
     // No output button checked (the device gave a mode no button shows) writes mode 0.
     int32_t mode = 0;
     for (int32_t code = 0; code < OutputModeCount; ++code)

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/alarm/AlarmObjects.h"
+#include "snmp/ui/ReadFills.h"
 
 class QGroupBox;
 class QLabel;
@@ -59,7 +61,7 @@ public:
     QPushButton* CancelBtn;
 
 public slots:
-    void FormShow() override { RefreshBtnClick(); }
+    void FormShow() override;
     void RefreshBtnClick();
     void ApplyBtnClick();
 
@@ -74,9 +76,9 @@ private:
     std::array<InputControls, AlarmInputCount> Inputs() const;
     std::array<QRadioButton*, 4> Outputs() const { return {Output1, Output2, Output3, Output4}; }
 
-    // Whether the controls show what the device holds: false after a failed read, whose reset
-    // state is no choice of the operator's and is never sent.
-    bool deviceShown_ = false;
+    // Which controls show what the device holds: after a failed read, the reset state is no
+    // choice of the operator's and is never sent.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TAlarmIOControlDialog* AlarmIOControlDialog;

@@ -41,6 +41,20 @@ constexpr TabInfo Tabs[] = {{"ATUC 15 min", 0, 9}, {"ATUC 1 day", 9, 8}, {"ATUR 
 
 bool FifteenMinutes(int tab) { return tab == 1 || tab == 3; }
 
+// Each tab's read fills its visible fields; the showing reads all four tabs at once.
+const char* const TabReads[] = {"tab 1", "tab 2", "tab 3", "tab 4"};
+const screen::FilledBy Reads[] = {
+    {.read = TabReads[0],
+     .controls = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8"},
+     .failure = TabReadFailed},
+    {.read = TabReads[1], .controls = {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16"},
+     .failure = TabReadFailed},
+    {.read = TabReads[2], .controls = {"Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
+     .failure = TabReadFailed},
+    {.read = TabReads[3], .controls = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30"},
+     .failure = TabReadFailed},
+};
+
 std::vector<int> PositionsOf(int tab)
 {
     std::vector<int> positions;
@@ -159,7 +173,10 @@ TAlarmProfileDialog::TAlarmProfileDialog(QWidget* parent) : TDeviceDialog(parent
     setLayout(LayOutAboveButtons(content, {}, CancelBtn));
     // Wide enough for all four tab captions.
     setMinimumWidth(PageControl1->tabBar()->sizeHint().width() + 60);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
+
+TAlarmProfileDialog::~TAlarmProfileDialog() = default;
 
 int TAlarmProfileDialog::Port() const { return AlarmProfileComboBox->currentIndex() + 1; }
 
@@ -186,13 +203,22 @@ bool TAlarmProfileDialog::Read(const std::vector<int>& positions)
 
 void TAlarmProfileDialog::FormShow()
 {
+    using namespace alarm_profile;
     RefillPortList(*AlarmProfileComboBox, PortCount());
+    fills_->Showing();
     screen::BeginDeviceHandler();
     std::vector<int> all;
     for (int position = 0; position < FieldCount; ++position)
         all.push_back(position);
-    if (!Read(all))
-        platform::ui::ShowMessage(alarm_profile::FormShowReadFailed);
+    const bool read = Read(all);
+    for (const char* tab : TabReads) {
+        if (read)
+            fills_->Filled(tab);
+        else
+            fills_->Failed(tab, FormShowReadFailed);
+    }
+    if (!read)
+        platform::ui::ShowMessage(FormShowReadFailed);
 }
 
 void TAlarmProfileDialog::AlarmProfileComboBoxChange()
@@ -203,9 +229,14 @@ void TAlarmProfileDialog::AlarmProfileComboBoxChange()
 
 void TAlarmProfileDialog::RefreshTab(int tab)
 {
+    using namespace alarm_profile;
     screen::BeginDeviceHandler();
-    if (!Read(alarm_profile::PositionsOf(tab)))
-        platform::ui::ShowMessage(alarm_profile::TabReadFailed);
+    if (Read(PositionsOf(tab))) {
+        fills_->Filled(TabReads[tab - 1]);
+    } else {
+        platform::ui::ShowMessage(TabReadFailed);
+        fills_->Failed(TabReads[tab - 1]);
+    }
 }
 
 bool TAlarmProfileDialog::CheckThresholdRanges(int tab)
@@ -233,18 +264,22 @@ void TAlarmProfileDialog::ApplyTab(int tab)
     if (port < 1)
         return;
 
-    // The port goes down on every Apply that passed the checks, changed fields or not, and back
-    // up afterwards when it was up; the tab is read again when the last SET succeeded.
-    screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port - 1));
-    bool lastSetOk = down.WentDown();
     std::vector<SSnmpOidTypeValue> items;
     for (int position : alarm_profile::PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
         const std::string text = screen::FieldBytes(*Edits[position]);
-        if (text != LastReadValues[position])
-            items.push_back(screen::IntegerItem(SetOid(position, port), std::to_string(platform::StrToInt(text))));
+        if (text == LastReadValues[position])
+            continue;
+        // Another port's value, or one typed before the tab's read failed, is not this port's.
+        fills_->StandOn({ThresholdFields()[position].edit});
+        items.push_back(screen::IntegerItem(SetOid(position, port), std::to_string(platform::StrToInt(text))));
     }
+
+    // The port goes down on every Apply that passed the checks, changed fields or not, and back
+    // up afterwards when it was up; the tab is read again when the last SET succeeded.
+    screen::PortDownScope down(screen::PortDownScope::Line, PortIfIndexText(port - 1));
+    bool lastSetOk = down.WentDown();
     if (items.empty()) {
         platform::ui::ShowMessage("Nothing changed.");
     } else {

@@ -6,10 +6,12 @@
 // down for the write, and brings the port back up when it was up.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QLineEdit;
@@ -41,6 +43,7 @@ public:
     static constexpr int FieldCount = 31;
 
     explicit TAlarmProfileDialog(QWidget* parent = nullptr);
+    ~TAlarmProfileDialog() override;
 
     QComboBox* AlarmProfileComboBox;
     QTabWidget* PageControl1;
@@ -78,6 +81,10 @@ private:
     bool Read(const std::vector<int>& positions);
     void RefreshTab(int tab);
     void ApplyTab(int tab);
+
+    // Which fields show the chosen port's thresholds: a field that a failed read left (another
+    // port's, or typed before that read) is sent by no Apply unless the operator set it since.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TAlarmProfileDialog* AlarmProfileDialog;

@@ -111,6 +111,16 @@ TDSLProfileConfigurationDialog::TDSLProfileConfigurationDialog(QWidget* parent)
 
 TDSLProfileConfigurationDialog::~TDSLProfileConfigurationDialog() = default;
 
+void TDSLProfileConfigurationDialog::FormShow()
+{
+    // Until this showing reads them, the list and the values are an earlier showing's: a showing
+    // that "Connection lost!" stops before its reads leaves them, and Apply sends nothing from
+    // them until a refresh reads them.
+    profilesRead_.Begin();
+    screen_->NotRead(dsl_profile_configuration::ReadFailedText);
+    TProfileListDialog::FormShow();
+}
+
 void TDSLProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();

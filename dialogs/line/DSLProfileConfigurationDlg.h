@@ -27,6 +27,7 @@ public:
     screen::FieldScreen& Screen() { return *screen_; }
 
 public slots:
+    void FormShow() override;
     void RefreshButtonClick() override;
     void ProfileNameComboBoxChange() override;
     void ApplyButtonClick() override;

@@ -41,6 +41,12 @@ void FillProfileList(QComboBox& combo, const std::vector<std::string>& names)
     combo.setCurrentIndex(names.empty() ? -1 : 0);
 }
 
+// The profile a range is mapped to is one this showing's read listed, or the operator's pick of
+// one: a showing whose read failed, or was not made, leaves the names of an earlier one.
+const screen::FilledBy Reads[] = {
+    {.read = "profiles", .controls = {"MappingProfileComboBox"}, .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace dsl_profile_mapping
 
 const screen::TableSpec& DslProfileMappingTable()
@@ -91,12 +97,14 @@ TDSLProfileMappingDialog::TDSLProfileMappingDialog(QWidget* parent)
     content->addWidget(DSLProfileMappingListView);
     content->addWidget(MappingGroupBox);
     LayOutAboveButtons(content, {RefreshButton, ApplyButton}, CancelBtn);
+    fills_ = std::make_unique<screen::ReadFills>(*this, dsl_profile_mapping::Reads);
 }
 
 void TDSLProfileMappingDialog::FormShow()
 {
     dsl_profile_mapping::FillPortList(*PortComboBox1, PortCount());
     dsl_profile_mapping::FillPortList(*PortComboBox2, PortCount());
+    fills_->Showing();
     RefreshButtonClick();
 }
 
@@ -107,10 +115,14 @@ void TDSLProfileMappingDialog::RefreshButtonClick()
         return;
     // A read that fails offers no profile name of an earlier one.
     MappingProfileComboBox->clear();
-    const auto names = dslprofile::ListProfiles();
-    if (!names)
+    screen::ListedRead read;
+    const auto names = dslprofile::ListProfiles({2}, screen::TableReadFailedText(), &read);
+    if (!names || !read.Whole()) {
+        fills_->Failed("profiles");
         return;
+    }
     dsl_profile_mapping::FillProfileList(*MappingProfileComboBox, *names);
+    fills_->Filled("profiles");
     ListPortMapping();
 }
 
@@ -145,6 +157,7 @@ void TDSLProfileMappingDialog::ApplyButtonClick()
         platform::ui::ShowMessage(dsl_profile_mapping::ReversedRangeText);
         return;
     }
+    fills_->StandOn({"MappingProfileComboBox"});
     // No profile listed, no name to map to.
     const std::string name = MappingProfileComboBox->currentData().toByteArray().toStdString();
     if (name.empty()) {

@@ -2,8 +2,11 @@
 // Which DSL profile each DSL port uses, and a range of ports mapped to one profile, one SET
 // per port in port order.
 
+#include <memory>
+
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QGroupBox;
@@ -38,6 +41,9 @@ public slots:
 
     // The port map walked into the list, each row at its own port.
     void ListPortMapping();
+
+private:
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TDSLProfileMappingDialog* DSLProfileMappingDialog;

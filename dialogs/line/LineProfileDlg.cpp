@@ -1,5 +1,8 @@
 #include "dialogs/line/LineProfileDlg.h"
 
+#include <cstring>
+#include <tuple>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,6 +21,7 @@
 #include "snmp/AgentState.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -107,6 +111,32 @@ constexpr RangeCheck RangeChecks[] = {
 };
 
 int64_t Number(const QLineEdit& edit) { return platform::StrToInt(edit.text().toStdString()); }
+
+// The refresh fills every field of the table and the standards boxes; Apply sends those it
+// finds changed. After a refresh that failed, a control it would send must show what the
+// operator set since, not another port's values or the form's own.
+const screen::FilledBy Reads[] = {
+    {.read = "line profile",
+     .controls = {"LineProfileComboBox3", "LineProfileComboBox2", "LineProfileEdit6",  "LineProfileEdit7",
+                  "LineProfileEdit8",     "LineProfileEdit9",     "LineProfileEdit12", "LineProfileEdit13",
+                  "LineProfileEdit14",    "LineProfileEdit15",    "LineProfileEdit16", "LineProfileEdit17",
+                  "LineProfileEdit20",    "LineProfileEdit21",    "LineProfileEdit22", "LineProfileComboBox6",
+                  "LineProfileEdit23",    "LineProfileEdit24",    "LineProfileEdit25", "LineProfileComboBox7",
+                  "LineProfileEdit10",    "LineProfileEdit11",    "LineProfileEdit18", "LineProfileEdit19",
+                  "GdmtCheckbox",         "T1413CheckBox",        "GliteCheckbox",     "AnnexLCheckBox",
+                  "ADSL2CheckBox",        "ADSL2PlusCheckBox",    "AnnexMCheckBox"},
+     .failure = ReadFailedText},
+};
+// The standards boxes, all written when one changed.
+constexpr const char* StandardBoxNames[] = {"GdmtCheckbox",  "T1413CheckBox",     "GliteCheckbox", "AnnexLCheckBox",
+                                            "ADSL2CheckBox", "ADSL2PlusCheckBox", "AnnexMCheckBox"};
+
+// The text a rate field takes at Apply: up to the next whole step of 32.
+QString NormalisedRate(const QLineEdit& rate)
+{
+    const int64_t value = Number(rate);
+    return value % RateStep != 0 ? QString::number(value / RateStep * RateStep + RateStep) : rate.text();
+}
 
 // The item a code selects; -1 for a code the list does not hold.
 int ItemOf(const std::string& valueText, std::span<const screen::NumberCaption> codes)
@@ -302,7 +332,10 @@ TLineProfileDialog::TLineProfileDialog(QWidget* parent)
     content->addWidget(GroupBox6);
     LayOutAboveButtons(content, {RefreshBtn, ApplyBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
     RecordShownValues();
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
+
+TLineProfileDialog::~TLineProfileDialog() = default;
 
 std::array<QCheckBox*, 7> TLineProfileDialog::StandardBoxes() const
 {
@@ -329,6 +362,7 @@ void TLineProfileDialog::RecordShownValues()
 void TLineProfileDialog::FormShow()
 {
     RefillPortList(*LineProfileComboBox1, PortCount());
+    fills_->Showing();
     RefreshBtnClick();
     const int port = LineProfileComboBox1->currentIndex();
     if (port < 0)
@@ -367,6 +401,7 @@ void TLineProfileDialog::RefreshBtnClick()
         screen::ScreenRead read(oids);
         if (!read.Run()) {
             platform::ui::ShowMessage(ReadFailedText);
+            fills_->Failed("line profile");
         } else {
             for (const LineField& field : Fields) {
                 const std::string value = read.Value(field.position);
@@ -410,6 +445,7 @@ void TLineProfileDialog::RefreshBtnClick()
                 AnnexMCheckBox->setChecked(true);
                 StandardsShownState[6] = true;
             }
+            fills_->Filled("line profile");
         }
     }
     RecordShownValues();
@@ -451,15 +487,51 @@ void TLineProfileDialog::ADSL2CheckBoxClick() { AnnexRule(*ADSL2CheckBox, *ADSL2
 
 void TLineProfileDialog::ADSL2PlusCheckBoxClick() { AnnexRule(*ADSL2PlusCheckBox, *ADSL2CheckBox); }
 
+void TLineProfileDialog::StandOnSentControls() const
+{
+    using namespace line_profile;
+    if (LineProfileComboBox1->currentIndex() < 0)
+        return;  // no port: nothing is sent
+    // Each rate field as the normalisation and, in fixed mode, the copy of the maximum will leave
+    // it, with the field its value comes from.
+    const bool fixed = LineProfileComboBox2->currentIndex() == 0;
+    const QString atucMax = NormalisedRate(*LineProfileEdit13);
+    const QString aturMax = NormalisedRate(*LineProfileEdit21);
+    const std::pair<const char*, std::pair<QString, const char*>> rates[] = {
+        {"LineProfileEdit12", fixed ? std::pair{atucMax, "LineProfileEdit13"}
+                                    : std::pair{NormalisedRate(*LineProfileEdit12), "LineProfileEdit12"}},
+        {"LineProfileEdit13", {atucMax, "LineProfileEdit13"}},
+        {"LineProfileEdit20", fixed ? std::pair{aturMax, "LineProfileEdit21"}
+                                    : std::pair{NormalisedRate(*LineProfileEdit20), "LineProfileEdit20"}},
+        {"LineProfileEdit21", {aturMax, "LineProfileEdit21"}},
+    };
+    for (size_t i = 0; i < std::size(Fields); ++i) {
+        QString text = CurrentText(Fields[i].control);
+        const char* source = Fields[i].control;
+        for (const auto& [rate, becomes] : rates)
+            if (std::strcmp(rate, Fields[i].control) == 0)
+                std::tie(text, source) = becomes;
+        if (text != LineProfileShownValues[i].second)
+            fills_->StandOn({source});
+    }
+    const auto boxes = StandardBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->isChecked() != StandardsShownState[i]) {
+            for (const char* box : StandardBoxNames)
+                fills_->StandOn({box});
+            break;
+        }
+}
+
 void TLineProfileDialog::ApplyBtnClick()
 {
     using namespace line_profile;
+    // Before the normalisation below changes a field: what a failed refresh left is sent only
+    // where the operator has set it since.
+    StandOnSentControls();
     // The rates in whole steps of 32, up to the next step.
-    for (QLineEdit* rate : {LineProfileEdit12, LineProfileEdit13, LineProfileEdit20, LineProfileEdit21}) {
-        const int64_t value = Number(*rate);
-        if (value % RateStep != 0)
-            rate->setText(QString::number(value / RateStep * RateStep + RateStep));
-    }
+    for (QLineEdit* rate : {LineProfileEdit12, LineProfileEdit13, LineProfileEdit20, LineProfileEdit21})
+        rate->setText(NormalisedRate(*rate));
     const bool fixed = LineProfileComboBox2->currentIndex() == 0;
     const std::pair<QLineEdit*, QLineEdit*> ranges[] = {{LineProfileEdit12, LineProfileEdit13},
                                                         {LineProfileEdit20, LineProfileEdit21}};

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,16 @@ class QLabel;
 class QLineEdit;
 class TUpDown;
 
+namespace screen {
+class ReadFills;
+}
+
 class TLineProfileDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TLineProfileDialog(QWidget* parent = nullptr);
+    ~TLineProfileDialog() override;
 
     QComboBox* LineProfileComboBox1;  // the ports
     QGroupBox* GroupBox1;
@@ -98,7 +104,12 @@ private:
     void AnnexRule(QCheckBox& box, QCheckBox& other);
     std::array<QCheckBox*, 7> StandardBoxes() const;
     QString CurrentText(const char* control) const;
+    // Ends Apply with the refresh's failure when it would send a control that a failed refresh
+    // left and the operator has not set since.
+    void StandOnSentControls() const;
     void RecordShownValues();
+
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TLineProfileDialog* LineProfileDialog;

@@ -96,6 +96,13 @@ const screen::Check Checks[] = {
      .message = "Power Management Mode L2 Entry Rate Minimum Time's value is wrong"},
 };
 
+// The transition list shows the port's last forced transition, which Force state sends: a read
+// that failed leaves another port's (or the form's first item), which goes out only when the
+// operator chose it.
+const screen::FilledBy Reads[] = {
+    {.read = "power management", .controls = {"PowerManagementComboBox2"}, .failure = PowerManagementReadFailed},
+};
+
 QLineEdit* NumberEdit(QWidget* parent, const char* name, int maxLength, const QString& hint)
 {
     QLineEdit* edit = screen::NewEdit(parent, name, false);
@@ -169,6 +176,7 @@ TPowerManagementDialog::TPowerManagementDialog(QWidget* parent)
     LayOutAboveButtons(fields, {ApplyBtn, RefreshBtn}, CancelBtn);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks, WriteOrder);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 TPowerManagementDialog::~TPowerManagementDialog() = default;
@@ -182,14 +190,19 @@ screen::RowIndex TPowerManagementDialog::Row() const
 void TPowerManagementDialog::FormShow()
 {
     RefillPortList(*PowerManagementComboBox1, PortCount());
+    fills_->Showing();
     RefreshBtnClick();
 }
 
 // With no port in the list (no model known) nothing is read or written.
 void TPowerManagementDialog::RefreshBtnClick()
 {
-    if (PowerManagementComboBox1->currentIndex() >= 0)
-        screen::RefreshScreen(*screen_, PowerManagementReadFailed, Row());
+    if (PowerManagementComboBox1->currentIndex() < 0)
+        return;
+    if (screen::RefreshScreen(*screen_, PowerManagementReadFailed, Row()))
+        fills_->Filled("power management");
+    else
+        fills_->Failed("power management");
 }
 
 void TPowerManagementDialog::ApplyBtnClick()
@@ -226,6 +239,7 @@ void TPowerManagementDialog::ForceStateBtnClick()
     for (const auto& transition : power_management::Transitions)
         if (PowerManagementComboBox2->currentText() == QString::fromLatin1(transition.caption))
             value = transition.number;
+    fills_->StandOn({"PowerManagementComboBox2"});
     const SSnmpOidTypeValue items[] = {
         screen::IntegerItem(DslLineForcePowerStateOid + PortIfIndexText(port), std::to_string(value))};
     screen::SetAndReport(items, "Set success.", "Set failed.");

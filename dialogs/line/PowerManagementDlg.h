@@ -8,6 +8,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 
 class QComboBox;
@@ -63,6 +64,7 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TPowerManagementDialog* PowerManagementDialog;

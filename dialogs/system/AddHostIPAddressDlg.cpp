@@ -10,6 +10,7 @@
 #include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
 #include "snmp/OidIndex.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -25,6 +26,12 @@ const screen::Check Checks[] = {
     {.kind = screen::CheckKind::Rule, .control = "AddHostIPAddressEdit", .message = {}, .rule = [](const QString& address) {
          return CheckIpAddressText(screen::ToDevice(address), "IP Address is wrong.", "IP Address is wrong", true);
      }},
+};
+
+// The community goes out as the device listed it or as the operator chose it: after a walk
+// that failed, the first name it listed (or none) is nobody's choice.
+const screen::FilledBy Reads[] = {
+    {.read = "communities", .controls = {"AddHostIPAddressComboBox"}, .failure = screen::TableReadFailedText()},
 };
 
 }  // namespace add_host_ip_address
@@ -52,6 +59,7 @@ TAddHostIPAddressDialog::TAddHostIPAddressDialog(QWidget* parent)
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, std::span<const screen::Field>(), Checks);
+    fills_ = std::make_unique<screen::ReadFills>(*this, add_host_ip_address::Reads);
 }
 
 TAddHostIPAddressDialog::~TAddHostIPAddressDialog() = default;
@@ -61,7 +69,11 @@ void TAddHostIPAddressDialog::FormShow()
     AddHostIPAddressEdit->clear();
     AddHostIPAddressComboBox->clear();
     screen::BeginDeviceHandler();
-    FillCommunityChoice(*AddHostIPAddressComboBox, CommunityAccess, *AddHostIPAddressEdit2);
+    fills_->Showing();
+    if (FillCommunityChoice(*AddHostIPAddressComboBox, CommunityAccess, *AddHostIPAddressEdit2))
+        fills_->Filled("communities");
+    else
+        fills_->Failed("communities");
 }
 
 void TAddHostIPAddressDialog::AddHostIPAddressComboBoxChange()
@@ -74,6 +86,7 @@ void TAddHostIPAddressDialog::AddBtnClick()
     if (!screen_->RunChecks())
         return;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"AddHostIPAddressComboBox"});
     const std::string index = screen::FieldBytes(*AddHostIPAddressEdit) + "." +
                               NameToOidIndex(ChosenCommunity(*AddHostIPAddressComboBox));
     screen::CreateAndReport(SnmpHostRowStatusOid + index, {}, "Add SNMP Host IP Address success.",

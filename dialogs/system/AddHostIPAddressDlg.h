@@ -6,6 +6,7 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/CommunityChoice.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QLabel;
@@ -37,6 +38,7 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;  // the address check
+    std::unique_ptr<screen::ReadFills> fills_;  // the community choice
 };
 
 extern TAddHostIPAddressDialog* AddHostIPAddressDialog;

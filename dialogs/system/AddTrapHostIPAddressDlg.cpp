@@ -12,6 +12,7 @@
 
 #include "dialogs/system/AccessTables.h"
 #include "dialogs/system/CheckIpAddressText.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -73,6 +74,12 @@ const screen::Check Checks[] = {
      }},
 };
 
+// The community goes out as the device listed it or as the operator chose it: after a walk
+// that failed, the first name it listed (or none) is nobody's choice.
+const screen::FilledBy Reads[] = {
+    {.read = "communities", .controls = {"AddTrapHostIPAddressComboBox"}, .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace add_trap_host_ip_address
 
 TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent)
@@ -111,6 +118,7 @@ TAddTrapHostIPAddressDialog::TAddTrapHostIPAddressDialog(QWidget* parent)
     LayOutAboveButtons(fields, {AddBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, Fields, Checks);
+    fills_ = std::make_unique<screen::ReadFills>(*this, add_trap_host_ip_address::Reads);
 }
 
 TAddTrapHostIPAddressDialog::~TAddTrapHostIPAddressDialog() = default;
@@ -123,7 +131,11 @@ void TAddTrapHostIPAddressDialog::FormShow()
         box->setChecked(true);
     AddTrapHostIPAddressComboBox->clear();
     screen::BeginDeviceHandler();
-    FillCommunityChoice(*AddTrapHostIPAddressComboBox, CommunityAccess, *AddTrapHostIPAddressEdit3);
+    fills_->Showing();
+    if (FillCommunityChoice(*AddTrapHostIPAddressComboBox, CommunityAccess, *AddTrapHostIPAddressEdit3))
+        fills_->Filled("communities");
+    else
+        fills_->Failed("communities");
 }
 
 void TAddTrapHostIPAddressDialog::AddTrapHostIPAddressComboBoxChange()
@@ -136,6 +148,7 @@ void TAddTrapHostIPAddressDialog::AddBtnClick()
     if (!screen_->RunChecks())
         return;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"AddTrapHostIPAddressComboBox"});
     // The port goes into the index as typed; the device refuses a port it cannot take.
     const std::string index =
         screen::FieldBytes(*AddTrapHostIPAddressEdit1) + "." + screen::FieldBytes(*AddTrapHostIPAddressEdit2);

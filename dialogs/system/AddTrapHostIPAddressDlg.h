@@ -8,6 +8,7 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/CommunityChoice.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,7 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;  // the new row's columns and the checks
+    std::unique_ptr<screen::ReadFills> fills_;  // the community choice
 };
 
 extern TAddTrapHostIPAddressDialog* AddTrapHostIPAddressDialog;

@@ -11,23 +11,27 @@
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/TableScreen.h"
 
-void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEdit& accessEdit)
+bool FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEdit& accessEdit)
 {
     combo.clear();
     access.fill(0);
     size_t k = 0;
+    bool whole = false;
     // A row index that holds no whole name fails the read.
     ReadDeviceValues([&] {
-        screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
+        const screen::WalkResult walk = screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [&](const screen::TableRow& row) {
             const std::string name = OidIndexToText(row.index);
             if (k < access.size())
                 access[k] = platform::StrToIntDef(row.Value(0), 0);
             ++k;
             combo.addItem(screen::FromDevice(name), QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-        }));
+        });
+        screen::EndedPastBound(walk);
+        whole = walk.Whole();
     });
     combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
     ShowCommunityAccess(combo, access, accessEdit);
+    return whole;
 }
 
 void ShowCommunityAccess(const QComboBox& combo, const CommunityAccessCodes& access, QLineEdit& accessEdit)

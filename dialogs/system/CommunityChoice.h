@@ -15,7 +15,8 @@ using CommunityAccessCodes = std::array<int32_t, 8>;
 
 // Walks the community table into `combo` (cleared first) and `access`, selects the first
 // entry and shows its access in `accessEdit`. A failed walk leaves the names read so far.
-void FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEdit& accessEdit);
+// True when the walk read the whole table.
+bool FillCommunityChoice(QComboBox& combo, CommunityAccessCodes& access, QLineEdit& accessEdit);
 
 // "Read only" or "Read & write" by the chosen entry's access; any other code, or an entry
 // beyond those with a known access, leaves `accessEdit` as it was.

@@ -28,6 +28,7 @@
 #include "snmp/PortList.h"
 #include "snmp/PortPvcWalk.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -61,6 +62,13 @@ const std::string ProxyCommunityRowStatusOid = PrivateOid(".7.5.1.4");
 const std::string ProxyHostRowStatusOid = PrivateOid(".7.6.1.4");
 
 // The CPE's objects (its system group is the one of SharedOids, read through the proxy).
+const QString ProxyStatusReadFailed = "Get snmp proxy config status failed.";
+
+// The reads that fill the controls Apply sends (the host and community: ProxyRead).
+const screen::FilledBy Reads[] = {
+    {.read = "status", .controls = {"RemoteCPEManagementComboBox"}, .failure = ProxyStatusReadFailed},
+};
+
 const std::string CpeAtmIfIndex = "140000";
 const std::string ManagementPvc = ".0.16";
 
@@ -260,6 +268,7 @@ TRemoteCPEManagementDialog::TRemoteCPEManagementDialog(QWidget* parent)
         }
     });
     cpeInformation_ = std::make_unique<screen::FieldScreen>(*this, CpeInformationFields);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 TRemoteCPEManagementDialog::~TRemoteCPEManagementDialog() = default;
@@ -287,15 +296,23 @@ void TRemoteCPEManagementDialog::FormShow()
     CPEPortNumComboBox->setCurrentIndex(CPEPortNumComboBox->count() > 0 ? 0 : -1);
     repaint();
 
+    fills_->Showing();
+
     screen::BeginDeviceHandler();
     const int32_t ports = std::min<int32_t>(PortCount(), static_cast<int32_t>(ManagementPvcPresent.size()));
+    // A port whose probe told nothing (no answer, a refusal other than noSuchName) counts as
+    // lacking the PVC, as the probe says; Apply sets up no port from such a probe.
+    ManagementPvcRead.Begin();
     for (int32_t p = 0; p < ports; ++p) {
         const std::string index = PortManagementPvcIfIndexText(p) + ".0";
+        TextList asked{PvcVpiOid + index, PvcVciOid + index};
         TextList values;
-        const bool found = remote_cpe_management::Get({PvcVpiOid + index, PvcVciOid + index}, values) && values.size() == 2 &&
-                           values[0] == "0" && values[1] == "16";
+        const SnmpResult probe = screen::GetFrom({}, asked, values);
+        ManagementPvcRead.NoteGet(probe);
+        const bool found = probe == SnmpResultOk && values.size() == 2 && values[0] == "0" && values[1] == "16";
         ManagementPvcPresent[static_cast<size_t>(p)] = found ? 1 : 0;
     }
+    ManagementPvcRead.Ended({});
     if (ports > 0)
         ManagementPvcMissing = std::any_of(ManagementPvcPresent.begin(), ManagementPvcPresent.begin() + ports,
                                            [](int32_t present) { return present == 0; })
@@ -311,9 +328,12 @@ void TRemoteCPEManagementDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     TextList status;
     if (!Get({ProxyStatusOid}, status) || status.empty()) {
-        platform::ui::ShowMessage("Get snmp proxy config status failed.");
-    } else if (status[0] == "1" || status[0] == "2") {
-        RemoteCPEManagementComboBox->setCurrentIndex(status[0] == "1" ? 0 : 1);
+        platform::ui::ShowMessage(ProxyStatusReadFailed);
+        fills_->Failed("status");
+    } else {
+        if (status[0] == "1" || status[0] == "2")
+            RemoteCPEManagementComboBox->setCurrentIndex(status[0] == "1" ? 0 : 1);
+        fills_->Filled("status");
     }
 
     HostIPAddressEdit->setText("None");
@@ -374,11 +394,16 @@ void TRemoteCPEManagementDialog::ApplyBtnClick()
     }
 
     screen::BeginDeviceHandler();
-    // The ports set up below replace the host row the last read found: when that read failed,
-    // nothing is sent, the proxy status neither, so that no new host row stands beside an old
-    // one that was never read.
-    if (ManagementPvcMissing == 1 && PortCount() > 0)
+    // The status goes out as read or as chosen, never as the form's own item.
+    fills_->StandOn({"RemoteCPEManagementComboBox"});
+    // The ports set up below are those the showing's probe found without the PVC, and they
+    // replace the host row the last read found: when either read failed, nothing is sent, the
+    // proxy status neither, so that no port is set up that has its PVC and no new host row
+    // stands beside an old one that was never read.
+    if (ManagementPvcMissing == 1 && PortCount() > 0) {
+        ManagementPvcRead.StandOn();
         ProxyRead.StandOn();
+    }
     Set({IntegerItem(ProxyStatusOid, std::to_string(RemoteCPEManagementComboBox->currentIndex() + 1))});
     if (ManagementPvcMissing == 1) {
         ProgressBar1->setValue(0);

@@ -17,6 +17,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/TableScreen.h"
 
 class QComboBox;
@@ -83,6 +84,9 @@ public:
     std::string ShownCpeCommunity;
     // The read of the host and community above: Apply replaces the host row it found.
     screen::ListedRead ProxyRead;
+    // The showing's probe of every port's management PVC: Apply sets up the ports it found
+    // without one.
+    screen::ListedRead ManagementPvcRead;
     int32_t CpePvcSelected = 0;
 
 public slots:
@@ -99,6 +103,7 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> cpeInformation_;
+    std::unique_ptr<screen::ReadFills> fills_;
     // The VPI and VCI of the PVC the last selection event took.
     std::optional<std::pair<QString, QString>> selectedPvc_;
     // The chosen port (from 1), or 0 when the list is empty.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "dialogs/alarm/AlarmIOControlDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/alarm/AlarmDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -139,7 +140,7 @@ TEST_F(AlarmIOControlTest, AfterAFailedReadApplySendsNothing)
     EXPECT_EQ(CheckedOutput(), -1);
     agent->SetFaults({});
     user.Clear();
-    dialog->ApplyBtnClick();
+    platform::ui::RunHandler([&] { dialog->ApplyBtnClick(); });
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList({"Get Alarm I/O Control failed!"}));
     EXPECT_EQ(Number(devicesim::ParseOid(AlarmInputEnableOid)), devicesim::FactoryAlarmInputEnable);

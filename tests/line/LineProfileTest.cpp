@@ -10,6 +10,7 @@
 
 #include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/LineProfileDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/RowStatus.h"
 #include "tests/snmp_ui/OpenedDialogTest.h"
 #include "tools/devicesim/InterfacesModule.h"
@@ -189,12 +190,22 @@ TEST_F(LineProfileTest, AShortMaskReadsItsMissingOctetsAsClear)
 TEST_F(LineProfileTest, ASilentAgentGetsTheFailuresAndKeepsTheFields)
 {
     SilenceDevice();
-    Dialog().RefreshBtnClick();
+    platform::ui::RunHandler([&] { Dialog().RefreshBtnClick(); });
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Get Line Profile failed"}));
     EXPECT_EQ(Dialog().LineProfileEdit13->text(), "8032");
     user.Clear();
     Dialog().LineProfileEdit6->setText("100");
-    Dialog().ApplyBtnClick();
+    // The standards the read before ticked count as changed after a failed read: not written
+    // until the operator sets them.
+    platform::ui::RunHandler([&] { Dialog().ApplyBtnClick(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get Line Profile failed"}));
+    for (QCheckBox* box : {Dialog().GdmtCheckbox, Dialog().T1413CheckBox, Dialog().GliteCheckbox, Dialog().AnnexLCheckBox,
+                           Dialog().ADSL2CheckBox, Dialog().ADSL2PlusCheckBox, Dialog().AnnexMCheckBox}) {
+        box->click();
+        box->click();
+    }
+    user.Clear();
+    platform::ui::RunHandler([&] { Dialog().ApplyBtnClick(); });
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "set Line Profile failed"}));
 }
 
