@@ -362,8 +362,10 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
 std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool changedOnly, bool wholeRow) const
 {
     std::vector<const char*> sent;
+    // After a failed read the operator's choice since is theirs, also one equal to what the last
+    // whole read showed (which may be another row's).
     for (const char* name : writeOrder_)
-        if (!changedOnly || Changed(name))
+        if (!changedOnly || Changed(name) || (failedRead_ && changes_->SetSince(PositionOf(name))))
             sent.push_back(name);
     // What a failed read left is no value of the device: its blank, a control no read has ever
     // filled (the form's own first item), and in a row written whole every control the operator

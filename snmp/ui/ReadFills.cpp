@@ -90,6 +90,11 @@ bool ReadFills::Shows(const char* control) const
 
 void ReadFills::StandOn(std::initializer_list<const char*> controls) const
 {
+    StandOn(std::span<const char* const>(controls.begin(), controls.size()));
+}
+
+void ReadFills::StandOn(std::span<const char* const> controls) const
+{
     for (const char* name : controls) {
         if (Shows(name))
             continue;

@@ -61,6 +61,7 @@ public:
     // Before a write that sends `controls`: throws platform::HandlerStop with the failure of the
     // first that shows neither a device value nor the operator's own.
     void StandOn(std::initializer_list<const char*> controls) const;
+    void StandOn(std::span<const char* const> controls) const;
 
 private:
     struct Control {

@@ -232,6 +232,24 @@ TEST_F(FieldTableTest, WhatTheOperatorSetSinceAFailedReadGoesWhateverItsValue)
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+// After a read of another row failed, the operator's choice of the value the last whole read
+// showed (another row's) is theirs and goes out; a field they left alone does not.
+TEST_F(FieldTableTest, AChoiceEqualToAnEarlierRowsValueGoesAfterAFailedRead)
+{
+    screen::FieldScreen fields(form, Fields);
+    ASSERT_TRUE(fields.Read());
+    SilenceDevice();
+    platform::ui::RunHandler([&] { EXPECT_FALSE(fields.Read()); });
+    const int shown = At<QComboBox>("Force").currentIndex();
+    At<QComboBox>("Force").setCurrentIndex(shown);
+    emit At<QComboBox>("Force").activated(shown);
+    std::vector<SSnmpOidTypeValue> items;
+    platform::ui::RunHandler([&] { items = fields.ChangedItems(); });
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OidText, Oid(5));
+    EXPECT_EQ(items[0].ValueText, "3");
+}
+
 TEST_F(FieldTableTest, ARuleCheckShowsItsMessageOrLetsTheRuleShowItsOwn)
 {
     const screen::Field none[] = {{.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true}};
