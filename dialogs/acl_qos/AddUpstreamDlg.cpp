@@ -193,7 +193,10 @@ void TAddUpstreamDialog::AddButtonClick()
         return;
     }
     // The ticked PVCs' numbers, taken from the cache before anything is written: a cache that a
-    // failed refresh left in part ends the handler here, not after the rule is made.
+    // failed refresh left in part is read again, and when that read fails too the handler ends
+    // here, not after the rule is made.
+    if (!PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache, PortPvcReadFailed))
+        return;
     std::vector<std::pair<QListWidgetItem*, PvcCacheEntry>> ticked;
     for (int i = 0; i < PVC->count(); ++i) {
         QListWidgetItem* item = PVC->item(i);
