@@ -104,7 +104,8 @@ void TScheduleProfileDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    if (screen::EndedPastBound(screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
+    // The names it offers: a walk without an answer after "Connection lost!" is no empty table.
+    if (screen::StoppedInsideTable(screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
         // An index that is more than its name would address another row.
         if (auto name = NameOfOidIndex(row.index))
             names.push_back(*name);
