@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/acl_qos/QosObjects.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -195,7 +196,7 @@ void TAddUpstreamDialog::AddButtonClick()
     // The ticked PVCs' numbers, taken from the cache before anything is written: a cache that a
     // failed refresh left in part is read again, and when that read fails too the handler ends
     // here, not after the rule is made.
-    if (!PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache, PortPvcReadFailed))
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcReadFailed))
         return;
     std::vector<std::pair<QListWidgetItem*, PvcCacheEntry>> ticked;
     for (int i = 0; i < PVC->count(); ++i) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
@@ -116,8 +117,7 @@ void TLimitMACNumberDialog::RefreshBtnClick()
         return;
     screen::BeginDeviceHandler();
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (item >= limit_mac_number::Uplinks && !PortPvcCacheWhole(PortPvcCache) &&
-        !PreparePortPvcCacheForReading(PortPvcCache)) {
+    if (item >= limit_mac_number::Uplinks && !ReadPortPvcCacheAgainIfLeftInPart()) {
         // The limit shown is another port's.
         LimitMACNumber->clear();
         fills_->Failed("limit");
@@ -162,7 +162,7 @@ void TLimitMACNumberDialog::ApplyBtnClick()
         return;
     }
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (item >= Uplinks && !PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache))
+    if (item >= Uplinks && !ReadPortPvcCacheAgainIfLeftInPart())
         return;
     const std::string bridgePort = std::to_string(BridgePortOfItem(item));
     const std::string limitOid = BridgePortMacLimitOid + bridgePort;

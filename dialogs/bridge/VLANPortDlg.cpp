@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/SpanningTreeTexts.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -229,7 +230,7 @@ void TVLANPortDialog::RefreshBtnClick()
         return;  // no port chosen yet: showing the dialog reads
     screen::BeginDeviceHandler();
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (i >= 2 && !PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache))
+    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart())
         return;
     const std::string bridgePort =
         i < 2 ? UplinkBridgePorts[i] : BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
@@ -271,7 +272,7 @@ void TVLANPortDialog::ApplyBtnClick()
     }
 
     // The bridge ports come from the cache: one that a refresh left in part is read again.
-    if (!PortPvcCacheWhole(PortPvcCache) && !PreparePortPvcCacheForReading(PortPvcCache))
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
         return;
 
     // A PVC whose settings the device refused is named, whether or not it has the PVC: its
