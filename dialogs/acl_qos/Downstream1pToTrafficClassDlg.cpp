@@ -8,6 +8,7 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -22,6 +23,13 @@ constexpr int PortItems = 48;
 constexpr int TrafficClasses = 8;
 constexpr int DroppedDownRows = 10;
 constexpr size_t GroupSize = 4;
+
+// The port's walk fills the eight classes.
+const screen::FilledBy Reads[] = {
+    {.read = "classes",
+     .controls = {"Priority0", "Priority1", "Priority2", "Priority3", "Priority4", "Priority5", "Priority6", "Priority7"},
+     .failure = screen::TableReadFailedText()},
+};
 
 // The SET of one group of four classes, priorities `first` to `first` + 3.
 SnmpResult SetGroup(const std::string& bridgePort, const std::array<QComboBox*, 8>& boxes, size_t first)
@@ -71,9 +79,16 @@ TDownstream1pToTrafficClassDialog::TDownstream1pToTrafficClassDialog(QWidget* pa
     ApplyButton = AddButton("ApplyButton", "A&pply", [this] { ApplyButtonClick(); });
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {RefreshButton, ApplyButton}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
-void TDownstream1pToTrafficClassDialog::FormShow() { RefreshButtonClick(); }
+TDownstream1pToTrafficClassDialog::~TDownstream1pToTrafficClassDialog() = default;
+
+void TDownstream1pToTrafficClassDialog::FormShow()
+{
+    fills_->Showing();
+    RefreshButtonClick();
+}
 
 void TDownstream1pToTrafficClassDialog::PortChange() { RefreshButtonClick(); }
 
@@ -86,7 +101,7 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
     screen::BeginDeviceHandler();
     size_t q = 0;
     // The bridge has eight priorities per port; rows beyond them fill no box.
-    screen::EndedPastBound(screen::WalkTable(
+    const screen::WalkResult walk = screen::WalkTable(
         Dot1dTrafficClassOid, {Port->currentIndex() + 1}, tablemax::TrafficClasses,
         [&](const screen::TableRow& row) {
             const int32_t value = platform::StrToIntDef(row.Value(0), -1);
@@ -94,7 +109,12 @@ void TDownstream1pToTrafficClassDialog::RefreshButtonClick()
                 PriorityComboBoxes[q]->setCurrentIndex(static_cast<int>(value));
             ++q;
         },
-        {}, screen::FirstRows(downstream1p_to_traffic_class::TrafficClasses)));
+        {}, screen::FirstRows(downstream1p_to_traffic_class::TrafficClasses));
+    // Classes of a walk that got no answer after "Connection lost!" are no ground for Apply either.
+    if (screen::StoppedInsideTable(walk))
+        fills_->Failed("classes");
+    else
+        fills_->Filled("classes");
 }
 
 void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
@@ -102,6 +122,7 @@ void TDownstream1pToTrafficClassDialog::ApplyButtonClick()
     using namespace downstream1p_to_traffic_class;
     if (Port->currentIndex() < 0)
         return;
+    fills_->StandOn({"Priority0", "Priority1", "Priority2", "Priority3", "Priority4", "Priority5", "Priority6", "Priority7"});
     // A box without a class is one the device did not give: nothing of it is sent.
     for (QComboBox* box : PriorityComboBoxes)
         if (box->currentIndex() < 0) {

@@ -4,17 +4,22 @@
 // four while the port is held down.
 
 #include <array>
+#include <memory>
 
 #include "dialogs/common/DeviceDialog.h"
 
 class QComboBox;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 class TDownstream1pToTrafficClassDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TDownstream1pToTrafficClassDialog(QWidget* parent = nullptr);
+    ~TDownstream1pToTrafficClassDialog() override;
 
     QComboBox* Port;
     QComboBox* Priority0;
@@ -37,6 +42,10 @@ public slots:
     void RefreshButtonClick();
     void PortChange();
     void ApplyButtonClick();
+
+private:
+    // Which read filled the eight classes that Apply sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TDownstream1pToTrafficClassDialog* Downstream1pToTrafficClassDialog;

@@ -10,6 +10,7 @@
 
 #include "dialogs/acl_qos/AclMacAddress.h"
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -17,6 +18,7 @@
 #include "snmp/PvcLabel.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -33,6 +35,11 @@ constexpr int32_t FirstUplinkKey = 385;
 constexpr int32_t SecondUplinkKey = 386;
 const char* const FirstUplinkText = "ethernet-1";
 const char* const SecondUplinkText = "ethernet-2";
+
+// The showing fills the port/PVC choice from the cache; until then it holds placeholders.
+const screen::FilledBy Reads[] = {
+    {.read = "ports", .controls = {"ACLPortPVCComboBox"}, .failure = "Get snmp information failed."},
+};
 
 // Whether `text` is a whole decimal number of a few digits (no sign, no blanks).
 std::optional<int32_t> DecimalOf(const std::string& text)
@@ -106,7 +113,10 @@ TPortACLConfigurationDialog::TPortACLConfigurationDialog(QWidget* parent)
     LayOutAboveButtons(content, {AddBtn, DeleteBtn, RefreshBtn}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
 
     FillPlaceholders();
+    fills_ = std::make_unique<screen::ReadFills>(*this, port_acl_configuration::Reads);
 }
+
+TPortACLConfigurationDialog::~TPortACLConfigurationDialog() = default;
 
 void TPortACLConfigurationDialog::FillPlaceholders()
 {
@@ -121,9 +131,12 @@ void TPortACLConfigurationDialog::FormShow()
 {
     using namespace port_acl_configuration;
     FillPlaceholders();
+    fills_->Showing();
     screen::BeginDeviceHandler();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        fills_->Failed("ports");
         return;
+    }
 
     ACLPortPVCComboBox->clear();
     const PortOpener opener = CurrentPortOpener();
@@ -138,6 +151,7 @@ void TPortACLConfigurationDialog::FormShow()
     ACLPortPVCComboBox->addItem(FirstUplinkText);
     ACLPortPVCComboBox->addItem(SecondUplinkText);
     ACLPortPVCComboBox->setCurrentIndex(opener.fromPopup ? remembered : 0);
+    fills_->Filled("ports");
 
     ACLPortPVCListView->clear();
     listed_.Begin();
@@ -165,6 +179,11 @@ void TPortACLConfigurationDialog::RefreshBtnClick() { FormShow(); }
 
 bool TPortACLConfigurationDialog::SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure)
 {
+    // A PVC's key comes from the cache: one that a refresh left in part is read again.
+    using namespace port_acl_configuration;
+    const bool uplink = entryText == FirstUplinkText || entryText == SecondUplinkText;
+    if (!uplink && !ReadPortPvcCacheAgainIfLeftInPart())
+        return false;
     const auto key = PortAclKeyOf(entryText);
     if (!key) {
         // A placeholder left by a failed cache read, an empty list or a row of an unknown port:
@@ -186,6 +205,7 @@ void TPortACLConfigurationDialog::AddBtnClick()
     if (!index)
         return;
     MacIndexText = *index;
+    fills_->StandOn({"ACLPortPVCComboBox"});
     if (!SetPair(ACLPortPVCComboBox->currentText().toStdString(), 4,
                  "Add MAC address to Port/PVC ACL table failed!\n\n1.Please check is the Port/PVC existed.\n\n2.Maybe "
                  "the MAC Address is not a unicast MAC address or table is full."))

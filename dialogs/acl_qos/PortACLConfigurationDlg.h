@@ -5,6 +5,7 @@
 // cache; a pair's key is the PVC's bridge port, 385 and 386 for the uplinks.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+namespace screen {
+class ReadFills;
+}
 
 extern const std::string PortAclEntryOid;
 extern const std::string PortAclRowStatusOid;
@@ -32,6 +36,7 @@ class TPortACLConfigurationDialog : public TDeviceDialog {
 
 public:
     explicit TPortACLConfigurationDialog(QWidget* parent = nullptr);
+    ~TPortACLConfigurationDialog() override;
 
     QTreeWidget* ACLPortPVCListView;
     QLabel* Label2;
@@ -56,6 +61,8 @@ public slots:
 private:
     // The read the list's rows came from: Delete writes over a row of a whole read only.
     screen::ListedRead listed_;
+    // Which read filled the port/PVC choice that Add sends.
+    std::unique_ptr<screen::ReadFills> fills_;
     void FillPlaceholders();
     // Sends the pair's row status; false (with the report) when the entry names no port key.
     bool SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure);

@@ -10,6 +10,7 @@
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/OidIndex.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
 #include "snmp/ui/TableScreen.h"
@@ -39,6 +40,20 @@ void SetGrey(QLineEdit& edit, bool grey)
 
 SnmpResult SetOne(const SSnmpOidTypeValue& item) { return screen::SetTo({}, {&item, 1}); }
 
+const char* const InformationReadFailed = "Get Schedule Profile information failed.";
+const char* const ClassReadFailed = "Get Schedule Profile Class information failed.";
+
+// The names come from the profile walk; the class parameters from the chosen profile's load,
+// which reads its codes, its ports' bindings and then its eight classes.
+const screen::FilledBy Reads[] = {
+    {.read = "names", .controls = {"ProfileNameComboBox"}, .failure = InformationReadFailed},
+    {.read = "profile",
+     .controls = {"C1P1", "C1P2", "C1P3", "C2P1", "C2P2", "C2P3", "C3P1", "C3P2", "C3P3", "C4P1", "C4P2", "C4P3",
+                  "C5P1", "C5P2", "C5P3", "C6P1", "C6P2", "C6P3", "C7P1", "C7P2", "C7P3", "C8P1", "C8P2", "C8P3"},
+     .failure = ClassReadFailed},
+};
+const screen::FilledBy& ProfileRead = Reads[1];
+
 }  // namespace schedule_profile
 
 TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent)
@@ -54,7 +69,10 @@ TScheduleProfileDialog::TScheduleProfileDialog(QWidget* parent)
 
     LayOutProfileDialog(LayOutProfileScreen(*this, ProfileNameComboBox, Algo_Iftype, params, ATMMap));
     ClearScreen();
+    fills_ = std::make_unique<screen::ReadFills>(*this, schedule_profile::Reads);
 }
+
+TScheduleProfileDialog::~TScheduleProfileDialog() = default;
 
 void TScheduleProfileDialog::ClearScreen()
 {
@@ -66,7 +84,6 @@ void TScheduleProfileDialog::ClearScreen()
     for (QCheckBox* box : AtmPortCheckBoxes)
         box->setEnabled(false);
     shownTicks_.assign(AtmPortCheckBoxes.size(), false);
-    profileRead_ = false;
 }
 
 void TScheduleProfileDialog::SetParamsEditable(bool secondAndThird)
@@ -80,25 +97,32 @@ void TScheduleProfileDialog::SetParamsEditable(bool secondAndThird)
 
 void TScheduleProfileDialog::RefreshButtonClick()
 {
+    using namespace schedule_profile;
     ClearScreen();
+    // Every showing and every refresh reads the names and the shown profile afresh.
+    fills_->Showing();
     screen::BeginDeviceHandler();
     const std::string shown = ShownProfile();
     std::vector<std::string> names;
-    if (screen::EndedPastBound(screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
+    // The names it offers: a walk without an answer after "Connection lost!" is no empty table.
+    if (screen::StoppedInsideTable(screen::WalkTable(ProfileEntryOid, {2, 3}, tablemax::Profiles, [&](const screen::TableRow& row) {
         // An index that is more than its name would address another row.
         if (auto name = NameOfOidIndex(row.index))
             names.push_back(*name);
-    }), "Get Schedule Profile information failed.")) {
+    }), InformationReadFailed)) {
         // A read that failed offers no name of an earlier one to write to or delete.
         RefillProfileNames({}, std::string(), WhenGone::ShowNone);
+        fills_->Failed("names");
         return;
     }
     RefillProfileNames(names, shown, WhenGone::ShowFirst);
+    fills_->Filled("names");
     ProfileNameComboBoxChange();
 }
 
 void TScheduleProfileDialog::ProfileNameComboBoxChange()
 {
+    using namespace schedule_profile;
     const std::string name = ShownProfile();
     if (ProfileNameComboBox->currentIndex() < 0)
         return;
@@ -107,7 +131,8 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
     const std::string index = ProfileIndex(name);
     screen::ScreenRead codes({ProfileEntryOid + "2." + index, ProfileEntryOid + "3." + index});
     if (!codes.Run()) {
-        platform::ui::ShowMessage("Get Schedule Profile information failed.");
+        platform::ui::ShowMessage(InformationReadFailed);
+        fills_->Failed("profile", InformationReadFailed);
         return;
     }
     if (codes.Value(0) == std::to_string(ProbabilisticEthernet)) {
@@ -126,8 +151,10 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
             }
         });
         // Ticks of a walk that got no answer after "Connection lost!" are no ground for Apply either.
-        if (screen::StoppedInsideTable(bindings))
+        if (screen::StoppedInsideTable(bindings)) {
+            fills_->Failed("profile");
             return;
+        }
     }
     std::array<std::array<std::string, ParamCount>, ClassCount> values;
     for (int k = 1; k <= ClassCount; ++k) {
@@ -136,7 +163,8 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
             oids.push_back(ClassParamOid(index, k, j));
         screen::ScreenRead read(oids);
         if (!read.Run()) {
-            platform::ui::ShowMessage("Get Schedule Profile Class information failed.");
+            platform::ui::ShowMessage(ClassReadFailed);
+            fills_->Failed("profile");
             return;
         }
         for (int j = 0; j < ParamCount; ++j)
@@ -146,19 +174,19 @@ void TScheduleProfileDialog::ProfileNameComboBoxChange()
     for (int k = 0; k < ClassCount; ++k)
         for (int j = 0; j < ParamCount; ++j)
             screen::ShowValue(*Params[k][j], values[k][j]);
-    profileRead_ = true;
+    fills_->Filled("profile");
 }
 
 void TScheduleProfileDialog::ApplyButtonClick()
 {
+    fills_->StandOn({"ProfileNameComboBox"});
     // No profile chosen: nothing to write, and no index to write it under.
     if (ProfileNameComboBox->currentIndex() < 0)
         return;
     screen::BeginDeviceHandler();
-    if (!profileRead_) {
-        platform::ui::ShowMessage("Get Schedule Profile Class information failed.");
-        return;
-    }
+    // Every class parameter goes: each shows the profile's value or the operator's.
+    for (const char* edit : schedule_profile::ProfileRead.controls)
+        fills_->StandOn({edit});
     CheckParams(Params);
     const std::string name = ShownProfile();
     const std::string index = ProfileIndex(name);
@@ -189,6 +217,7 @@ void TScheduleProfileDialog::ApplyButtonClick()
 
 void TScheduleProfileDialog::DeleteButtonClick()
 {
+    fills_->StandOn({"ProfileNameComboBox"});
     if (ProfileNameComboBox->currentIndex() < 0)
         return;
     screen::BeginDeviceHandler();

@@ -4,6 +4,7 @@
 // the classes and binds or unbinds the ports whose box the operator changed; Delete unbinds the
 // profile's ports and destroys it; Add opens the add dialog.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@
 class QCheckBox;
 class QLineEdit;
 class QWidget;
+namespace screen {
+class ReadFills;
+}
 
 class TScheduleProfileDialog : public TProfileListDialog {
     Q_OBJECT
 
 public:
     explicit TScheduleProfileDialog(QWidget* parent = nullptr);
+    ~TScheduleProfileDialog() override;
 
     QLineEdit* Algo_Iftype;
     schedule::ParamEdits Params;  // CkPj at [k - 1][j - 1]
@@ -36,10 +41,11 @@ private:
     void ClearScreen();
     void SetParamsEditable(bool secondAndThird);
 
-    // What the last load read: the port ticks it showed and whether the whole profile (its
-    // codes and its eight classes) was read; Apply sends nothing of a profile not read.
+    // The port ticks the last load showed: Apply binds or unbinds only the ports the operator
+    // changed.
     std::vector<bool> shownTicks_;
-    bool profileRead_ = false;
+    // Which read filled the profile name and the class parameters that Apply sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TScheduleProfileDialog* ScheduleProfileDialog;

@@ -27,8 +27,10 @@
 #include "snmp/RowStatus.h"
 #include "snmp/SharedOids.h"
 #include "snmp/ui/AgentListAccess.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TEthernetPortConfigurationDialog* EthernetPortConfigurationDialog = nullptr;
 
@@ -170,6 +172,11 @@ const std::vector<screen::Check>& EthernetChecks()
     return checks;
 }
 
+// The gateway's read fails silently and leaves "0.0.0.0", which is no gateway of the device.
+const screen::FilledBy Reads[] = {
+    {.read = "gateway", .controls = {"Gateway"}, .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace ethernet_port_configuration
 
 TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* parent)
@@ -285,6 +292,7 @@ TEthernetPortConfigurationDialog::TEthernetPortConfigurationDialog(QWidget* pare
     LayOutAboveButtons(content, {AddBtn, ApplyBtn, DeleteBtn, RefreshBtn}, CancelBtn);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, ethernet_port_configuration::EthernetFields(), ethernet_port_configuration::EthernetChecks());
+    fills_ = std::make_unique<screen::ReadFills>(*this, ethernet_port_configuration::Reads);
 }
 
 TEthernetPortConfigurationDialog::~TEthernetPortConfigurationDialog() = default;
@@ -513,13 +521,18 @@ void TEthernetPortConfigurationDialog::RefreshGwBtnClick()
     screen::BeginDeviceHandler();
     Gateway->setText("0.0.0.0");
     std::string gateway;
-    if (SnmpGetValue(DefaultGatewayOid, gateway) == SnmpResultOk)
-        screen::ShowValue(*Gateway, gateway);
+    if (SnmpGetValue(DefaultGatewayOid, gateway) != SnmpResultOk) {
+        fills_->Failed("gateway");
+        return;
+    }
+    screen::ShowValue(*Gateway, gateway);
+    fills_->Filled("gateway");
 }
 
 void TEthernetPortConfigurationDialog::ApplyGwBtnClick()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"Gateway"});
     if (Gateway->text().isEmpty())
         Gateway->setText("0.0.0.0");
     // As Apply: a text the SET layer's reading does not take fails, and nothing is sent.

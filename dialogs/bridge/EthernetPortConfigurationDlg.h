@@ -16,6 +16,9 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace screen {
+class ReadFills;
+}
 
 // The default gateway: column 4 of the private route table at the row of nine zeros.
 extern const std::string DefaultGatewayOid;
@@ -77,6 +80,8 @@ private:
     void ShowFailedRead();
     void SetUplinkWritable(bool writable);
     std::unique_ptr<screen::FieldScreen> screen_;
+    // Which read filled the gateway that ApplyGwBtn sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 
 public:
     // The speed and packet type of the read in progress as ReadValues keeps them, left by

@@ -13,6 +13,7 @@
 
 #include "dialogs/bridge/VlanMembers.h"
 #include "dialogs/common/ButtonRowLayout.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
@@ -20,8 +21,10 @@
 #include "snmp/SharedOids.h"
 #include "snmp/Snmpunit.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TGVRPPortsDialog* GVRPPortsDialog = nullptr;
 
@@ -31,6 +34,13 @@ const std::string Dot1qPortGvrpStatusOid = Dot1qPortVlanEntryOid + "4.";
 const std::string Dot1qGvrpStatusOid = ".1.3.6.1.2.1.17.7.1.1.5.0";
 const QStringList States = {"enable", "disable"};
 const QStringList Uplinks = {"Ethernet port-1", "Ethernet port-2"};
+
+// The showing fills the Port_PVC lists from the cache; the device's status comes from its own
+// GET and from every port read, which fail silently.
+const screen::FilledBy Reads[] = {
+    {.read = "ports", .controls = {"GVRPInfoComboBox1", "GVRPInfoComboBox2"}, .failure = "Get snmp information failed."},
+    {.read = "status", .controls = {"StatusGVRPComboBox"}, .failure = screen::TableReadFailedText()},
+};
 
 std::string Gvrp(int itemIndex) { return itemIndex == 0 ? "1" : "2"; }
 
@@ -114,7 +124,11 @@ TGVRPPortsDialog::TGVRPPortsDialog(QWidget* parent)
                               {"Last PDU origin : ", GVRPInfoEdit3}},
                              nullptr));
     ::LayOutAboveButtons(*this, content, {RefreshBtn}, CancelBtn);
+
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
+
+TGVRPPortsDialog::~TGVRPPortsDialog() = default;
 
 void TGVRPPortsDialog::FormShow()
 {
@@ -126,8 +140,11 @@ void TGVRPPortsDialog::FormShow()
     // A port list read that fails offers no Port_PVC of an earlier one.
     GVRPInfoComboBox1->clear();
     GVRPInfoComboBox2->clear();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    fills_->Showing();
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        fills_->Failed("ports");
         return;
+    }
     for (const std::string& caption : OfferedPvcCaptions()) {
         const QString label = screen::FromDevice(caption);
         for (QComboBox* box : {GVRPInfoComboBox1, GVRPInfoComboBox2, GVRPInfoComboBox6})
@@ -135,6 +152,7 @@ void TGVRPPortsDialog::FormShow()
     }
     for (QComboBox* box : {GVRPInfoComboBox1, GVRPInfoComboBox2, GVRPInfoComboBox6})
         box->setCurrentIndex(box->count() > 0 ? 0 : -1);
+    fills_->Filled("ports");
     RefreshBtnClick();
     ReadGlobalStatus();
 }
@@ -144,12 +162,14 @@ void TGVRPPortsDialog::ReadGlobalStatus()
     std::string value;
     if (SnmpGetValue(gvrp_ports::Dot1qGvrpStatusOid, value) != SnmpResultOk) {
         StatusGVRPEdit->clear();
+        fills_->Failed("status");
         return;
     }
     if (value == "1" || value == "2") {
         StatusGVRPComboBox->setCurrentIndex(value == "1" ? 0 : 1);
         StatusGVRPEdit->setText(QString("Status of GVRP is \"%1\"").arg(gvrp_ports::States[value == "1" ? 0 : 1]));
     }
+    fills_->Filled("status");
 }
 
 void TGVRPPortsDialog::RefreshBtnClick()
@@ -160,17 +180,24 @@ void TGVRPPortsDialog::RefreshBtnClick()
     if (i < 0)
         return;  // nothing listed to read
     const std::string label = screen::ToDevice(GVRPInfoComboBox6->itemText(i));
+    // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
+    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     const std::string port = i == 0 ? "385" : (i == 1 ? "386" : std::to_string(MemberPosition(label)));
     SNMPGet get;
     for (const int column : {4, 5, 6})
         get.AddOid(Dot1qPortVlanEntryOid + std::to_string(column) + "." + port);
     get.AddOid(Dot1qGvrpStatusOid);
     const QString name = i < 2 ? Uplinks[i] : screen::FromDevice(label);
-    if (port == "0" || get.Get() != SnmpResultOk) {
+    const bool asked = port != "0";
+    if (!asked || get.Get() != SnmpResultOk) {
         GVRPInfoEdit2->clear();
         GVRPInfoEdit3->clear();
         StatusGVRPEdit->clear();
         GVRPInfoEdit1->setText(name + " is not existed");
+        // A read that failed told nothing of the device's status either.
+        if (asked)
+            fills_->Failed("status");
         return;
     }
     screen::ShowValue(*GVRPInfoEdit2, get.Value(1));
@@ -180,6 +207,7 @@ void TGVRPPortsDialog::RefreshBtnClick()
         GVRPInfoEdit1->setText(prefix + States[get.Value(0) == "1" ? 0 : 1]);
     if (get.Value(3) == "1" || get.Value(3) == "2")
         StatusGVRPComboBox->setCurrentIndex(get.Value(3) == "1" ? 0 : 1);
+    fills_->Filled("status");
 }
 
 void TGVRPPortsDialog::GVRPInfoComboBox6Change() { RefreshBtnClick(); }
@@ -193,6 +221,7 @@ void TGVRPPortsDialog::ApplyBtnClick()
 {
     using namespace gvrp_ports;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"GVRPInfoComboBox1", "GVRPInfoComboBox2"});
     const int start = GVRPInfoComboBox1->currentIndex();
     const int end = GVRPInfoComboBox2->currentIndex();
     const int state = GVRPInfoComboBox3->currentIndex();
@@ -202,6 +231,9 @@ void TGVRPPortsDialog::ApplyBtnClick()
         platform::ui::ShowMessage("End Port_PVC's value can't be smaller than Start Port_PVC's value.");
         return;
     }
+    // The bridge ports come from the cache: one that a refresh left in part is read again.
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     QStringList refused;
     QStringList unknown;
     for (int k = start; k <= end; ++k) {
@@ -262,6 +294,7 @@ void TGVRPPortsDialog::ApplyBtn2Click()
 void TGVRPPortsDialog::ApplyBtn1Click()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"StatusGVRPComboBox"});
     const int state = StatusGVRPComboBox->currentIndex();
     const std::vector<SSnmpOidTypeValue> items = {screen::IntegerItem(gvrp_ports::Dot1qGvrpStatusOid, gvrp_ports::Gvrp(state))};
     if (SnmpSetList(items) == SnmpResultOk) {

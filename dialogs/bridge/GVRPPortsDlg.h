@@ -3,17 +3,23 @@
 // uplink, and one port's status, failed registrations and last PDU origin. Built but not
 // offered: its menu items stay hidden.
 
+#include <memory>
+
 #include "dialogs/common/DeviceDialog.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 class TGVRPPortsDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TGVRPPortsDialog(QWidget* parent = nullptr);
+    ~TGVRPPortsDialog() override;
 
     QComboBox* StatusGVRPComboBox;
     QLineEdit* StatusGVRPEdit;
@@ -43,6 +49,9 @@ public slots:
 
 private:
     void ReadGlobalStatus();
+
+    // Which read filled the Port_PVC lists and the device's GVRP status that Apply sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TGVRPPortsDialog* GVRPPortsDialog;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
@@ -16,9 +17,11 @@
 #include "snmp/SharedOids.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/RowRoad.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TLimitMACNumberDialog* LimitMACNumberDialog = nullptr;
 
@@ -29,6 +32,13 @@ constexpr int64_t MaxUplinkLimit = 2048;
 constexpr int64_t MaxPvcLimit = 256;
 constexpr int LimitCharacters = 4;
 constexpr int ItemsShown = 25;
+
+// The showing fills the port list from the cache; the limit comes from the chosen port's GET,
+// which says its failure for a PVC and is silent for an uplink.
+const screen::FilledBy Reads[] = {
+    {.read = "ports", .controls = {"LimitMACNumberComboBox"}, .failure = "Get snmp information failed."},
+    {.read = "limit", .controls = {"LimitMACNumber"}, .failure = screen::TableReadFailedText()},
+};
 
 }  // namespace limit_mac_number
 
@@ -56,7 +66,11 @@ TLimitMACNumberDialog::TLimitMACNumberDialog(QWidget* parent)
     ApplyBtn = AddButton("ApplyBtn", "&Apply", [this] { ApplyBtnClick(); });
     CancelBtn = AddExitButton();
     LayOutAboveButtons(fields, {RefreshBtn, ApplyBtn}, CancelBtn);
+
+    fills_ = std::make_unique<screen::ReadFills>(*this, limit_mac_number::Reads);
 }
+
+TLimitMACNumberDialog::~TLimitMACNumberDialog() = default;
 
 int32_t TLimitMACNumberDialog::BridgePortOfItem(int item) const
 {
@@ -71,8 +85,11 @@ void TLimitMACNumberDialog::FormShow()
     screen::BeginDeviceHandler();
     // A port list read that fails offers no port of an earlier one.
     LimitMACNumberComboBox->clear();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    fills_->Showing();
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        fills_->Failed("ports");
         return;
+    }
     const PortOpener opener = CurrentPortOpener();
     LimitMACNumberComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
     int portItem = 0;  // the last PVC of the picked DSL port, or the first uplink
@@ -87,6 +104,7 @@ void TLimitMACNumberDialog::FormShow()
         item = opener.selectedPort >= PortCount() ? PickedUplinkItem(opener.selectedPort, PortCount(), limit_mac_number::Uplinks)
                                                   : portItem;
     LimitMACNumberComboBox->setCurrentIndex(item);
+    fills_->Filled("ports");
     if (item < 0)
         LimitMACNumber->clear();
     RefreshBtnClick();
@@ -98,14 +116,26 @@ void TLimitMACNumberDialog::RefreshBtnClick()
     if (item < 0)
         return;
     screen::BeginDeviceHandler();
+    // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
+    if (item >= limit_mac_number::Uplinks && !ReadPortPvcCacheAgainIfLeftInPart()) {
+        // The limit shown is another port's.
+        LimitMACNumber->clear();
+        fills_->Failed("limit");
+        return;
+    }
     std::string value;
     if (SnmpGetValue(BridgePortMacLimitOid + std::to_string(BridgePortOfItem(item)), value) == SnmpResultOk) {
         LimitMACNumber->setText(screen::FromDevice(value));
+        fills_->Filled("limit");
         return;
     }
-    if (item >= limit_mac_number::Uplinks)
-        platform::ui::ShowMessage("Get " + LimitMACNumberComboBox->itemText(item) + "'s limit MAC number failed!");
+    QString failure;
+    if (item >= limit_mac_number::Uplinks) {
+        failure = "Get " + LimitMACNumberComboBox->itemText(item) + "'s limit MAC number failed!";
+        platform::ui::ShowMessage(failure);
+    }
     LimitMACNumber->clear();
+    fills_->Failed("limit", failure);
 }
 
 void TLimitMACNumberDialog::LimitMACNumberComboBoxChange() { RefreshBtnClick(); }
@@ -114,10 +144,13 @@ void TLimitMACNumberDialog::ApplyBtnClick()
 {
     using namespace limit_mac_number;
     const int item = LimitMACNumberComboBox->currentIndex();
-    // No item (the first showing could not read the cache): nothing to address.
+    // A list that the showing could not read offers nothing to address.
+    fills_->StandOn({"LimitMACNumberComboBox"});
+    // No item (opened for a third uplink): nothing to address.
     if (item < 0)
         return;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"LimitMACNumber"});
     const int64_t limit = platform::StrToInt64(screen::ToDevice(LimitMACNumber->text()));
     const QString itemText = LimitMACNumberComboBox->itemText(item);
     if (item < Uplinks && (limit < 1 || limit > MaxUplinkLimit)) {
@@ -128,6 +161,9 @@ void TLimitMACNumberDialog::ApplyBtnClick()
         platform::ui::ShowMessage("Port's limit MAC number should be between 1~256.");
         return;
     }
+    // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
+    if (item >= Uplinks && !ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     const std::string bridgePort = std::to_string(BridgePortOfItem(item));
     const std::string limitOid = BridgePortMacLimitOid + bridgePort;
     std::string value;

@@ -3,6 +3,7 @@
 // on one PVC of the port/PVC cache. The limit is changed with the bridge port held out of
 // service (its status column at 2) and brought back afterwards.
 
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
@@ -11,12 +12,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 class TLimitMACNumberDialog : public TDeviceDialog {
     Q_OBJECT
 
 public:
     explicit TLimitMACNumberDialog(QWidget* parent = nullptr);
+    ~TLimitMACNumberDialog() override;
 
     QComboBox* LimitMACNumberComboBox;
     QLineEdit* LimitMACNumber;
@@ -35,6 +40,10 @@ public slots:
     void RefreshBtnClick();
     void ApplyBtnClick();
     void LimitMACNumberComboBoxChange();
+
+private:
+    // Which read filled the port list and the limit that Apply sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TLimitMACNumberDialog* LimitMACNumberDialog;

@@ -14,8 +14,10 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TRSTPConfigurationDialog* RSTPConfigurationDialog = nullptr;
 
@@ -88,6 +90,13 @@ const screen::Field Fields[] = {
      .show = bridge::ShowPortId},
     {.control = "EthPortEdgeComboBox", .oid = PortColumn(11), .index = IndexKind::Row, .codec = Codec::ItemIndex,
      .values = TrueFalse},
+};
+
+// The uplink's written fields come with the bridge's in the one read, which fails silently.
+const screen::FilledBy Reads[] = {
+    {.read = "rstp",
+     .controls = {"EthRSTPStatusComboBox", "EthPortEdgeComboBox", "EthPriorityComboBox", "EthPortPathCostEdit"},
+     .failure = screen::TableReadFailedText()},
 };
 
 int64_t Number(const QLineEdit& edit) { return platform::StrToInt64(screen::ToDevice(edit.text())); }
@@ -207,6 +216,7 @@ TRSTPConfigurationDialog::TRSTPConfigurationDialog(QWidget* parent)
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
     screen_->SendEveryField();
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 TRSTPConfigurationDialog::~TRSTPConfigurationDialog() = default;
@@ -219,6 +229,7 @@ std::string TRSTPConfigurationDialog::PortIndex() const
 
 void TRSTPConfigurationDialog::FormShow()
 {
+    fills_->Showing();
     const PortOpener opener = CurrentPortOpener();
     if (opener.fromPopup) {
         const int item = opener.selectedPort < PortCount() ? 0 : opener.selectedPort - PortCount();
@@ -232,7 +243,10 @@ void TRSTPConfigurationDialog::FormShow()
 void TRSTPConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    screen_->Read(PortIndex());
+    if (screen_->Read(PortIndex()))
+        fills_->Filled("rstp");
+    else
+        fills_->Failed("rstp");
 }
 
 void TRSTPConfigurationDialog::EthernetPortComboBoxChange() { RefreshButtonClick(); }
@@ -267,6 +281,8 @@ void TRSTPConfigurationDialog::ApplyEthernetButtonClick()
 {
     using namespace rstp_configuration;
     screen::BeginDeviceHandler();
+    // Every field of the uplink goes: none may be another uplink's or the form's own.
+    fills_->StandOn({"EthRSTPStatusComboBox", "EthPortEdgeComboBox", "EthPriorityComboBox", "EthPortPathCostEdit"});
     const int64_t pathCost = Number(*EthPortPathCostEdit);
     if (pathCost < 1 || pathCost > 200000000) {
         platform::ui::ShowMessage("Port path cost's value should be 1~200000000.");

@@ -12,6 +12,9 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 class TRSTPConfigurationDialog : public TDeviceDialog {
     Q_OBJECT
@@ -63,6 +66,8 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
+    // Which read filled the uplink's fields that ApplyEthernetButton sends.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TRSTPConfigurationDialog* RSTPConfigurationDialog;

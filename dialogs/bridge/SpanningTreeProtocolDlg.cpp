@@ -14,8 +14,10 @@
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortList.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 TSpanningTreeProtocolDialog* SpanningTreeProtocolDialog = nullptr;
 
@@ -95,6 +97,13 @@ const screen::Field Fields[] = {
     {.control = "STPStatusEdit4", .oid = Column(14), .codec = Codec::Custom, .write = true, .show = ShowTimer,
      .item = TimerItem},
     {.control = "StatusSTPComboBox", .oid = DslamStpStatusOid, .codec = Codec::ItemIndex, .values = EnableDisable},
+};
+
+// The device's status comes with the bridge objects; the chosen uplink's from a GET of its
+// own, made only after those and silent when it fails.
+const screen::FilledBy Reads[] = {
+    {.read = "bridge", .controls = {"StatusSTPComboBox"}, .failure = StpReadFailed},
+    {.read = "uplink", .controls = {"STPStatusComboBox"}, .failure = screen::TableReadFailedText()},
 };
 
 int64_t Number(const QLineEdit& edit) { return platform::StrToInt64(screen::ToDevice(edit.text())); }
@@ -210,6 +219,7 @@ TSpanningTreeProtocolDialog::TSpanningTreeProtocolDialog(QWidget* parent)
     LayOutAboveButtons(content, {RefreshBtn, ApplyBtn}, CancelBtn);
 
     screen_ = std::make_unique<screen::FieldScreen>(*this, Fields);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 TSpanningTreeProtocolDialog::~TSpanningTreeProtocolDialog() = default;
@@ -219,19 +229,26 @@ void TSpanningTreeProtocolDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     if (!screen_->Read()) {
         platform::ui::ShowMessage(StpReadFailed);
+        fills_->Failed("bridge");
+        // The uplink is not read: its list may show another uplink's status.
+        fills_->Failed("uplink", StpReadFailed);
         return;
     }
+    fills_->Filled("bridge");
     // The chosen uplink's status; a failed read leaves the list as it was.
     const int uplink = STPPortComboBox->currentIndex();
     if (uplink < 0)
         return;
     std::string value;
-    if (SnmpGetValue(spanning_tree_protocol::UplinkStatusOid(uplink), value) == SnmpResultOk) {
-        if (value == "1")
-            STPStatusComboBox->setCurrentIndex(0);
-        else if (value == "2")
-            STPStatusComboBox->setCurrentIndex(1);
+    if (SnmpGetValue(spanning_tree_protocol::UplinkStatusOid(uplink), value) != SnmpResultOk) {
+        fills_->Failed("uplink");
+        return;
     }
+    if (value == "1")
+        STPStatusComboBox->setCurrentIndex(0);
+    else if (value == "2")
+        STPStatusComboBox->setCurrentIndex(1);
+    fills_->Filled("uplink");
 }
 
 void TSpanningTreeProtocolDialog::STPPortComboBoxChange() { RefreshBtnClick(); }
@@ -270,6 +287,7 @@ void TSpanningTreeProtocolDialog::ApplyBtnClick()
 void TSpanningTreeProtocolDialog::ApplyBtn1Click()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"StatusSTPComboBox"});
     const int requested = StatusSTPComboBox->currentIndex() + 1;
     const SSnmpOidTypeValue items[] = {screen::IntegerItem(spanning_tree_protocol::DslamStpStatusOid, std::to_string(requested)),
                                        screen::IntegerItem(spanning_tree_protocol::DslamStpResetOid, "1")};
@@ -291,6 +309,7 @@ void TSpanningTreeProtocolDialog::ApplyBtn2Click()
     screen::BeginDeviceHandler();
     if (uplink < 0 || uplink > 1)
         return;
+    fills_->StandOn({"STPStatusComboBox"});
     const QString name = UplinkName(uplink);
     const std::string statusOid = UplinkStatusOid(uplink);
     const SSnmpOidTypeValue status[] = {screen::IntegerItem(statusOid, std::to_string(requested))};

@@ -11,6 +11,9 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 inline constexpr const char* StpReadFailed = "Get STP Status Information failed";
 
@@ -60,6 +63,8 @@ public slots:
 
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
+    // Which read filled the two status lists that ApplyBtn1 and ApplyBtn2 send.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TSpanningTreeProtocolDialog* SpanningTreeProtocolDialog;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/SpanningTreeTexts.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -17,8 +18,10 @@
 #include "snmp/SharedOids.h"
 #include "snmp/ui/CachedPvcs.h"
 #include "snmp/ui/PortPvcCacheRefresh.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 
 TVLANPortDialog* VLANPortDialog = nullptr;
@@ -37,6 +40,14 @@ const screen::NumberCaption FrameTypeCaptions[] = {{1, "all"}, {2, "tagged-only"
 const screen::NumberCaption FilteringCaptions[] = {{1, "true"}, {2, "false"}};
 
 const QString VlanIdRange = "VLAN ID should be between 1~4095";
+
+// The showing fills the Port_PVC lists from the cache, then reads the VLAN IDs that the two
+// Apply buttons offer: uplink 1's and bridge port 1's. The VLAN ID reads fail silently.
+const screen::FilledBy Reads[] = {
+    {.read = "ports", .controls = {"VLANPortsComboBox1", "VLANPortsComboBox2"}, .failure = "Get snmp information failed."},
+    {.read = "uplink VLAN ID", .controls = {"VLANPortsEdit2"}, .failure = screen::TableReadFailedText()},
+    {.read = "PVC VLAN ID", .controls = {"VLANPortsEdit1"}, .failure = screen::TableReadFailedText()},
+};
 const QString Reminder = "\nPay attention to \"Is the VLAN ID you assigned was created?\"";
 
 std::string PvidOid(const std::string& bridgePort) { return Dot1qPortVlanEntryOid + "1." + bridgePort; }
@@ -55,13 +66,6 @@ QLineEdit* VlanIdEdit(QWidget* parent, const char* name)
 std::string BridgePortOfLabel(const std::string& label)
 {
     return std::to_string(PvcLabelBridgePort(PortPvcCache, label, UnreadableLabel::Raise).value_or(0));
-}
-
-// The PVID alone; "" when it cannot be read.
-std::string ReadPvid(const std::string& oid)
-{
-    screen::ScreenRead read({oid});
-    return read.Run() ? read.Value(0) : std::string();
 }
 
 bool PvidReadable(const std::string& bridgePort)
@@ -164,6 +168,22 @@ TVLANPortDialog::TVLANPortDialog(QWidget* parent)
     content->addWidget(information);
     content->addWidget(VLANPortsEdit3);
     LayOutAboveButtons(content, {}, CancelBtn);
+
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
+}
+
+TVLANPortDialog::~TVLANPortDialog() = default;
+
+void TVLANPortDialog::ReadVlanId(QLineEdit& edit, const std::string& bridgePort, const char* read)
+{
+    screen::ScreenRead get({vlan_port::PvidOid(bridgePort) + "."});
+    if (get.Run()) {
+        edit.setText(screen::FromDevice(get.Value(0)));
+        fills_->Filled(read);
+    } else {
+        edit.clear();
+        fills_->Failed(read);
+    }
 }
 
 void TVLANPortDialog::FormShow()
@@ -180,18 +200,22 @@ void TVLANPortDialog::FormShow()
     // A port list read that fails offers no Port_PVC of an earlier one.
     VLANPortsComboBox1->clear();
     VLANPortsComboBox2->clear();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    fills_->Showing();
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        fills_->Failed("ports");
         return;
+    }
 
     const QStringList labels = CachedPvcLabels(PortPvcCache);
     for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
         list->addItems(labels);
     for (QComboBox* list : {VLANPortsComboBox1, VLANPortsComboBox2, VLANPortsComboBox8})
         list->setCurrentIndex(0);
+    fills_->Filled("ports");
     RefreshBtnClick();
 
-    VLANPortsEdit2->setText(screen::FromDevice(ReadPvid(PvidOid(UplinkBridgePorts[0]) + ".")));
-    VLANPortsEdit1->setText(screen::FromDevice(ReadPvid(PvidOid("1") + ".")));
+    ReadVlanId(*VLANPortsEdit2, UplinkBridgePorts[0], "uplink VLAN ID");
+    ReadVlanId(*VLANPortsEdit1, "1", "PVC VLAN ID");
 }
 
 void TVLANPortDialog::VLANPortsComboBox8Change() { RefreshBtnClick(); }
@@ -205,6 +229,9 @@ void TVLANPortDialog::RefreshBtnClick()
     if (i < 0)
         return;  // no port chosen yet: showing the dialog reads
     screen::BeginDeviceHandler();
+    // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
+    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     const std::string bridgePort =
         i < 2 ? UplinkBridgePorts[i] : BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
 
@@ -229,6 +256,7 @@ void TVLANPortDialog::ApplyBtnClick()
 {
     using namespace vlan_port;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"VLANPortsComboBox1", "VLANPortsComboBox2", "VLANPortsEdit1"});
     const int s = VLANPortsComboBox1->currentIndex();
     const int e = VLANPortsComboBox2->currentIndex();
     const int frameTypes = VLANPortsComboBox3->currentIndex();
@@ -242,6 +270,10 @@ void TVLANPortDialog::ApplyBtnClick()
         platform::ui::ShowMessage(VlanIdRange);
         return;
     }
+
+    // The bridge ports come from the cache: one that a refresh left in part is read again.
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
+        return;
 
     // A PVC whose settings the device refused is named, whether or not it has the PVC: its
     // settings are not what the operator chose.
@@ -275,6 +307,7 @@ void TVLANPortDialog::ApplyBtn2Click()
 {
     using namespace vlan_port;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"VLANPortsEdit2"});
     const int u = VLANPortsComboBox5->currentIndex();
     const int frameTypes = VLANPortsComboBox6->currentIndex();
     const int filtering = VLANPortsComboBox7->currentIndex();

@@ -3,6 +3,7 @@
 // port VLAN ID, the acceptable frame types and ingress filtering, set for a range of PVCs or
 // for one Ethernet uplink, and shown for one port with its default user priority.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+namespace screen {
+class ReadFills;
+}
 
 // dot1dPortPriorityEntry; column 1 is the default user priority, by bridge port.
 extern const std::string Dot1dPortPriorityEntryOid;
@@ -20,6 +24,7 @@ class TVLANPortDialog : public TDeviceDialog {
 
 public:
     explicit TVLANPortDialog(QWidget* parent = nullptr);
+    ~TVLANPortDialog() override;
 
     // One Ethernet uplink.
     QComboBox* VLANPortsComboBox5;
@@ -51,6 +56,13 @@ public slots:
     void VLANPortsComboBox1Change();
     void ApplyBtnClick();
     void ApplyBtn2Click();
+
+private:
+    // GETs the PVID of `bridgePort` into `edit`, for the read named `read`.
+    void ReadVlanId(QLineEdit& edit, const std::string& bridgePort, const char* read);
+
+    // Which read filled the Port_PVC lists and the two VLAN IDs that the Apply buttons send.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TVLANPortDialog* VLANPortDialog;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/ButtonRowLayout.h"
+#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -256,6 +257,9 @@ void TVLANSetConfigurationDialog::JoinBtnClick()
     }
     const std::string* raw = get.RawValue(0);
     const std::string list = raw != nullptr ? *raw : std::string();
+    // The rows' positions come from the cache: one that a refresh left in part is read again.
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     for (int i = 0; i < VLANSetListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = VLANSetListView1->topLevelItem(i);
         if (!item->isSelected())
@@ -346,6 +350,9 @@ void TVLANSetConfigurationDialog::AddBtnClick()
             return;
         }
     }
+    // The members' positions come from the cache: one that a refresh left in part is read again.
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     const VlanPortLists lists = EncodeVlanMembers(Rows(*VLANSetListView2, "U"), Rows(*VLANSetListView1, "V"), {});
     const std::vector<SSnmpOidTypeValue> create = {screen::IntegerItem(VlanRowStatusOid + vlan, "4"),
                                                    screen::OctetStringItem(VlanEntryOid + "2." + vlan, name)};
@@ -381,6 +388,9 @@ void TVLANSetConfigurationDialog::ApplyBtnClick()
     if (vlan == "1" && !platform::ui::AskYesNo("Are you sure you want to modify the default VLAN?"))
         return;
     screen::BeginDeviceHandler();
+    // The members' positions come from the cache: one that a refresh left in part is read again.
+    if (!ReadPortPvcCacheAgainIfLeftInPart())
+        return;
     if (!vlan.empty() && SnmpSetList(vlan_set_configuration::PortListItems(vlan, ListsToWrite())) == SnmpResultOk)
         platform::ui::ShowMessage("Modify success");
     else

@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "dialogs/acl_qos/Downstream1pToTrafficClassDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -100,10 +101,13 @@ TEST_F(TrafficClassTest, AClassNotReadIsNeverSent)
             dialog->RefreshButtonClick();
         }
         Forget();
-        dialog->ApplyButtonClick();
+        platform::ui::RunHandler([this] { dialog->ApplyButtonClick(); });
         EXPECT_TRUE(Sets().empty()) << silentRead;
         EXPECT_FALSE(AnySetOf(-1)) << silentRead;
-        EXPECT_EQ(user.MessageTexts(), QStringList({"Choose a traffic class for every 802.1p priority first."})) << silentRead;
+        // A read that failed says so; a whole read that gave a class outside 0 to 7 asks for one.
+        EXPECT_EQ(user.MessageTexts(), QStringList({silentRead ? "Get snmp information failed."
+                                                               : "Choose a traffic class for every 802.1p priority first."}))
+            << silentRead;
         EXPECT_EQ(Number(Admin(1)), 1) << silentRead;
     }
 }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/acl_qos/PortACLConfigurationDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/acl_qos/AclTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -133,10 +134,12 @@ TEST_F(PortAclTest, APairOfAnUnknownPortIsNeverSent)
     EXPECT_TRUE(Sets().empty());
 }
 
+// A placeholder the failed read left is no port: Add says the read failed. The operator's own
+// choice of it names no port either.
 TEST_F(PortAclTest, APlaceholderLeftByAFailedCacheReadIsNeverSent)
 {
     SilenceDevice();
-    dialog->FormShow();
+    platform::ui::RunHandler([this] { dialog->FormShow(); });
     EXPECT_EQ(user.MessageTexts().last(), "Get snmp information failed.");
     EXPECT_EQ(dialog->ACLPortPVCComboBox->currentText(), "port-1");
     agent->SetFaults({});
@@ -144,7 +147,14 @@ TEST_F(PortAclTest, APlaceholderLeftByAFailedCacheReadIsNeverSent)
     user.Clear();
     agent->ClearLog();
     dialog->MACAddressEdit->setText("00:11:22:33:44:55");
-    dialog->AddBtnClick();
+    platform::ui::RunHandler([this] { dialog->AddBtnClick(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    EXPECT_TRUE(Sets().empty());
+
+    user.Clear();
+    dialog->ACLPortPVCComboBox->setCurrentIndex(0);
+    emit dialog->ACLPortPVCComboBox->activated(0);
+    platform::ui::RunHandler([this] { dialog->AddBtnClick(); });
     EXPECT_EQ(user.MessageTexts(), QStringList({NotKnown}));
     EXPECT_TRUE(Sets().empty());
 }

@@ -1,7 +1,8 @@
 // The access control and QoS dialogs against a port/PVC cache that a refresh left in part (each
-// of its four walks stopped each way): a write from the cache in a later handler sends nothing,
-// the rule of an upstream add included, and says the read's failure once, until a refresh
-// reaches its end.
+// of its four walks stopped each way): a write from the cache in a later handler reads it again
+// and sends nothing, the rule of an upstream add included, while that read stops too, saying its
+// failure once; a whole read lets it go. The access control list's Add after its own failed
+// showing has no port to send.
 
 #include <functional>
 #include <string>
@@ -22,60 +23,100 @@
 #include "tests/acl_qos/AclTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
+#include "tests/snmp_ui/PortPvcCacheReadAgain.h"
 
 namespace acl_cache_left_in_part {
 
-struct WriteCase {
-    const char* model;
-    std::function<void()> show;        // the dialog's read handler, then the operator's choices
-    std::function<void()> failedRead;  // the handler whose refresh of the cache stops ...
-    QString failure;                   // ... and what it says
-    std::function<void()> write;
-    size_t sets;                       // what the write sends after a whole read
+// The access control list's Add after its own showing's failed read: the choice holds the
+// placeholders, which name no port.
+class PvcCacheWriteTest : public cache_break::BreakTest<AclTest>, public ::testing::WithParamInterface<int> {
+protected:
+    GlobalDialog<TPortACLConfigurationDialog> acl{PortACLConfigurationDialog};
 };
 
-const char* const WriteCaseNames[] = {"AddUpstreamAdd", "PortAclDelete", "PortAclAddAfterAnotherReader"};
+TEST_P(PvcCacheWriteTest, PortAclAddAfterItsOwnShowingSendsNothingUntilARefreshReachesItsEnd)
+{
+    const auto show = [this] {
+        platform::ui::RunHandler([this] { acl->FormShow(); });
+        acl->MACAddressEdit->setText("00:11:22:33:44:55");
+    };
+    RefusedUntilWhole({.show = show,
+                       .failedRead = [this] { acl->RefreshBtnClick(); },
+                       .write = [this] { acl->AddBtnClick(); },
+                       .written =
+                           [this] {
+                               EXPECT_EQ(Sets().size(), 1u);
+                               EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+                           },
+                       .again = show},
+                      cache_break::BreakAt(GetParam()));
+}
 
-class PvcCacheLeftInPartTest : public cache_break::BreakTest<AclTest>,
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheWriteTest, cache_break::EveryBreak(), cache_break::BreakName);
+
+struct ReaderCase {
+    const char* model;
+    cache_break::Reader reader;
+};
+
+const char* const ReaderCaseNames[] = {"AddUpstreamAddAfterItsOwnShowing", "PortAclDeleteAfterItsOwnShowing",
+                                       "PortAclAdd"};
+
+class PvcCacheLeftInPartTest : public cache_break::ReadAgainTest<AclTest>,
                                public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    std::vector<WriteCase> Cases()
+    // What a write sent after its whole read: `sets` SETs and nothing said.
+    std::function<void()> Sent(size_t sets)
     {
-        const auto showAcl = [this] {
-            platform::ui::RunHandler([this] { acl->FormShow(); });
-            ASSERT_EQ(acl->ACLPortPVCListView->topLevelItemCount(), 1);
-            acl->ACLPortPVCListView->topLevelItem(0)->setSelected(true);
+        return [this, sets] {
+            EXPECT_EQ(Sets().size(), sets);
+            EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
         };
+    }
+
+    std::vector<ReaderCase> Cases()
+    {
         return {
             // Its showing keeps the list of the last whole one, ticks and all.
             {"KWO_VOVE_L_DC",
-             [this] {
-                 platform::ui::RunHandler([this] { upstream->FormShow(); });
-                 upstream->DSCPName->setCurrentText("AF11");
-                 upstream->Priority->setCurrentIndex(3);
-                 ASSERT_GE(upstream->PVC->count(), 2);
-                 for (int i : {0, 1})
-                     upstream->PVC->item(i)->setCheckState(Qt::Checked);
-             },
-             [this] { upstream->FormShow(); }, PortPvcReadFailed, [this] { upstream->AddButtonClick(); },
-             // The rule, its sub-rule and its enabling; each PVC's five.
-             3 + 2 * 5},
+             {.show =
+                  [this] {
+                      platform::ui::RunHandler([this] { upstream->FormShow(); });
+                      upstream->DSCPName->setCurrentText("AF11");
+                      upstream->Priority->setCurrentIndex(3);
+                      ASSERT_GE(upstream->PVC->count(), 2);
+                      for (int i : {0, 1})
+                          upstream->PVC->item(i)->setCheckState(Qt::Checked);
+                  },
+              .breaker = [this] { upstream->FormShow(); },
+              .breakerFailure = PortPvcReadFailed,
+              .read = [this] { upstream->AddButtonClick(); },
+              // The rule, its sub-rule and its enabling; each PVC's five.
+              .done = Sent(3 + 2 * 5),
+              .failure = PortPvcReadFailed}},
             // Its showing keeps the rows of the last whole one.
-            {"KWO_L_DC", showAcl, [this] { acl->RefreshBtnClick(); }, cache_break::ReadFailed,
-             [this] { acl->DeleteBtnClick(); }, 1},
             {"KWO_L_DC",
-             [this] {
-                 platform::ui::RunHandler([this] { acl->FormShow(); });
-                 acl->ACLPortPVCComboBox->setCurrentText("Port2(8/35)");
-                 ASSERT_EQ(acl->ACLPortPVCComboBox->currentText(), "Port2(8/35)");
-                 acl->MACAddressEdit->setText("00:11:22:33:44:55");
-             },
-             [] {
-                 // Another dialog's showing, which reads the cache as every reader does.
-                 screen::BeginDeviceHandler();
-                 (void)PreparePortPvcCacheForReading(PortPvcCache);
-             },
-             cache_break::ReadFailed, [this] { acl->AddBtnClick(); }, 1},
+             {.show =
+                  [this] {
+                      platform::ui::RunHandler([this] { acl->FormShow(); });
+                      ASSERT_EQ(acl->ACLPortPVCListView->topLevelItemCount(), 1);
+                      acl->ACLPortPVCListView->topLevelItem(0)->setSelected(true);
+                  },
+              .breaker = [this] { acl->RefreshBtnClick(); },
+              .read = [this] { acl->DeleteBtnClick(); },
+              .done = Sent(1)}},
+            {"KWO_L_DC",
+             {.show =
+                  [this] {
+                      platform::ui::RunHandler([this] { acl->FormShow(); });
+                      const int item = acl->ACLPortPVCComboBox->findText("Port2(8/35)");
+                      ASSERT_GE(item, 0);
+                      acl->ACLPortPVCComboBox->setCurrentIndex(item);
+                      emit acl->ACLPortPVCComboBox->activated(item);
+                      acl->MACAddressEdit->setText("00:11:22:33:44:55");
+                  },
+              .read = [this] { acl->AddBtnClick(); },
+              .done = Sent(1)}},
         };
     }
 
@@ -83,33 +124,23 @@ protected:
     GlobalDialog<TPortACLConfigurationDialog> acl{PortACLConfigurationDialog};
 };
 
-TEST_P(PvcCacheLeftInPartTest, NoSetGoesOutFromACacheLeftInPartUntilARefreshReachesItsEnd)
+// A write that the cache left in part would stop for good reads the cache again: nothing is sent
+// while that read stops too; once it is whole, the write goes out.
+TEST_P(PvcCacheLeftInPartTest, AWriteReadsACacheLeftInPartAgainAndGoesOutWhenThatReadIsWhole)
 {
     const auto [index, breakIndex] = GetParam();
-    const std::vector<WriteCase> cases = Cases();
-    ASSERT_EQ(cases.size(), std::size(WriteCaseNames));
-    const WriteCase& c = cases[static_cast<size_t>(index)];
+    const std::vector<ReaderCase> cases = Cases();
+    ASSERT_EQ(cases.size(), std::size(ReaderCaseNames));
+    const ReaderCase& c = cases[static_cast<size_t>(index)];
     UseDevice(c.model);
     // A pair of Port2(0/35), on bridge port 3, for the access control list.
     snmp::Oid pair = Private(".13.2.1.3");
     pair.insert(pair.end(), {3, 0, 1, 2, 3, 4, 5});
     agent->Mib().Set(pair, snmp::AsnValue::MakeInteger(1));
-
-    // After a whole refresh the choices are made again and the write goes out.
-    const auto written = [&] {
-        EXPECT_EQ(Sets().size(), c.sets);
-        EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
-    };
-    RefusedUntilWhole({.show = c.show,
-                       .failedRead = c.failedRead,
-                       .write = c.write,
-                       .written = written,
-                       .again = c.show,
-                       .failure = c.failure},
-                      cache_break::BreakAt(breakIndex));
+    ReadsAgain(c.reader, cache_break::BreakAt(breakIndex));
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest, cache_break::EveryCaseAndBreak(WriteCaseNames),
-                         cache_break::CaseAndBreakName(WriteCaseNames));
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheLeftInPartTest, cache_break::EveryCaseAndBreak(ReaderCaseNames),
+                         cache_break::CaseAndBreakName(ReaderCaseNames));
 
 }  // namespace acl_cache_left_in_part

@@ -8,6 +8,7 @@
 
 #include "dialogs/acl_qos/AddScheduleProfileDlg.h"
 #include "dialogs/acl_qos/ScheduleProfileDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/OidIndex.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "tests/acl_qos/AclTest.h"
@@ -149,7 +150,7 @@ TEST_F(ScheduleProfileTest, AProfileWhoseClassesWereNotReadIsNotWritten)
     EXPECT_EQ(dialog->Params[0][0]->text(), "0");
     agent->ClearLog();
     user.Clear();
-    dialog->ApplyButtonClick();
+    platform::ui::RunHandler([this] { dialog->ApplyButtonClick(); });
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(user.MessageTexts(), QStringList({"Get Schedule Profile Class information failed."}));
 }

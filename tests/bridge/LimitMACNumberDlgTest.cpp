@@ -8,6 +8,7 @@
 
 #include "dialogs/bridge/LimitMACNumberDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/GetsOf.h"
@@ -199,15 +200,18 @@ TEST_F(LimitMacNumberTest, AFailedReadEmptiesTheFieldAndNamesOnlyAPvc)
     EXPECT_EQ(dialog->LimitMACNumber->text(), "");
 }
 
-TEST_F(LimitMacNumberTest, ACacheThatCannotBeReadLeavesTheListAndApplyDoesNothing)
+// Apply after such a showing has no port to address and says the read failed.
+TEST_F(LimitMacNumberTest, ACacheThatCannotBeReadLeavesTheListAndApplySaysTheReadFailed)
 {
     SilenceDevice();
     dialog->FormShow();
     EXPECT_EQ(user.MessageTexts(), QStringList({"Connection lost!", "Connection lost!", "Get snmp information failed."}));
     EXPECT_EQ(dialog->LimitMACNumberComboBox->count(), 0);
     user.Clear();
-    dialog->ApplyBtnClick();
-    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    agent->ClearLog();
+    platform::ui::RunHandler([this] { dialog->ApplyBtnClick(); });
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
 }
 
 }  // namespace

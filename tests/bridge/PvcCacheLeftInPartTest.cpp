@@ -1,6 +1,7 @@
 // The bridging dialogs against a port/PVC cache that a refresh left in part (each of its four
-// walks stopped each way): a write from the cache in a later handler sends nothing and says the
-// read's failure, once, until a refresh reaches its end; a list shows none of that cache.
+// walks stopped each way): a write after its own showing's failed read sends nothing and says the
+// read's failure, once, until a refresh reaches its end; a reader after another dialog's failed
+// refresh reads the cache again; a list shows none of that cache.
 
 #include <functional>
 #include <string>
@@ -27,11 +28,12 @@
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
+#include "tests/snmp_ui/PortPvcCacheReadAgain.h"
 #include "tools/devicesim/ConfigTables.h"
 
 namespace bridge_cache_left_in_part {
 
-class PvcCacheLeftInPartTest : public cache_break::BreakTest<BridgeDialogTest> {
+class PvcCacheLeftInPartTest : public cache_break::ReadAgainTest<BridgeDialogTest> {
 protected:
     void SetUp() override
     {
@@ -40,12 +42,26 @@ protected:
         devicesim::SetVlan(agent->Mib(), {.id = 10, .name = "ten", .egress = {385, 1}, .untagged = {}});
     }
 
-    // Another dialog's showing, which reads the cache as every reader does: the dialogs whose
-    // own showing empties their lists meet a cache left in part only so.
-    static void AnotherReadersShowing()
+    // The set dialog shown to add VLAN 30 with Port1(0/35), and shown to modify VLAN 10.
+    void ShowAdd()
     {
-        screen::BeginDeviceHandler();
-        (void)PreparePortPvcCacheForReading(PortPvcCache);
+        platform::ui::RunHandler([this] {
+            management->RefreshBtnClick();
+            set->SetAddMode();
+            set->FormShow();
+        });
+        set->VLANSetEdit1->setText("30");
+        set->VLANSetEdit2->setText("thirty");
+        Join("Port1(0/35)");
+    }
+    void ShowModify()
+    {
+        platform::ui::RunHandler([this] { management->RefreshBtnClick(); });
+        set->SetModifyMode();
+        ASSERT_EQ(set->VLANSetComboBox1->count(), 2);
+        set->VLANSetComboBox1->setCurrentIndex(1);  // VLAN 10
+        platform::ui::RunHandler([this] { set->FormShow(); });
+        ASSERT_EQ(Rows(*set->VLANSetListView2), (std::vector<std::string>{"eth-1|T", "Port1(0/35)|T"}));
     }
 
     // The non-member row `caption` selected and joined, as the operator's clicks do.
@@ -77,7 +93,7 @@ protected:
     GlobalDialog<TMulticastForwardingTableDialog> multicast{MulticastForwardingTableDialog};
 };
 
-// ---- Writes --------------------------------------------------------------------------------
+// ---- Writes after the dialog's own showing --------------------------------------------------
 
 struct WriteCase {
     std::function<void()> show;        // the dialog's read handler, then the operator's choices
@@ -86,62 +102,17 @@ struct WriteCase {
     size_t sets;                       // what the write sends after a whole read
 };
 
-const char* const WriteCaseNames[] = {
-    "VlanSetAddAfterItsOwnShowing",   "VlanSetAddAfterAnotherReader",  "VlanSetApplyAfterItsOwnShowing",
-    "VlanSetApplyAfterAnotherReader", "VlanPortsApply",                "GvrpPortsApply",
-    "MacLimitApply",
-};
+const char* const WriteCaseNames[] = {"VlanSetAddAfterItsOwnShowing", "VlanSetApplyAfterItsOwnShowing"};
 
 class PvcCacheWriteTest : public PvcCacheLeftInPartTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     std::vector<WriteCase> Cases()
     {
-        const auto showAdd = [this] {
-            platform::ui::RunHandler([this] {
-                management->RefreshBtnClick();
-                set->SetAddMode();
-                set->FormShow();
-            });
-            set->VLANSetEdit1->setText("30");
-            set->VLANSetEdit2->setText("thirty");
-            Join("Port1(0/35)");
-        };
-        const auto showModify = [this] {
-            platform::ui::RunHandler([this] { management->RefreshBtnClick(); });
-            set->SetModifyMode();
-            ASSERT_EQ(set->VLANSetComboBox1->count(), 2);
-            set->VLANSetComboBox1->setCurrentIndex(1);  // VLAN 10
-            platform::ui::RunHandler([this] { set->FormShow(); });
-            ASSERT_EQ(Rows(*set->VLANSetListView2), (std::vector<std::string>{"eth-1|T", "Port1(0/35)|T"}));
-        };
         const auto setShowing = [this] { set->RefreshBtnClick(); };
-        const auto add = [this] { set->AddBtnClick(); };
-        const auto apply = [this] { set->ApplyBtnClick(); };
-        const auto another = [] { AnotherReadersShowing(); };
         return {
             // Its showing empties the member lists and keeps the read's failure for a write.
-            {showAdd, setShowing, add, 2},
-            {showAdd, another, add, 2},
-            {showModify, setShowing, apply, 1},
-            {showModify, another, apply, 1},
-            {[this] {
-                 platform::ui::RunHandler([this] { ports->FormShow(); });
-                 ChooseEveryPvc(*ports->VLANPortsComboBox1, *ports->VLANPortsComboBox2);
-                 ports->VLANPortsEdit1->setText("10");
-             },
-             another, [this] { ports->ApplyBtnClick(); }, 6},
-            {[this] {
-                 platform::ui::RunHandler([this] { gvrp->FormShow(); });
-                 ChooseEveryPvc(*gvrp->GVRPInfoComboBox1, *gvrp->GVRPInfoComboBox2);
-             },
-             another, [this] { gvrp->ApplyBtnClick(); }, 6},
-            {[this] {
-                 platform::ui::RunHandler([this] { macLimit->FormShow(); });
-                 ASSERT_EQ(macLimit->LimitMACNumberComboBox->count(), 8);
-                 macLimit->LimitMACNumberComboBox->setCurrentIndex(2);  // Port1(0/35)
-                 macLimit->LimitMACNumber->setText("100");
-             },
-             another, [this] { macLimit->ApplyBtnClick(); }, 3},
+            {[this] { ShowAdd(); }, setShowing, [this] { set->AddBtnClick(); }, 2},
+            {[this] { ShowModify(); }, setShowing, [this] { set->ApplyBtnClick(); }, 1},
         };
     }
 };
@@ -165,6 +136,130 @@ TEST_P(PvcCacheWriteTest, NoSetGoesOutFromACacheLeftInPartUntilARefreshReachesIt
 
 INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheWriteTest, cache_break::EveryCaseAndBreak(WriteCaseNames),
                          cache_break::CaseAndBreakName(WriteCaseNames));
+
+// ---- Readers after another dialog's refresh --------------------------------------------------
+
+const char* const ReaderCaseNames[] = {"VlanSetAdd",     "VlanSetApply",     "VlanSetJoin",
+                                       "VlanPortsApply", "VlanPortsRefresh", "GvrpPortsApply",
+                                       "GvrpPortsRefresh", "MacLimitApply",  "MacLimitRefresh"};
+
+class PvcCacheReaderTest : public PvcCacheLeftInPartTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    // The operator's choice of item `item` of `list`.
+    static void Choose(QComboBox& list, int item)
+    {
+        ASSERT_GT(list.count(), item);
+        list.setCurrentIndex(item);
+        emit list.activated(item);
+    }
+    // What a reader that writes sent after its whole read: `sets` SETs and no failure.
+    std::function<void()> Sent(size_t sets)
+    {
+        return [this, sets] {
+            EXPECT_EQ(Sets().size(), sets);
+            EXPECT_FALSE(user.MessageTexts().contains(cache_break::ReadFailed))
+                << user.MessageTexts().join(" | ").toStdString();
+        };
+    }
+
+    std::vector<cache_break::Reader> Cases()
+    {
+        const auto joinable = [this] {
+            ShowModify();
+            // A PVC that is no member yet, selected for the Join.
+            for (int i = 0; i < set->VLANSetListView1->topLevelItemCount(); ++i)
+                if (set->VLANSetListView1->topLevelItem(i)->text(0).startsWith("Port")) {
+                    set->VLANSetListView1->clearSelection();
+                    set->VLANSetListView1->topLevelItem(i)->setSelected(true);
+                    joined_ = set->VLANSetListView1->topLevelItem(i)->text(0).toStdString();
+                    return;
+                }
+            FAIL() << "no PVC to join";
+        };
+        const auto showPorts = [this] {
+            platform::ui::RunHandler([this] { ports->FormShow(); });
+            ChooseEveryPvc(*ports->VLANPortsComboBox1, *ports->VLANPortsComboBox2);
+            ports->VLANPortsEdit1->setText("10");
+        };
+        const auto showGvrp = [this] {
+            platform::ui::RunHandler([this] { gvrp->FormShow(); });
+            ChooseEveryPvc(*gvrp->GVRPInfoComboBox1, *gvrp->GVRPInfoComboBox2);
+        };
+        const auto showMacLimit = [this] {
+            platform::ui::RunHandler([this] { macLimit->FormShow(); });
+            ASSERT_EQ(macLimit->LimitMACNumberComboBox->count(), 8);
+            Choose(*macLimit->LimitMACNumberComboBox, 2);  // Port1(0/35)
+        };
+        return {
+            {.show = [this] { ShowAdd(); }, .read = [this] { set->AddBtnClick(); }, .done = Sent(2)},
+            {.show = [this] { ShowModify(); }, .read = [this] { set->ApplyBtnClick(); }, .done = Sent(1)},
+            {.show = joinable,
+             .read = [this] { set->JoinBtnClick(); },
+             .failed = [this] { EXPECT_EQ(set->VLANSetListView2->topLevelItemCount(), 2); },
+             .done =
+                 [this] {
+                     ASSERT_EQ(set->VLANSetListView2->findItems(QString::fromStdString(joined_), Qt::MatchExactly, 0).size(), 1);
+                     EXPECT_EQ(set->VLANSetListView2->topLevelItemCount(), 3);
+                 }},
+            {.show = showPorts, .read = [this] { ports->ApplyBtnClick(); }, .done = Sent(6)},
+            {.show =
+                 [this] {
+                     platform::ui::RunHandler([this] { ports->FormShow(); });
+                     Choose(*ports->VLANPortsComboBox8, 2);  // Port1(0/35)
+                 },
+             .read = [this] { ports->RefreshBtnClick(); },
+             .done =
+                 [this] {
+                     EXPECT_EQ(ports->VLANPortsEdit3->text(), "Get VLAN port information ok.");
+                     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+                 }},
+            {.show = showGvrp, .read = [this] { gvrp->ApplyBtnClick(); }, .done = Sent(6)},
+            {.show =
+                 [this] {
+                     platform::ui::RunHandler([this] { gvrp->FormShow(); });
+                     Choose(*gvrp->GVRPInfoComboBox6, 2);  // Port1(0/35)
+                 },
+             .read = [this] { gvrp->RefreshBtnClick(); },
+             .done =
+                 [this] {
+                     EXPECT_TRUE(gvrp->GVRPInfoEdit1->text().startsWith("port-1 GVRP Status is "))
+                         << gvrp->GVRPInfoEdit1->text().toStdString();
+                     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+                 }},
+            {.show =
+                 [this, showMacLimit] {
+                     showMacLimit();
+                     macLimit->LimitMACNumber->setText("100");
+                 },
+             .read = [this] { macLimit->ApplyBtnClick(); },
+             .done = Sent(3)},
+            {.show = showMacLimit,
+             .read = [this] { macLimit->RefreshBtnClick(); },
+             // The limit shown before is the other port's no more.
+             .failed = [this] { EXPECT_EQ(macLimit->LimitMACNumber->text(), ""); },
+             .done =
+                 [this] {
+                     EXPECT_FALSE(macLimit->LimitMACNumber->text().isEmpty());
+                     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+                 }},
+        };
+    }
+
+    std::string joined_;
+};
+
+// A reader that the cache left in part would stop for good reads the cache again: nothing is sent
+// while that read stops too; once it is whole, the reader goes on as before.
+TEST_P(PvcCacheReaderTest, AReaderReadsACacheLeftInPartAgainAndGoesOnWhenThatReadIsWhole)
+{
+    const auto [index, breakIndex] = GetParam();
+    const std::vector<cache_break::Reader> cases = Cases();
+    ASSERT_EQ(cases.size(), std::size(ReaderCaseNames));
+    ReadsAgain(cases[static_cast<size_t>(index)], cache_break::BreakAt(breakIndex));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheReaderTest, cache_break::EveryCaseAndBreak(ReaderCaseNames),
+                         cache_break::CaseAndBreakName(ReaderCaseNames));
 
 // ---- Lists ---------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
@@ -140,8 +141,8 @@ TEST_F(RstpConfigurationTest, OpenedForAnUplinkShowsThatUplink)
         Show();
         EXPECT_EQ(dialog->EthernetPortComboBox->currentIndex(), c.item);
     }
-    // With no uplink chosen there is no row to write.
-    dialog->ApplyEthernetButtonClick();
+    // With no uplink chosen there is no row to write: its read failed.
+    platform::ui::RunHandler([this] { dialog->ApplyEthernetButtonClick(); });
     EXPECT_TRUE(Sets().empty());
 
     // From the main menu the uplink chosen before stays.
