@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/acl_qos/QosObjects.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -196,7 +195,7 @@ void TAddUpstreamDialog::AddButtonClick()
     // The ticked PVCs' numbers, taken from the cache before anything is written: a cache that a
     // failed refresh left in part is read again, and when that read fails too the handler ends
     // here, not after the rule is made.
-    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcReadFailed))
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache, PortPvcReadFailed))
         return;
     std::vector<std::pair<QListWidgetItem*, PvcCacheEntry>> ticked;
     for (int i = 0; i < PVC->count(); ++i) {

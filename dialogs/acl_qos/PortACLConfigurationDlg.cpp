@@ -10,7 +10,6 @@
 
 #include "dialogs/acl_qos/AclMacAddress.h"
 #include "dialogs/common/PortChoice.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/AgentState.h"
@@ -182,7 +181,7 @@ bool TPortACLConfigurationDialog::SetPair(const std::string& entryText, int32_t 
     // A PVC's key comes from the cache: one that a refresh left in part is read again.
     using namespace port_acl_configuration;
     const bool uplink = entryText == FirstUplinkText || entryText == SecondUplinkText;
-    if (!uplink && !ReadPortPvcCacheAgainIfLeftInPart())
+    if (!uplink && !ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return false;
     const auto key = PortAclKeyOf(entryText);
     if (!key) {

@@ -13,7 +13,6 @@
 
 #include "dialogs/bridge/VlanMembers.h"
 #include "dialogs/common/ButtonRowLayout.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/PortList.h"
 #include "snmp/PortPvcCache.h"
@@ -181,7 +180,7 @@ void TGVRPPortsDialog::RefreshBtnClick()
         return;  // nothing listed to read
     const std::string label = screen::ToDevice(GVRPInfoComboBox6->itemText(i));
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart())
+    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     const std::string port = i == 0 ? "385" : (i == 1 ? "386" : std::to_string(MemberPosition(label)));
     SNMPGet get;
@@ -232,7 +231,7 @@ void TGVRPPortsDialog::ApplyBtnClick()
         return;
     }
     // The bridge ports come from the cache: one that a refresh left in part is read again.
-    if (!ReadPortPvcCacheAgainIfLeftInPart())
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     QStringList refused;
     QStringList unknown;

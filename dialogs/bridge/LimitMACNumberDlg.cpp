@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "dialogs/common/PortChoice.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "dialogs/common/UplinkChoice.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/UserDialogs.h"
@@ -117,7 +116,7 @@ void TLimitMACNumberDialog::RefreshBtnClick()
         return;
     screen::BeginDeviceHandler();
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (item >= limit_mac_number::Uplinks && !ReadPortPvcCacheAgainIfLeftInPart()) {
+    if (item >= limit_mac_number::Uplinks && !ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache)) {
         // The limit shown is another port's.
         LimitMACNumber->clear();
         fills_->Failed("limit");
@@ -162,7 +161,7 @@ void TLimitMACNumberDialog::ApplyBtnClick()
         return;
     }
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (item >= Uplinks && !ReadPortPvcCacheAgainIfLeftInPart())
+    if (item >= Uplinks && !ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     const std::string bridgePort = std::to_string(BridgePortOfItem(item));
     const std::string limitOid = BridgePortMacLimitOid + bridgePort;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/bridge/SpanningTreeTexts.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/snmp/Asn.h"
 #include "platform/ui/UserDialogs.h"
@@ -230,7 +229,7 @@ void TVLANPortDialog::RefreshBtnClick()
         return;  // no port chosen yet: showing the dialog reads
     screen::BeginDeviceHandler();
     // A PVC's bridge port comes from the cache: one that a refresh left in part is read again.
-    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart())
+    if (i >= 2 && !ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     const std::string bridgePort =
         i < 2 ? UplinkBridgePorts[i] : BridgePortOfLabel(VLANPortsComboBox8->currentText().toStdString());
@@ -272,7 +271,7 @@ void TVLANPortDialog::ApplyBtnClick()
     }
 
     // The bridge ports come from the cache: one that a refresh left in part is read again.
-    if (!ReadPortPvcCacheAgainIfLeftInPart())
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
 
     // A PVC whose settings the device refused is named, whether or not it has the PVC: its

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/ButtonRowLayout.h"
-#include "dialogs/common/PortPvcCacheAgain.h"
 #include "platform/ClassLibrary.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
@@ -258,7 +257,7 @@ void TVLANSetConfigurationDialog::JoinBtnClick()
     const std::string* raw = get.RawValue(0);
     const std::string list = raw != nullptr ? *raw : std::string();
     // The rows' positions come from the cache: one that a refresh left in part is read again.
-    if (!ReadPortPvcCacheAgainIfLeftInPart())
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     for (int i = 0; i < VLANSetListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = VLANSetListView1->topLevelItem(i);
@@ -351,7 +350,7 @@ void TVLANSetConfigurationDialog::AddBtnClick()
         }
     }
     // The members' positions come from the cache: one that a refresh left in part is read again.
-    if (!ReadPortPvcCacheAgainIfLeftInPart())
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     const VlanPortLists lists = EncodeVlanMembers(Rows(*VLANSetListView2, "U"), Rows(*VLANSetListView1, "V"), {});
     const std::vector<SSnmpOidTypeValue> create = {screen::IntegerItem(VlanRowStatusOid + vlan, "4"),
@@ -389,7 +388,7 @@ void TVLANSetConfigurationDialog::ApplyBtnClick()
         return;
     screen::BeginDeviceHandler();
     // The members' positions come from the cache: one that a refresh left in part is read again.
-    if (!ReadPortPvcCacheAgainIfLeftInPart())
+    if (!ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache))
         return;
     if (!vlan.empty() && SnmpSetList(vlan_set_configuration::PortListItems(vlan, ListsToWrite())) == SnmpResultOk)
         platform::ui::ShowMessage("Modify success");

@@ -26,6 +26,13 @@ QWidget& Named(QWidget& form, const char* name)
 ReadFills::ReadFills(QWidget& form, std::span<const FilledBy> reads)
     : form_(form), reads_(reads), changes_(std::make_unique<OperatorChanges>()), failures_(reads.size())
 {
+    // Watched from now when the controls exist, so that the operator's choices before the first
+    // read count; a member made before its controls watches them from its first use.
+    for (const FilledBy& read : reads_)
+        for (const char* name : read.controls)
+            if (form_.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr)
+                return;
+    Bind();
 }
 
 void ReadFills::Bind() const

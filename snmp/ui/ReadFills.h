@@ -43,8 +43,8 @@ struct FilledBy {
 
 class ReadFills {
 public:
-    // The controls are looked up at the first call below, so that a form may hold it as a
-    // member made before its controls.
+    // The controls are looked up here, or, for a member made before its controls, at the first
+    // call below.
     ReadFills(QWidget& form, std::span<const FilledBy> reads);
 
     // The dialog is shown: no control shows a device value yet. Called after the showing's own
