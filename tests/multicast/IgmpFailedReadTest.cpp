@@ -218,8 +218,7 @@ TEST_P(IgmpFailedGet, SendsNothingThatTheGetLeft)
     const bool deviceWideFails = get == 0;
     const snmp::Oid first = deviceWideFails ? devicesim::IgmpSnoopingStatus() : PortObject(2, 385);
     const auto faults = read_failure::GetFaultsFor(mode, first);
-    if (!faults)
-        GTEST_SKIP() << "a GET has no rows";
+    ASSERT_TRUE(faults.has_value());
     // genErr and silence answer every request: both GETs fail then.
     const bool both = mode != Mode::NoAnswerAtFirstStep;
 
@@ -251,7 +250,8 @@ TEST_P(IgmpFailedGet, SendsNothingThatTheGetLeft)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, IgmpFailedGet, ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, 4)),
+// A GET has no rows: "no answer after one row" (mode 2) is no way for it to fail.
+INSTANTIATE_TEST_SUITE_P(Modes, IgmpFailedGet, ::testing::Combine(::testing::Range(0, 2), ::testing::Values(0, 1, 3)),
                          [](const auto& info) {
                              return std::string(Gets[std::get<0>(info.param)]) + "_" +
                                     read_failure::NameOf(read_failure::Modes[std::get<1>(info.param)].mode);
