@@ -16,6 +16,7 @@
 #include "dialogs/multicast/IGMPSnoopingDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortPvcCache.h"
+#include "snmp/SharedOids.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
@@ -256,5 +257,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, IgmpFailedGet, ::testing::Combine(::testing::Ran
                              return std::string(Gets[std::get<0>(info.param)]) + "_" +
                                     read_failure::NameOf(read_failure::Modes[std::get<1>(info.param)].mode);
                          });
+
+// A PVC that has no bridge port has no snooping row: its read tells nothing of it, and the PVC
+// values on the screen are another PVC's. A range from it sends them to no PVC until the
+// operator chooses them.
+TEST_F(IgmpFailedReadTest, APvcWithoutABridgePortLendsNoValuesToItsRange)
+{
+    Fresh();
+    Give({{1, 0, 35}, {2, 0, 35}, {3, 0, 35}});
+    agent->Mib().Set(PortObject(2, 1), snmp::AsnValue::MakeInteger(1));
+    agent->Mib().Set(PortObject(3, 1), snmp::AsnValue::MakeInteger(3));
+    agent->Mib().Remove(devicesim::ParseOid(Dot1dBasePortIfIndexOid + "2"));
+    Forget();
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    ASSERT_EQ(dialog->PortStartComboBox->count(), 3);
+    Choose(*dialog->PortStartComboBox, 1);
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    dialog->PortEndComboBox->setCurrentIndex(2);
+    Refused(PvcApply(), StatusReadFailed);
+
+    Choose(*dialog->PortStatusComboBox, 1);
+    Choose(*dialog->LeaveModeComboBox2, 1);
+    Sent(PvcApply(), {"P.8.2.1.3.0=2", "P.8.2.1.2.0=0", "P.8.2.1.3.3=2", "P.8.2.1.2.3=0"});
+}
 
 }  // namespace igmp_failed_read
