@@ -8,6 +8,7 @@
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/PortPvcCacheBreaks.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
@@ -94,6 +95,24 @@ TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
         EXPECT_TRUE(Sets().empty());
         EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
     }
+
+    // The first showing, whose cache read fails: Apply says that once, and not "Apply ok." first.
+    for (const cache_break::Case& broken : cache_break::AllCases()) {
+        SCOPED_TRACE(broken.Name());
+        UseDevice("KWO_L_DC");
+        Give({{1, 0, 33}, {2, 0, 35}});
+        GlobalDialog<TPVCMVRStatusDialog> first{PVCMVRStatusDialog};
+        agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
+        ExpectSilentAgent();
+        platform::ui::RunHandler([&] { first->FormShow(); });
+        EXPECT_EQ(first->MVRPVCStatusListView->topLevelItemCount(), 0);
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { first->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+    }
+    PVCMVRStatusDialog = dialog.get();
 
     SCOPED_TRACE("a device without PVCs");
     UseDevice("KWO_L_DC");
