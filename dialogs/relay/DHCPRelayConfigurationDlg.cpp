@@ -260,6 +260,17 @@ void TDHCPRelayConfigurationDialog::FormShow()
 void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 {
     using namespace dhcp_relay_configuration;
+    // What the write sends stands on the page's read, or on the operator: the status, and when
+    // switching on the circuit ID and the addresses whose boxes are checked (option 82 below).
+    if (RadioButton2->isChecked()) {
+        relayFills_->StandOn({"RadioButton1"});
+    } else if (RadioButton1->isChecked()) {
+        relayFills_->StandOn({"RadioButton1", "CircuitIDEdit"});
+        if (CheckBox2->isChecked())
+            relayFills_->StandOn({"ServerIPAddress"});
+        if (CheckBox3->isChecked())
+            relayFills_->StandOn({"AgentIPAddress"});
+    }
     std::optional<platform::net::Ipv4Address> server;
     if (CheckBox2->isChecked() && !(server = CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server"))))
         return;
@@ -282,7 +293,6 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     screen::BeginDeviceHandler();
 
     if (RadioButton2->isChecked()) {
-        relayFills_->StandOn({"RadioButton1"});
         const std::vector<SSnmpOidTypeValue> off{screen::IntegerItem(Scalar("1.0"), 0)};
         // The rule goes only when the relay did go off: a relay left on keeps its rule.
         if (screen::SetAndReport(off, "Apply success.", SetFailed))
@@ -293,14 +303,9 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
         return;
     const std::string option82 = read.Value(1);
     const bool option82Changes = (option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked());
-    // What the SET sends, before the rule's SETs.
-    relayFills_->StandOn({"RadioButton1", "CircuitIDEdit"});
+    // Option 82 goes when it differs from the device's: then it is sent, before the rule's SETs.
     if (option82Changes)
         relayFills_->StandOn({"CheckBox1"});
-    if (server)
-        relayFills_->StandOn({"ServerIPAddress"});
-    if (agent)
-        relayFills_->StandOn({"AgentIPAddress"});
     CreateDhcpRelayRule();
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(Scalar("1.0"), 1)};
     if (option82Changes)

@@ -244,16 +244,24 @@ TEST_P(DhcpRelaySwitchValuesLeft, SendsNothingThatTheShowingLeft)
 
     device();
     platform::ui::RunHandler(show);
+    // Option 82 on since that showing: the box it left clear would switch it off.
+    agent->Mib().Set(Private2(".1.1.2.0"), snmp::AsnValue::MakeInteger(1));
     // No connection check: the showing reads with the defaults as they stand.
     FailingGet(show, Private2(".1.1.1.0"), GetModes[modeIndex], failure, false);
     Refused(apply, failure);
     if (relayOn) {
+        // The status chosen again (the controls are enabled by the choice), then the values typed.
+        configuration->RadioButton2->click();
         configuration->RadioButton1->click();
         Refused(apply, failure);
         configuration->ServerIPAddress->setText("10.0.0.7");
         configuration->AgentIPAddress->setText("10.0.0.6");
         configuration->CircuitIDEdit->setText("c");
-        EXPECT_EQ(SentBy(apply, "Q.1.1.1.0="), "Q.1.1.1.0=1 Q.1.1.3.0=10.0.0.7 Q.1.1.4.0=10.0.0.6 Q.1.1.5.0='c'");
+        Refused(apply, failure);
+        configuration->CheckBox1->click();
+        configuration->CheckBox1->click();
+        EXPECT_EQ(SentBy(apply, "Q.1.1.1.0="),
+                  "Q.1.1.1.0=1 Q.1.1.2.0=0 Q.1.1.3.0=10.0.0.7 Q.1.1.4.0=10.0.0.6 Q.1.1.5.0='c'");
     } else {
         configuration->RadioButton2->click();
         EXPECT_EQ(SentBy(apply, "Q.1.1.1.0="), "Q.1.1.1.0=0");
