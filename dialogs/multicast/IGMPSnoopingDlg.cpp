@@ -23,6 +23,7 @@
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 const std::string IgmpSnoopingStatusOid = screen::PrivateOid(".8.1.6.0");
 const std::string IgmpPortStatusOid = screen::PrivateOid(".8.2.1.2.");
@@ -73,6 +74,24 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator 
 }
 
 QString UplinkName(int uplink) { return QString("Ethernet port-%1").arg(uplink + 1); }
+
+QString UplinkReadFailed(int uplink)
+{
+    return QString("Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-%1 "
+                   "isn't existed or connection lost!")
+        .arg(uplink + 1);
+}
+
+// The PVC lists come from the port/PVC cache; the device-wide status and the shown PVC's values
+// travel in one GET, the shown uplink's three values in another.
+const screen::FilledBy Reads[] = {
+    {.read = "pvcs", .controls = {"PortStartComboBox", "PortEndComboBox"}, .failure = screen::TableReadFailedText()},
+    {.read = "status", .controls = {"StatusIGMPComboBox"}, .failure = IgmpStatusReadFailed},
+    {.read = "pvc", .controls = {"PortStatusComboBox", "LeaveModeComboBox2"}, .failure = IgmpStatusReadFailed},
+    {.read = "uplink",
+     .controls = {"EthernetStatusComboBox", "LeaveModeComboBox1", "QuerierComboBox1"},
+     .failure = UplinkReadFailed(0)},
+};
 
 }  // namespace igmp_snooping
 
@@ -133,6 +152,7 @@ TIGMPSnoopingDialog::TIGMPSnoopingDialog(QWidget* parent)
     content->addLayout(top);
     content->addLayout(groups);
     LayOutAboveButtons(content, {RefreshBtn2}, CancelBtn);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 void TIGMPSnoopingDialog::FormShow()
@@ -147,9 +167,19 @@ void TIGMPSnoopingDialog::FormShow()
     }
     EthernetComboBox->clear();
     EthernetComboBox->addItems({"Ethernet port-1", "Ethernet port-2"});
+    fills_->Showing();
     screen::BeginDeviceHandler();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    if (!ListPvcs())
         return;
+    RefreshBtn2Click();
+}
+
+bool TIGMPSnoopingDialog::ListPvcs()
+{
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        fills_->Failed("pvcs");
+        return false;
+    }
     const PortOpener opener = CurrentPortOpener();
     PortStartComboBox->clear();
     PortEndComboBox->clear();
@@ -165,7 +195,8 @@ void TIGMPSnoopingDialog::FormShow()
     const int chosen = opener.fromPopup && remembered != 0 ? remembered : 0;
     PortStartComboBox->setCurrentIndex(PortStartComboBox->count() > 0 ? chosen : -1);
     PortEndComboBox->setCurrentIndex(PortEndComboBox->count() > 0 ? chosen : -1);
-    RefreshBtn2Click();
+    fills_->Filled("pvcs");
+    return true;
 }
 
 void TIGMPSnoopingDialog::RefreshBtn2Click()
@@ -173,6 +204,13 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     using namespace igmp_snooping;
     PortEndComboBox->setCurrentIndex(PortStartComboBox->currentIndex());
     screen::BeginDeviceHandler();
+    // The PVCs listed from a cache that a failed refresh left in part are read again, as the
+    // showing reads them; while that fails none is offered. The device-wide and uplink values
+    // do not depend on the cache and are read whatever it holds.
+    if (!PortPvcCacheWhole(PortPvcCache) && !ListPvcs()) {
+        PortStartComboBox->clear();
+        PortEndComboBox->clear();
+    }
     const PortOpener opener = CurrentPortOpener();
     if (opener.fromPopup) {
         // Only the first two uplinks have snooping rows; another port shows the first.
@@ -181,9 +219,9 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     }
 
     // A PVC without a bridge port has no row: the device-wide status is read alone then, so
-    // that it is still shown.
-    const int32_t bridgePort =
-        PortStartComboBox->count() > 0 ? BridgePortOfPvcLabel(screen::ToDevice(PortStartComboBox->currentText())) : 0;
+    // that it is still shown, and the PVC's values are none of the device's.
+    const bool pvcListed = PortStartComboBox->count() > 0;
+    const int32_t bridgePort = pvcListed ? BridgePortOfPvcLabel(screen::ToDevice(PortStartComboBox->currentText())) : 0;
     std::vector<std::string> oids = {IgmpSnoopingStatusOid};
     if (bridgePort != 0) {
         oids.push_back(IgmpPortStatusOid + std::to_string(bridgePort));
@@ -192,26 +230,34 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     screen::ScreenRead read(oids);
     if (read.Run()) {
         ShowSnooping(*StatusIGMPComboBox, read.Value(0));
+        fills_->Filled("status");
         if (bridgePort != 0) {
             ShowSnooping(*PortStatusComboBox, read.Value(1));
             ShowLeaveMode(*LeaveModeComboBox2, read.Value(2));
+            fills_->Filled("pvc");
         }
     } else {
         platform::ui::ShowMessage(IgmpStatusReadFailed);
+        fills_->Failed("status");
+        if (bridgePort != 0)
+            fills_->Failed("pvc");
     }
+    if (pvcListed && bridgePort == 0)
+        fills_->Failed("pvc");
 
     const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
     const std::string row = std::to_string(Uplink1BridgePort + uplink);
     screen::ScreenRead uplinkRead({IgmpPortStatusOid + row, IgmpPortLeaveModeOid + row, IgmpPortQuerierOid + row});
     if (!uplinkRead.Run()) {
-        platform::ui::ShowMessage(QString("Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-%1 "
-                                          "isn't existed or connection lost!")
-                                      .arg(uplink + 1));
+        const QString failure = UplinkReadFailed(uplink);
+        platform::ui::ShowMessage(failure);
+        fills_->Failed("uplink", failure);
         return;
     }
     ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
     ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
     ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2));
+    fills_->Filled("uplink");
 }
 
 void TIGMPSnoopingDialog::PortStartComboBoxChange()
@@ -225,6 +271,7 @@ void TIGMPSnoopingDialog::EthernetComboBoxChange() { RefreshBtn2Click(); }
 void TIGMPSnoopingDialog::ApplyBtnClick()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"StatusIGMPComboBox"});
     const int32_t wanted = igmp_snooping::SnoopingValue(*StatusIGMPComboBox);
     if (igmp_snooping::SetOne(IgmpSnoopingStatusOid, wanted) == SnmpResultOk)
         platform::ui::ShowMessage("Set IGMP Snooping status success");
@@ -247,6 +294,7 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
     }
     if (start < 0)
         return;
+    fills_->StandOn({"PortStatusComboBox", "LeaveModeComboBox2"});
     const int32_t wanted = SnoopingValue(*PortStatusComboBox);
     const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);
     std::vector<std::string> failed;
@@ -276,6 +324,7 @@ void TIGMPSnoopingDialog::EthernetApplyBtnClick()
 {
     using namespace igmp_snooping;
     screen::BeginDeviceHandler();
+    fills_->StandOn({"LeaveModeComboBox1", "QuerierComboBox1", "EthernetStatusComboBox"});
     const int uplink = std::max(EthernetComboBox->currentIndex(), 0);
     const std::string row = std::to_string(Uplink1BridgePort + uplink);
     const std::vector<SSnmpOidTypeValue> modes = {

@@ -3,9 +3,11 @@
 // and the snooping status, leave mode and querier status of the two Ethernet uplinks (bridge
 // ports 385 and 386), in the device's per-bridge-port snooping table.
 
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QPushButton;
@@ -46,6 +48,15 @@ public slots:
     void EthernetApplyBtnClick();
     void PortStartComboBoxChange();
     void EthernetComboBoxChange();
+
+private:
+    // The two PVC lists from the port/PVC cache, as the showing fills them; false when the
+    // cache cannot be read (said).
+    bool ListPvcs();
+
+    // Which read filled which value shown: an Apply sends no value that the showing left and
+    // no read filled since, unless the operator chose it.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TIGMPSnoopingDialog* IGMPSnoopingDialog;

@@ -144,6 +144,9 @@ void TMVRVLANViewDialog::RefreshButtonClick()
             screen::AddListItem(*MVRVLANViewListView, pvc.label,
                                 {PortListHas(members, pvc.entry.BridgePort) ? "Member" : "Non-Member"});
         rowsRead_.Ended({});
+        // An uplink whose check told nothing is missing from the rows: say so.
+        if (!rowsRead_.Whole())
+            platform::ui::ShowMessage(screen::TableReadFailedText());
         break;
     }
     screen::EndedPastBound(table);

@@ -19,6 +19,13 @@ namespace multicast_profile_configuration {
 
 constexpr const char* NoProfileText = "No multicast profile existed.";
 
+const screen::FilledBy Reads[] = {
+    {.read = "profiles",
+     .controls = {"ProfileNameComboBox", "StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3",
+                  "EndIPEdit3", "StartIPEdit4", "EndIPEdit4"},
+     .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace multicast_profile_configuration
 
 TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidget* parent)
@@ -36,6 +43,13 @@ TMulticastProfileConfigurationDialog::TMulticastProfileConfigurationDialog(QWidg
     content->addLayout(Layout());
     LayOutProfileDialog(content);
     FollowInTabOrder(ProfileNameComboBox);
+    fills_ = std::make_unique<screen::ReadFills>(*this, multicast_profile_configuration::Reads);
+}
+
+void TMulticastProfileConfigurationDialog::FormShow()
+{
+    fills_->Showing();
+    TProfileListDialog::FormShow();
 }
 
 void TMulticastProfileConfigurationDialog::ProfileNameComboBoxChange() { RefreshButtonClick(); }
@@ -48,6 +62,7 @@ void TMulticastProfileConfigurationDialog::RefreshButtonClick()
         // A read that failed offers no name of an earlier one to write to or delete.
         RefillProfileNames({}, std::string(), WhenGone::ShowNone);
         ClearAddresses();
+        fills_->Failed("profiles");
         return;
     }
     const std::vector<mcprofile::ProfileRow>& rows = *listed;
@@ -63,10 +78,14 @@ void TMulticastProfileConfigurationDialog::RefreshButtonClick()
         ShowAddresses(rows[static_cast<size_t>(selected)]);
     if (rows.empty())
         ClearAddresses();
+    fills_->Filled("profiles");
 }
 
 void TMulticastProfileConfigurationDialog::ApplyButtonClick()
 {
+    // After a read that failed no name is listed, which says nothing of the device's profiles.
+    fills_->StandOn({"ProfileNameComboBox", "StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3",
+                     "EndIPEdit3", "StartIPEdit4", "EndIPEdit4"});
     const std::string name = ShownProfile();
     if (name.empty()) {
         platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);
@@ -87,6 +106,7 @@ void TMulticastProfileConfigurationDialog::ApplyButtonClick()
 
 void TMulticastProfileConfigurationDialog::DeleteButtonClick()
 {
+    fills_->StandOn({"ProfileNameComboBox"});
     const std::string name = ShownProfile();
     if (name.empty()) {
         platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);

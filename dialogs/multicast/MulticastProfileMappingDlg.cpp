@@ -36,6 +36,10 @@ void SelectLabel(QComboBox& combo, const QString& label)
         combo.setCurrentIndex(item);
 }
 
+const screen::FilledBy Reads[] = {
+    {.read = "profiles", .controls = {"MappingProfileComboBox"}, .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace multicast_profile_mapping
 
 TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
@@ -85,9 +89,14 @@ TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
     content->addWidget(MulticastProfileMappingListView);
     content->addWidget(GroupBox1);
     LayOutAboveButtons(content, {ApplyButton, RefreshButton, ClearButton}, CancelBtn);
+    fills_ = std::make_unique<screen::ReadFills>(*this, multicast_profile_mapping::Reads);
 }
 
-void TMulticastProfileMappingDialog::FormShow() { RefreshButtonClick(); }
+void TMulticastProfileMappingDialog::FormShow()
+{
+    fills_->Showing();
+    RefreshButtonClick();
+}
 
 void TMulticastProfileMappingDialog::RefreshButtonClick()
 {
@@ -105,14 +114,15 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
     // Nothing of an earlier read stays offered or shown once this one fails.
     MappingProfileComboBox->clear();
     MulticastProfileMappingListView->clear();
-    profilesRead_ = false;
     const auto profiles = mcprofile::ListMulticastProfiles();
-    if (!profiles)
+    if (!profiles) {
+        fills_->Failed("profiles");
         return;
-    profilesRead_ = true;
+    }
     for (const mcprofile::ProfileRow& row : *profiles)
         MappingProfileComboBox->addItem(screen::FromDevice(row.name), QByteArray::fromStdString(row.name));
     MappingProfileComboBox->setCurrentIndex(MappingProfileComboBox->count() > 0 ? 0 : -1);
+    fills_->Filled("profiles");
 
     for (const QString& label : labels) {
         const std::string caption = label.toStdString();
@@ -168,10 +178,8 @@ void TMulticastProfileMappingDialog::WriteRange(const std::string& name, bool pr
         return;
     }
     // A profile read that failed lists no profile, which is not a device without one.
-    if (profileChosen && !profilesRead_) {
-        platform::ui::ShowMessage(screen::TableReadFailedText());
-        return;
-    }
+    if (profileChosen)
+        fills_->StandOn({"MappingProfileComboBox"});
     // With no profile listed there is no name to bind: an empty name would be written as one.
     if (profileChosen && name.empty()) {
         platform::ui::ShowMessage("No multicast profile existed.");

@@ -2,9 +2,11 @@
 // The multicast profile bound to every PVC of the DSL ports, and a run of PVCs bound to one
 // profile (or cleared) with one SET per PVC in list order.
 
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QComboBox;
 class QGroupBox;
@@ -44,8 +46,9 @@ private:
     // (Apply), not the unbinding "none" (Clear).
     void WriteRange(const std::string& name, bool profileChosen, const char* failure, const char* success);
 
-    // The last read of the profiles reached the table's end: the profile list is the device's.
-    bool profilesRead_ = false;
+    // The profile names offered come from a read of the profiles since the showing: Apply binds
+    // no name of another.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TMulticastProfileMappingDialog* MulticastProfileMappingDialog;

@@ -59,16 +59,20 @@ void TPVCMVRStatusDialog::FormShow() { RefreshButtonClick(); }
 void TPVCMVRStatusDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
+    rowsRead_.Begin();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     MVRPVCStatusListView->clear();
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
         std::string status;
-        if (SnmpGetValue(MvrPortStatusOid + std::to_string(pvc.entry.BridgePort), status) != SnmpResultOk)
+        const SnmpResult read = SnmpGetValue(MvrPortStatusOid + std::to_string(pvc.entry.BridgePort), status);
+        rowsRead_.NoteGet(read);
+        if (read != SnmpResultOk)
             continue;
         screen::AddListItem(*MVRPVCStatusListView, pvc.label,
                             {status == "1" ? "Enable" : status == "2" ? "Disable" : ""});
     }
+    rowsRead_.Ended({});
 }
 
 void TPVCMVRStatusDialog::MVRPVCStatusListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
@@ -91,6 +95,10 @@ void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
 void TPVCMVRStatusDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
+    // Each listed row is written on its own read; a list that failed reads left empty is no
+    // device without PVCs, and nothing applied is no "Apply ok.".
+    if (MVRPVCStatusListView->topLevelItemCount() == 0)
+        rowsRead_.StandOn();
     for (int i = 0; i < MVRPVCStatusListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
         const QString status = row->text(pvcmvr_status::StatusColumn);

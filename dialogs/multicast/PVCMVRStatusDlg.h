@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -34,6 +35,11 @@ public slots:
     void MVRPVCStatusListViewSelectItem(bool selected);
     void MVRPVCStatusListViewMouseMove(int x);
     void MVRPVCStatusListViewClick();
+
+private:
+    // The read the rows came from: a PVC whose status read told nothing is not listed, so a
+    // list that such reads left empty shows no PVC of the device.
+    screen::ListedRead rowsRead_;
 };
 
 extern TPVCMVRStatusDialog* PVCMVRStatusDialog;

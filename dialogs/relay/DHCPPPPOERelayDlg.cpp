@@ -86,6 +86,16 @@ SSnmpOidTypeValue Item(const std::string& oid, const std::string& bytes)
     return screen::OctetStringItem(oid + IaProfileIndex, bytes);
 }
 
+// The read of the profile row fills every field that Apply writes.
+const screen::FilledBy Reads[] = {
+    {.read = "profile",
+     .controls = {"CircuitIDCheckBox", "RemoteIDCheckBox", "EncapTypeCheckBox", "AccessLoopCharCheckBox", "PrefixStringEdit",
+                  "ANICheckBox", "ANIComboBox", "ANIStringEdit", "ChassisNoCheckBox", "RackNoCheckBox", "FrameNoCheckBox",
+                  "SlotNoCheckBox", "SubSlotNoCheckBox", "ChassisNoEdit", "RackNoEdit", "FrameNoEdit", "SlotNoEdit",
+                  "SubSlotNoEdit", "L2TypeCheckBox", "PortCheckBox", "VPICheckBox", "VCICheckBox"},
+     .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace dhcppppoe_relay
 
 TDHCPPPPOERelayDialog::TDHCPPPPOERelayDialog(QWidget* parent)
@@ -167,6 +177,7 @@ TDHCPPPPOERelayDialog::TDHCPPPPOERelayDialog(QWidget* parent)
     content->addLayout(grid);
     LayOutAboveButtons(content, {ApplyButton, RefreshButton, DRAButton, PIAButton}, CancelBtn)
         ->setSizeConstraint(QLayout::SetFixedSize);
+    fills_ = std::make_unique<screen::ReadFills>(*this, Reads);
 }
 
 std::array<TDHCPPPPOERelayDialog::NumberField, 5> TDHCPPPPOERelayDialog::Numbers() const
@@ -210,44 +221,41 @@ void TDHCPPPPOERelayDialog::FormShow()
     using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
     ClearCircuitIdTexts();
-    profileShown_ = false;
+    fills_->Showing();
+    // A read that stops says why; Apply then writes none of the fields it left.
+    const auto stop = [this](const QString& failure) {
+        platform::ui::ShowMessage(failure);
+        fills_->Failed("profile", failure);
+    };
 
     SNMPTable walk(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
     bool created = false;
     std::string mac;
     if (walk.Next() == SnmpResultOk) {
-        if (!ReadMac("1", mac) && !ReadMac("2", mac)) {
-            platform::ui::ShowMessage(MacReadFailed);
-            return;
-        }
+        if (!ReadMac("1", mac) && !ReadMac("2", mac))
+            return stop(MacReadFailed);
     } else if (screen::EndedPastBound(walk)) {
         // A step that was refused or got no answer says nothing of whether the device has its
         // profile: none is made over one it may have.
+        fills_->Failed("profile");
         return;
     } else {
         std::vector<SSnmpOidTypeValue> create{screen::IntegerItem(IaProfileRowStatusOid + IaProfileIndex, "4")};
-        if (SnmpSetList(create) != SnmpResultOk) {
-            platform::ui::ShowMessage("Create default IA profile failed.");
-            return;
-        }
+        if (SnmpSetList(create) != SnmpResultOk)
+            return stop("Create default IA profile failed.");
         std::vector<SSnmpOidTypeValue> slot{Item(IaProfileSlotNoOid, "0")};
-        if (SnmpSetList(slot) != SnmpResultOk) {
-            platform::ui::ShowMessage("Modified default IA profile failed.");
-            return;
-        }
+        if (SnmpSetList(slot) != SnmpResultOk)
+            return stop("Modified default IA profile failed.");
         walk = SNMPTable(IaProfileEntryOid, ProfileColumns, tablemax::Profiles);
         if (walk.Next() == SnmpResultOk) {
-            if (!ReadMac("1", mac)) {
-                platform::ui::ShowMessage(MacReadFailed);
-                return;
-            }
+            if (!ReadMac("1", mac))
+                return stop(MacReadFailed);
             created = true;
         }
     }
     if (!mac.empty()) {
         AccessNodeMacText = mac;
         ShowProfile(walk, created);
-        profileShown_ = true;
     }
 
     ANIComboBoxChange();
@@ -255,6 +263,11 @@ void TDHCPPPPOERelayDialog::FormShow()
         NumberFieldClick(i);
     DRAButton->setEnabled(true);
     PIAButton->setEnabled(true);
+    // A made row that the walk then did not find shows nothing of the device.
+    if (!mac.empty())
+        fills_->Filled("profile");
+    else
+        fills_->Failed("profile");
 }
 
 void TDHCPPPPOERelayDialog::ShowProfile(const SNMPTable& row, bool created)
@@ -347,11 +360,16 @@ void TDHCPPPPOERelayDialog::ApplyButtonClick()
     using namespace dhcppppoe_relay;
     screen::BeginDeviceHandler();
     // Fields left by an earlier read, or by none, are not the profile's: nothing is written
-    // over a row the last read did not show.
-    if (!profileShown_) {
-        platform::ui::ShowMessage(screen::TableReadFailedText());
-        return;
-    }
+    // over a row that no read since the showing showed, unless the operator set each field.
+    fills_->StandOn({"ANIComboBox", "PrefixStringEdit", "ANICheckBox", "ChassisNoCheckBox", "RackNoCheckBox",
+                     "FrameNoCheckBox", "SlotNoCheckBox", "SubSlotNoCheckBox", "L2TypeCheckBox", "PortCheckBox",
+                     "VPICheckBox", "VCICheckBox", "CircuitIDCheckBox", "RemoteIDCheckBox", "EncapTypeCheckBox",
+                     "AccessLoopCharCheckBox"});
+    if (ANIComboBox->currentText() == "config")
+        fills_->StandOn({"ANIStringEdit"});
+    for (const NumberField& field : Numbers())
+        if (field.box->isChecked())
+            fills_->StandOn({field.edit->objectName().toLatin1().constData()});
     for (size_t i = 0; i < 5; ++i) {
         const NumberField field = Numbers()[i];
         if (!field.box->isChecked() || field.edit->text().isEmpty())

@@ -4,8 +4,10 @@
 // PPPoE intermediate agent dialogs, opened from here, show.
 
 #include <array>
+#include <memory>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QCheckBox;
 class SNMPTable;
@@ -72,8 +74,9 @@ private:
     // Steps 6 and 7 of the read on the row read; `created` when the read made the row.
     void ShowProfile(const SNMPTable& row, bool created);
 
-    // The fields show the profile row of the last read: Apply writes them over that row.
-    bool profileShown_ = false;
+    // The fields show the profile row of a read since the showing, or what the operator set:
+    // Apply writes them over that row.
+    std::unique_ptr<screen::ReadFills> fills_;
 };
 
 extern TDHCPPPPOERelayDialog* DHCPPPPOERelayDialog;

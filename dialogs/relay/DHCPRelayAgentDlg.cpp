@@ -42,6 +42,15 @@ namespace dhcp_relay_agent {
 constexpr int32_t DraPvcDisable = 1;
 constexpr int32_t DraPvcClient = 2;
 
+// The scalars' one GET fills the agent's settings; the MAC address is only shown.
+const screen::FilledBy Reads[] = {
+    {.read = "status",
+     .controls = {"DRAStatusComboBox", "ServerIPAddress", "EthernetPortComboBox", "VLANIDEdit1", "AgentIpAddress",
+                  "VlanTranslationStatusComboBox"},
+     .failure = DraStatusReadFailed},
+    {.read = "ports", .controls = {"DRAListView"}, .failure = screen::TableReadFailedText()},
+};
+
 QString AddressShown(const std::string& value) { return value.empty() ? QString("0.0.0.0") : screen::FromDevice(value); }
 
 QString MacShown(const std::string& valid, const std::string* raw)
@@ -97,6 +106,7 @@ TDHCPRelayAgentDialog::TDHCPRelayAgentDialog(QWidget* parent)
     top->addWidget(screen::BuddyLabel(this, "Ethernet Port: ", EthernetPortComboBox), 3, 2);
     top->addWidget(EthernetPortComboBox, 3, 3);
     LayOut(top, ApplyDRAStatusButton);
+    fills_ = std::make_unique<screen::ReadFills>(*this, dhcp_relay_agent::Reads);
 }
 
 void TDHCPRelayAgentDialog::RefreshButtonClick()
@@ -107,6 +117,7 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
                              DraServerVlanOid, DraAgentIpOid, DraVlanTranslationOid});
     if (!read.Run()) {
         platform::ui::ShowMessage(DraStatusReadFailed);
+        fills_->Failed("status");
         return;
     }
     if (read.Value(0) == "1" || read.Value(0) == "2")
@@ -119,9 +130,9 @@ void TDHCPRelayAgentDialog::RefreshButtonClick()
     AgentIpAddress->setText(AddressShown(read.Value(6)));
     if (read.Value(7) == "1" || read.Value(7) == "0")
         VlanTranslationStatusComboBox->setCurrentIndex(read.Value(7) == "1" ? 0 : 1);
+    fills_->Filled("status");
 
-    if (RebuildPortList())
-        ListPortRows();
+    ReadPortRows([this] { ListPortRows(); });
 }
 
 void TDHCPRelayAgentDialog::ListPortRows()
@@ -140,7 +151,7 @@ void TDHCPRelayAgentDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
     // Whether the row is made (createAndGo) is decided from the rows the list read.
-    PortsRead.StandOn();
+    StandOnPortRows();
     const bool disable = StatusComboBox->currentText() == "Disable";
     std::vector<SSnmpOidTypeValue> items;
     int64_t bridgePort = 0;
@@ -177,6 +188,8 @@ void TDHCPRelayAgentDialog::ApplyButtonClick()
 void TDHCPRelayAgentDialog::ApplyDRAStatusButtonClick()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"DRAStatusComboBox", "ServerIPAddress", "EthernetPortComboBox", "VLANIDEdit1", "AgentIpAddress",
+                     "VlanTranslationStatusComboBox"});
     const QString server = ServerIPAddress->text();
     const QString agent = AgentIpAddress->text();
     auto refuse = [](const char* message) { platform::ui::ShowMessage(message); };

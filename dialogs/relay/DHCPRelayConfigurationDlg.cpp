@@ -26,6 +26,7 @@
 #include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "snmp/ui/ScreenWidgets.h"
+#include "snmp/ui/TableScreen.h"
 
 const std::string DhcpRelayScalarOid = screen::PrivateOid2(".1.1.");
 const std::string DhcpRelayRemoteIdOid = screen::PrivateOid2(".1.2.1.2.");
@@ -50,6 +51,19 @@ DottedAddressTexts AddressTexts(const QString& who)
 }
 
 void Enable(QWidget& control, bool enabled) { control.setEnabled(enabled); }
+
+// The relay page's one GET fills the status (the pair of radio buttons) and the values.
+const screen::FilledBy RelayReads[] = {
+    {.read = "status", .controls = {"RadioButton1"}, .failure = DhcpRelayReadFailed, .partners = {"RadioButton2"}},
+    {.read = "values",
+     .controls = {"CheckBox1", "ServerIPAddress", "AgentIPAddress", "CircuitIDEdit"},
+     .failure = DhcpRelayReadFailed},
+};
+// The remote ID page lists the PVCs from the port/PVC cache and reads the chosen one's remote ID.
+const screen::FilledBy RemoteIdReads[] = {
+    {.read = "pvcs", .controls = {"RemoteIDComboBox"}, .failure = screen::TableReadFailedText()},
+    {.read = "remoteId", .controls = {"RemoteIDEdit"}, .failure = screen::TableReadFailedText()},
+};
 
 }  // namespace dhcp_relay_configuration
 
@@ -163,6 +177,8 @@ TDHCPRelayConfigurationDialog::TDHCPRelayConfigurationDialog(QWidget* parent)
     auto* content = new QVBoxLayout;
     content->addWidget(PageControl1);
     LayOutAboveButtons(content, {}, CancelBtn)->setSizeConstraint(QLayout::SetFixedSize);
+    relayFills_ = std::make_unique<screen::ReadFills>(*this, dhcp_relay_configuration::RelayReads);
+    remoteIdFills_ = std::make_unique<screen::ReadFills>(*this, dhcp_relay_configuration::RemoteIdReads);
 }
 
 void TDHCPRelayConfigurationDialog::RadioButton2Click()
@@ -196,13 +212,18 @@ void TDHCPRelayConfigurationDialog::CheckBox3Click()
 void TDHCPRelayConfigurationDialog::FormShow()
 {
     using namespace dhcp_relay_configuration;
+    relayFills_->Showing();
     // No connection check: the read goes to the SNMP layer's default agent as it stands.
     screen::ScreenRead read({Scalar("1.0"), Scalar("2.0"), Scalar("3.0"), Scalar("4.0"), Scalar("5.0")});
     if (!read.Run()) {
         platform::ui::ShowMessage(DhcpRelayReadFailed);
         RadioButton2Click();
+        relayFills_->Failed("status");
+        relayFills_->Failed("values");
         return;
     }
+    // A status of neither value shows nothing of the device: the controls stay as they were,
+    // none of them filled.
     const std::string status = read.Value(0);
     if (status != "0" && status != "1")
         return;
@@ -219,6 +240,8 @@ void TDHCPRelayConfigurationDialog::FormShow()
         screen::ShowValue(*CircuitIDEdit, read.Value(4));
         for (QWidget* edit : std::initializer_list<QWidget*>{ServerIPAddress, AgentIPAddress, CircuitIDEdit})
             Enable(*edit, false);
+        relayFills_->Filled("status");
+        relayFills_->Filled("values");
         return;
     }
     RadioButton1->setChecked(true);
@@ -230,11 +253,24 @@ void TDHCPRelayConfigurationDialog::FormShow()
     CheckBox3->setChecked(true);
     screen::ShowValue(*AgentIPAddress, read.Value(3));
     screen::ShowValue(*CircuitIDEdit, read.Value(4));
+    relayFills_->Filled("status");
+    relayFills_->Filled("values");
 }
 
 void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 {
     using namespace dhcp_relay_configuration;
+    // What the write sends stands on the page's read, or on the operator: the status, and when
+    // switching on the circuit ID and the addresses whose boxes are checked (option 82 below).
+    if (RadioButton2->isChecked()) {
+        relayFills_->StandOn({"RadioButton1"});
+    } else if (RadioButton1->isChecked()) {
+        relayFills_->StandOn({"RadioButton1", "CircuitIDEdit"});
+        if (CheckBox2->isChecked())
+            relayFills_->StandOn({"ServerIPAddress"});
+        if (CheckBox3->isChecked())
+            relayFills_->StandOn({"AgentIPAddress"});
+    }
     std::optional<platform::net::Ipv4Address> server;
     if (CheckBox2->isChecked() && !(server = CheckDottedAddress(ServerIPAddress->text(), AddressTexts("Server"))))
         return;
@@ -265,10 +301,14 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
     }
     if (!RadioButton1->isChecked())
         return;
+    const std::string option82 = read.Value(1);
+    const bool option82Changes = (option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked());
+    // Option 82 goes when it differs from the device's: then it is sent, before the rule's SETs.
+    if (option82Changes)
+        relayFills_->StandOn({"CheckBox1"});
     CreateDhcpRelayRule();
     std::vector<SSnmpOidTypeValue> items{screen::IntegerItem(Scalar("1.0"), 1)};
-    const std::string option82 = read.Value(1);
-    if ((option82 == "0" && CheckBox1->isChecked()) || (option82 == "1" && !CheckBox1->isChecked()))
+    if (option82Changes)
         items.push_back(screen::IntegerItem(Scalar("2.0"), CheckBox1->isChecked() ? 1 : 0));
     if (server)
         items.push_back(screen::IpAddressItem(Scalar("3.0"), *server));
@@ -282,12 +322,23 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
 void TDHCPRelayConfigurationDialog::TabSheet2Show()
 {
     screen::BeginDeviceHandler();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    remoteIdFills_->Showing();
+    if (!ListRemoteIdPvcs())
         return;
+    RefreshBtn2Click();
+}
+
+bool TDHCPRelayConfigurationDialog::ListRemoteIdPvcs()
+{
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        remoteIdFills_->Failed("pvcs");
+        return false;
+    }
     RemoteIDComboBox->clear();
     RemoteIDComboBox->addItems(CachedPvcLabels(PortPvcCache));
     RemoteIDComboBox->setCurrentIndex(RemoteIDComboBox->count() > 0 ? 0 : -1);
-    RefreshBtn2Click();
+    remoteIdFills_->Filled("pvcs");
+    return true;
 }
 
 std::string TDHCPRelayConfigurationDialog::ChosenRemoteIdOid() const
@@ -306,6 +357,14 @@ std::string TDHCPRelayConfigurationDialog::ChosenRemoteIdOid() const
 void TDHCPRelayConfigurationDialog::RefreshBtn2Click()
 {
     screen::BeginDeviceHandler();
+    // The PVCs listed from a cache that a failed refresh left in part are read again, as the
+    // page's showing reads them; while that fails none is offered.
+    if (!PortPvcCacheWhole(PortPvcCache) && !ListRemoteIdPvcs()) {
+        RemoteIDComboBox->clear();
+        RemoteIDEdit->clear();
+        remoteIdFills_->Failed("remoteId");
+        return;
+    }
     // Without a PVC there is nothing to read.
     const std::string oid = ChosenRemoteIdOid();
     if (oid.empty()) {
@@ -315,10 +374,13 @@ void TDHCPRelayConfigurationDialog::RefreshBtn2Click()
     std::string value;
     if (SnmpGetValue(oid, value) == SnmpResultOk) {
         screen::ShowValue(*RemoteIDEdit, value);
+        remoteIdFills_->Filled("remoteId");
         return;
     }
-    platform::ui::ShowMessage("Get " + RemoteIDComboBox->currentText() + "'s remote ID failed!");
+    const QString failure = "Get " + RemoteIDComboBox->currentText() + "'s remote ID failed!";
+    platform::ui::ShowMessage(failure);
     RemoteIDEdit->clear();
+    remoteIdFills_->Failed("remoteId", failure);
 }
 
 void TDHCPRelayConfigurationDialog::ApplyBtn2Click()
@@ -327,6 +389,7 @@ void TDHCPRelayConfigurationDialog::ApplyBtn2Click()
     const std::string oid = ChosenRemoteIdOid();
     if (oid.empty())
         return;
+    remoteIdFills_->StandOn({"RemoteIDEdit"});
     const std::vector<SSnmpOidTypeValue> items{screen::OctetStringItem(oid, screen::FieldBytes(*RemoteIDEdit))};
     screen::SetAndReport(items, "Set success.", "Set failed!");
     RefreshBtn2Click();

@@ -3,9 +3,11 @@
 // control rule 301 kept while the relay is on, and the remote ID of each PVC. Its menu item
 // stays hidden: the dialog is made at start-up and reached by its class.
 
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/ReadFills.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,6 +67,15 @@ public slots:
 private:
     // The remote ID object of the PVC chosen in the list, or "" when none is.
     std::string ChosenRemoteIdOid() const;
+    // The PVC list of the remote ID page from the port/PVC cache; false when the cache cannot be
+    // read (said).
+    bool ListRemoteIdPvcs();
+
+    // Which read filled which control, on the relay page (shown with the dialog) and on the
+    // remote ID page (shown when it is chosen): a write sends no value that its page's showing
+    // left and no read filled since, unless the operator set it.
+    std::unique_ptr<screen::ReadFills> relayFills_;
+    std::unique_ptr<screen::ReadFills> remoteIdFills_;
 };
 
 extern TDHCPRelayConfigurationDialog* DHCPRelayConfigurationDialog;

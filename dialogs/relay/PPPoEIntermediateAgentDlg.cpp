@@ -31,6 +31,11 @@ namespace pp_po_e_intermediate_agent {
 constexpr int32_t PiaPvcClient = 1;
 constexpr int32_t PiaPvcDisable = 2;
 
+const screen::FilledBy Reads[] = {
+    {.read = "status", .controls = {"PIAStatusComboBox"}, .failure = PiaStatusReadFailed},
+    {.read = "ports", .controls = {"PIAListView"}, .failure = screen::TableReadFailedText()},
+};
+
 }  // namespace pp_po_e_intermediate_agent
 
 TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
@@ -46,6 +51,7 @@ TPPPoEIntermediateAgentDialog::TPPPoEIntermediateAgentDialog(QWidget* parent)
     top->addWidget(PIAStatusComboBox);
     top->addStretch();
     LayOut(top, ApplyPIAStatusButton);
+    fills_ = std::make_unique<screen::ReadFills>(*this, pp_po_e_intermediate_agent::Reads);
 }
 
 void TPPPoEIntermediateAgentDialog::RefreshButtonClick()
@@ -54,12 +60,13 @@ void TPPPoEIntermediateAgentDialog::RefreshButtonClick()
     std::string status;
     if (SnmpGetValue(PiaStatusOid, status) != SnmpResultOk) {
         platform::ui::ShowMessage(PiaStatusReadFailed);
+        fills_->Failed("status");
         return;
     }
     if (status == "1" || status == "2")
         PIAStatusComboBox->setCurrentIndex(status == "1" ? 0 : 1);
-    if (RebuildPortList())
-        ListPortRows();
+    fills_->Filled("status");
+    ReadPortRows([this] { ListPortRows(); });
 }
 
 void TPPPoEIntermediateAgentDialog::ListPortRows()
@@ -84,7 +91,7 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
     // Whether the row is made (createAndGo) is decided from the rows the list read.
-    PortsRead.StandOn();
+    StandOnPortRows();
     const QString status = StatusComboBox->currentText();
     std::vector<SSnmpOidTypeValue> items;
     if (PortComboBox->currentIndex() <= 1) {
@@ -127,6 +134,7 @@ void TPPPoEIntermediateAgentDialog::ApplyButtonClick()
 void TPPPoEIntermediateAgentDialog::ApplyPIAStatusButtonClick()
 {
     screen::BeginDeviceHandler();
+    fills_->StandOn({"PIAStatusComboBox"});
     const FoundRelayRules rules = FindRelayControlRules(PppoeRuleDescription, 1);
     // A rule read that stopped inside the table writes nothing: neither the rules nor the status
     // they go with.

@@ -94,9 +94,25 @@ void TRelayPortDialog::FormShow()
     RowSeen.Clear();
     CIDFormatEdit->setText(screen::FromDevice(CircuitIdFormatText));
     CircuitIdPrefix = CircuitIdBaseText;
+    fills_->Showing();
     RefreshButtonClick();
     PortComboBoxChange();
 }
+
+void TRelayPortDialog::ReadPortRows(const std::function<void()>& listRows)
+{
+    if (!RebuildPortList()) {
+        fills_->Failed("ports");
+        return;
+    }
+    listRows();
+    if (PortsRead.Whole())
+        fills_->Filled("ports");
+    else
+        fills_->Failed("ports");
+}
+
+void TRelayPortDialog::StandOnPortRows() const { fills_->StandOn({codes_.listName}); }
 
 bool TRelayPortDialog::RebuildPortList()
 {

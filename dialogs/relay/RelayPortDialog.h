@@ -5,10 +5,13 @@
 // table, its status codes and option column.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/relay/RelayObjects.h"
+#include "snmp/ui/ReadFills.h"
 #include "snmp/ui/TableScreen.h"
 
 class QComboBox;
@@ -60,6 +63,16 @@ protected:
     // The list and the option combo, made by the constructor under the dialog's own names.
     QTreeWidget* List;
     QComboBox* Option;
+
+    // Which read filled which control: the dialog's own values (its read "status", the first
+    // of a refresh) and the port rows in the list (the read "ports", which names the list), made
+    // by each dialog at the end of its constructor.
+    std::unique_ptr<screen::ReadFills> fills_;
+    // The port list rebuilt, then `listRows` (the walks of the port rows into the list): the
+    // read "ports" that the port Apply stands on.
+    void ReadPortRows(const std::function<void()>& listRows);
+    // Before the port Apply: it decides from the rows listed whether to make the port's row.
+    void StandOnPortRows() const;
 
     // Refreshes the port/PVC cache when it is dirty and rebuilds the port list; false (with
     // "Get snmp information failed.") when the cache cannot be read.

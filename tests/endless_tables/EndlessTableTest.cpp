@@ -146,8 +146,14 @@ std::vector<Case> EndlessTableTest::ListedTables()
          On(DHCPRelayAgentDialog, &TDHCPRelayAgentDialog::RefreshButtonClick)},
         {"PPPoE agent ports", "KWO_L_DC", P(".29.2.1"), 435, ReadFailed, true,
          On(PPPoEIntermediateAgentDialog, &TPPPoEIntermediateAgentDialog::RefreshButtonClick)},
+        // The status Apply sends the status that the dialog's showing read.
         {"relay control rules of the PPPoE agent", "KWO_L_DC", P(".10.1.1"), 330, "Get filter rule table failed.",
-         false, On(PPPoEIntermediateAgentDialog, &TPPPoEIntermediateAgentDialog::ApplyPIAStatusButtonClick)},
+         false,
+         [](EndlessTableTest&) {
+             GlobalDialog<TPPPoEIntermediateAgentDialog> dialog{PPPoEIntermediateAgentDialog};
+             dialog->FormShow();
+             dialog->ApplyPIAStatusButtonClick();
+         }},
         {"multicast profiles", "KWO_L_DC", P2(".12.1.1"), 256, ReadFailed, true,
          On(MulticastProfileConfigurationDialog, &TMulticastProfileConfigurationDialog::RefreshButtonClick)},
         {"multicast profiles of the mapping", "KWO_L_DC", P2(".12.1.1"), 256, ReadFailed, true,

@@ -1,7 +1,8 @@
 // The multicast dialogs write nothing on the strength of a table read that failed: no channel is
 // deleted from a channel list that broke off, the VLAN view writes no channel of a VLAN whose
 // channels it could not read whole, the mapping binds no profile from a profile list that failed
-// (nor says that the device has none), and the profile form offers no profile of an earlier read.
+// (nor says that the device has none), and the profile form offers no profile of an earlier read
+// (nor says that the device has none).
 // A channel list with room for fewer channels than the device holds writes every channel of the
 // VLAN all the same, and deleting the only channel of a VLAN takes the VLAN along only when the
 // list is the whole table.
@@ -128,13 +129,13 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              EXPECT_EQ(mapping->MappingProfileComboBox->count(), 0);
              EXPECT_EQ(mapping->MulticastProfileMappingListView->topLevelItemCount(), 0);
          }},
+        // The form lists no name after the failed read, and says that the read failed, not
+        // that the device has no profile.
         {"multicast profile Apply", Private2(".12.1.1"), factoryProfiles,
-         [&] { profiles->FormShow(); }, [&] { profiles->ApplyButtonClick(); }, false,
-         QStringList{"No multicast profile existed."},
+         [&] { profiles->FormShow(); }, [&] { profiles->ApplyButtonClick(); }, false, std::nullopt,
          [&] { EXPECT_EQ(profiles->ProfileNameComboBox->count(), 0); }, false},
         {"multicast profile Delete", Private2(".12.1.1"), factoryProfiles,
-         [&] { profiles->FormShow(); }, [&] { profiles->DeleteButtonClick(); }, false,
-         QStringList{"No multicast profile existed."},
+         [&] { profiles->FormShow(); }, [&] { profiles->DeleteButtonClick(); }, false, std::nullopt,
          [&] { EXPECT_EQ(profiles->ProfileNameComboBox->count(), 0); }, false},
     };
 
@@ -171,28 +172,36 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
 }
 
 // The VLAN view writes its channels' member lists whole: an uplink whose check got no answer is
-// not listed, and Apply would take it out of every channel of the VLAN; it writes nothing then.
-// An uplink the device lacks (noSuchName) is no failure: the view writes without it.
+// not listed, and Apply would take it out of every channel of the VLAN; the read says that it
+// failed, and Apply writes nothing then. An uplink the device lacks (noSuchName) is no failure:
+// the view writes without it.
 TEST_F(MulticastFailedReadTest, TheVlanViewWritesNoMemberListsAfterAnUplinkCheckThatFailed)
 {
     const snmp::Oid eth1 = devicesim::ParseOid(Dot1dBasePortIfIndexOid + "385");
+    const snmp::Oid eth2 = devicesim::ParseOid(Dot1dBasePortIfIndexOid + "386");
     const struct {
         const char* name;
         std::function<void()> fault;  // the device while the view reads
+        QStringList read;             // what the view's read says
         QStringList said;             // by Apply, the device answering again
         size_t sets;
     } cases[] = {
-        {"eth-1's check unanswered", [&] { SilenceGetsUnder(eth1); }, {ReadFailed}, 0},
-        {"eth-1 absent", [&] { agent->Mib().Remove(eth1); }, {"Apply ok."}, 2},
-        {"both checks answered", [] {}, {"Apply ok."}, 2},
+        {"eth-1's check unanswered", [&] { SilenceGetsUnder(eth1); }, {ReadFailed}, {ReadFailed}, 0},
+        {"eth-2's check unanswered", [&] { SilenceGetsUnder(eth2); }, {ReadFailed}, {ReadFailed}, 0},
+        {"eth-1 absent", [&] { agent->Mib().Remove(eth1); }, {}, {"Apply ok."}, 2},
+        {"both checks answered", [] {}, {}, {"Apply ok."}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh("KWO_L_DC");
         devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {}, {}});
         devicesim::AddMvrChannel(agent->Mib(), "239.1.1.1", 100);
+        platform::ui::RunHandler([&] { channels->FormShow(); });
+        SelectedMvrGroupIp = "239.1.1.1";
         c.fault();
-        platform::ui::RunHandler([&] { OpenView("239.1.1.1"); });
+        user.Clear();
+        platform::ui::RunHandler([&] { view->FormShow(); });
+        EXPECT_EQ(user.MessageTexts(), c.read);
         agent->SetFaults({});
         ASSERT_GT(view->MVRVLANViewListView->topLevelItemCount(), 0);
         SwitchFirstRow();

@@ -4,9 +4,12 @@
 #include <QTreeWidget>
 
 #include "dialogs/multicast/PVCMVRStatusDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/PortPvcCacheBreaks.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -67,6 +70,58 @@ TEST_F(PvcMvrStatusTest, TheFirstRefusalEndsApplyAndNamesItsPvc)
     EXPECT_EQ(SetTexts(), Texts({"P.8.2.1.7.1=2", "P.8.2.1.7.2=1"}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set Port1(0/34)'s MVR status failed!"}));
     EXPECT_EQ(ElementOf(Rows(), 2), "Port2(0/35) Enable");
+}
+
+// A list that failed reads left empty is no device without PVCs: Apply sends nothing, says that
+// the read failed and never "Apply ok.". A device that has no PVC is told so as before.
+TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
+{
+    using read_failure::Mode;
+    const QString readFailed = "Get snmp information failed.";
+    for (const Mode mode : {Mode::NoAnswerAtFirstStep, Mode::GenErrAtFirstStep, Mode::ConnectionLostThenNoAnswer}) {
+        SCOPED_TRACE(read_failure::NameOf(mode));
+        UseDevice("KWO_L_DC");
+        Give({{1, 0, 33}, {2, 0, 35}});
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(Rows().size(), 2);
+        // Every status read of the next refresh fails; the device answers again after it.
+        agent->SetFaults(*read_failure::GetFaultsFor(mode, Private(".8.2.1.7")));
+        ExpectSilentAgent();
+        platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
+        EXPECT_TRUE(Rows().isEmpty());
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+    }
+
+    // The first showing, whose cache read fails: Apply says that once, and not "Apply ok." first.
+    for (const cache_break::Case& broken : cache_break::AllCases()) {
+        SCOPED_TRACE(broken.Name());
+        UseDevice("KWO_L_DC");
+        Give({{1, 0, 33}, {2, 0, 35}});
+        GlobalDialog<TPVCMVRStatusDialog> first{PVCMVRStatusDialog};
+        agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
+        ExpectSilentAgent();
+        platform::ui::RunHandler([&] { first->FormShow(); });
+        EXPECT_EQ(first->MVRPVCStatusListView->topLevelItemCount(), 0);
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { first->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+    }
+    PVCMVRStatusDialog = dialog.get();
+
+    SCOPED_TRACE("a device without PVCs");
+    UseDevice("KWO_L_DC");
+    Give({});
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    Forget();
+    platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
         // stands on the earlier read and says that it failed.
         std::optional<QString> ownFailure;
         bool firstRowOnly = false;  // the read takes the first row alone: a later step never comes
+        // For a write that makes its own read: the dialog shown whole first, so that the values
+        // it sends are the device's.
+        std::function<void()> show = nullptr;
     };
     const auto nothing = [] {};
     const auto noProfile = [this] { agent->Mib().RemoveSubtree(devicesim::IaProfileEntry()); };
@@ -107,13 +110,13 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              FillDraFields();
              dra->ApplyDRAStatusButtonClick();
          },
-         RuleReadFailed},
+         RuleReadFailed, false, [&] { dra->FormShow(); }},
         {"PPPoE intermediate agent status Apply", devicesim::FilterRuleEntry(), nothing, nullptr,
          [&] {
              pia->PIAStatusComboBox->setCurrentIndex(0);
              pia->ApplyPIAStatusButtonClick();
          },
-         RuleReadFailed},
+         RuleReadFailed, false, [&] { pia->FormShow(); }},
     };
 
     for (const Case& c : cases) {
@@ -137,6 +140,8 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
                 Forget();
                 said << read_failure::CheckWords(mode, true) << ReadFailed;
             } else {
+                if (c.show)
+                    platform::ui::RunHandler(c.show);
                 agent->SetFaults(read_failure::FaultsFor(mode, c.entry));
                 Forget();
                 said << read_failure::CheckWords(mode, true);
@@ -152,6 +157,8 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
         c.fill();
         if (c.read)
             platform::ui::RunHandler(c.read);
+        else if (c.show)
+            platform::ui::RunHandler(c.show);
         Forget();
         platform::ui::RunHandler(c.write);
         EXPECT_FALSE(Sets().empty());
