@@ -60,7 +60,7 @@ bool RefreshPortPvcCacheOrSay(TPortPvcCache& cache, const QString& failureText)
 
 bool PreparePortPvcCacheForReading(TPortPvcCache& cache, const QString& failureText)
 {
-    if (cache.Dirty == 1) {
+    if (cache.Dirty == 1 || !PortPvcCacheWhole(cache)) {
         if (!RefreshPortPvcCacheOrSay(cache, failureText))
             return false;
         PortPvcCacheIsValid(cache);
@@ -70,10 +70,5 @@ bool PreparePortPvcCacheForReading(TPortPvcCache& cache, const QString& failureT
 
 bool ReadPortPvcCacheAgainIfLeftInPart(TPortPvcCache& cache, const QString& failureText)
 {
-    if (PortPvcCacheWhole(cache))
-        return true;
-    // Left in part is always marked for refill; said here too, so that the refill never rests
-    // on that.
-    cache.Dirty = 1;
-    return PreparePortPvcCacheForReading(cache, failureText);
+    return PortPvcCacheWhole(cache) || PreparePortPvcCacheForReading(cache, failureText);
 }

@@ -18,7 +18,7 @@ SnmpResult RefreshPortPvcCache(TPortPvcCache& cache);
 bool RefreshPortPvcCacheOrSay(TPortPvcCache& cache,
                               const QString& failureText = QStringLiteral("Get snmp information failed."));
 
-// What every reader does before it reads the cache: while it is dirty, refresh it; when that
+// What every reader does before it reads the cache: while it is dirty or left in part, refresh it; when that
 // fails show `failureText` and answer false (the reader stops), else check its validity.
 // True when the reader may read.
 bool PreparePortPvcCacheForReading(TPortPvcCache& cache,

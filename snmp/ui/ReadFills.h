@@ -17,6 +17,9 @@
 //
 // A read never made (the handler ended at an earlier read's failure) ends the write with the
 // last failure said since the showing, else with the read's own failure text.
+//
+// A change of a watched control in a later handler counts as the operator's unless a read marks
+// it after its last change: a handler that sets a control marks it (Filled or Failed) after.
 
 #include <cstddef>
 #include <initializer_list>
