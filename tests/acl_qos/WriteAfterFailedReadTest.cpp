@@ -27,8 +27,12 @@
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
+#include "tests/snmp_ui/OperatorActs.h"
 
 namespace qos_write_after_failed_read {
+
+using operator_acts::Choose;
+using operator_acts::Type;
 
 using read_failure::Mode;
 
@@ -38,18 +42,6 @@ const QString ScheduleClassReadFailed = "Get Schedule Profile Class information 
 const std::string Classes = ".1.3.6.1.2.1.17.6.1.2.3.1.2";
 const std::string Gold = "4.103.111.108.100";
 
-// The operator's choice of `item` of `list`.
-void Choose(QComboBox& list, int item)
-{
-    list.setCurrentIndex(item);
-    emit list.activated(item);
-}
-// The operator's typing of `text`, also of the text the edit shows.
-void Type(QLineEdit& edit, const QString& text)
-{
-    edit.clear();
-    edit.setText(text);
-}
 
 struct Case {
     const char* name;

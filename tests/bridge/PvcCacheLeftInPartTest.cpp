@@ -29,6 +29,7 @@
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 #include "tests/snmp_ui/PortPvcCacheReadAgain.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tools/devicesim/ConfigTables.h"
 
 namespace bridge_cache_left_in_part {
@@ -149,8 +150,7 @@ protected:
     static void Choose(QComboBox& list, int item)
     {
         ASSERT_GT(list.count(), item);
-        list.setCurrentIndex(item);
-        emit list.activated(item);
+        operator_acts::Choose(list, item);
     }
     // What a reader that writes sent after its whole read: `sets` SETs and no failure.
     std::function<void()> Sent(size_t sets)

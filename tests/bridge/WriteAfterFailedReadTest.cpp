@@ -26,30 +26,21 @@
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tools/devicesim/ConfigTables.h"
 #include "tools/devicesim/EthernetInterfaceModule.h"
 
 namespace bridge_write_after_failed_read {
+
+using operator_acts::Choose;
+using operator_acts::ChooseShown;
+using operator_acts::Type;
 
 using read_failure::Mode;
 
 const QString ReadFailed = "Get snmp information failed.";
 const QString StpReadFailed = "Get STP Status Information failed";
 
-// The operator's choice of `item` of `list`.
-void Choose(QComboBox& list, int item)
-{
-    list.setCurrentIndex(item);
-    emit list.activated(item);
-}
-// The operator's choice of the item `list` shows: the value a failed read left, chosen again.
-void ChooseShown(QComboBox& list) { Choose(list, list.currentIndex()); }
-// The operator's typing of `text`, also of the text the edit shows.
-void Type(QLineEdit& edit, const QString& text)
-{
-    edit.clear();
-    edit.setText(text);
-}
 
 // A read that fails by its GET of `first`: no answer to it, genErr to everything, or no answer to
 // anything.

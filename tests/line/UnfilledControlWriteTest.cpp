@@ -27,9 +27,12 @@
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tools/devicesim/InterfacesModule.h"
 
 namespace unfilled_line {
+
+using operator_acts::Choose;
 
 using read_failure::Mode;
 using snmp::AsnValue;
@@ -37,12 +40,6 @@ using SetList = std::vector<std::vector<std::string>>;
 
 std::string Text(const std::string& oid) { return OidToText(devicesim::ParseOid(oid)); }
 
-// The operator picks item `item`, as the window does.
-void Choose(QComboBox& combo, int item)
-{
-    combo.setCurrentIndex(item);
-    emit combo.activated(item);
-}
 
 // KWO_L_DC: port p (from 0) has line ifIndex 5 + p.
 constexpr int Port1 = 0;

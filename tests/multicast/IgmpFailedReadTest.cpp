@@ -19,6 +19,7 @@
 #include "snmp/SharedOids.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/MulticastModule.h"
@@ -71,11 +72,7 @@ protected:
     }
 
     // The operator's choice of item `index`, the item shown included.
-    static void Choose(QComboBox& combo, int index)
-    {
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
-    }
+    static void Choose(QComboBox& combo, int index) { operator_acts::Choose(combo, index); }
 
     // `write` run as its handler: it sends nothing and says only `failure`.
     void Refused(const std::function<void()>& write, const QString& failure)

@@ -27,6 +27,7 @@
 #include "tests/ElementOf.h"
 #include "tests/relay/RelayTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/PortPvcCacheBreakTest.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
@@ -67,11 +68,7 @@ protected:
     }
 
     // The operator's choice of item `index` (the item shown included), or of the item `text`.
-    static void Choose(QComboBox& combo, int index)
-    {
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
-    }
+    static void Choose(QComboBox& combo, int index) { operator_acts::Choose(combo, index); }
     static void Choose(QComboBox& combo, const QString& text)
     {
         const int index = combo.findText(text);
