@@ -41,22 +41,30 @@ const QStringList LeaveModes = {"normal", "fast", "fastNormal"};
 int32_t SnoopingValue(const QComboBox& combo) { return combo.currentIndex() == 0 ? 1 : 0; }
 int32_t LeaveModeValue(const QComboBox& combo) { return std::max(combo.currentIndex(), 0) + 1; }
 
-void ShowSnooping(QComboBox& combo, const std::string& value)
+// Each shows a value it knows and answers whether it did: another value leaves the list as it
+// was, which shows no value of the device.
+bool ShowSnooping(QComboBox& combo, const std::string& value)
 {
-    if (value == "1" || value == "0")
-        combo.setCurrentIndex(value == "1" ? 0 : 1);
+    if (value != "1" && value != "0")
+        return false;
+    combo.setCurrentIndex(value == "1" ? 0 : 1);
+    return true;
 }
 
-void ShowLeaveMode(QComboBox& combo, const std::string& value)
+bool ShowLeaveMode(QComboBox& combo, const std::string& value)
 {
-    if (value == "1" || value == "2" || value == "3")
-        combo.setCurrentIndex(value[0] - '1');
+    if (value != "1" && value != "2" && value != "3")
+        return false;
+    combo.setCurrentIndex(value[0] - '1');
+    return true;
 }
 
-void ShowQuerier(QComboBox& combo, const std::string& value)
+bool ShowQuerier(QComboBox& combo, const std::string& value)
 {
-    if (value == "1" || value == "2")
-        combo.setCurrentIndex(value == "1" ? 0 : 1);
+    if (value != "1" && value != "2")
+        return false;
+    combo.setCurrentIndex(value == "1" ? 0 : 1);
+    return true;
 }
 
 SnmpResult SetOne(const std::string& oid, int32_t value)
@@ -229,12 +237,16 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     }
     screen::ScreenRead read(oids);
     if (read.Run()) {
-        ShowSnooping(*StatusIGMPComboBox, read.Value(0));
-        fills_->Filled("status");
+        if (ShowSnooping(*StatusIGMPComboBox, read.Value(0)))
+            fills_->Filled("status");
+        else
+            fills_->Failed("status");
         if (bridgePort != 0) {
-            ShowSnooping(*PortStatusComboBox, read.Value(1));
-            ShowLeaveMode(*LeaveModeComboBox2, read.Value(2));
-            fills_->Filled("pvc");
+            const bool status = ShowSnooping(*PortStatusComboBox, read.Value(1));
+            if (ShowLeaveMode(*LeaveModeComboBox2, read.Value(2)) && status)
+                fills_->Filled("pvc");
+            else
+                fills_->Failed("pvc");
         }
     } else {
         platform::ui::ShowMessage(IgmpStatusReadFailed);
@@ -254,10 +266,12 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
         fills_->Failed("uplink", failure);
         return;
     }
-    ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
-    ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
-    ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2));
-    fills_->Filled("uplink");
+    const bool status = ShowSnooping(*EthernetStatusComboBox, uplinkRead.Value(0));
+    const bool leaveMode = ShowLeaveMode(*LeaveModeComboBox1, uplinkRead.Value(1));
+    if (ShowQuerier(*QuerierComboBox1, uplinkRead.Value(2)) && status && leaveMode)
+        fills_->Filled("uplink");
+    else
+        fills_->Failed("uplink", UplinkReadFailed(uplink));
 }
 
 void TIGMPSnoopingDialog::PortStartComboBoxChange()

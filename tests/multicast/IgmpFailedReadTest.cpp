@@ -278,4 +278,28 @@ TEST_F(IgmpFailedReadTest, APvcWithoutABridgePortLendsNoValuesToItsRange)
     Sent(PvcApply(), {"P.8.2.1.3.0=2", "P.8.2.1.2.0=0", "P.8.2.1.3.3=2", "P.8.2.1.2.3=0"});
 }
 
+// A whole read of a value the lists know no item for (a device's own number) shows nothing of
+// it: the list keeps the item the showing put first, and no Apply sends that as the device's.
+TEST_F(IgmpFailedReadTest, AValueTheListsCannotShowIsNotWrittenBack)
+{
+    const QString UplinkReadFailed = "Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-1 "
+                                     "isn't existed or connection lost!";
+    Fresh();
+    agent->Mib().Set(devicesim::IgmpSnoopingStatus(), snmp::AsnValue::MakeInteger(7));
+    agent->Mib().Set(PortObject(6, 385), snmp::AsnValue::MakeInteger(9));
+    Forget();
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    Refused(DeviceWideApply(), "Get DSLAM IGMP Snooping status failed!");
+    Refused(UplinkApply(), UplinkReadFailed);
+    // The PVC's values are known: its range goes as read.
+    Sent(PvcApply(), {"P.8.2.1.3.1=3", "P.8.2.1.2.1=1"});
+    // The uplink's three values are one read: they go once the operator chose all three.
+    Choose(*dialog->QuerierComboBox1, 1);
+    Refused(UplinkApply(), UplinkReadFailed);
+    Choose(*dialog->EthernetStatusComboBox, dialog->EthernetStatusComboBox->currentIndex());
+    Choose(*dialog->LeaveModeComboBox1, dialog->LeaveModeComboBox1->currentIndex());
+    Sent(UplinkApply(), {"P.8.2.1.3.385=2 P.8.2.1.6.385=2", "P.8.2.1.2.385=0"});
+}
+
 }  // namespace igmp_failed_read
