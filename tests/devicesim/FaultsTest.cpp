@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "tests/devicesim/AgentLog.h"
@@ -72,11 +73,14 @@ TEST_F(SimFaultsTest, DelayAnswersLate)
         faults.delay = 400ms;
         agent.SetFaults(faults);
     }
+    // The answer is held back at least the delay, however late a busy machine lets it arrive.
+    const auto sent = std::chrono::steady_clock::now();
     client.Send(GetSysName(7));
-    EXPECT_FALSE(client.Receive(100ms));
-    auto answer = client.Receive(3000ms);
+    auto answer = client.Receive(10000ms);
+    const auto waited = std::chrono::steady_clock::now() - sent;
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->pdu.requestId, 7);
+    EXPECT_GE(waited, 400ms);
 }
 
 TEST(SimFaultsStopTest, AnAgentStopsWithoutWaitingOutADelayedAnswer)
