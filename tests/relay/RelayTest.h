@@ -19,6 +19,18 @@ protected:
         PortPvcCache.Dirty = 1;
     }
 
+    // A device with the uplinks' MAC addresses, three PVCs (bridge ports 1 to 3) and two rules.
+    void FreshRelayDevice()
+    {
+        UseDevice("KWO_L_DC");
+        Give({{1, 0, 35}, {2, 8, 35}, {3, 8, 35}});
+        agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.2.1.2.2.1.6.1"),
+                         snmp::AsnValue::MakeOctets(std::string("\x00\x0a\x0b\x0c\x0d\x0e", 6)));
+        agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.2.1.2.2.1.6.2"),
+                         snmp::AsnValue::MakeOctets(std::string("\x00\x0a\x0b\x0c\x0d\x0f", 6)));
+        Rules({{1, "a"}, {2, "b"}});
+    }
+
     // The device's filter rules: none but these.
     void Rules(const std::vector<std::pair<uint32_t, std::string>>& rules)
     {
