@@ -24,6 +24,7 @@
 #include "dialogs/line/PowerManagementDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -246,13 +247,13 @@ TEST_F(LineProfileUnfilledTest, AnotherPortsStandardsGoOnlyAsTheOperatorSetsThem
     EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
     EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
 
-    boxes.back()->click();
-    boxes.back()->click();
+    LastOf(boxes)->click();
+    LastOf(boxes)->click();
     Apply();
     const std::string lci = line::LineConfigIndex(Port2);
     ASSERT_EQ(SetItemTexts().size(), 4u);
-    EXPECT_EQ(SetItemTexts()[1], std::vector<std::string>{Text(DslLineAnnexTypeOid + lci) + "=5"});
-    EXPECT_EQ(SetItemTexts()[2].size(), 2u);
+    EXPECT_EQ(ElementOf(SetItemTexts(), 1), std::vector<std::string>{Text(DslLineAnnexTypeOid + lci) + "=5"});
+    EXPECT_EQ(ElementOf(SetItemTexts(), 2).size(), 2u);
     EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
 }
 
@@ -299,7 +300,7 @@ TEST_F(LineProfileUnfilledTest, InFixedModeTheMinimumFollowsTheOperatorsMaximum)
     const std::string lci = line::LineConfigIndex(Port2);
     const SetList sets = SetItemTexts();
     ASSERT_FALSE(sets.empty()) << user.MessageTexts().join(" / ").toStdString();
-    EXPECT_EQ(sets.front(), std::vector<std::string>{Admin(Port2) + "2"});
+    EXPECT_EQ(FirstOf(sets), std::vector<std::string>{Admin(Port2) + "2"});
     const std::vector<std::string> minimum{Text(line::AdslLineConfOid(11, lci)) + "=4000000",
                                            Text(line::AdslLineConfOid(12, lci)) + "=4000000"};
     EXPECT_NE(std::find(sets.begin(), sets.end(), minimum), sets.end());

@@ -14,6 +14,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/UserDialogs.h"
 #include "snmp/ui/FieldTable.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 
 namespace {
@@ -227,8 +228,8 @@ TEST_F(FieldTableTest, WhatTheOperatorSetSinceAFailedReadGoesWhateverItsValue)
     emit At<QComboBox>("Force").activated(0);
     const auto items = apply();
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].ValueText, "0");
-    EXPECT_EQ(items[1].ValueText, "0");
+    EXPECT_EQ(ElementOf(items, 0).ValueText, "0");
+    EXPECT_EQ(ElementOf(items, 1).ValueText, "0");
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
@@ -246,8 +247,8 @@ TEST_F(FieldTableTest, AChoiceEqualToAnEarlierRowsValueGoesAfterAFailedRead)
     std::vector<SSnmpOidTypeValue> items;
     platform::ui::RunHandler([&] { items = fields.ChangedItems(); });
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].OidText, Oid(5));
-    EXPECT_EQ(items[0].ValueText, "3");
+    EXPECT_EQ(FirstOf(items).OidText, Oid(5));
+    EXPECT_EQ(FirstOf(items).ValueText, "3");
 }
 
 TEST_F(FieldTableTest, ARuleCheckShowsItsMessageOrLetsTheRuleShowItsOwn)

@@ -19,6 +19,7 @@
 #include "dialogs/system/RemoteCPEManagementDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortIndex.h"
+#include "tests/ElementOf.h"
 #include "tests/system/AccessTableTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -84,7 +85,7 @@ protected:
     void ExpectTheStatusAlone(int status)
     {
         ASSERT_EQ(SetItemTexts().size(), 1u);
-        EXPECT_EQ(SetItemTexts()[0],
+        EXPECT_EQ(FirstOf(SetItemTexts()),
                   std::vector<std::string>{OidToText(Private(".7.7.1.0")) + "=" + std::to_string(status)});
         EXPECT_EQ(Number(Private(".7.7.1.0")), status);
     }
@@ -158,10 +159,10 @@ TEST_P(RemoteCpeUnfilledTest, APortTheDeviceSaysLacksThePvcIsSetUp)
     const std::string atm = OidToText(devicesim::ParseOid(IfAdminStatusOid + PortAtmIfIndexText(p)));
     const auto sets = SetItemTexts();
     ASSERT_EQ(sets.size(), 9u);
-    EXPECT_EQ(sets.front(), std::vector<std::string>{OidToText(Private(".7.7.1.0")) + "=2"});
-    EXPECT_EQ(sets[1], std::vector<std::string>{line + "=2"});
-    EXPECT_EQ(sets[sets.size() - 2], std::vector<std::string>{line + "=1"});
-    EXPECT_EQ(sets.back(), std::vector<std::string>{atm + "=1"});
+    EXPECT_EQ(FirstOf(sets), std::vector<std::string>{OidToText(Private(".7.7.1.0")) + "=2"});
+    EXPECT_EQ(ElementOf(sets, 1), std::vector<std::string>{line + "=2"});
+    EXPECT_EQ(ElementOf(sets, sets.size() - 2), std::vector<std::string>{line + "=1"});
+    EXPECT_EQ(LastOf(sets), std::vector<std::string>{atm + "=1"});
     EXPECT_EQ(Number(Probe(PvcVpiOid, p)), 0);
     EXPECT_EQ(Number(Probe(PvcVciOid, p)), 16);
 }
@@ -295,7 +296,7 @@ TEST_F(CommunityChoiceUnfilledTest, NoRowIsMadeWithACommunityNobodyChose)
             Forget();
             platform::ui::RunHandler(form.add);
             ASSERT_EQ(Sets().size(), 1u);
-            EXPECT_EQ(Names(Sets()[0]).at(0), form.created);
+            EXPECT_EQ(FirstOf(Names(FirstOf(Sets()))), form.created);
         }
         // A whole walk: its first community, as the form chooses it, goes out.
         SCOPED_TRACE(std::string(form.name) + ", a whole read");
@@ -304,7 +305,7 @@ TEST_F(CommunityChoiceUnfilledTest, NoRowIsMadeWithACommunityNobodyChose)
         Forget();
         platform::ui::RunHandler(form.add);
         ASSERT_EQ(Sets().size(), 1u);
-        EXPECT_EQ(Names(Sets()[0]).at(0), form.created);
+        EXPECT_EQ(FirstOf(Names(FirstOf(Sets()))), form.created);
     }
 }
 

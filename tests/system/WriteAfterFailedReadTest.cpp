@@ -25,6 +25,7 @@
 #include "dialogs/system/TempThresholdDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
 #include "platform/ui/HandlerGuard.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/AccessTableTest.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -279,7 +280,7 @@ TEST_F(WriteAfterFailedReadTest, TheOperatorsChoiceAfterAFailedGetGoesWhateverIt
         platform::ui::RunHandler(c.write);
         const auto sets = SetItemTexts();
         ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0], c.sent);
+        EXPECT_EQ(FirstOf(sets), c.sent);
         EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
     }
 }
