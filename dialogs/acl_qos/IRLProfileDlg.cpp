@@ -78,7 +78,7 @@ void TIRLProfileDialog::ProfileNameComboBoxChange()
         return;
     }
     screen::BeginDeviceHandler();
-    if (!screen_->Read(TextToImpliedIndex(name))) {
+    if (!screen_->Read(TextToImpliedIndex(name), IrlProfileReadFailed)) {
         platform::ui::ShowMessage(IrlProfileReadFailed);
     } else {
         valuesRead_.Ended({}, IrlProfileReadFailed);

@@ -66,7 +66,7 @@ TBridgingStatusSetupDialog::~TBridgingStatusSetupDialog() = default;
 bool TBridgingStatusSetupDialog::ReadStatus()
 {
     screen::BeginDeviceHandler();
-    if (!screen_->Read()) {
+    if (!screen_->Read({}, BridgingStatusReadFailed)) {
         platform::ui::ShowMessage(BridgingStatusReadFailed);
         return false;
     }

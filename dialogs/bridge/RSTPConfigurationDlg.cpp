@@ -255,9 +255,9 @@ void TRSTPConfigurationDialog::ApplyDSLAMButtonClick()
 {
     using namespace rstp_configuration;
     screen::BeginDeviceHandler();
-    const int64_t maxAge = Number(*BridgeMaxAgeEdit);
-    const int64_t hello = Number(*BridgeHelloTimeEdit);
-    const int64_t forwardDelay = Number(*BridgeForwardDelayEdit);
+    const int64_t maxAge = screen_->Number("BridgeMaxAgeEdit");
+    const int64_t hello = screen_->Number("BridgeHelloTimeEdit");
+    const int64_t forwardDelay = screen_->Number("BridgeForwardDelayEdit");
     const char* refusal = nullptr;
     if (maxAge < 6 || maxAge > 40)
         refusal = "Bridge max age's value should be 6~40.";

@@ -227,7 +227,7 @@ TSpanningTreeProtocolDialog::~TSpanningTreeProtocolDialog() = default;
 void TSpanningTreeProtocolDialog::RefreshBtnClick()
 {
     screen::BeginDeviceHandler();
-    if (!screen_->Read()) {
+    if (!screen_->Read({}, StpReadFailed)) {
         platform::ui::ShowMessage(StpReadFailed);
         fills_->Failed("bridge");
         // The uplink is not read: its list may show another uplink's status.

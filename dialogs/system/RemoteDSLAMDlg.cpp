@@ -109,7 +109,7 @@ void TRemoteDSLAMDialog::RefreshButtonClick()
         return;
     // A failed read leaves both buttons clear.
     remote_dslam::ClearStatusButtons(*rbEnable, *rbDisable);
-    if (!screen_->Read())
+    if (!screen_->Read({}, RemoteDslamStatusReadFailed))
         platform::ui::ShowMessage(RemoteDslamStatusReadFailed);
 }
 

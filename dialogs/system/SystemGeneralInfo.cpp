@@ -174,7 +174,7 @@ TSystemGeneralInfoDlg::~TSystemGeneralInfoDlg() = default;
 void TSystemGeneralInfoDlg::RefreshBtnClick()
 {
     screen::BeginDeviceHandler();
-    if (!screen_->Read()) {
+    if (!screen_->Read({}, SystemGeneralInfoReadFailed)) {
         TransCapabilityMemo->clear();
         platform::ui::ShowMessage(SystemGeneralInfoReadFailed);
         return;

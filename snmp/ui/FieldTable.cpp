@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -121,6 +122,24 @@ void ShowField(const Field& field, QWidget& control, const FieldValue& value)
     }
 }
 
+// Calls `ended` each time the program hides the watched form (not when the window system hides
+// it, a minimized window).
+class HideWatch : public QObject {
+public:
+    explicit HideWatch(std::function<void()> ended) : ended_(std::move(ended)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            ended_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> ended_;
+};
+
 }  // namespace
 
 FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span<const Check> checks,
@@ -150,6 +169,8 @@ FieldScreen::FieldScreen(QWidget& form, std::span<const Field> fields, std::span
     for (const char* name : writeOrder_)
         if (FieldOf(name) == nullptr)
             throw std::logic_error(std::string("write order names no field ") + name);
+    hideWatch_ = std::make_unique<HideWatch>([this] { ShowingEnded(); });
+    form_.installEventFilter(hideWatch_.get());
 }
 
 FieldScreen::~FieldScreen() = default;
@@ -206,6 +227,7 @@ bool FieldScreen::Read(const RowIndex& row, const QString& failure)
     for (size_t position = 0; position < fields_.size(); ++position)
         if (fields_[position].blank != nullptr)
             SetControlText(*controls_[position], QString::fromLatin1(fields_[position].blank));
+    lastReadFailure_ = failure;
     ScreenRead read(ReadOids(row));
     if (!read.Run()) {
         NoteFailedRead(failure);
@@ -222,6 +244,7 @@ bool FieldScreen::Read(const RowIndex& row, const QString& failure)
 bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, const QString& failure)
 {
     const std::vector<std::string> oids = ReadOids(row);
+    lastReadFailure_ = failure;
     TextList asked(oids.begin(), oids.end());
     TextList values;
     std::vector<RawCopy> raws(oids.size());
@@ -233,6 +256,22 @@ bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, cons
     for (size_t position = 0; position < fields_.size(); ++position)
         KeepShown(position, {values[position], raws[position] ? &*raws[position] : nullptr});
     return true;
+}
+
+void FieldScreen::NotRead(const QString& failure)
+{
+    lastReadFailure_ = failure;
+    NoteFailedRead(failure);
+}
+
+void FieldScreen::ShowingEnded()
+{
+    // What this showing read is no value the next showing read. A screen never read (an add
+    // dialog's new row) has nothing to forget.
+    for (Shown& shown : shown_)
+        shown.read = false;
+    if (lastReadFailure_)
+        NoteFailedRead(*lastReadFailure_);
 }
 
 void FieldScreen::NoteFailedRead(const QString& failure)
@@ -261,6 +300,21 @@ bool FieldScreen::Changed(const char* control) const
 
 std::string FieldScreen::DeviceBytes(const char* control) const { return shown_[PositionOf(control)].deviceBytes; }
 
+int64_t FieldScreen::Number(const char* control) const
+{
+    const QWidget* shown = Control(control);
+    if (shown == nullptr)
+        throw std::logic_error(std::string("no control named ") + control);
+    try {
+        return platform::StrToInt64(ToDevice(ControlText(*shown)));
+    } catch (const platform::ClassLibraryError&) {
+        const Field* field = FieldOf(control);
+        if (field != nullptr && LeftByFailedRead(PositionOf(control), false))
+            throw platform::HandlerStop{readFailure_.toStdString()};
+        throw;
+    }
+}
+
 bool FieldScreen::RunChecks() const
 {
     auto text = [this](const char* name) {
@@ -269,7 +323,7 @@ bool FieldScreen::RunChecks() const
             throw std::logic_error(std::string("no control named ") + name);
         return ControlText(*control);
     };
-    auto number = [&](const char* control) { return platform::StrToInt64(ToDevice(text(control))); };
+    auto number = [this](const char* control) { return Number(control); };
     for (const Check& check : checks_) {
         if (check.onlyWhenChanged && !Changed(check.control))
             continue;
@@ -359,6 +413,13 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
     return OctetStringItem(oid, text);
 }
 
+bool FieldScreen::LeftByFailedRead(size_t position, bool wholeRow) const
+{
+    if (!failedRead_ || changes_->SetSince(position))
+        return false;
+    return wholeRow || !shown_[position].read || fields_[position].blank != nullptr;
+}
+
 std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool changedOnly, bool wholeRow) const
 {
     std::vector<const char*> sent;
@@ -367,16 +428,13 @@ std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool chan
     for (const char* name : writeOrder_)
         if (!changedOnly || Changed(name) || (failedRead_ && changes_->SetSince(PositionOf(name))))
             sent.push_back(name);
-    // What a failed read left is no value of the device: its blank, a control no read has ever
-    // filled (the form's own first item), and in a row written whole every control the operator
-    // has not set since (another row's values, or the form's).
-    if (failedRead_)
-        for (const char* name : sent) {
-            const size_t position = PositionOf(name);
-            const bool neverRead = !shown_[position].read;
-            if ((wholeRow || neverRead || fields_[position].blank != nullptr) && !changes_->SetSince(position))
-                throw platform::HandlerStop{readFailure_.toStdString()};
-        }
+    // What a failed read left is no value of the device: its blank, a control no read of this
+    // showing has filled (the form's own first item, an earlier showing's value), and in a row
+    // written whole every control the operator has not set since (another row's values, or the
+    // form's).
+    for (const char* name : sent)
+        if (LeftByFailedRead(PositionOf(name), wholeRow))
+            throw platform::HandlerStop{readFailure_.toStdString()};
     std::vector<SSnmpOidTypeValue> items;
     for (const char* name : sent)
         items.push_back(ItemOf(*FieldOf(name), row));

@@ -25,6 +25,12 @@
 // earlier read (another row's, or the form's own). Such a control is sent by no later write
 // unless the operator set it since (whatever value they chose: OperatorChanges): the write ends
 // with the read's failure before anything is sent.
+//
+// Each showing of the form starts with nothing read: when the program hides the form, every
+// field of a screen that has been read counts as left by a failed read (with the failure text of
+// the screen's last read), so that a showing whose read fails, or that reads nothing, sends no
+// value that an earlier showing read. A read of the next showing (also one its opener makes
+// before it shows the form) reads them anew.
 
 #include <cstddef>
 #include <cstdint>
@@ -178,7 +184,7 @@ public:
 
     // A read that was not made (the agent found gone) leaves the controls as a read that failed
     // with `failure` does.
-    void NotRead(const QString& failure) { NoteFailedRead(failure); }
+    void NotRead(const QString& failure);
 
     // Whether the operator changed the control since the last successful read.
     bool Changed(const char* control) const;
@@ -187,6 +193,10 @@ public:
 
     // Runs the checks in order; the first that fails shows its message. True when all pass.
     bool RunChecks() const;
+    // The control's text as a number, with the class library's rules: a text that does not
+    // convert raises its conversion error, but one that a failed read left (no value of the
+    // device's, nor the operator's) ends the handler with the read's failure.
+    int64_t Number(const char* control) const;
 
     // The SET items of the changed written fields, in write order.
     std::vector<SSnmpOidTypeValue> ChangedItems(const RowIndex& row = {}) const;
@@ -219,6 +229,10 @@ private:
     size_t PositionOf(const char* control) const;
     void KeepShown(size_t position, const FieldValue& value);
     void NoteFailedRead(const QString& failure);
+    void ShowingEnded();
+    // Whether the field shows what the last read, which failed, left: its blank, a value no read
+    // of this showing filled, and in a row written whole any value; the operator's own excepted.
+    bool LeftByFailedRead(size_t position, bool wholeRow) const;
     SSnmpOidTypeValue ItemOf(const Field& field, const RowIndex& row) const;
     std::vector<SSnmpOidTypeValue> Items(const RowIndex& row, bool changedOnly, bool wholeRow) const;
 
@@ -233,6 +247,10 @@ private:
     // Since the last read failed, with this failure, until one succeeds.
     bool failedRead_ = false;
     QString readFailure_;
+    // The failure text the last read was given; none before the screen's first read.
+    std::optional<QString> lastReadFailure_;
+    // Tells the screen when the program hides its form.
+    std::unique_ptr<QObject> hideWatch_;
     bool sendEvery_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "tests/snmp_ui/DeviceChanges.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/AtmBridgeModule.h"
 #include "tools/devicesim/ConfigTables.h"
 
 namespace {

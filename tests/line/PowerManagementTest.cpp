@@ -278,6 +278,25 @@ TEST_F(PowerManagementTest, AFormNeverReadSendsNoneOfItsOwnFirstItems)
                                                                       Column(48) + "=0", Column(50) + "=900"}));
 }
 
+// Untouched after a showing whose read failed, the rates are blanks no check converts: Apply says
+// the read's failure, not the conversion's, and the line is not touched.
+TEST_F(PowerManagementTest, AnUntouchedFormAfterAFailedShowingSaysTheReadsFailure)
+{
+    for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
+        SCOPED_TRACE(model);
+        UseDevice(model);
+        TPowerManagementDialog fresh;
+        SilenceDevice();
+        fresh.show();
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { fresh.ApplyBtnClick(); });
+        EXPECT_TRUE(SetItemTexts().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get Power Management Information failed"}));
+        fresh.reject();
+    }
+}
+
 TEST_F(PowerManagementTest, ForceStateSendsTheChosenTransitionAndLeavesTheLineAlone)
 {
     const struct {

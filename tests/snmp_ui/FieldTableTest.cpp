@@ -16,6 +16,7 @@
 #include "snmp/ui/FieldTable.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
+#include "tests/snmp_ui/OperatorActs.h"
 
 namespace {
 
@@ -329,6 +330,116 @@ TEST_F(FieldTableTest, LineFieldsTakeTheLineAndRowFieldsTheRow)
     const auto items = screen.ChangedItems(row);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].OidText, byRow + "48.54");
+}
+
+}  // namespace
+
+namespace {
+
+// Each showing of the form starts with nothing read. A showing whose read fails (or that reads
+// nothing) sends no value an earlier showing read, only what the operator set since; a Refresh
+// that fails after a whole read of the same showing still sends what that read showed.
+TEST_F(FieldTableTest, EachShowingStartsWithNothingRead)
+{
+    const screen::Field whole[] = {
+        {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true},
+        {.control = "Force", .oid = Oid(5), .codec = Codec::ItemIndex, .write = true, .values = States},
+    };
+    screen::FieldScreen fields(form, whole);
+    fields.SendEveryField();
+    const auto read = [&] {
+        bool whole = false;
+        platform::ui::RunHandler([&] { whole = fields.Read({}, "Get failed!"); });
+        return whole;
+    };
+    const auto apply = [&] {
+        user.Clear();
+        std::vector<std::string> sent;
+        platform::ui::RunHandler([&] {
+            for (const auto& item : fields.ApplyItems())
+                sent.push_back(item.OidText + "=" + item.ValueText);
+        });
+        return sent;
+    };
+    const std::vector<std::string> asRead = {Oid(2) + "=7", Oid(5) + "=3"};
+
+    form.show();
+    ASSERT_TRUE(read());
+    form.hide();
+    agent->Mib().Set(devicesim::ParseOid(Oid(2)), AsnValue::MakeInteger(1));
+    form.show();
+    SilenceDevice();
+    ASSERT_FALSE(read());
+    agent->SetFaults({});
+    EXPECT_EQ(apply(), std::vector<std::string>{});
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get failed!"});
+    // The operator's own choice of every field goes, the values shown chosen again.
+    operator_acts::Type(At<QLineEdit>("Count"), "7");
+    operator_acts::Choose(At<QComboBox>("Force"), 2);
+    EXPECT_EQ(apply(), asRead);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    form.hide();
+
+    // A showing that reads nothing sends nothing either, with the failure of the last read.
+    form.show();
+    EXPECT_EQ(apply(), std::vector<std::string>{});
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get failed!"});
+    form.hide();
+
+    // A whole read of this showing, then a Refresh that fails: what the whole read showed.
+    form.show();
+    ASSERT_TRUE(read());
+    SilenceDevice();
+    ASSERT_FALSE(read());
+    agent->SetFaults({});
+    EXPECT_EQ(apply(), (std::vector<std::string>{Oid(2) + "=1", Oid(5) + "=3"}));
+    form.hide();
+}
+
+// A screen never read (an add dialog's new row) writes the row it shows on every showing.
+TEST_F(FieldTableTest, AScreenNeverReadKeepsItsRowFromShowingToShowing)
+{
+    const screen::Field row[] = {{.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true}};
+    screen::FieldScreen fields(form, row);
+    for (int showing = 0; showing < 2; ++showing) {
+        form.show();
+        At<QLineEdit>("Count").setText("4");
+        std::vector<SSnmpOidTypeValue> items;
+        EXPECT_TRUE(platform::ui::RunHandler([&] { items = fields.RowItems({}); }));
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(FirstOf(items).ValueText, "4");
+        form.hide();
+    }
+}
+
+// A check's number that a failed read left (a blank, no value of this showing) says the read's
+// failure, not the conversion's; a text the operator typed still raises its conversion error.
+TEST_F(FieldTableTest, ACheckOfWhatAFailedReadLeftSaysTheReadsFailure)
+{
+    const screen::Field blanked[] = {
+        {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true, .blank = ""},
+    };
+    const screen::Check checks[] = {
+        {.kind = screen::CheckKind::Range, .control = "Count", .low = 0, .high = 9, .message = "Count's value is wrong"},
+    };
+    screen::FieldScreen fields(form, blanked, checks);
+    const auto check = [&] {
+        user.Clear();
+        platform::ui::RunHandler([&] {
+            if (fields.RunChecks())
+                platform::ui::ShowMessage("passed");
+        });
+        return user.MessageTexts();
+    };
+    SilenceDevice();
+    platform::ui::RunHandler([&] { fields.Read({}, "Get failed!"); });
+    EXPECT_EQ(check(), QStringList{"Get failed!"});
+    At<QLineEdit>("Count").setText("x");
+    const QStringList typed = check();
+    ASSERT_EQ(typed.size(), 1);
+    EXPECT_TRUE(FirstOf(typed).contains("not a valid integer value")) << FirstOf(typed).toStdString();
+    At<QLineEdit>("Count").setText("3");
+    EXPECT_EQ(check(), QStringList{"passed"});
 }
 
 }  // namespace
