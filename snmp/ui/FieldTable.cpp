@@ -435,6 +435,12 @@ std::vector<SSnmpOidTypeValue> FieldScreen::Items(const RowIndex& row, bool chan
     for (const char* name : sent)
         if (LeftByFailedRead(PositionOf(name), wholeRow))
             throw platform::HandlerStop{readFailure_.toStdString()};
+    // Nothing to send, and no read told what the device holds: "nothing changed" would be a
+    // guess, and a write that goes on without items (a line taken down and up) stands on it.
+    if (sent.empty())
+        for (const char* name : writeOrder_)
+            if (LeftByFailedRead(PositionOf(name), false))
+                throw platform::HandlerStop{readFailure_.toStdString()};
     std::vector<SSnmpOidTypeValue> items;
     for (const char* name : sent)
         items.push_back(ItemOf(*FieldOf(name), row));
