@@ -1,5 +1,7 @@
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 
+#include <vector>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -255,6 +257,9 @@ void TRSTPConfigurationDialog::ApplyDSLAMButtonClick()
 {
     using namespace rstp_configuration;
     screen::BeginDeviceHandler();
+    // Taken before the timers are converted: the blanks a failed read left end the handler with
+    // that read's failure, not with a conversion error.
+    const std::vector<SSnmpOidTypeValue> items = screen_->ApplyItems();
     const int64_t maxAge = Number(*BridgeMaxAgeEdit);
     const int64_t hello = Number(*BridgeHelloTimeEdit);
     const int64_t forwardDelay = Number(*BridgeForwardDelayEdit);
@@ -273,7 +278,7 @@ void TRSTPConfigurationDialog::ApplyDSLAMButtonClick()
         platform::ui::ShowMessage(refusal);
         return;
     }
-    screen::SetAndReport(screen_->ApplyItems(), "Apply ok.", "Set RSTP protocol configuration failed.");
+    screen::SetAndReport(items, "Apply ok.", "Set RSTP protocol configuration failed.");
     RefreshButtonClick();
 }
 
