@@ -87,6 +87,7 @@ void TOAMTestDialog::FormShow()
     OAMTestComboBox->blockSignals(true);
     OAMTestComboBox->clear();
     OAMTestComboBox->blockSignals(false);
+    listRead_.Begin();
     if (!PreparePortPvcCacheForReading(PortPvcCache))
         return;
     const PortOpener opener = CurrentPortOpener();
@@ -99,6 +100,7 @@ void TOAMTestDialog::FormShow()
     }
     OAMTestComboBox->setCurrentIndex(opener.fromPopup && remembered != 0 ? remembered : 0);
     OAMTestComboBox->blockSignals(false);
+    listRead_.Ended({});
     OAMTestResult->setText(OamReadyText);
 }
 
@@ -116,8 +118,11 @@ void TOAMTestDialog::OAMTestComboBoxChange() { OAMTestResult->setText(OamReadyTe
 void TOAMTestDialog::OAMTestBtnClick()
 {
     using namespace oam_test;
-    if (OAMTestComboBox->currentIndex() < 0)
+    if (OAMTestComboBox->currentIndex() < 0) {
+        // An empty list that the showing's read left says that read's failure.
+        listRead_.StandOn();
         return;  // no PVC on the device: nothing to test
+    }
     OAMTestResult->setText(OamTestingText);
     repaint();
     CheckAgentConnection();

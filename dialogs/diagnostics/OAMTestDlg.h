@@ -7,6 +7,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/diagnostics/LineTestCommon.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -51,6 +52,8 @@ private:
     void Wait(int programMs);
     void Finish(const QString& text);
 
+    // The read the PVC list came from: a list it left empty is no device without PVCs.
+    screen::ListedRead listRead_;
     diagnostics::TestAgent agent_;
     std::string resultOid_;
     bool secondRead_ = false;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include <QPushButton>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,19 +61,34 @@ void TPVCMVRStatusDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
     rowsRead_.Begin();
-    if (!PreparePortPvcCacheForReading(PortPvcCache))
+    if (!PreparePortPvcCacheForReading(PortPvcCache)) {
+        // The list stands on no read: a write says this failure, not one an earlier read said.
+        rowsRead_.Ended({.overran = true});
         return;
+    }
     MVRPVCStatusListView->clear();
+    QStringList leftOut;
     for (const CachedPvc& pvc : CachedPvcs(PortPvcCache)) {
         std::string status;
         const SnmpResult read = SnmpGetValue(MvrPortStatusOid + std::to_string(pvc.entry.BridgePort), status);
         rowsRead_.NoteGet(read);
-        if (read != SnmpResultOk)
+        if (read != SnmpResultOk) {
+            // A PVC without the object is no row; one whose status the device did not tell is a
+            // row missing from the list, and the operator is told which.
+            if (RequestToldNothing(read))
+                leftOut << "Get " + QString::fromStdString(pvc.label) + "'s MVR status failed!";
             continue;
+        }
         screen::AddListItem(*MVRPVCStatusListView, pvc.label,
                             {status == "1" ? "Enable" : status == "2" ? "Disable" : ""});
     }
-    rowsRead_.Ended({});
+    if (leftOut.isEmpty()) {
+        rowsRead_.Ended({});
+        return;
+    }
+    const QString failure = leftOut.join('\n');
+    rowsRead_.Ended({}, failure);
+    platform::ui::ShowMessage(failure);
 }
 
 void TPVCMVRStatusDialog::MVRPVCStatusListViewSelectItem(bool selected) { RowSelected = selected ? 1 : 0; }
@@ -95,10 +111,7 @@ void TPVCMVRStatusDialog::MVRPVCStatusListViewClick()
 void TPVCMVRStatusDialog::ApplyButtonClick()
 {
     screen::BeginDeviceHandler();
-    // Each listed row is written on its own read; a list that failed reads left empty is no
-    // device without PVCs, and nothing applied is no "Apply ok.".
-    if (MVRPVCStatusListView->topLevelItemCount() == 0)
-        rowsRead_.StandOn();
+    // Each listed row is written on its own read.
     for (int i = 0; i < MVRPVCStatusListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = MVRPVCStatusListView->topLevelItem(i);
         const QString status = row->text(pvcmvr_status::StatusColumn);
@@ -113,6 +126,9 @@ void TPVCMVRStatusDialog::ApplyButtonClick()
             return;
         }
     }
+    // A row whose read failed is not listed and was not written: the Apply ends with that
+    // read's failure, never "Apply ok." (nor over a list such reads left empty).
+    rowsRead_.StandOn();
     platform::ui::ShowMessage("Apply ok.");
     RefreshButtonClick();
 }

@@ -37,8 +37,8 @@ public slots:
     void MVRPVCStatusListViewClick();
 
 private:
-    // The read the rows came from: a PVC whose status read told nothing is not listed, so a
-    // list that such reads left empty shows no PVC of the device.
+    // The read the rows came from: a PVC whose status read told nothing is not listed, so the
+    // list is not every PVC of the device (none at all when such reads left it empty).
     screen::ListedRead rowsRead_;
 };
 

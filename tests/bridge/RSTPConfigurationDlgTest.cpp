@@ -8,11 +8,13 @@
 
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
+#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -65,6 +67,28 @@ TEST_F(RstpConfigurationTest, TheBridgeApplySendsItsSixItemsInOrder)
                                      T(RstpScalar(12)) + "=20", T(RstpScalar(13)) + "=2", T(RstpScalar(14)) + "=15"}}));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
     EXPECT_EQ(Number(RstpScalar(1)), 0);
+}
+
+// A first showing whose read failed leaves the bridge timers blank: the bridge Apply, nothing
+// touched, sends nothing and says that the read failed, not that a blank is no number.
+TEST_F(RstpConfigurationTest, TheBridgeApplyAfterAFirstShowingWhoseReadFailedSaysThatFailure)
+{
+    for (const auto& [name, mode] : read_failure::Modes) {
+        const auto faults = read_failure::GetFaultsFor(mode, RstpScalar(1));
+        if (!faults)
+            continue;
+        SCOPED_TRACE(name);
+        TRSTPConfigurationDialog first;
+        agent->SetFaults(*faults);
+        ExpectSilentAgent();
+        platform::ui::RunHandler([&] { first.FormShow(); });
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+        platform::ui::RunHandler([&] { first.ApplyDSLAMButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
+    }
 }
 
 TEST_F(RstpConfigurationTest, TheBridgeChecksRunInTheirOrderAndSendNothing)

@@ -1,7 +1,6 @@
 // The bridging screens that write every field, shown again after a showing that read them whole
 // while the device fails: nothing the earlier showing read goes out; after a whole re-showing
-// they write what that showing read. A first showing that fails leaves blanks that no Apply
-// converts: it says the read's failure.
+// they write what that showing read.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,24 +40,6 @@ TEST_F(BridgeReShowingTest, AReShowingWhoseReadFailsSendsNothingTheEarlierShowin
     }
     for (const ReShowingCase& c : cases)
         Check(c);
-}
-
-// The bridge's numbers that a failed first showing left blank: the read's failure, not the
-// conversion's.
-TEST_F(BridgeReShowingTest, AFirstShowingThatFailedSaysTheReadsFailure)
-{
-    for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
-        SCOPED_TRACE(model);
-        UseDevice(model);
-        SilenceDevice();
-        rstp->show();
-        agent->SetFaults({});
-        Forget();
-        platform::ui::RunHandler([&] { rstp->ApplyDSLAMButtonClick(); });
-        EXPECT_TRUE(Sets().empty());
-        EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
-        rstp->reject();
-    }
 }
 
 }  // namespace bridge_re_showing

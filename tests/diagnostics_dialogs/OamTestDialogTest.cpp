@@ -8,11 +8,13 @@
 #include <QPushButton>
 
 #include "dialogs/diagnostics/OAMTestDlg.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/ProgramTimer.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/ElementOf.h"
 #include "tests/diagnostics_dialogs/DiagnosticsDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tools/devicesim/AtmBridgeModule.h"
 
 namespace {
 
@@ -149,6 +151,18 @@ TEST_F(OamTest, ClosingTheDialogEndsTheWait)
     dialog->hide();
     EXPECT_FALSE(dialog->WaitTimer->isActive());
     EXPECT_TRUE(dialog->OAMTestBtn->isEnabled());
+}
+
+// A device without PVCs is no failed read: Start has nothing to test and says nothing.
+TEST_F(OamTest, StartOnADeviceWithoutPvcsSaysNothing)
+{
+    devicesim::SetPvcs(agent->Mib(), *devicesim::FindModel(agent->Model()), {});
+    dialog->FormShow();
+    ASSERT_EQ(dialog->OAMTestComboBox->count(), 0);
+    Forget();
+    platform::ui::RunHandler([this] { dialog->OAMTestBtnClick(); });
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(agent->Log().empty());
 }
 
 // A port/PVC read that fails at the next showing offers no PVC of the earlier one to test.

@@ -1,7 +1,7 @@
 // The ATM OAM test after a port/PVC cache refresh that stopped inside one of its four walks,
 // each way: the showing offers no PVC, of that refresh or of the showing before, and Start then
-// reads and starts nothing; a whole refresh offers the device's PVCs again and Start starts the
-// chosen one.
+// says that read's failure and reads and starts nothing; a whole refresh offers the device's PVCs
+// again and Start starts the chosen one.
 
 #include <string>
 #include <vector>
@@ -63,13 +63,11 @@ TEST_P(OamCacheLeftInPartTest, NoPvcOfWhatTheRefreshLeftIsOfferedOrStarted)
                                dialog->OAMTestComboBox->setCurrentIndex(port3);
                            },
                        .kept = [this] { EXPECT_EQ(dialog->OAMTestComboBox->count(), 0); },
-                       // The showing said the failure; with no PVC offered there is nothing to test.
                        .refused =
                            [this] {
                                EXPECT_TRUE(agent->Log().empty());
                                EXPECT_FALSE(dialog->WaitTimer->isActive());
-                           },
-                       .refusal = {}},
+                           }},
                       cache_break::BreakAt(GetParam()));
 }
 

@@ -10,11 +10,13 @@
 
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/InterfacesModule.h"
 #include "tools/devicesim/LineModule.h"
 
@@ -278,22 +280,41 @@ TEST_F(PowerManagementTest, AFormNeverReadSendsNoneOfItsOwnFirstItems)
                                                                       Column(48) + "=0", Column(50) + "=900"}));
 }
 
-// Untouched after a showing whose read failed, the rates are blanks no check converts: Apply says
-// the read's failure, not the conversion's, and the line is not touched.
-TEST_F(PowerManagementTest, AnUntouchedFormAfterAFailedShowingSaysTheReadsFailure)
+// A showing whose read failed, the first (its rates left blank) or one after a whole showing (the
+// rates that showing read): Apply, nothing touched, sends nothing, the line not even taken down,
+// and says that the read failed, not that a blank is no number. The last port of a 16- and of a
+// 48-port device.
+TEST_F(PowerManagementTest, ApplyAfterAShowingWhoseReadFailedSendsNothingAndSaysThatFailure)
 {
-    for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
-        SCOPED_TRACE(model);
-        UseDevice(model);
-        TPowerManagementDialog fresh;
-        SilenceDevice();
-        fresh.show();
-        agent->SetFaults({});
-        Forget();
-        platform::ui::RunHandler([&] { fresh.ApplyBtnClick(); });
-        EXPECT_TRUE(SetItemTexts().empty());
-        EXPECT_EQ(user.MessageTexts(), QStringList({"Get Power Management Information failed"}));
-        fresh.reject();
+    for (const auto& [model, ports] : {std::pair{"KWO_S_DC", 16}, std::pair{"KWO_L_DC", 48}}) {
+        for (const bool shownWholeBefore : {false, true}) {
+            for (const auto& [name, mode] : read_failure::Modes) {
+                const auto faults = read_failure::GetFaultsFor(mode, Subtree(DslLinePowerStateOid));
+                if (!faults)
+                    continue;
+                SCOPED_TRACE(std::string(model) + (shownWholeBefore ? ", shown whole before, " : ", first showing, ") +
+                             name);
+                UseDevice(model);
+                InstallPortOpener([ports] { return PortOpener{true, ports - 1}; });
+                TPowerManagementDialog form;
+                // Shown and closed as the program does it.
+                if (shownWholeBefore) {
+                    form.show();
+                    form.reject();
+                }
+                agent->SetFaults(*faults);
+                ExpectSilentAgent();
+                form.show();
+                InstallPortOpener({});
+                ASSERT_EQ(form.PowerManagementComboBox1->currentIndex(), ports - 1);
+                agent->SetFaults({});
+                platform::SetTimeScale(TimeScale);
+                Forget();
+                platform::ui::RunHandler([&] { form.ApplyBtnClick(); });
+                EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+                EXPECT_EQ(user.MessageTexts(), QStringList{"Get Power Management Information failed"});
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "dialogs/multicast/PVCMVRStatusDlg.h"
+#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
@@ -72,12 +73,48 @@ TEST_F(PvcMvrStatusTest, TheFirstRefusalEndsApplyAndNamesItsPvc)
     EXPECT_EQ(ElementOf(Rows(), 2), "Port2(0/35) Enable");
 }
 
+// A PVC whose status read got no answer at a showing is left out and named. Apply then writes
+// the rows that were read and ends with that read's failure: no "Apply ok." for a PVC it did not
+// write. A whole read applies every row as before. The PVCs sit on the first and the last port of
+// a 16- and a 48-port device.
+TEST_F(PvcMvrStatusTest, ARowLeftOutUnreadIsNamedAndApplyWritesTheRowsReadWithoutApplyOk)
+{
+    for (const auto& [model, last] : {std::pair{"KWO_S_DC", 16}, std::pair{"KWO_L_DC", 48}}) {
+        SCOPED_TRACE(model);
+        UseDevice(model);
+        Give({{1, 0, 33}, {last, 0, 35}, {last, 8, 35}});  // bridge ports 1, 2, 3
+        const QString port = "Port" + QString::number(last);
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(Rows().size(), 3);
+
+        SilenceGetsUnder(Status(2));
+        user.Clear();
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        const QString failed = "Get " + port + "(0/35)'s MVR status failed!";
+        EXPECT_EQ(user.MessageTexts(), QStringList{failed});
+        EXPECT_EQ(Rows(), QStringList({"Port1(0/33) Disable", port + "(8/35) Disable"}));
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+        EXPECT_EQ(SetTexts(), Texts({"P.8.2.1.7.1=2", "P.8.2.1.7.3=2"}));
+        EXPECT_EQ(user.MessageTexts(), QStringList{failed});
+
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+        EXPECT_EQ(SetTexts(), Texts({"P.8.2.1.7.1=2", "P.8.2.1.7.2=2", "P.8.2.1.7.3=2"}));
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
+    }
+}
+
 // A list that failed reads left empty is no device without PVCs: Apply sends nothing, says that
-// the read failed and never "Apply ok.". A device that has no PVC is told so as before.
+// the reads failed and never "Apply ok.". A device that has no PVC is told so as before.
 TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
 {
     using read_failure::Mode;
     const QString readFailed = "Get snmp information failed.";
+    const QString rowsFailed = "Get Port1(0/33)'s MVR status failed!\nGet Port2(0/35)'s MVR status failed!";
     for (const Mode mode : {Mode::NoAnswerAtFirstStep, Mode::GenErrAtFirstStep, Mode::ConnectionLostThenNoAnswer}) {
         SCOPED_TRACE(read_failure::NameOf(mode));
         UseDevice("KWO_L_DC");
@@ -89,6 +126,18 @@ TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
         ExpectSilentAgent();
         platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
         EXPECT_TRUE(Rows().isEmpty());
+        EXPECT_EQ(LastOf(user.MessageTexts()), rowsFailed);
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList{rowsFailed});
+
+        // The next showing's port/PVC read fails: Apply says that failure, not the one before.
+        const cache_break::Case broken = cache_break::AllCases().front();
+        agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
+        PortPvcCache.Dirty = 1;
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
         agent->SetFaults({});
         Forget();
         platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
