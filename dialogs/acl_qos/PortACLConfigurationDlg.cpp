@@ -131,6 +131,8 @@ void TPortACLConfigurationDialog::FormShow()
     using namespace port_acl_configuration;
     FillPlaceholders();
     fills_->Showing();
+    // A showing whose cache read fails leaves the rows of the one before: no Delete stands on them.
+    listed_.Begin();
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache)) {
         fills_->Failed("ports");
@@ -216,12 +218,13 @@ void TPortACLConfigurationDialog::AddBtnClick()
 void TPortACLConfigurationDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // A list that this showing did not read whole offers no pair to delete, nor the lack of one.
+    listed_.StandOn();
     const QList<QTreeWidgetItem*> selected = ACLPortPVCListView->selectedItems();
     if (RowSelected != 1 || selected.isEmpty()) {
         platform::ui::ShowMessage("Please select a MAC address first.");
         return;
     }
-    listed_.StandOn();
     const auto index = acl::MacIndexOf(selected.first()->text(1).toStdString());
     if (!index) {
         platform::ui::ShowMessage("MAC Address is wrong");
