@@ -128,11 +128,18 @@ void TPortACLConfigurationDialog::FillPlaceholders()
 
 void TPortACLConfigurationDialog::FormShow()
 {
+    // A showing whose cache read fails leaves the rows of the one before: no Delete stands on them.
+    listed_.Begin();
+    ReadScreen();
+}
+
+void TPortACLConfigurationDialog::RefreshBtnClick() { ReadScreen(); }
+
+void TPortACLConfigurationDialog::ReadScreen()
+{
     using namespace port_acl_configuration;
     FillPlaceholders();
     fills_->Showing();
-    // A showing whose cache read fails leaves the rows of the one before: no Delete stands on them.
-    listed_.Begin();
     screen::BeginDeviceHandler();
     if (!PreparePortPvcCacheForReading(PortPvcCache)) {
         fills_->Failed("ports");
@@ -175,8 +182,6 @@ void TPortACLConfigurationDialog::FormShow()
     listed_.Ended(walk);
     screen::EndedPastBound(walk);
 }
-
-void TPortACLConfigurationDialog::RefreshBtnClick() { FormShow(); }
 
 bool TPortACLConfigurationDialog::SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure)
 {

@@ -166,20 +166,14 @@ TEST_F(QosFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              SelectFirst(*portAcl->ACLPortPVCListView);
              portAcl->DeleteBtnClick();
          },
-         [](Mode mode) {
-             return read_failure::CheckWords(mode, true)
-                    << (read_failure::ListedARow(mode) ? ReadFailed : QString("Please select a MAC address first."));
-         }},
+         onTheRead(ReadFailed)},
         {"upstream Delete", Private(".10.10.1"), [&] { UpstreamBinding(); }, [&] { upstream->RefreshBtnClick(); },
          true,
          [&] {
              SelectFirst(*upstream->UpstreamListView);
              upstream->DeleteBtnClick();
          },
-         [](Mode mode) {
-             return read_failure::ListedARow(mode) ? read_failure::CheckWords(mode, true) << ReadFailed
-                                                   : QStringList{"Please select one rule to delete!"};
-         }},
+         saying(ReadFailed)},
     };
 
     for (const Case& c : cases) {

@@ -116,7 +116,7 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              SelectFirst(*channels->MVRChannelListView);
              channels->DeleteButtonClick();
          },
-         true, QStringList{"Please select a VLAN group first."}},
+         true, std::nullopt},
         {"MVR VLAN view Apply", Private(".8.5.1"), threeChannels, [&] { OpenView("239.1.1.1"); },
          [&] {
              SwitchFirstRow();
