@@ -1,7 +1,7 @@
 #pragma once
 // A Delete of a row that a dialog's showing listed stands on this showing's read of the list.
-// The showing reads the list while the device fails it (each of the four failed reads), as the
-// dialog's first showing or after an earlier whole one whose row the operator picked; the device
+// The showing reads the list while the device fails it (each of the four failed reads), with no
+// whole showing of the device before or after one whose row the operator picked; the device
 // then answers again, the operator picks a listed row (if any), and Delete sends nothing and says
 // the read's failure. After a whole showing, the picked row is deleted.
 
@@ -39,7 +39,7 @@ protected:
     {
         for (const bool earlierWhole : {false, true}) {
             for (const auto& [modeName, mode] : read_failure::Modes) {
-                SCOPED_TRACE(std::string(c.name) + (earlierWhole ? ", a re-showing, " : ", a first showing, ") +
+                SCOPED_TRACE(std::string(c.name) + (earlierWhole ? ", after a whole showing, " : ", no whole showing before, ") +
                              modeName);
                 fresh();
                 c.fill();
