@@ -128,6 +128,15 @@ void TPortACLConfigurationDialog::FillPlaceholders()
 
 void TPortACLConfigurationDialog::FormShow()
 {
+    // A showing whose cache read fails leaves the rows of the one before: no Delete stands on them.
+    listed_.Begin();
+    ReadScreen();
+}
+
+void TPortACLConfigurationDialog::RefreshBtnClick() { ReadScreen(); }
+
+void TPortACLConfigurationDialog::ReadScreen()
+{
     using namespace port_acl_configuration;
     FillPlaceholders();
     fills_->Showing();
@@ -174,8 +183,6 @@ void TPortACLConfigurationDialog::FormShow()
     screen::EndedPastBound(walk);
 }
 
-void TPortACLConfigurationDialog::RefreshBtnClick() { FormShow(); }
-
 bool TPortACLConfigurationDialog::SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure)
 {
     // A PVC's key comes from the cache: one that a refresh left in part is read again.
@@ -216,12 +223,13 @@ void TPortACLConfigurationDialog::AddBtnClick()
 void TPortACLConfigurationDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // A list that this showing did not read whole offers no pair to delete, nor the lack of one.
+    listed_.StandOn();
     const QList<QTreeWidgetItem*> selected = ACLPortPVCListView->selectedItems();
     if (RowSelected != 1 || selected.isEmpty()) {
         platform::ui::ShowMessage("Please select a MAC address first.");
         return;
     }
-    listed_.StandOn();
     const auto index = acl::MacIndexOf(selected.first()->text(1).toStdString());
     if (!index) {
         platform::ui::ShowMessage("MAC Address is wrong");

@@ -64,6 +64,9 @@ private:
     // Which read filled the port/PVC choice that Add sends.
     std::unique_ptr<screen::ReadFills> fills_;
     void FillPlaceholders();
+    // The port/PVC choice and the list read again; a refresh whose read fails keeps the rows of
+    // this showing's whole read.
+    void ReadScreen();
     // Sends the pair's row status; false (with the report) when the entry names no port key.
     bool SetPair(const std::string& entryText, int32_t rowStatus, const QString& failure);
 };

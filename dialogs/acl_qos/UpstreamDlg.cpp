@@ -230,6 +230,8 @@ void TUpstreamDialog::RefreshBtnClick()
 
 void TUpstreamDialog::DeleteBtnClick()
 {
+    // A list that this showing did not read whole offers no row to delete, nor the lack of one.
+    listed_.StandOn();
     QTreeWidgetItem* selected = UpstreamListView->currentItem();
     const int row = selected != nullptr && selected->isSelected() ? UpstreamListView->indexOfTopLevelItem(selected) : -1;
     if (row < 0 || static_cast<size_t>(row) >= RowItems.size()) {
@@ -237,7 +239,6 @@ void TUpstreamDialog::DeleteBtnClick()
         return;
     }
     screen::BeginDeviceHandler();
-    listed_.StandOn();
     bool allDone = true;
     for (const IndexItem& binding : RowItems[static_cast<size_t>(row)]) {
         if (screen::Destroy(IrlInterfaceMapRowStatusOid + binding.PvcIfIndex) != SnmpResultOk) {

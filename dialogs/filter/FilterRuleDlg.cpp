@@ -72,7 +72,13 @@ TFilterRuleDialog::TFilterRuleDialog(QWidget* parent)
     });
 }
 
-void TFilterRuleDialog::FormShow() { FilterRuleTimer->start(); }
+void TFilterRuleDialog::FormShow()
+{
+    // Until this showing's refresh reads them, the rows are an earlier showing's: "Connection
+    // lost!" stops the refresh before it clears them.
+    rulesRead_.Begin();
+    FilterRuleTimer->start();
+}
 
 void TFilterRuleDialog::FilterRuleTimerTimer()
 {
@@ -86,6 +92,7 @@ void TFilterRuleDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     if (AgentReachable != 1)
         return;
+    rulesRead_.Begin();
     const std::string model = CurrentDeviceModel();
     // Rows come faster than the screen shows them: the list takes them together, once a frame
     // while the walk runs and at its end.
@@ -100,6 +107,7 @@ void TFilterRuleDialog::RefreshBtnClick()
             screen::SetDeviceText(item, static_cast<int>(column), texts[column]);
     });
     fill.Finish();
+    rulesRead_.Ended(walk);
     screen::EndedPastBound(walk);
 }
 
@@ -123,6 +131,8 @@ void TFilterRuleDialog::ModifyBtnClick()
 
 void TFilterRuleDialog::DeleteBtnClick()
 {
+    // The selected rule is one of this showing's whole read, or none is destroyed.
+    rulesRead_.StandOn();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId) {
         platform::ui::ShowMessage("You can't delete the default rule for IGMP Snooping.");
         return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QLabel;
 class QPushButton;
@@ -50,6 +51,9 @@ public slots:
 
 private:
     void SetSelectedAdminStatus(int32_t status);
+
+    // The listed rules' read of this showing: a Delete stands on it.
+    screen::ListedRead rulesRead_;
 };
 
 extern TFilterRuleDialog* FilterRuleDialog;

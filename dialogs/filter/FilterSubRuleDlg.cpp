@@ -222,7 +222,13 @@ void TFilterSubRuleDialog::MakeColumns()
     FitColumnCaptions(*FilterSubRuleListView);
 }
 
-void TFilterSubRuleDialog::FormShow() { FilterSubRuleTimer->start(); }
+void TFilterSubRuleDialog::FormShow()
+{
+    // Until this showing's refresh reads them, the rows are an earlier showing's: "Connection
+    // lost!" stops the refresh before it clears them.
+    subRulesRead_.Begin();
+    FilterSubRuleTimer->start();
+}
 
 void TFilterSubRuleDialog::FilterSubRuleTimerTimer()
 {
@@ -237,6 +243,7 @@ void TFilterSubRuleDialog::RefreshBtnClick()
     screen::BeginDeviceHandler();
     if (AgentReachable != 1)
         return;
+    subRulesRead_.Begin();
     // Rows come faster than the screen shows them: the list takes them together, sorted, once a
     // frame while the walks run and at their end.
     screen::ListFill fill(*FilterSubRuleListView, screen::FramePaced{[this] { SortRows(); }});
@@ -245,6 +252,7 @@ void TFilterSubRuleDialog::RefreshBtnClick()
         if (!broken.PastBound())
             broken = WalkKind(kind, fill);
     fill.Finish();
+    subRulesRead_.Ended(broken);
     screen::EndedPastBound(broken);
 }
 
@@ -295,6 +303,7 @@ void TFilterSubRuleDialog::FilterSubRuleComboBoxChange()
 {
     SelectedRuleId = 0;
     SelectedSubRuleId = 0;
+    subRulesRead_.Begin();
     FilterSubRuleListView->clear();
     MakeColumns();
     RefreshBtnClick();
@@ -316,6 +325,8 @@ void TFilterSubRuleDialog::FilterSubRuleListViewSelectItem(QTreeWidgetItem* item
 
 void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
 {
+    // The selected sub-rule is one of this showing's whole read, or none is destroyed.
+    subRulesRead_.StandOn();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId || SelectedRuleId == filter::DefaultRuleId) {
         platform::ui::ShowMessage("The default sub rule can't be delete.");
         return;

@@ -90,6 +90,9 @@ private:
     // rebuilds the view whatever was done there.
     void OpenAddDialog(TSubRuleAddDialog* dialog, bool adding);
     void SortRows();
+
+    // The listed sub-rules' read of this showing: a Delete stands on it.
+    screen::ListedRead subRulesRead_;
 };
 
 extern TFilterSubRuleDialog* FilterSubRuleDialog;

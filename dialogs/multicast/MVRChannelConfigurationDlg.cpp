@@ -82,13 +82,14 @@ void TMVRChannelConfigurationDialog::RefreshButtonClick()
 void TMVRChannelConfigurationDialog::DeleteButtonClick()
 {
     screen::BeginDeviceHandler();
-    if (RowSelected != 1 || MVRChannelListView->selectedItems().isEmpty()) {
-        platform::ui::ShowMessage("Please select a VLAN group first.");
-        return;
-    }
-    // A row of a read that stopped inside the table is no ground for deleting it, nor its VLAN.
+    // A row of a read that stopped inside the table is no ground for deleting it, nor its VLAN;
+    // nor is a list that such a read left empty ground for asking for a row.
     if (!MvrListRead) {
         platform::ui::ShowMessage(screen::TableReadFailedText());
+        return;
+    }
+    if (RowSelected != 1 || MVRChannelListView->selectedItems().isEmpty()) {
+        platform::ui::ShowMessage("Please select a VLAN group first.");
         return;
     }
     const std::string group = screen::SelectedText(*MVRChannelListView, mvr_channel_configuration::GroupColumn);

@@ -31,6 +31,7 @@
 #include "snmp/ui/ScreenWidgets.h"
 #include "tests/ElementOf.h"
 #include "tests/acl_qos/QosTest.h"
+#include "tests/snmp_ui/DeleteAfterFailedShowing.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -166,20 +167,14 @@ TEST_F(QosFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              SelectFirst(*portAcl->ACLPortPVCListView);
              portAcl->DeleteBtnClick();
          },
-         [](Mode mode) {
-             return read_failure::CheckWords(mode, true)
-                    << (read_failure::ListedARow(mode) ? ReadFailed : QString("Please select a MAC address first."));
-         }},
+         onTheRead(ReadFailed)},
         {"upstream Delete", Private(".10.10.1"), [&] { UpstreamBinding(); }, [&] { upstream->RefreshBtnClick(); },
          true,
          [&] {
              SelectFirst(*upstream->UpstreamListView);
              upstream->DeleteBtnClick();
          },
-         [](Mode mode) {
-             return read_failure::ListedARow(mode) ? read_failure::CheckWords(mode, true) << ReadFailed
-                                                   : QStringList{"Please select one rule to delete!"};
-         }},
+         saying(ReadFailed)},
     };
 
     for (const Case& c : cases) {
@@ -317,6 +312,54 @@ TEST_F(QosFailedReadTest, AProfileReadThatFailedIsNoTableWithoutProfiles)
         EXPECT_EQ(user.MessageTexts(), said);
         EXPECT_FALSE(add->AddButton->isEnabled());
     }
+}
+
+// Each Delete of a listed row or a listed profile name, after a showing whose read of the list
+// failed (the port ACL's also at its port/PVC cache read, which ends the showing before the
+// pairs' walk): nothing destroyed or unbound, the read's failure said; the earlier showing's row
+// or name is never taken.
+class QosDeleteTest : public failed_showing::DeleteAfterShowingTest<QosFailedReadTest> {};
+
+TEST_F(QosDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
+{
+    const auto twoPairs = [this] {
+        Mib().Set(Private(".13.2.1.3.1.0.17.34.51.68.85"), snmp::AsnValue::MakeInteger(1));
+        Mib().Set(Private(".13.2.1.3.2.0.17.34.51.68.86"), snmp::AsnValue::MakeInteger(1));
+    };
+    const auto showPortAcl = [this] {
+        PortPvcCache.Dirty = 1;
+        platform::ui::RunHandler([this] { portAcl->FormShow(); });
+    };
+    const auto pickPair = [this] { SelectFirst(*portAcl->ACLPortPVCListView); };
+    const auto irlProfiles = [this] {
+        for (const char* name : {"aa", "bb"})
+            devicesim::AddIrlProfile(Mib(), {.name = name, .type = 1, .cir = 64, .cbs = 200, .pir = 128, .pbs = 300,
+                                             .exceed = 1, .violate = 2});
+    };
+    const failed_showing::DeleteCase cases[] = {
+        {"port ACL Delete, the pairs' walk failed", Private(".13.2.1"), twoPairs, showPortAcl, pickPair,
+         [this] { portAcl->DeleteBtnClick(); }, ReadFailed, {"P.13.2.1.3.1.0.17.34.51.68.85=6"}},
+        {"port ACL Delete, the port/PVC cache read failed", Private(".1.2.1.1"), twoPairs, showPortAcl, pickPair,
+         [this] { portAcl->DeleteBtnClick(); }, ReadFailed, {"P.13.2.1.3.1.0.17.34.51.68.85=6"}},
+        {"upstream Delete", Private(".10.10.1"), [this] { UpstreamBinding(); },
+         [this] { platform::ui::RunHandler([this] { upstream->FormShow(); }); },
+         [this] { SelectFirst(*upstream->UpstreamListView); }, [this] { upstream->DeleteBtnClick(); }, ReadFailed,
+         // The binding, the PVC's priority back to 0 with its port down meanwhile, the mapping,
+         // and the rule no other PVC is mapped to.
+         {"P.9.1.1.3.198=6", "P.3.7.1.4.1=2", ".1.3.6.1.2.1.17.6.1.2.1.1.1.1=0", "P.3.7.1.4.1=1",
+          "P.10.10.1.5.583.1.3=6", "P.10.1.1.5.3=2", "P.10.3.1.20.3.1=6", "P.10.1.1.15.3=6"}},
+        {"schedule profile Delete", Private(".17.1.1"), [this] { GiveScheduleProfile("gold", {3, 5}); },
+         [this] { platform::ui::RunHandler([this] { schedule->FormShow(); }); },
+         [this] { schedule->ProfileNameComboBox->setCurrentText("gold"); }, [this] { schedule->DeleteButtonClick(); },
+         "Get Schedule Profile information failed.",
+         {"P.1.2.1.7.152='SPPROFILE'", "P.1.2.1.7.154='SPPROFILE'", "P.17.1.1.4.4.103.111.108.100=6"}},
+        {"IRL profile Delete", Private(".9.2.1"), irlProfiles,
+         [this] { platform::ui::RunHandler([this] { irl->FormShow(); }); },
+         [this] { irl->ProfileNameComboBox->setCurrentText("bb"); }, [this] { irl->DeleteButtonClick(); },
+         "Get IRL profile information failed.", {"P.9.2.1.10.98.98=6"}},
+    };
+    for (const auto& c : cases)
+        DeletesOnlyAfterAWholeShowing(c, [this] { Fresh(); });
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include "dialogs/filter/FilterRuleDlg.h"
+#include "dialogs/filter/FilterSubRuleDlg.h"
 #include "dialogs/filter/InterfaceMappingToRuleDlg.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/SharedOids.h"
 #include "tests/ElementOf.h"
 #include "tests/filter/FilterDialogTest.h"
+#include "tests/snmp_ui/DeleteAfterFailedShowing.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/FaultInjection.h"
@@ -101,5 +104,62 @@ TEST_P(FailedReadWriteTest, NothingIsWrittenFromAReadThatFailed)
 INSTANTIATE_TEST_SUITE_P(Reads, FailedReadWriteTest,
                          ::testing::Combine(::testing::Range(0, 1), ::testing::ValuesIn(read_failure::Reads)),
                          [](const auto& info) { return read_failure::CaseReadName(CaseNames, info); });
+
+// The rule and sub-rule lists' Delete destroys a rule or sub-rule the list showed: after a
+// showing whose read of the list failed, also one that "Connection lost!" stopped before it
+// cleared the earlier showing's rows, nothing is destroyed and the read's failure is said.
+class FilterDeleteTest : public failed_showing::DeleteAfterShowingTest<FilterDialogTest> {
+protected:
+    // Selects the row whose first two cells are `rule` and `subRule` ("" for any), else none.
+    static void Select(QTreeWidget& list, const QString& rule, const QString& subRule = {})
+    {
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list.topLevelItem(i);
+            if (item->text(0) == rule && (subRule.isEmpty() || item->text(1) == subRule)) {
+                list.setCurrentItem(item);
+                item->setSelected(true);
+            }
+        }
+    }
+    void Fresh()
+    {
+        UseDevice("KWO_L_DC");
+        PortPvcCache.Dirty = 1;
+    }
+
+    GlobalDialog<TFilterRuleDialog> rules{FilterRuleDialog};
+    GlobalDialog<TFilterSubRuleDialog> subRules{FilterSubRuleDialog};
+};
+
+TEST_F(FilterDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
+{
+    const failed_showing::DeleteCase cases[] = {
+        {"rule Delete", Private(".10.1.1"),
+         [this] {
+             devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
+             devicesim::AddFilterRule(Mib(), {.id = 6, .description = "six"});
+         },
+         [this] {
+             platform::ui::RunHandler([this] { rules->FormShow(); });
+             platform::ui::RunHandler([this] { rules->FilterRuleTimerTimer(); });
+         },
+         [this] { Select(*rules->FilterRuleListView, "5"); }, [this] { rules->DeleteBtnClick(); }, ReadFailed,
+         {"P.10.1.1.5.5=2", "P.10.1.1.15.5=6"}},
+        {"sub-rule Delete", Private(".10.2.1"),
+         [this] {
+             devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
+             devicesim::AddSubRule(Mib(), 2, 5, 1);
+             devicesim::AddSubRule(Mib(), 2, 5, 2);
+         },
+         [this] {
+             platform::ui::RunHandler([this] { subRules->FormShow(); });
+             platform::ui::RunHandler([this] { subRules->FilterSubRuleTimerTimer(); });
+         },
+         [this] { Select(*subRules->FilterSubRuleListView, "5", "1"); }, [this] { subRules->DeleteSubRuleBtnClick(); },
+         ReadFailed, {"P.10.1.1.5.5=2", "P.10.2.1.31.5.1=6"}},
+    };
+    for (const auto& c : cases)
+        DeletesOnlyAfterAWholeShowing(c, [this] { Fresh(); });
+}
 
 }  // namespace

@@ -201,6 +201,11 @@ TEST_F(FilterRuleListTest, TheDevicesOwnRulesAreRefusedBeforeAnyRequest)
 
 TEST_F(FilterRuleListTest, WithoutASelectionEachButtonAsksForOne)
 {
+    // The list read whole, no row of it chosen.
+    dialog->FormShow();
+    dialog->RefreshBtnClick();
+    agent->ClearLog();
+
     dialog->DeleteBtnClick();
     dialog->ViewBtnClick();
     dialog->EnableBtnClick();

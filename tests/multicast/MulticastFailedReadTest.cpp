@@ -25,6 +25,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/multicast/MvrTest.h"
+#include "tests/snmp_ui/DeleteAfterFailedShowing.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
@@ -116,7 +117,7 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              SelectFirst(*channels->MVRChannelListView);
              channels->DeleteButtonClick();
          },
-         true, QStringList{"Please select a VLAN group first."}},
+         true, std::nullopt},
         {"MVR VLAN view Apply", Private(".8.5.1"), threeChannels, [&] { OpenView("239.1.1.1"); },
          [&] {
              SwitchFirstRow();
@@ -291,6 +292,32 @@ TEST_F(MulticastFailedReadTest, TheOnlyChannelOfAVlanTakesItsVlanAlongOnlyFromAW
         // The list read again after the Delete holds one channel less: whole each time.
         EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
     }
+}
+
+// The MVR channel and multicast profile Delete after a showing whose read of the list failed,
+// first or after a whole one whose row the operator picked: nothing destroyed, the read's failure
+// said; a whole showing's Delete goes.
+class MulticastDeleteTest : public failed_showing::DeleteAfterShowingTest<MulticastFailedReadTest> {};
+
+TEST_F(MulticastDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
+{
+    const failed_showing::DeleteCase cases[] = {
+        {"MVR channel Delete", Private(".8.5.1"),
+         [this] {
+             devicesim::SetVlan(agent->Mib(), {100, "mcvlan-100", {385}, {}});
+             for (const char* group : {"239.1.1.1", "239.1.1.2"})
+                 devicesim::AddMvrChannel(agent->Mib(), group, 100, {385});
+         },
+         [this] { platform::ui::RunHandler([this] { channels->FormShow(); }); },
+         [this] { SelectFirst(*channels->MVRChannelListView); },
+         [this] { channels->DeleteButtonClick(); }, ReadFailed,
+         {"P.8.5.1.7.239.1.1.1.0.0.0.0.0=6"}},
+        {"multicast profile Delete", Private2(".12.1.1"), [] {},
+         [this] { platform::ui::RunHandler([this] { profiles->FormShow(); }); }, [] {},
+         [this] { profiles->DeleteButtonClick(); }, ReadFailed, {"Q.12.1.1.10.4.73.80.84.86=6"}},
+    };
+    for (const auto& c : cases)
+        DeletesOnlyAfterAWholeShowing(c, [this] { Fresh("KWO_L_DC"); });
 }
 
 }  // namespace
