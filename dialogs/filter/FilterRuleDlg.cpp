@@ -156,6 +156,8 @@ void TFilterRuleDialog::DeleteBtnClick()
 
 void TFilterRuleDialog::SetSelectedAdminStatus(int32_t status)
 {
+    // As Delete: the selected rule is one of this showing's whole read, or none is written.
+    rulesRead_.StandOn();
     screen::BeginDeviceHandler();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId) {
         platform::ui::ShowMessage("You can't modify the status of default rule for IGMP Snooping.");

@@ -158,6 +158,23 @@ TEST_F(FilterDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
          [this] { Select(*subRules->FilterSubRuleListView, "5", "1"); }, [this] { subRules->DeleteSubRuleBtnClick(); },
          ReadFailed, {"P.10.1.1.5.5=2", "P.10.2.1.31.5.1=6"}},
     };
+    // Enable and Disable write the selected rule's status as Delete destroys it.
+    const auto twoRules = [this] {
+        devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
+        devicesim::AddFilterRule(Mib(), {.id = 6, .description = "six", .admin = 2});
+    };
+    const auto showRules = [this] {
+        platform::ui::RunHandler([this] { rules->FormShow(); });
+        platform::ui::RunHandler([this] { rules->FilterRuleTimerTimer(); });
+    };
+    const failed_showing::DeleteCase statusCases[] = {
+        {"rule Disable", Private(".10.1.1"), twoRules, showRules, [this] { Select(*rules->FilterRuleListView, "5"); },
+         [this] { rules->DisableBtnClick(); }, ReadFailed, {"P.10.1.1.5.5=2"}},
+        {"rule Enable", Private(".10.1.1"), twoRules, showRules, [this] { Select(*rules->FilterRuleListView, "6"); },
+         [this] { rules->EnableBtnClick(); }, ReadFailed, {"P.10.1.1.5.6=1"}},
+    };
+    for (const auto& c : statusCases)
+        DeletesOnlyAfterAWholeShowing(c, [this] { Fresh(); });
     for (const auto& c : cases)
         DeletesOnlyAfterAWholeShowing(c, [this] { Fresh(); });
 }
