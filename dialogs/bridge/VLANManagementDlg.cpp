@@ -118,6 +118,8 @@ void TVLANManagementDialog::VLANListViewSelectItem(QTreeWidgetItem* item, bool s
 void TVLANManagementDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // The VLAN is a row of the list: only a list this showing read whole names one.
+    VlanListRead.StandOnListedRow();
     if (SelectedVlanId == -1) {
         platform::ui::ShowMessage("Please select a VLAN to delete!");
         RefreshBtnClick();

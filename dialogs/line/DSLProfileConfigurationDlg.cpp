@@ -93,7 +93,8 @@ void PutBack(const ApplyProgress& progress, const std::vector<SSnmpOidTypeValue>
 
 TDSLProfileConfigurationDialog::TDSLProfileConfigurationDialog(QWidget* parent)
     : TProfileListDialog(parent, "DSLProfileConfigurationDialog", "DSL Profile Configuration Dialog"),
-      ProfileValueControls(static_cast<QWidget&>(*this))
+      ProfileValueControls(static_cast<QWidget&>(*this)),
+      profilesRead_(dsl_profile_configuration::ReadFailedText)
 {
     MakeProfileNameCombo(24);
     MakeProfileButtons(ButtonOrder::RefreshApplyDeleteAdd);
@@ -246,6 +247,9 @@ void TDSLProfileConfigurationDialog::ApplyButtonClick()
 
 void TDSLProfileConfigurationDialog::DeleteButtonClick()
 {
+    // The profile is named by the list: one of an earlier showing, or the empty name of a list
+    // that read nothing, names no profile to destroy.
+    profilesRead_.StandOnListedRow();
     if (dslprofile::DestroyProfile(ShownProfile()) != SnmpResultOk) {
         platform::ui::ShowMessage("Delete a DSL profile failed!\n\n Maybe the profile is used!");
         return;

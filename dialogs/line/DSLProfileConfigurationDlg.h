@@ -37,7 +37,7 @@ public slots:
 private:
     std::unique_ptr<screen::FieldScreen> screen_;
     // The read of the profile list: Apply takes the profile that holds the ports meanwhile from
-    // it, and makes one when it lists a single profile.
+    // it, and makes one when it lists a single profile; Delete destroys the profile it names.
     screen::ListedRead profilesRead_;
 };
 

@@ -290,6 +290,7 @@ screen::DeviceTarget TRemoteCPEManagementDialog::CpeTarget() const
 
 void TRemoteCPEManagementDialog::FormShow()
 {
+    CpePvcRead.Begin();
     CPEPortNumComboBox->clear();
     for (int32_t port = 1; port <= PortCount(); ++port)
         CPEPortNumComboBox->addItem("Port-" + remote_cpe_management::PortText(port));
@@ -514,11 +515,13 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     if (port == 0)
         return;
     screen::BeginDeviceHandler();
+    CpePvcRead.Begin();
     const screen::DeviceTarget cpe = CpeTarget();
 
     const bool answered = cpeInformation_->ReadFrom(cpe);
+    const QString informationFailed = "Get port-" + PortText(port) + " CPE's information failed!";
     if (!answered) {
-        platform::ui::ShowMessage("Get port-" + PortText(port) + " CPE's information failed!");
+        platform::ui::ShowMessage(informationFailed);
         for (QLineEdit* edit : {CPEInformationEdit1, CPEInformationEdit2, CPEInformationEdit3, CPEInformationEdit4})
             edit->clear();
     }
@@ -532,8 +535,11 @@ void TRemoteCPEManagementDialog::RefreshBtn2Click()
     }, cpe);
     // A CPE that left its information unanswered has been reported: the PVC walk it leaves
     // unanswered as well adds no word.
-    if (walk.unanswered && !answered)
+    if (walk.unanswered && !answered) {
+        CpePvcRead.Ended(walk, informationFailed);
         return;
+    }
+    CpePvcRead.Ended(walk);
     if (screen::EndedPastBound(walk))
         return;
     for (const std::string& pvc : pvcs) {
@@ -629,6 +635,11 @@ void TRemoteCPEManagementDialog::AddBtnClick()
 
 void TRemoteCPEManagementDialog::DeleteBtnClick()
 {
+    // The PVC is one the list showed: after a walk of this showing that failed, the edits may
+    // still hold one of an earlier showing, or of another port's CPE. (With no port there is no
+    // CPE and no walk.)
+    if (ChosenPort() != 0)
+        CpePvcRead.StandOnListedRow();
     if (CpePvcSelected == 0) {
         platform::ui::ShowMessage("Please select a PVC first.");
         return;

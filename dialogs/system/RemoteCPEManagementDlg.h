@@ -87,6 +87,8 @@ public:
     // The showing's probe of every port's management PVC: Apply sets up the ports it found
     // without one.
     screen::ListedRead ManagementPvcRead;
+    // The walk of the chosen port's CPE PVCs that the list shows: Delete names a PVC of it.
+    screen::ListedRead CpePvcRead;
     int32_t CpePvcSelected = 0;
 
 public slots:

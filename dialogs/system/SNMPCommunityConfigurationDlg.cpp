@@ -23,17 +23,20 @@ TSNMPCommunityConfigurationDialog::TSNMPCommunityConfigurationDialog(QWidget* pa
 
 void TSNMPCommunityConfigurationDialog::FormShow()
 {
+    CommunitiesRead.Begin();
     screen::BeginDeviceHandler();
     SNMPCommunityListView->clear();
     RowSelected = -1;
     // A row index that holds no whole name fails the read.
     ReadDeviceValues([this] {
-        screen::EndedPastBound(screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
+        const screen::WalkResult walk = screen::WalkTable(SnmpCommunityTable().entryOid, SnmpCommunityTable().columns, SnmpCommunityTable().maxRows, [this](const screen::TableRow& row) {
             const std::string access = row.Value(0);
             auto* item = screen::AddListItem(*SNMPCommunityListView, OidIndexToText(row.index));
             if (access == "1" || access == "2")
                 screen::SetDeviceText(*item, 1, CommunityAccessText(access == "1" ? 1 : 2));
-        }));
+        });
+        CommunitiesRead.Ended(walk);
+        screen::EndedPastBound(walk);
     });
 }
 
@@ -49,6 +52,8 @@ void TSNMPCommunityConfigurationDialog::AddBtnClick()
 void TSNMPCommunityConfigurationDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // The name comes from the list: only one this showing read whole names a community.
+    CommunitiesRead.StandOnListedRow();
     if (RowSelected != 1) {
         platform::ui::ShowMessage("Please select a community first.");
         return;

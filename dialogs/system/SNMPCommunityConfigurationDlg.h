@@ -8,6 +8,7 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -26,6 +27,8 @@ public:
 
     // 1 while the list reports a selected row; -1 after a deselection and at every walk.
     int32_t RowSelected = -1;
+    // The walk the list's rows come from, begun at every showing.
+    screen::ListedRead CommunitiesRead;
 
 public slots:
     void FormShow() override;

@@ -40,16 +40,19 @@ TSNMPHostConfigurationDialog::TSNMPHostConfigurationDialog(QWidget* parent)
 
 void TSNMPHostConfigurationDialog::FormShow()
 {
+    HostsRead.Begin();
     screen::BeginDeviceHandler();
     SNMPHostListView->clear();
     RowSelected = -1;
     // A community index that holds no whole name fails the read.
     ReadDeviceValues([this] {
-        screen::EndedPastBound(screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
+        const screen::WalkResult walk = screen::WalkTable(SnmpHostTable().entryOid, SnmpHostTable().columns, SnmpHostTable().maxRows, [this](const screen::TableRow& row) {
             // The address, then the community as a string index.
             const auto [address, community] = screen::SplitIndex(row.index, 4);
             screen::AddListItem(*SNMPHostListView, address, {community.empty() ? "" : OidIndexToText(community)});
-        }));
+        });
+        HostsRead.Ended(walk);
+        screen::EndedPastBound(walk);
     });
 }
 
@@ -75,6 +78,8 @@ void TSNMPHostConfigurationDialog::AddBtnClick()
 void TSNMPHostConfigurationDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // The address and community come from the list: only one this showing read whole names a host.
+    HostsRead.StandOnListedRow();
     if (RowSelected != 1) {
         platform::ui::ShowMessage("Please select an IP Address first.");
         return;

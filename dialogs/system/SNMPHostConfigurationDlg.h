@@ -8,6 +8,7 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QPushButton;
 namespace platform::ui {
@@ -29,6 +30,8 @@ public:
     platform::ui::ProgramTimer* Timer1;  // the second walk of a refresh
 
     int32_t RowSelected = -1;
+    // The walk the list's rows come from, begun at every showing.
+    screen::ListedRead HostsRead;
 
 public slots:
     void FormShow() override;

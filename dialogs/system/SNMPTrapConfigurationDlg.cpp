@@ -43,14 +43,17 @@ TSNMPTrapConfigurationDialog::TSNMPTrapConfigurationDialog(QWidget* parent)
 
 void TSNMPTrapConfigurationDialog::FormShow()
 {
+    TrapHostsRead.Begin();
     screen::BeginDeviceHandler();
     SNMPTrapListView->clear();
     RowSelected = -1;
-    screen::EndedPastBound(screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, SnmpTrapHostTable().maxRows, [this](const screen::TableRow& row) {
+    const screen::WalkResult walk = screen::WalkTable(SnmpTrapHostTable().entryOid, SnmpTrapHostTable().columns, SnmpTrapHostTable().maxRows, [this](const screen::TableRow& row) {
         // The address, then the port.
         const auto [address, port] = screen::SplitIndex(row.index, 4);
         screen::AddListItem(*SNMPTrapListView, address, {row.Value(0), port, TrapSeverityText(row.Raw(1))});
-    }));
+    });
+    TrapHostsRead.Ended(walk);
+    screen::EndedPastBound(walk);
 }
 
 void TSNMPTrapConfigurationDialog::RefreshBtnClick() { FormShow(); }
@@ -65,6 +68,8 @@ void TSNMPTrapConfigurationDialog::AddBtnClick()
 void TSNMPTrapConfigurationDialog::DeleteBtnClick()
 {
     screen::BeginDeviceHandler();
+    // The address and port come from the list: only one this showing read whole names a host.
+    TrapHostsRead.StandOnListedRow();
     if (RowSelected != 1) {
         platform::ui::ShowMessage("Please select a trap host IP Address first.");
         return;

@@ -7,6 +7,7 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/system/AccessTables.h"
 #include "snmp/ui/FieldTable.h"
+#include "snmp/ui/TableScreen.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -28,6 +29,8 @@ public:
     QPushButton* CancelBtn;
 
     int32_t RowSelected = -1;
+    // The walk the list's rows come from, begun at every showing.
+    screen::ListedRead TrapHostsRead;
 
 public slots:
     void FormShow() override;

@@ -67,6 +67,14 @@ TSNTPProtocolConfigurationDialog::~TSNTPProtocolConfigurationDialog()
     platform::ui::LiveInstance<SntpServerList>::Clear(this);
 }
 
+void TSNTPProtocolConfigurationDialog::FormShow()
+{
+    // A showing whose status read fails lists nothing again: the rows an earlier showing listed
+    // are no ground for a delete.
+    SntpServerListRead.Begin();
+    RefreshButtonClick();
+}
+
 void TSNTPProtocolConfigurationDialog::RefreshButtonClick()
 {
     // A failed status read leaves the list and the count as they were.
@@ -108,6 +116,7 @@ void TSNTPProtocolConfigurationDialog::AddButtonClick()
 void TSNTPProtocolConfigurationDialog::DeleteButtonClick()
 {
     screen::BeginDeviceHandler();
+    SntpServerListRead.StandOnListedRow();
     if (RowSelected != 1) {
         platform::ui::ShowMessage("Please select a SNTP server first.");
         return;

@@ -37,7 +37,7 @@ public:
     void ListServers();
 
 public slots:
-    void FormShow() override { RefreshButtonClick(); }
+    void FormShow() override;
     void RefreshButtonClick() override;
     void ApplyButtonClick();
     void AddButtonClick();

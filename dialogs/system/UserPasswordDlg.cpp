@@ -119,6 +119,8 @@ void TUserPasswordDialog::AddBtnClick()
 
 void TUserPasswordDialog::DeleteBtnClick()
 {
+    // The account comes from the walk: one read in part, or never read this showing, names none.
+    UsersRead.StandOnListedRow();
     const int index = UserNameComboBox->currentIndex();
     if (index < 0 || index >= UserCount)
         return;  // no account selected

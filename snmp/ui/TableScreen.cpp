@@ -317,6 +317,7 @@ void ListedRead::NoteGet(SnmpResult result)
 
 void ListedRead::Ended(const WalkResult& walk, const QString& failure)
 {
+    readToEnd_ = !walk.PastBound() && !getFailed_;
     whole_ = walk.Whole() && !getFailed_;
     failure_ = failure;
 }
@@ -324,6 +325,12 @@ void ListedRead::Ended(const WalkResult& walk, const QString& failure)
 void ListedRead::StandOn() const
 {
     if (!whole_)
+        throw platform::HandlerStop{failure_.toStdString()};
+}
+
+void ListedRead::StandOnListedRow() const
+{
+    if (!readToEnd_)
         throw platform::HandlerStop{failure_.toStdString()};
 }
 

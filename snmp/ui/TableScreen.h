@@ -166,12 +166,20 @@ bool StoppedInsideTable(const WalkResult& walk, const QString& failure = TableRe
 // write: StandOn ends the handler there with the read's failure text, before anything is sent.
 // A list with room for fewer rows than its table (ListRoom) is not whole either: a write over
 // the rows it covers reads them again (or says why it writes nothing).
+// A list that each showing reads again begins its read (Begin) as the showing begins, so that a
+// showing that stops before its read, or whose read fails, leaves no row of an earlier showing
+// to delete.
 class ListedRead {
 public:
+    ListedRead() = default;
+    // `failure`: what the dialog shows when the read fails, said also while no read has ended.
+    explicit ListedRead(QString failure) : failure_(std::move(failure)) {}
+
     // A new read begins: until it ends, the list stands on nothing.
     void Begin()
     {
         whole_ = false;
+        readToEnd_ = false;
         getFailed_ = false;
     }
     // A GET of the read (a row's own value, whether a row is listed at all) gave `result`, just
@@ -185,9 +193,14 @@ public:
     // Before a write decided from the listed rows: throws platform::HandlerStop with the
     // read's failure text unless the read was whole.
     void StandOn() const;
+    // Before a write to one row the list shows (Delete of the row picked): as StandOn, except
+    // that a list with no room for every row of a read that reached its table's end (ListRoom)
+    // still names rows the device holds.
+    void StandOnListedRow() const;
 
 private:
     bool whole_ = false;
+    bool readToEnd_ = false;
     bool getFailed_ = false;
     QString failure_ = TableReadFailedText();
 };

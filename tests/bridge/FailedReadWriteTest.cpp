@@ -2,11 +2,14 @@
 // against a read that failed
 // four ways (no answer at the first step, a genErr there, no answer after one row, "Connection
 // lost!" and then no answer, while the device still answers the SETs): nothing is written and
-// the read's failure is told. The same handler after a whole read still writes. And a VLAN whose
-// own read failed leaves no members of the VLAN shown before to be written over it.
+// the read's failure is told. The same handler after a whole read still writes. A VLAN whose
+// own read failed leaves no members of the VLAN shown before to be written over it, and Delete
+// destroys no VLAN of a list whose walk failed.
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -128,6 +131,52 @@ TEST_F(VlanFailedReadWriteTest, AVlanWhoseReadFailedTakesNoMembersOfAnother)
 
     EXPECT_EQ(SetTexts(), std::vector<std::string>{});
     EXPECT_EQ(user.MessageTexts(), (QStringList{"Get VLAN configuratuin failed.", "Get VLAN configuratuin failed."}));
+}
+
+// Delete names a VLAN of the management list: after a showing whose walk of it failed (the device
+// answering again before Delete), no VLAN is destroyed and the read's failure is said, also when
+// the walk listed the VLAN picked before it stopped; after a whole read the VLAN picked is
+// destroyed.
+TEST_F(VlanFailedReadWriteTest, DeleteDestroysNoVlanOfAListThatFailed)
+{
+    devicesim::SetVlan(agent->Mib(), {.id = 20, .name = "twenty", .egress = {385}, .untagged = {}});
+    const auto pickTen = [this] {
+        const auto found = management->VLANListView->findItems("10", Qt::MatchExactly, 0);
+        if (found.isEmpty())
+            return;
+        management->VLANListView->setCurrentItem(found.first());
+        found.first()->setSelected(true);
+    };
+    const snmp::Oid vlans = Private(".3.8.1");
+    std::vector<std::pair<std::string, devicesim::Faults>> failures;
+    for (const auto& [name, mode] : read_failure::Modes)
+        failures.emplace_back(name, read_failure::FaultsFor(mode, vlans));
+    devicesim::Faults afterTwoRows;
+    afterTwoRows.walkBreak = devicesim::WalkBreak{vlans, 2, snmp::error::NoError};
+    failures.emplace_back("no answer after VLANs 1 and 10", afterTwoRows);
+    ExpectSilentAgent();
+    for (const auto& [name, faults] : failures) {
+        SCOPED_TRACE(name);
+        platform::ui::RunHandler([this] { management->FormShow(); });
+        pickTen();
+        agent->SetFaults(faults);
+        platform::ui::RunHandler([this] { management->FormShow(); });
+        agent->SetFaults({});  // the device answers again
+        pickTen();
+        Forget();
+        user.ScriptAnswer(platform::ui::Answer::Yes);
+        platform::ui::RunHandler([this] { management->DeleteBtnClick(); });
+        EXPECT_EQ(SetTexts(), std::vector<std::string>{});
+        EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
+    }
+    SCOPED_TRACE("a whole read");
+    platform::ui::RunHandler([this] { management->FormShow(); });
+    pickTen();
+    Forget();
+    user.ScriptAnswer(platform::ui::Answer::Yes);
+    platform::ui::RunHandler([this] { management->DeleteBtnClick(); });
+    EXPECT_EQ(SetTexts(), std::vector<std::string>{"P.3.8.1.20.10=6"});
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Are you sure you want to delete the VLAN you selected?"});
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -374,6 +377,51 @@ TEST_F(DslProfileConfigurationTest, ApplyMakesNoProfileAgainFromTheValuesAFailed
     const std::vector<std::string> steps = Steps();
     EXPECT_NE(std::find(steps.begin(), steps.end(), "create DEFVAL 12=60"), steps.end());
     EXPECT_EQ(user.MessageTexts(), QStringList{Success});
+}
+
+// Delete destroys the profile the list shows: after a showing whose read of the list failed, or
+// stopped at "Connection lost!" before it (the list of the showing before still shown), a first
+// showing among them, it sends nothing and says the read failed; after a whole read it destroys
+// the profile shown. "AAA", used by no port and listed first, is what a Delete would destroy.
+TEST_F(DslProfileConfigurationTest, DeleteDestroysNothingAfterAProfileListReadThatFailed)
+{
+    const QString readFailed = "Get DSL profile information failed.";
+    const auto withAaa = [this] {
+        UseDevice("KWO_L_DC");
+        for (int column = 2; column <= 23; ++column)
+            agent->Mib().Set(Cell(column, "AAA"), *agent->Mib().Get(Cell(column, "FAST")));
+    };
+    const snmp::Oid table = devicesim::ParseOid(Entry().substr(0, Entry().size() - 1));
+    for (const bool firstShowing : {false, true}) {
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            SCOPED_TRACE(std::string(modeName) + (firstShowing ? ", a first showing" : ", a showing again"));
+            dialog.reset();
+            withAaa();
+            ExpectSilentAgent();
+            if (!firstShowing) {
+                Open();
+                ASSERT_EQ(Dialog().ProfileNameComboBox->currentText(), "AAA");
+            }
+            agent->SetFaults(read_failure::FaultsFor(mode, table));
+            if (firstShowing)
+                dialog = std::make_unique<GlobalDialog<TDSLProfileConfigurationDialog>>(DSLProfileConfigurationDialog);
+            platform::ui::RunHandler([this] { Dialog().FormShow(); });
+            agent->SetFaults({});  // the device answers again
+            Forget();
+            platform::ui::RunHandler([this] { Dialog().DeleteButtonClick(); });
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
+        }
+    }
+    SCOPED_TRACE("a whole read");
+    dialog.reset();
+    withAaa();
+    Open();
+    ASSERT_EQ(Dialog().ProfileNameComboBox->currentText(), "AAA");
+    platform::ui::RunHandler([this] { Dialog().DeleteButtonClick(); });
+    EXPECT_EQ(SetItemTexts(), (std::vector<std::vector<std::string>>{{Entry() + "23.3.65.65.65=6"}}));
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+    EXPECT_EQ(Dialog().ProfileNameComboBox->currentText(), "FAST");
 }
 
 }  // namespace

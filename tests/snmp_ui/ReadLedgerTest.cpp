@@ -325,6 +325,57 @@ TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 }
 
+// A delete of one row the list shows stands on a read that reached its table's end: a read never
+// made says the dialog's failure text, one that stopped inside its table refuses it, and a list
+// without room for every row still names rows the device holds.
+TEST_F(ReadLedgerTest, ADeleteOfAListedRowStandsOnAReadThatReachedItsTableEnd)
+{
+    const QString Failure = "Get VLAN information failed.";
+    screen::ListedRead listed(Failure);
+    auto list = [&](screen::RowsTaken taken = {}) {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            listed.Begin();
+            const screen::WalkResult walk = screen::WalkTable(Entry, {2}, 16, [](const screen::TableRow&) {}, {}, taken);
+            listed.Ended(walk, Failure);
+            screen::EndedPastBound(walk, Failure);
+        });
+        user.Clear();
+    };
+    auto remove = [&] {
+        platform::ui::RunHandler([&] {
+            screen::BeginDeviceHandler();
+            listed.StandOnListedRow();
+            const SSnmpOidTypeValue item[] = {screen::IntegerItem(Scalar, 6)};
+            SnmpSetList(item);
+        });
+    };
+    remove();  // nothing listed yet
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+    user.Clear();
+
+    BreakWalk(1);
+    list();
+    agent->SetFaults({});
+    remove();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+    user.Clear();
+
+    list(screen::ListRoom(2));
+    remove();
+    EXPECT_EQ(Sets().size(), 1u);
+    EXPECT_TRUE(user.MessageTexts().isEmpty());
+
+    // A new read that has not ended stands for nothing.
+    listed.Begin();
+    agent->ClearLog();
+    remove();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+}
+
 // A handler that refreshes the port/PVC cache and then writes without looking at the refresh's
 // result sends no SET when a walk of the refresh stopped inside its table, each way such a walk
 // stops; a whole refresh lets the write go.

@@ -12,6 +12,7 @@
 #include "dialogs/system/AddUserDlg.h"
 #include "dialogs/system/UserPasswordDlg.h"
 #include "dialogs/system/UserTable.h"
+#include "platform/ui/HandlerGuard.h"
 #include "snmp/AgentState.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -134,6 +135,23 @@ TEST_F(UserPasswordTest, AThirdRowFromTheDeviceIsNotStoredAndTheOperatorIsTold)
     EXPECT_EQ(users->UserCount, 2);
     EXPECT_EQ(Names(), QStringList({"aa", "bb"}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Only 2 of the 3 entries on the device are listed."}));
+}
+
+// A walk that reached the table's end names its accounts rightly, listed or not: an account
+// the form lists is deleted though the device holds one more.
+TEST_F(UserPasswordTest, AnAccountListedFromATableWithMoreIsDeleted)
+{
+    DeviceAccount("aa", "x", 2);
+    DeviceAccount("bb", "y", 2);
+    users->FormShow();
+    ASSERT_EQ(Names(), QStringList({"aa", "bb"}));
+    user.Clear();
+    users->UserNameComboBox->setCurrentIndex(1);
+    platform::ui::RunHandler([&] { users->DeleteBtnClick(); });
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).name, Private(".7.1.1.4.98.98"));
+    EXPECT_EQ(FirstOf(FirstOf(Sets()).bindings).value.number, 6);
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Delete user success."}));
 }
 
 TEST_F(UserPasswordTest, ANameOutsideTheAllowedSetIsShownFromItsIndex)
