@@ -73,9 +73,14 @@ protected:
     GlobalDialog<TPowerManagementDialog> dialog{PowerManagementDialog};
 };
 
-// A whole read shows the port's last forced transition, and Force state sends it as read.
+// A whole read shows the port's last forced transition, and Force state sends it as read, also
+// when a new showing reads the transition the list showed already.
 TEST_F(ForceStateUnfilledTest, AWholeReadForcesTheTransitionItShows)
 {
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
     Force();
     EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
@@ -275,6 +280,30 @@ TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
     EXPECT_EQ(SetItemTexts(), Around(Port2, {{Text(line::AdslLineConfOid(11, lci)) + "=2016000",
                                               Text(line::AdslLineConfOid(12, lci)) + "=2016000"}}));
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
+}
+
+// A rate that is no whole step, left on screen by port 1, would be rounded by Apply and so
+// sent: none goes onto port 2, whose read failed, whichever rate field holds it.
+TEST_F(LineProfileUnfilledTest, NoRateAnotherPortLeftIsRoundedOntoAPortWhoseReadFailed)
+{
+    agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
+    for (const char* name : {"LineProfileEdit13", "LineProfileEdit20", "LineProfileEdit21"}) {
+        SCOPED_TRACE(name);
+        Choose(*dialog->LineProfileComboBox1, Port1);  // read whole
+        ASSERT_NE(dialog->LineProfileComboBox2->currentText(), "fixed");
+        // Whole steps, the minimum below the maximum, but in the field of this case.
+        const std::pair<QLineEdit*, const char*> rates[] = {{dialog->LineProfileEdit12, "32"},
+                                                            {dialog->LineProfileEdit13, "2048"},
+                                                            {dialog->LineProfileEdit20, "32"},
+                                                            {dialog->LineProfileEdit21, "2048"}};
+        for (const auto& [rate, text] : rates)
+            rate->setText(rate->objectName() == name ? "1000" : text);
+        Forget();
+        PickPort2ThatFails();
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+    }
 }
 
 // In fixed mode the minimum rate takes the maximum's figure: a maximum the operator typed after
