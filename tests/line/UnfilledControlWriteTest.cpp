@@ -262,6 +262,30 @@ TEST_F(LineProfileUnfilledTest, AnotherPortsStandardsGoOnlyAsTheOperatorSetsThem
     EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
 }
 
+// All the standards go in one write: each box another port's read left holds it back, the
+// operator's clicks on all the others notwithstanding.
+TEST_F(LineProfileUnfilledTest, EachStandardAnotherPortLeftHoldsTheStandardsBack)
+{
+    dialog->LineProfileEdit12->setText("1024");  // a whole step: the standards alone are left to write
+    PickPort2ThatFails();
+    const auto boxes = Boxes();
+    for (const QCheckBox* left : boxes) {
+        SCOPED_TRACE(left->objectName().toStdString());
+        for (QCheckBox* box : boxes)
+            if (box != left) {
+                box->click();
+                box->click();
+            }
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+        // The clicks are taken back by a new failure of the read.
+        SilenceGetsUnder(ReadOid(Port2));
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        agent->SetFaults({});
+    }
+}
+
 // A rate the operator types after the failed read is theirs, and it goes out; another port's
 // rate, rounded by Apply, does not.
 TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
