@@ -95,6 +95,47 @@ TEST_F(AlarmIOUnfilledTest, TheOperatorsChoiceOfEveryInputAndTheOutputGoesOut)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
 }
 
+// Each input's value is its three buttons and the output's its four: a click on any of them,
+// the one the failed read left checked included, is the operator's choice of that value. Apply
+// goes out only when all five values are chosen.
+struct Choice {
+    const char* name;
+    std::vector<const char*> clicks;  // the buttons the operator clicks after the failed read
+    SetList sent;
+};
+
+TEST_F(AlarmIOUnfilledTest, EachInputAndTheOutputGoOnlyOnceChosen)
+{
+    const Choice choices[] = {
+        {"input 1 left", {"Input2ProfileClose", "Input3ProfileOpen", "Input4Mask", "Output2"}, {}},
+        {"input 2 left", {"Input1ProfileOpen", "Input3Mask", "Input4ProfileClose", "Output3"}, {}},
+        {"input 3 left", {"Input1Mask", "Input2ProfileOpen", "Input4ProfileClose", "Output4"}, {}},
+        {"the output left", {"Input1ProfileClose", "Input2Mask", "Input3ProfileOpen", "Input4ProfileOpen"}, {}},
+        {"every input disabled", {"Input1Mask", "Input2Mask", "Input3Mask", "Input4Mask", "Output2"}, Written(1, 0xF, 0)},
+        {"every input closed", {"Input1ProfileClose", "Input2ProfileClose", "Input3ProfileClose", "Input4ProfileClose",
+                                "Output4"},
+         Written(3, 0xF, 0xF)},
+        {"every input open",
+         {"Input1ProfileOpen", "Input2ProfileOpen", "Input3ProfileOpen", "Input4ProfileOpen", "Output1"},
+         Written(0, 0, 0xF)},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        SilenceDevice();
+        Show();
+        agent->SetFaults({});
+        for (const char* name : choice.clicks) {
+            auto* button = dialog->findChild<QRadioButton*>(name);
+            ASSERT_NE(button, nullptr) << name;
+            button->click();
+        }
+        Apply();
+        EXPECT_EQ(SetTexts(), choice.sent);
+        EXPECT_EQ(user.MessageTexts(),
+                  QStringList{choice.sent.empty() ? "Get Alarm I/O Control failed!" : "Set success."});
+    }
+}
+
 // Read whole, every button shows the device's settings and goes out as it stands.
 TEST_F(AlarmIOUnfilledTest, AWholeReadSendsWhatItShows)
 {

@@ -73,9 +73,14 @@ protected:
     GlobalDialog<TPowerManagementDialog> dialog{PowerManagementDialog};
 };
 
-// A whole read shows the port's last forced transition, and Force state sends it as read.
+// A whole read shows the port's last forced transition, and Force state sends it as read, also
+// when a new showing reads the transition the list showed already.
 TEST_F(ForceStateUnfilledTest, AWholeReadForcesTheTransitionItShows)
 {
+    Force();
+    EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
     Force();
     EXPECT_EQ(SetItemTexts(), Forced(Port1, 2));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Set success."});
@@ -257,6 +262,30 @@ TEST_F(LineProfileUnfilledTest, AnotherPortsStandardsGoOnlyAsTheOperatorSetsThem
     EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
 }
 
+// All the standards go in one write: each box another port's read left holds it back, the
+// operator's clicks on all the others notwithstanding.
+TEST_F(LineProfileUnfilledTest, EachStandardAnotherPortLeftHoldsTheStandardsBack)
+{
+    dialog->LineProfileEdit12->setText("1024");  // a whole step: the standards alone are left to write
+    PickPort2ThatFails();
+    const auto boxes = Boxes();
+    for (const QCheckBox* left : boxes) {
+        SCOPED_TRACE(left->objectName().toStdString());
+        for (QCheckBox* box : boxes)
+            if (box != left) {
+                box->click();
+                box->click();
+            }
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+        // The clicks are taken back by a new failure of the read.
+        SilenceGetsUnder(ReadOid(Port2));
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        agent->SetFaults({});
+    }
+}
+
 // A rate the operator types after the failed read is theirs, and it goes out; another port's
 // rate, rounded by Apply, does not.
 TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
@@ -277,34 +306,85 @@ TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" / ").toStdString();
 }
 
-// In fixed mode the minimum rate takes the maximum's figure: a maximum the operator typed after
-// the failed read goes into both; one that read left goes into neither.
-TEST_F(LineProfileUnfilledTest, InFixedModeTheMinimumFollowsTheOperatorsMaximum)
+// A rate that is no whole step, left on screen by port 1, would be rounded by Apply and so
+// sent: none goes onto port 2, whose read failed, whichever rate field holds it.
+TEST_F(LineProfileUnfilledTest, NoRateAnotherPortLeftIsRoundedOntoAPortWhoseReadFailed)
 {
     agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
-    agent->Mib().Set(Adsl(Port1, 2), AsnValue::MakeInteger(1));  // fixed
-    // The ATU-R minimum is the maximum already, as fixed mode holds it: only the ATU-C copy changes.
-    for (int column : {25, 26})
-        agent->Mib().Set(Adsl(Port1, column), AsnValue::MakeUnsigned(snmp::asn::Gauge32, 832000));
-    platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
-    ASSERT_EQ(dialog->LineProfileComboBox2->currentText(), "fixed");
-    dialog->LineProfileEdit12->setText("1024");  // a whole step, so that only the copy changes it
-    PickPort2ThatFails();
-    ASSERT_NE(dialog->LineProfileEdit13->text(), "1024");
-    Apply();
-    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-    EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+    for (const char* name : {"LineProfileEdit13", "LineProfileEdit20", "LineProfileEdit21"}) {
+        SCOPED_TRACE(name);
+        Choose(*dialog->LineProfileComboBox1, Port1);  // read whole
+        ASSERT_NE(dialog->LineProfileComboBox2->currentText(), "fixed");
+        // Whole steps, the minimum below the maximum, but in the field of this case.
+        const std::pair<QLineEdit*, const char*> rates[] = {{dialog->LineProfileEdit12, "32"},
+                                                            {dialog->LineProfileEdit13, "2048"},
+                                                            {dialog->LineProfileEdit20, "32"},
+                                                            {dialog->LineProfileEdit21, "2048"}};
+        for (const auto& [rate, text] : rates)
+            rate->setText(rate->objectName() == name ? "1000" : text);
+        Forget();
+        PickPort2ThatFails();
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+    }
+}
 
-    dialog->LineProfileEdit13->setText("4000");
-    Apply();
-    const std::string lci = line::LineConfigIndex(Port2);
-    const SetList sets = SetItemTexts();
-    ASSERT_FALSE(sets.empty()) << user.MessageTexts().join(" / ").toStdString();
-    EXPECT_EQ(FirstOf(sets), std::vector<std::string>{Admin(Port2) + "2"});
-    const std::vector<std::string> minimum{Text(line::AdslLineConfOid(11, lci)) + "=4000000",
-                                           Text(line::AdslLineConfOid(12, lci)) + "=4000000"};
-    EXPECT_NE(std::find(sets.begin(), sets.end(), minimum), sets.end());
-    EXPECT_EQ(user.MessageTexts(), QStringList{"set Line Profile success"});
+// In fixed mode each minimum rate takes its maximum's figure: a maximum the operator typed after
+// the failed read goes into both; one that read left goes into neither. Of each side in turn,
+// the other side's minimum is its maximum already, so that only this side's copy changes.
+TEST_F(LineProfileUnfilledTest, InFixedModeTheMinimumFollowsTheOperatorsMaximum)
+{
+    struct Side {
+        const char* name;
+        QLineEdit* minimum;
+        QLineEdit* maximum;
+        int minimumColumn;
+        std::vector<int> otherSide;  // its minimum's two columns and its maximum's
+        uint32_t otherRate;
+        const char* typed;  // the operator's maximum, within the side's range
+        std::string sent;   // what that maximum, rounded to its step, sends as the minimum
+        const char* said;   // what the write then says, when the case tells
+    };
+    const Side sides[] = {
+        {"ATU-C", dialog->LineProfileEdit12, dialog->LineProfileEdit13, 11, {25, 26, 27}, 832000, "4000", "4000000", "set Line Profile success"},
+        {"ATU-R", dialog->LineProfileEdit20, dialog->LineProfileEdit21, 25, {11, 12, 13}, 2048000, "2000", "2016000", nullptr},
+    };
+    agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
+    agent->Mib().Set(Adsl(Port1, 2), AsnValue::MakeInteger(1));  // fixed
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        for (int column : side.otherSide)
+            agent->Mib().Set(Adsl(Port1, column), AsnValue::MakeUnsigned(snmp::asn::Gauge32, side.otherRate));
+        Choose(*dialog->LineProfileComboBox1, Port1);
+        platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+        ASSERT_EQ(dialog->LineProfileComboBox2->currentText(), "fixed");
+        side.minimum->setText("1024");  // a whole step, so that only the copy changes it
+        Forget();
+        PickPort2ThatFails();
+        ASSERT_NE(side.maximum->text(), "1024");
+        Apply();
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+
+        side.maximum->setText(side.typed);
+        Apply();
+        const std::string lci = line::LineConfigIndex(Port2);
+        const SetList sets = SetItemTexts();
+        ASSERT_FALSE(sets.empty()) << user.MessageTexts().join(" / ").toStdString();
+        EXPECT_EQ(FirstOf(sets), std::vector<std::string>{Admin(Port2) + "2"});
+        std::vector<std::string> sent;
+        for (const auto& set : sets)
+            sent.insert(sent.end(), set.begin(), set.end());
+        for (int column : {side.minimumColumn, side.minimumColumn + 1})
+            EXPECT_NE(std::find(sent.begin(), sent.end(), Text(line::AdslLineConfOid(column, lci)) + "=" + side.sent),
+                      sent.end())
+                << column;
+        if (side.said != nullptr)
+            EXPECT_EQ(user.MessageTexts(), QStringList{side.said});
+        else
+            EXPECT_FALSE(user.MessageTexts().contains("Get Line Profile failed"));
+    }
 }
 
 // ---- The DSL profile mapping ---------------------------------------------------------------------

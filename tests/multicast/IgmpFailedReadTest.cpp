@@ -302,4 +302,17 @@ TEST_F(IgmpFailedReadTest, AValueTheListsCannotShowIsNotWrittenBack)
     Sent(UplinkApply(), {"P.8.2.1.3.385=2 P.8.2.1.6.385=2", "P.8.2.1.2.385=0"});
 }
 
+// A leave mode the list knows no item for, on the uplink and on the shown PVC's bridge port: a
+// whole read shows neither, and neither Apply sends the item the list shows as the device's.
+TEST_F(IgmpFailedReadTest, ALeaveModeTheListCannotShowIsNotWrittenBack)
+{
+    Fresh();
+    agent->Mib().Set(PortObject(3, 385), snmp::AsnValue::MakeInteger(9));
+    agent->Mib().Set(PortObject(3, 1), snmp::AsnValue::MakeInteger(9));
+    ShowWhole();
+    Refused(UplinkApply(), Uplink1ReadFailed);
+    Refused(PvcApply(), StatusReadFailed);
+    Sent(DeviceWideApply(), DeviceWideSent);
+}
+
 }  // namespace igmp_failed_read

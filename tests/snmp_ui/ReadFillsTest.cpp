@@ -92,6 +92,18 @@ TEST_F(ReadFillsTest, AWriteSendsOnlyWhatAReadFilledOrTheOperatorSet)
     EXPECT_EQ(Write({"Status"}), QStringList{"Get status failed!"});
 }
 
+// A read not made at this showing says this showing's failure, not what the same read said at
+// the one before.
+TEST_F(ReadFillsTest, AReadNotMadeSaysThisShowingsFailure)
+{
+    platform::ui::RunHandler([&] { fills->Failed("uplink", "Get ethernet port-2 failed!"); });
+    platform::ui::RunHandler([&] {
+        fills->Showing();
+        fills->Failed("device");
+    });
+    EXPECT_EQ(Write({"Mode", "Limit"}), QStringList{"Get status failed!"});
+}
+
 TEST_F(ReadFillsTest, TheOperatorsOwnChoiceGoesWhateverItsValue)
 {
     platform::ui::RunHandler([&] { fills->Failed("uplink"); });

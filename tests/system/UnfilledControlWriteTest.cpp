@@ -210,6 +210,26 @@ TEST_P(RemoteCpeUnfilledTest, NoStatusGoesOutThatAFailedReadLeft)
     }
 }
 
+// A refresh whose status read fails takes back the status the showing read: Apply sends none
+// until the operator chooses one.
+TEST_P(RemoteCpeUnfilledTest, ARefreshThatFailsTakesBackTheStatusTheShowingRead)
+{
+    agent->Mib().Set(Private(".7.7.1.0"), AsnValue::MakeInteger(1));
+    Show();
+    ASSERT_EQ(dialog->RemoteCPEManagementComboBox->currentText(), "Enable");
+    SilenceGetsUnder(Private(".7.7.1.0"));
+    Forget();
+    platform::ui::RunHandler([&] { dialog->RefreshBtnClick(); });
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp proxy config status failed."});
+    agent->SetFaults({});
+    Apply();
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp proxy config status failed."});
+    Choose(0);  // "Enable" chosen as it stands
+    Apply();
+    ExpectTheStatusAlone(1);
+}
+
 // The status of a dialog never shown with a device that answers: the form's own "Disable".
 TEST_P(RemoteCpeUnfilledTest, TheFormsOwnStatusGoesOnlyAsTheOperatorsChoice)
 {
