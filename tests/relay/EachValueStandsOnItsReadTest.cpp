@@ -33,7 +33,8 @@ TEST_F(RelayEachValueTest, NoValueAFailedShowingLeftGoesUntilTheOperatorSetsIt)
 {
     const each_value::Case cases[] = {
         {"relay agent status Apply", dra.get(), [this] { dra->FormShow(); },
-         [this] { SilenceGetsUnder(Private(".29.8.1.0")); }, "Get DSLAM DRA status failed.",
+         [this] { SilenceGetsUnder(Private(".29.8.1.0")); }, {"Get DSLAM DRA status failed."},
+         "Get DSLAM DRA status failed.",
          {"DRAStatusComboBox", "ServerIPAddress", "EthernetPortComboBox", "VLANIDEdit1", "AgentIpAddress",
           "VlanTranslationStatusComboBox"},
          [this] { dra->ApplyDRAStatusButtonClick(); }},

@@ -23,7 +23,8 @@ struct Case {
     QWidget* form;
     std::function<void()> show;   // the showing, as its handler
     std::function<void()> fault;  // the device while the showing reads; it answers again after
-    QString failure;              // what the failed showing says, and the write after it
+    QStringList said;             // what the failed showing says
+    QString failure;              // what the write after it says
     std::vector<const char*> sent;  // every value the write sends that the read fills
     std::function<void()> write;    // as its handler
 };
@@ -47,7 +48,7 @@ protected:
             c.fault();
             this->Forget();
             platform::ui::RunHandler(c.show);
-            EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            EXPECT_EQ(this->user.MessageTexts(), c.said);
             this->agent->SetFaults({});
             operator_acts::SetAllBut(*c.form, c.sent, left);
             this->Forget();
