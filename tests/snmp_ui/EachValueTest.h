@@ -2,8 +2,7 @@
 // After a showing whose read failed, a write that sends several values that read fills sends
 // nothing while any one of them is neither read again nor set by the operator. Each value in
 // turn is left alone while the operator sets every other one as shown; once the operator has
-// set them all, the write sends what it sends after a whole showing (the device's values, which
-// the failed showing left shown).
+// set them all, the write sends those values.
 
 #include <functional>
 #include <string>
@@ -27,6 +26,9 @@ struct Case {
     QString failure;              // what the write after it says
     std::vector<const char*> sent;  // every value the write sends that the read fills
     std::function<void()> write;    // as its handler
+    // What it sends once the operator set every value as the failed showing left it; none: what
+    // it sends after a whole showing (the failed showing left the device's values shown).
+    std::vector<std::string> chosen = {};
 };
 
 template <class Base>
@@ -57,7 +59,8 @@ protected:
                 EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
                 EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
             } else {
-                EXPECT_EQ(this->SetTexts(), whole) << this->user.MessageTexts().join(" | ").toStdString();
+                EXPECT_EQ(this->SetTexts(), c.chosen.empty() ? whole : c.chosen)
+                    << this->user.MessageTexts().join(" | ").toStdString();
             }
         }
     }
