@@ -315,6 +315,11 @@ TEST_P(RemoteIdPageWithoutCache, OneRefreshReadsThePvcsAgain)
     agent->Mib().Set(Private2(".1.2.1.2.1"), snmp::AsnValue::MakeOctets("rid-1"));
     platform::ui::RunHandler(show);
     BreakRefresh(broken, show);
+    // This showing read no remote ID: the one the earlier showing read is not sent.
+    Forget();
+    platform::ui::RunHandler(apply);
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
 
     BreakRefresh(broken, refresh);
     EXPECT_EQ(configuration->RemoteIDComboBox->count(), 0);

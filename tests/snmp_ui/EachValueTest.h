@@ -29,6 +29,8 @@ struct Case {
     // What it sends once the operator set every value as the failed showing left it; none: what
     // it sends after a whole showing (the failed showing left the device's values shown).
     std::vector<std::string> chosen = {};
+    // What the operator does first, before any of the values (a choice that enables them).
+    std::function<void()> first = {};
 };
 
 template <class Base>
@@ -52,6 +54,8 @@ protected:
             platform::ui::RunHandler(c.show);
             EXPECT_EQ(this->user.MessageTexts(), c.said);
             this->agent->SetFaults({});
+            if (c.first)
+                c.first();
             operator_acts::SetAllBut(*c.form, c.sent, left);
             this->Forget();
             platform::ui::RunHandler(c.write);
