@@ -300,6 +300,11 @@ TEST_F(IgmpFailedReadTest, AValueTheListsCannotShowIsNotWrittenBack)
     Choose(*dialog->EthernetStatusComboBox, dialog->EthernetStatusComboBox->currentIndex());
     Choose(*dialog->LeaveModeComboBox1, dialog->LeaveModeComboBox1->currentIndex());
     Sent(UplinkApply(), {"P.8.2.1.3.385=2 P.8.2.1.6.385=2", "P.8.2.1.2.385=0"});
+    // Uplink 2's values, one of them unknown, say uplink 2's name.
+    agent->Mib().Set(PortObject(6, 386), snmp::AsnValue::MakeInteger(9));
+    Choose(*dialog->EthernetComboBox, 1);
+    Refused(UplinkApply(), "Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-2 isn't existed or "
+                           "connection lost!");
 }
 
 }  // namespace igmp_failed_read
