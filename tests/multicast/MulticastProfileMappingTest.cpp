@@ -8,6 +8,7 @@
 
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
 #include "platform/ui/HandlerGuard.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -242,7 +243,7 @@ TEST_F(MulticastProfileMappingTest, AFailedCacheRefillLeavesTheControlsAsTheyWer
 }
 
 // The showing again, whose cache refill fails: the profile list of the earlier showing stays on the
-// screen, and Apply binds none of its names.
+// screen, and Apply binds none of its names, also once another dialog has read the cache whole.
 TEST_F(MulticastProfileMappingTest, AShowingWhoseCacheRefillFailedBindsNoProfileOfAnEarlierShowing)
 {
     Open();
@@ -251,6 +252,8 @@ TEST_F(MulticastProfileMappingTest, AShowingWhoseCacheRefillFailedBindsNoProfile
     SilenceDevice();
     platform::ui::RunHandler([this] { Dialog().FormShow(); });
     agent->SetFaults({});
+    // Another dialog's showing reads the cache whole again.
+    platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
     Forget();
     platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
     EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
