@@ -258,4 +258,34 @@ TEST_F(QosWriteAfterFailedReadTest, EachScheduleParameterStandsOnTheRead)
     }
 }
 
+// The profile chosen again after a whole read, its read failing: the parameters that read emptied
+// are not the profile's, and Apply sends none of them.
+TEST_F(QosWriteAfterFailedReadTest, AProfileChosenAgainWhoseReadFailsLendsApplyNothing)
+{
+    const struct {
+        const char* name;
+        devicesim::Faults faults;
+    } reads[] = {
+        {"its classes unanswered", *read_failure::GetFaultsFor(Mode::NoAnswerAtFirstStep, Private(".17.2.1.3." + Gold + ".1"))},
+        {"its ports' bindings broken", read_failure::FaultsFor(Mode::NoAnswerAtFirstStep, Private(".1.2.1"))},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.name);
+        Fresh();
+        platform::ui::RunHandler([this] { schedule->RefreshButtonClick(); });
+        const int gold = schedule->ProfileNameComboBox->findText("gold");
+        ASSERT_GE(gold, 0);
+        Choose(*schedule->ProfileNameComboBox, gold);
+        agent->SetFaults(read.faults);
+        ExpectSilentAgent();
+        Choose(*schedule->ProfileNameComboBox, gold);
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+        platform::ui::RunHandler([this] { schedule->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{ScheduleClassReadFailed});
+    }
+}
+
 }  // namespace qos_write_after_failed_read
