@@ -11,6 +11,8 @@
 #include "tests/ElementOf.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OperatorActs.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -109,6 +111,33 @@ TEST_F(TrafficClassTest, AClassNotReadIsNeverSent)
                                                                : "Choose a traffic class for every 802.1p priority first."}))
             << silentRead;
         EXPECT_EQ(Number(Admin(1)), 1) << silentRead;
+    }
+}
+
+// A showing whose walk stopped after the first class, after a whole one: Apply stands on each of
+// the eight classes. With any one of them not chosen since, nothing is sent and the read's failure
+// is said; once the operator chose them all, they go.
+TEST_F(TrafficClassTest, EachClassStandsOnTheShowingsRead)
+{
+    GiveClasses(1, 0);
+    for (size_t left = 0; left <= 8; ++left) {
+        SCOPED_TRACE(left);
+        platform::ui::RunHandler([this] { dialog->FormShow(); });
+        agent->SetFaults(read_failure::FaultsFor(read_failure::Mode::NoAnswerAfterOneRow, devicesim::ParseOid(Classes.substr(0, Classes.size() - 1))));
+        ExpectSilentAgent();
+        platform::ui::RunHandler([this] { dialog->FormShow(); });
+        agent->SetFaults({});
+        for (size_t q = 0; q < 8; ++q)
+            if (q != left)
+                operator_acts::Choose(*dialog->PriorityComboBoxes[q], 7 - static_cast<int>(q));
+        Forget();
+        platform::ui::RunHandler([this] { dialog->ApplyButtonClick(); });
+        if (left < 8) {
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+        } else {
+            EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), GroupTexts(0)[0], GroupTexts(4)[0], AdminText(1)}));
+        }
     }
 }
 

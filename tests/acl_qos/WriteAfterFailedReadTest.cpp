@@ -221,4 +221,71 @@ TEST_F(QosWriteAfterFailedReadTest, NoWriteSendsWhatAFailedReadLeftButTheOperato
     }
 }
 
+// After a refresh whose read of the profile's classes got no answer, Apply stands on each of the
+// 24 class parameters: with any one not typed since, nothing is sent and the read's failure is
+// said; once the operator typed them all, they go.
+TEST_F(QosWriteAfterFailedReadTest, EachScheduleParameterStandsOnTheRead)
+{
+    const auto faults = read_failure::GetFaultsFor(Mode::NoAnswerAtFirstStep, Private(".17.2.1.3." + Gold + ".1"));
+    ASSERT_TRUE(faults.has_value());
+    std::vector<QLineEdit*> params;
+    for (const auto& row : schedule->Params)
+        params.insert(params.end(), row.begin(), row.end());
+    ASSERT_EQ(params.size(), 24u);
+    for (size_t left = 0; left <= params.size(); ++left) {
+        SCOPED_TRACE(left < params.size() ? params[left]->objectName().toStdString() : "none left alone");
+        Fresh();
+        platform::ui::RunHandler([this] { schedule->RefreshButtonClick(); });
+        const int gold = schedule->ProfileNameComboBox->findText("gold");
+        ASSERT_GE(gold, 0);
+        Choose(*schedule->ProfileNameComboBox, gold);
+        agent->SetFaults(*faults);
+        ExpectSilentAgent();
+        platform::ui::RunHandler([this] { schedule->RefreshButtonClick(); });
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        for (size_t k = 0; k < params.size(); ++k)
+            if (k != left)
+                Type(*params[k], params[k]->text());
+        Forget();
+        platform::ui::RunHandler([this] { schedule->ApplyButtonClick(); });
+        if (left < params.size()) {
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{ScheduleClassReadFailed});
+        } else {
+            EXPECT_EQ(SetTexts(), GoldClasses([](int, int) { return "0"; }));
+        }
+    }
+}
+
+// The profile chosen again after a whole read, its read failing: the parameters that read emptied
+// are not the profile's, and Apply sends none of them.
+TEST_F(QosWriteAfterFailedReadTest, AProfileChosenAgainWhoseReadFailsLendsApplyNothing)
+{
+    const struct {
+        const char* name;
+        devicesim::Faults faults;
+    } reads[] = {
+        {"its classes unanswered", *read_failure::GetFaultsFor(Mode::NoAnswerAtFirstStep, Private(".17.2.1.3." + Gold + ".1"))},
+        {"its ports' bindings broken", read_failure::FaultsFor(Mode::NoAnswerAtFirstStep, Private(".1.2.1"))},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.name);
+        Fresh();
+        platform::ui::RunHandler([this] { schedule->RefreshButtonClick(); });
+        const int gold = schedule->ProfileNameComboBox->findText("gold");
+        ASSERT_GE(gold, 0);
+        Choose(*schedule->ProfileNameComboBox, gold);
+        agent->SetFaults(read.faults);
+        ExpectSilentAgent();
+        Choose(*schedule->ProfileNameComboBox, gold);
+        agent->SetFaults({});
+        platform::SetTimeScale(TimeScale);
+        Forget();
+        platform::ui::RunHandler([this] { schedule->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{ScheduleClassReadFailed});
+    }
+}
+
 }  // namespace qos_write_after_failed_read

@@ -307,4 +307,26 @@ TEST_P(PvcCacheListTest, AListKeepsItsWholeRowsAndShowsNoneOfACacheLeftInPart)
 INSTANTIATE_TEST_SUITE_P(Breaks, PvcCacheListTest, cache_break::EveryCaseAndBreak(ListCaseNames),
                          cache_break::CaseAndBreakName(ListCaseNames));
 
+// A PVC's limit refreshed while the cache stays left in part: the limit shown before is another
+// read's, and Apply sends no limit until a read fills it.
+TEST_F(PvcCacheLeftInPartTest, AMacLimitRefreshThatCannotReadTheCacheAgainLendsApplyNoLimit)
+{
+    cache_break::ForEveryBreak("MAC limit", [&](const cache_break::Case& broken) {
+        PortPvcCache.Dirty = 1;
+        platform::ui::RunHandler([this] { macLimit->FormShow(); });
+        operator_acts::Choose(*macLimit->LimitMACNumberComboBox, 2);  // Port1(0/35)
+        ASSERT_FALSE(macLimit->LimitMACNumber->text().isEmpty());
+        agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
+        ExpectSilentAgent();
+        PortPvcCache.Dirty = 1;
+        platform::ui::RunHandler([] { PreparePortPvcCacheForReading(PortPvcCache); });
+        platform::ui::RunHandler([this] { macLimit->RefreshBtnClick(); });
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([this] { macLimit->ApplyBtnClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{cache_break::ReadFailed});
+    });
+}
+
 }  // namespace bridge_cache_left_in_part

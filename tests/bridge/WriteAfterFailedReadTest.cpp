@@ -23,6 +23,7 @@
 #include "snmp/PortPvcCache.h"
 #include "snmp/SharedOids.h"
 #include "tests/bridge/BridgeDialogTest.h"
+#include "tests/snmp_ui/EachValueTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/NoPortOpener.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
@@ -73,7 +74,7 @@ struct Case {
     std::vector<std::string> whole;   // what it sends after a whole read
 };
 
-class BridgeWriteAfterFailedReadTest : public BridgeDialogTest {
+class BridgeWriteAfterFailedReadTest : public each_value::EachValueTest<BridgeDialogTest> {
 protected:
     void Fresh(const char* model)
     {
@@ -131,6 +132,17 @@ protected:
              {".1.3.6.1.2.1.17.7.1.1.5.0=1"}, {".1.3.6.1.2.1.17.7.1.1.5.0=1"}},
             {"GVRP ports, a range, its Port_PVC lists unread", "KWO_L_DC", showGvrp, cacheRead(showGvrp),
              WalkFails(pvcWalk), Saying(ReadFailed), {}, [this] { gvrp->ApplyBtnClick(); }, {}, {q + "4.1=1"}},
+            // The showing again, whose Port_PVC lists fail: the values the earlier showing read
+            // are not read by this one.
+            {"GVRP ports, the device's status after a showing whose Port_PVC lists failed", "KWO_L_DC", showGvrp,
+             cacheRead(showGvrp), WalkFails(pvcWalk), Saying(ReadFailed),
+             [this] { ChooseShown(*gvrp->StatusGVRPComboBox); }, [this] { gvrp->ApplyBtn1Click(); },
+             {".1.3.6.1.2.1.17.7.1.1.5.0=1"}, {".1.3.6.1.2.1.17.7.1.1.5.0=1"}},
+            {"VLAN ports, an uplink, its VLAN ID after a showing whose Port_PVC lists failed", "KWO_L_DC", showPorts,
+             cacheRead(showPorts), WalkFails(pvcWalk), Saying(ReadFailed),
+             [this] { Type(*ports->VLANPortsEdit2, "20"); }, [this] { ports->ApplyBtn2Click(); },
+             {q + "1.385=g20 " + q + "2.385=1 " + q + "3.385=1"},
+             {q + "1.385=g20 " + q + "2.385=1 " + q + "3.385=1"}},
             {"MAC limit, an uplink's limit unread", "KWO_L_DC", showMacLimit, showMacLimit,
              GetFails(Private(".3.7.1.1.385")), Saying(ReadFailed), [this] { Type(*macLimit->LimitMACNumber, "100"); },
              [this] { macLimit->ApplyBtnClick(); }, {"P.3.7.1.4.385=2", "P.3.7.1.1.385=g100", "P.3.7.1.4.385=1"},
@@ -224,6 +236,18 @@ TEST_F(BridgeWriteAfterFailedReadTest, NoWriteSendsWhatAFailedReadLeftButTheOper
         platform::ui::RunHandler(c.write);
         EXPECT_EQ(SetTexts(), c.whole);
     }
+}
+
+// The RSTP uplink's Apply sends its four values, each of which stands on the read.
+TEST_F(BridgeWriteAfterFailedReadTest, EachValueOfTheUplinkStandsOnItsRead)
+{
+    const auto faults = read_failure::GetFaultsFor(Mode::NoAnswerAtFirstStep, Private2(".4.1.1.0"));
+    ASSERT_TRUE(faults.has_value());
+    const each_value::Case rstpUplink = {
+        "RSTP uplink Apply", rstp.get(), [this] { rstp->FormShow(); }, [this, &faults] { agent->SetFaults(*faults); },
+        {}, ReadFailed, {"EthRSTPStatusComboBox", "EthPortEdgeComboBox", "EthPriorityComboBox", "EthPortPathCostEdit"},
+        [this] { rstp->ApplyEthernetButtonClick(); }};
+    CheckEachValue(rstpUplink, [this] { Fresh("KWO_L_DC"); });
 }
 
 }  // namespace bridge_write_after_failed_read

@@ -315,4 +315,27 @@ TEST_F(IgmpFailedReadTest, ALeaveModeTheListCannotShowIsNotWrittenBack)
     Sent(DeviceWideApply(), DeviceWideSent);
 }
 
+// A refresh after a whole read: a value the lists cannot show unfills what the whole read filled,
+// and a failed read of uplink 2 says uplink 2's name, whichever way it failed.
+TEST_F(IgmpFailedReadTest, ARefreshUnfillsWhatItCannotShow)
+{
+    const QString uplink2Failed =
+        "Get ethernet port's IGMP Snooping status failed!\n\nMaybe ethernet port-2 isn't existed or connection lost!";
+    Fresh();
+    ShowWhole();
+    agent->Mib().Set(PortObject(3, 1), snmp::AsnValue::MakeInteger(9));
+    platform::ui::RunHandler([&] { dialog->RefreshBtn2Click(); });
+    Refused(PvcApply(), StatusReadFailed);
+
+    SilenceGetsUnder(PortObject(2, 386));
+    Forget();
+    Choose(*dialog->EthernetComboBox, 1);
+    EXPECT_EQ(user.MessageTexts(), QStringList{uplink2Failed});
+    agent->SetFaults({});
+    Refused(UplinkApply(), uplink2Failed);
+    agent->Mib().Set(PortObject(6, 386), snmp::AsnValue::MakeInteger(9));
+    Choose(*dialog->EthernetComboBox, 1);
+    Refused(UplinkApply(), uplink2Failed);
+}
+
 }  // namespace igmp_failed_read

@@ -27,6 +27,7 @@
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/DeleteAfterFailedShowing.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
@@ -131,9 +132,20 @@ TEST_F(MulticastFailedReadTest, NoSetGoesOutOnAReadThatFailed)
              EXPECT_EQ(mapping->MulticastProfileMappingListView->topLevelItemCount(), 0);
          }},
         // The form lists no name after the failed read, and says that the read failed, not
-        // that the device has no profile.
+        // that the device has no profile, also when the operator typed every address again.
         {"multicast profile Apply", Private2(".12.1.1"), factoryProfiles,
-         [&] { profiles->FormShow(); }, [&] { profiles->ApplyButtonClick(); }, false, std::nullopt,
+         [&] { profiles->FormShow(); },
+         [&] {
+             int group = 0;
+             for (QLineEdit* start : {profiles->StartIPEdit1, profiles->StartIPEdit2, profiles->StartIPEdit3,
+                                      profiles->StartIPEdit4})
+                 operator_acts::Type(*start, QString("239.0.%1.1").arg(++group));
+             group = 0;
+             for (QLineEdit* end : {profiles->EndIPEdit1, profiles->EndIPEdit2, profiles->EndIPEdit3, profiles->EndIPEdit4})
+                 operator_acts::Type(*end, QString("239.0.%1.9").arg(++group));
+             profiles->ApplyButtonClick();
+         },
+         false, std::nullopt,
          [&] { EXPECT_EQ(profiles->ProfileNameComboBox->count(), 0); }, false},
         {"multicast profile Delete", Private2(".12.1.1"), factoryProfiles,
          [&] { profiles->FormShow(); }, [&] { profiles->DeleteButtonClick(); }, false, std::nullopt,

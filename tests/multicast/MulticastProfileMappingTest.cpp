@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 #include "dialogs/multicast/MulticastProfileMappingDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/PortPvcCache.h"
 #include "tests/ElementOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
@@ -238,6 +240,24 @@ TEST_F(MulticastProfileMappingTest, AFailedCacheRefillLeavesTheControlsAsTheyWer
               QStringList({"Connection lost!", "Connection lost!", "Get snmp information failed."}));
     EXPECT_EQ(Items(*Dialog().FromPortComboBox), DefaultLabels);
     EXPECT_EQ(Dialog().MulticastProfileMappingListView->topLevelItemCount(), 6);
+}
+
+// The showing again, whose cache refill fails: the profile list of the earlier showing stays on the
+// screen, and Apply binds none of its names, also once another dialog has read the cache whole.
+TEST_F(MulticastProfileMappingTest, AShowingWhoseCacheRefillFailedBindsNoProfileOfAnEarlierShowing)
+{
+    Open();
+    ASSERT_GT(Dialog().MappingProfileComboBox->count(), 0);
+    PortPvcCache.Dirty = 1;
+    SilenceDevice();
+    platform::ui::RunHandler([this] { Dialog().FormShow(); });
+    agent->SetFaults({});
+    // Another dialog's showing reads the cache whole again.
+    platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
+    Forget();
+    platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
 }
 
 }  // namespace

@@ -95,6 +95,27 @@ TEST_F(RelayFailedReadTest, NoSetGoesOutOnAReadThatFailed)
          std::nullopt},
         {"PPPoE intermediate agent port Apply", Private(".29.2.1"), nothing, [&] { pia->FormShow(); }, piaPortApply,
          std::nullopt},
+        // A Refresh after a whole showing: the rows of that showing stand for nothing once the
+        // list is read again and fails, its port walk or its PVCs.
+        {"DHCP relay agent port Apply after a Refresh", Private(".29.5.1"), nothing,
+         [&] { dra->RefreshButtonClick(); },
+         [&] {
+             dra->PortComboBox->setCurrentText("Port3(8/35)");
+             dra->PortComboBoxChange();
+             dra->ApplyButtonClick();
+         },
+         std::nullopt},
+        {"DHCP relay agent uplink Apply after a Refresh of the PVCs", Private(".1.4.1.12"), nothing,
+         [&] {
+             PortPvcCache.Dirty = 1;
+             dra->RefreshButtonClick();
+         },
+         [&] {
+             dra->PortComboBox->setCurrentIndex(0);
+             dra->PortComboBoxChange();
+             dra->ApplyButtonClick();
+         },
+         std::nullopt},
         // Its list's first walk, the uplinks' rows in the relay agent's port table: the list
         // stands on both walks.
         {"PPPoE intermediate agent port Apply over the relay agent's port table", Private(".29.5.1"), nothing,

@@ -23,6 +23,7 @@
 #include "dialogs/relay/RelayObjects.h"
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortPvcCache.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "snmp/ui/ScalarScreen.h"
 #include "tests/ElementOf.h"
 #include "tests/relay/RelayTest.h"
@@ -328,6 +329,22 @@ TEST_P(RemoteIdPageWithoutCache, OneRefreshReadsThePvcsAgain)
     EXPECT_EQ(configuration->RemoteIDComboBox->count(), 3);
     EXPECT_EQ(configuration->RemoteIDEdit->text(), "rid-1");
     EXPECT_EQ(SentBy(apply, "Q.1.2.1.2.1="), "Q.1.2.1.2.1='rid-1'");
+}
+
+// That showing read no remote ID: the one an earlier showing read is not sent, also once another
+// dialog has read the cache whole again.
+TEST_P(RemoteIdPageWithoutCache, NoRemoteIdAnEarlierShowingReadIsSent)
+{
+    const auto show = [&] { configuration->TabSheet2Show(); };
+    Fresh();
+    agent->Mib().Set(Private2(".1.2.1.2.1"), snmp::AsnValue::MakeOctets("rid-1"));
+    platform::ui::RunHandler(show);
+    // Another manager sets the remote ID since.
+    agent->Mib().Set(Private2(".1.2.1.2.1"), snmp::AsnValue::MakeOctets("rid-2"));
+    BreakRefresh(cache_break::BreakAt(GetParam()), show);
+    platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
+    Refused([&] { configuration->ApplyBtn2Click(); }, ReadFailed);
+    EXPECT_EQ(Octets(Private2(".1.2.1.2.1")), "rid-2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, RemoteIdPageWithoutCache, cache_break::EveryBreak(), cache_break::BreakName);
