@@ -94,6 +94,7 @@ TMulticastProfileMappingDialog::TMulticastProfileMappingDialog(QWidget* parent)
 
 void TMulticastProfileMappingDialog::FormShow()
 {
+    pvcsRead_.Begin();
     fills_->Showing();
     RefreshButtonClick();
 }
@@ -110,6 +111,7 @@ void TMulticastProfileMappingDialog::RefreshButtonClick()
         combo->addItems(labels);
         combo->setCurrentIndex(labels.isEmpty() ? -1 : 0);
     }
+    pvcsRead_.Ended({});
 
     // Nothing of an earlier read stays offered or shown once this one fails.
     MappingProfileComboBox->clear();
@@ -167,6 +169,7 @@ void TMulticastProfileMappingDialog::WriteRange(const std::string& name, bool pr
                                                 const char* success)
 {
     screen::BeginDeviceHandler();
+    pvcsRead_.StandOn();
     if (FromPortComboBox->count() == 0) {
         platform::ui::ShowMessage("No PVC existed.");
         return;

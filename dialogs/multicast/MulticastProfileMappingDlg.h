@@ -7,6 +7,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/ReadFills.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QGroupBox;
@@ -49,6 +50,9 @@ private:
     // The profile names offered come from a read of the profiles since the showing: Apply binds
     // no name of another.
     std::unique_ptr<screen::ReadFills> fills_;
+    // The PVCs the range lists: this showing's whole cache, or an earlier showing's list that a
+    // write takes no PVC from.
+    screen::ListedRead pvcsRead_;
 };
 
 extern TMulticastProfileMappingDialog* MulticastProfileMappingDialog;

@@ -327,6 +327,13 @@ TEST_F(MulticastDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
         {"multicast profile Delete", Private2(".12.1.1"), [] {},
          [this] { platform::ui::RunHandler([this] { profiles->FormShow(); }); }, [] {},
          [this] { profiles->DeleteButtonClick(); }, ReadFailed, {"Q.12.1.1.10.4.73.80.84.86=6"}},
+        // Clear unbinds the PVCs of the range the showing listed from the port/PVC cache.
+        {"multicast profile mapping Clear", Private(".1.4.1.12"), [] {},
+         [this] {
+             PortPvcCache.Dirty = 1;
+             platform::ui::RunHandler([this] { mapping->FormShow(); });
+         },
+         [] {}, [this] { mapping->ClearButtonClick(); }, ReadFailed, {"Q.12.2.1.2.1=x6e6f6e65"}},
     };
     for (const auto& c : cases)
         DeletesOnlyAfterAWholeShowing(c, [this] { Fresh("KWO_L_DC"); });
