@@ -70,8 +70,8 @@ TEST_F(TrafficClassTest, ApplyTakesThePortDownWritesTwoGroupsAndBringsItBack)
 {
     ReadAndChoose();
     dialog->ApplyButtonClick();
-    const auto first = GroupTexts(0)[0];
-    const auto second = GroupTexts(4)[0];
+    const auto first = FirstOf(GroupTexts(0));
+    const auto second = FirstOf(GroupTexts(4));
     EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), first, second, AdminText(1)}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
     EXPECT_EQ(Number(Admin(1)), 1);
@@ -83,7 +83,7 @@ TEST_F(TrafficClassTest, APortThatWasDownStaysDown)
     Mib().Set(Admin(1), snmp::AsnValue::MakeInteger(2));
     ReadAndChoose();
     dialog->ApplyButtonClick();
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{GroupTexts(0)[0], GroupTexts(4)[0]}));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{FirstOf(GroupTexts(0)), FirstOf(GroupTexts(4))}));
     EXPECT_EQ(Number(Admin(1)), 2);
     EXPECT_EQ(Number(Class(1, 7)), 0);
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set success."}));
@@ -136,7 +136,7 @@ TEST_F(TrafficClassTest, EachClassStandsOnTheShowingsRead)
             EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
             EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
         } else {
-            EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), GroupTexts(0)[0], GroupTexts(4)[0], AdminText(1)}));
+            EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), FirstOf(GroupTexts(0)), FirstOf(GroupTexts(4)), AdminText(1)}));
         }
     }
 }
@@ -146,7 +146,7 @@ TEST_F(TrafficClassTest, ARefusedFirstGroupEndsTheWriteWithThePortDown)
     ReadAndChoose();
     RefuseSets(Class(1, 2));
     dialog->ApplyButtonClick();
-    EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), GroupTexts(0)[0]}));
+    EXPECT_EQ(SetTexts(), (std::vector<std::string>{AdminText(2), FirstOf(GroupTexts(0))}));
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!"}));
     EXPECT_EQ(Number(Admin(1)), 2);
 }

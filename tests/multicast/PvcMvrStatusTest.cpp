@@ -134,7 +134,7 @@ TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
         EXPECT_EQ(user.MessageTexts(), QStringList{rowsFailed});
 
         // The next showing's port/PVC read fails: Apply says that failure, not the one before.
-        const cache_break::Case broken = cache_break::AllCases().front();
+        const cache_break::Case broken = FirstOf(cache_break::AllCases());
         agent->SetFaults(cache_break::FaultsFor(*broken.walk, broken.way.way));
         PortPvcCache.Dirty = 1;
         platform::ui::RunHandler([&] { dialog->FormShow(); });

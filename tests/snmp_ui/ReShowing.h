@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/HandlerGuard.h"
+#include "tests/ElementOf.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 
 struct ReShowingCase {
@@ -56,10 +57,9 @@ protected:
         c.dialog().show();
         this->Forget();
         platform::ui::RunHandler(c.write);
-        const auto sets = this->SetItemTexts();
-        ASSERT_FALSE(sets.empty());
+        const auto first = FirstOf(this->SetItemTexts());
         for (const std::string& item : c.afterWhole)
-            EXPECT_NE(std::find(sets.front().begin(), sets.front().end(), item), sets.front().end()) << item;
+            EXPECT_NE(std::find(first.begin(), first.end(), item), first.end()) << item;
         c.dialog().reject();
     }
 
