@@ -132,7 +132,7 @@ void TFilterRuleDialog::ModifyBtnClick()
 void TFilterRuleDialog::DeleteBtnClick()
 {
     // The selected rule is one of this showing's whole read, or none is destroyed.
-    rulesRead_.StandOn();
+    rulesRead_.StandOnListedRow();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId) {
         platform::ui::ShowMessage("You can't delete the default rule for IGMP Snooping.");
         return;
@@ -157,7 +157,7 @@ void TFilterRuleDialog::DeleteBtnClick()
 void TFilterRuleDialog::SetSelectedAdminStatus(int32_t status)
 {
     // As Delete: the selected rule is one of this showing's whole read, or none is written.
-    rulesRead_.StandOn();
+    rulesRead_.StandOnListedRow();
     screen::BeginDeviceHandler();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId) {
         platform::ui::ShowMessage("You can't modify the status of default rule for IGMP Snooping.");

@@ -326,7 +326,7 @@ void TFilterSubRuleDialog::FilterSubRuleListViewSelectItem(QTreeWidgetItem* item
 void TFilterSubRuleDialog::DeleteSubRuleBtnClick()
 {
     // The selected sub-rule is one of this showing's whole read, or none is destroyed.
-    subRulesRead_.StandOn();
+    subRulesRead_.StandOnListedRow();
     if (SelectedRuleId == filter::IgmpSnoopingRuleId || SelectedRuleId == filter::DefaultRuleId) {
         platform::ui::ShowMessage("The default sub rule can't be delete.");
         return;

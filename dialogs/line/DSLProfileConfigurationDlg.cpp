@@ -114,11 +114,10 @@ TDSLProfileConfigurationDialog::~TDSLProfileConfigurationDialog() = default;
 
 void TDSLProfileConfigurationDialog::FormShow()
 {
-    // Until this showing reads them, the list and the values are an earlier showing's: a showing
-    // that "Connection lost!" stops before its reads leaves them, and Apply sends nothing from
-    // them until a refresh reads them.
+    // Until this showing reads it, the list is an earlier showing's: a showing that "Connection
+    // lost!" stops before its reads leaves it, and Apply and Delete take nothing from it until a
+    // refresh reads it. (The values the screen forgets itself when the form is hidden.)
     profilesRead_.Begin();
-    screen_->NotRead(dsl_profile_configuration::ReadFailedText);
     TProfileListDialog::FormShow();
 }
 
