@@ -2,6 +2,10 @@
 // written back as its item, the write order, the checks in order with the first failure shown,
 // and a failed read that leaves every control as it was.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -394,6 +398,47 @@ TEST_F(FieldTableTest, EachShowingStartsWithNothingRead)
     agent->SetFaults({});
     EXPECT_EQ(apply(), (std::vector<std::string>{Oid(2) + "=1", Oid(5) + "=3"}));
     form.hide();
+}
+
+// After a whole read, only the program's hide ends the showing: a form minimized and restored
+// writes its row from that read, and one hidden and shown again, reading nothing, says the failure
+// text of that (whole) read.
+TEST_F(FieldTableTest, OnlyTheProgramsHideEndsTheShowing)
+{
+    const screen::Field row[] = {
+        {.control = "Count", .oid = Oid(2), .codec = Codec::Integer, .write = true},
+        {.control = "Force", .oid = Oid(5), .codec = Codec::ItemIndex, .write = true, .values = States},
+    };
+    const struct {
+        const char* name;
+        std::function<void(QWidget&)> away;
+        std::function<void(QWidget&)> back;
+        std::vector<std::string> sent;
+        QStringList told;
+    } cases[] = {
+        {"minimized and restored", [](QWidget& w) { w.showMinimized(); }, [](QWidget& w) { w.showNormal(); },
+         {Oid(2) + "=7", Oid(5) + "=3"}, {}},
+        {"hidden and shown again", [](QWidget& w) { w.hide(); }, [](QWidget& w) { w.show(); }, {}, {"Get count failed!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen::FieldScreen fields(form, row);
+        form.show();
+        bool whole = false;
+        platform::ui::RunHandler([&] { whole = fields.Read({}, "Get count failed!"); });
+        ASSERT_TRUE(whole);
+        c.away(form);
+        c.back(form);
+        user.Clear();
+        std::vector<std::string> sent;
+        platform::ui::RunHandler([&] {
+            for (const auto& item : fields.RowItems({}))
+                sent.push_back(item.OidText + "=" + item.ValueText);
+        });
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(user.MessageTexts(), c.told);
+        form.hide();
+    }
 }
 
 // A screen never read (an add dialog's new row) writes the row it shows on every showing.
