@@ -368,6 +368,22 @@ TEST_F(ReadLedgerTest, ADeleteOfAListedRowStandsOnAReadThatReachedItsTableEnd)
     EXPECT_EQ(Sets().size(), 1u);
     EXPECT_TRUE(user.MessageTexts().isEmpty());
 
+    // A GET of the read that told nothing (a row's own value) leaves that row unknown.
+    agent->ClearLog();
+    SilenceGetsUnder(devicesim::ParseOid(Scalar));
+    platform::ui::RunHandler([&] {
+        listed.Begin();
+        std::string value;
+        listed.NoteGet(SnmpGetValue(Scalar, value));
+        listed.Ended({}, Failure);
+    });
+    agent->SetFaults({});
+    user.Clear();
+    remove();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{Failure});
+    user.Clear();
+
     // A new read that has not ended stands for nothing.
     listed.Begin();
     agent->ClearLog();
