@@ -326,8 +326,8 @@ TEST_F(ReadLedgerTest, AListedReadLetsALaterWriteStandOnItOnlyWhenWhole)
 }
 
 // A delete of one row the list shows stands on a read that reached its table's end: a read never
-// made says the dialog's failure text, one that stopped inside its table refuses it, and a list
-// without room for every row still names rows the device holds.
+// made says the dialog's failure text, one that stopped inside its table or whose GET told nothing
+// refuses it, and a list without room for every row still names rows the device holds.
 TEST_F(ReadLedgerTest, ADeleteOfAListedRowStandsOnAReadThatReachedItsTableEnd)
 {
     const QString Failure = "Get VLAN information failed.";
