@@ -26,6 +26,25 @@ namespace pvcmvr_status {
 constexpr int StatusColumn = 1;
 // The status column begins this many pixels from the list's left edge.
 constexpr int StatusColumnX = 100;
+// The most lines a message of rows left out has, so that it fits the screen (a 48-port device
+// may have 384 PVCs).
+constexpr qsizetype LeftOutLines = 20;
+
+// One line per PVC left out of the list; past LeftOutLines, the first are named and the last
+// line counts the rest and all of them.
+QString LeftOutText(const QStringList& labels)
+{
+    const bool named = labels.size() <= LeftOutLines;
+    const qsizetype shown = named ? labels.size() : LeftOutLines - 1;
+    QStringList lines;
+    for (qsizetype i = 0; i < shown; ++i)
+        lines << "Get " + labels.at(i) + "'s MVR status failed!";
+    if (!named)
+        lines << QString("Get the MVR status of %1 more PVCs failed: %2 PVCs are left out of the list.")
+                     .arg(labels.size() - shown)
+                     .arg(labels.size());
+    return lines.join('\n');
+}
 
 }  // namespace pvcmvr_status
 
@@ -76,7 +95,7 @@ void TPVCMVRStatusDialog::RefreshButtonClick()
             // A PVC without the object is no row; one whose status the device did not tell is a
             // row missing from the list, and the operator is told which.
             if (RequestToldNothing(read))
-                leftOut << "Get " + QString::fromStdString(pvc.label) + "'s MVR status failed!";
+                leftOut << QString::fromStdString(pvc.label);
             continue;
         }
         screen::AddListItem(*MVRPVCStatusListView, pvc.label,
@@ -86,7 +105,7 @@ void TPVCMVRStatusDialog::RefreshButtonClick()
         rowsRead_.Ended({});
         return;
     }
-    const QString failure = leftOut.join('\n');
+    const QString failure = pvcmvr_status::LeftOutText(leftOut);
     rowsRead_.Ended({}, failure);
     platform::ui::ShowMessage(failure);
 }

@@ -173,4 +173,39 @@ TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
     EXPECT_EQ(user.MessageTexts(), QStringList{"Apply ok."});
 }
 
+// A refresh that leaves out more rows than a message can show names the first of them and counts
+// the rest and all, in a message that fits the screen; Apply then sends nothing and says the same.
+// A 48-port device with 8 PVCs on each port refuses every status GET.
+TEST_F(PvcMvrStatusTest, AMessageOfManyRowsLeftOutFitsTheScreen)
+{
+    UseDevice("KWO_L_DC");
+    std::vector<devicesim::SimulatedPvc> pvcs;
+    QStringList labels;
+    for (int32_t port = 1; port <= 48; ++port)
+        for (uint32_t vpi = 0; vpi < 8; ++vpi) {
+            pvcs.push_back({port, vpi, 35});
+            labels << QString("Port%1(%2/35)").arg(port).arg(vpi);
+        }
+    Give(pvcs);
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    ASSERT_EQ(Rows().size(), 384);
+
+    agent->SetFaults(*read_failure::GetFaultsFor(read_failure::Mode::GenErrAtFirstStep, Status(1)));
+    Forget();
+    platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
+    EXPECT_TRUE(Rows().isEmpty());
+    QStringList lines;
+    for (qsizetype i = 0; i < 19; ++i)
+        lines << "Get " + ElementOf(labels, i) + "'s MVR status failed!";
+    lines << "Get the MVR status of 365 more PVCs failed: 384 PVCs are left out of the list.";
+    const QString told = lines.join('\n');
+    EXPECT_EQ(user.MessageTexts(), (QStringList{"Connection lost!", told}));
+
+    agent->SetFaults({});
+    Forget();
+    platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(user.MessageTexts(), QStringList{told});
+}
+
 }  // namespace
