@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QTreeWidget>
 
@@ -242,22 +244,34 @@ TEST_F(MulticastProfileMappingTest, AFailedCacheRefillLeavesTheControlsAsTheyWer
     EXPECT_EQ(Dialog().MulticastProfileMappingListView->topLevelItemCount(), 6);
 }
 
-// The showing again, whose cache refill fails: the profile list of the earlier showing stays on the
-// screen, and Apply binds none of its names, also once another dialog has read the cache whole.
-TEST_F(MulticastProfileMappingTest, AShowingWhoseCacheRefillFailedBindsNoProfileOfAnEarlierShowing)
+// The showing again, whose cache refill fails: the lists of the earlier showing stay on the
+// screen, and neither Apply nor Clear writes a profile or a PVC of them, also once another dialog
+// has read the cache whole.
+TEST_F(MulticastProfileMappingTest, AShowingWhoseCacheRefillFailedWritesNothingOfAnEarlierShowing)
 {
-    Open();
-    ASSERT_GT(Dialog().MappingProfileComboBox->count(), 0);
-    PortPvcCache.Dirty = 1;
-    SilenceDevice();
-    platform::ui::RunHandler([this] { Dialog().FormShow(); });
-    agent->SetFaults({});
-    // Another dialog's showing reads the cache whole again.
-    platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
-    Forget();
-    platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
-    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-    EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"Apply", [this] { Dialog().ApplyButtonClick(); }},
+        {"Clear", [this] { Dialog().ClearButtonClick(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ASSERT_GT(Dialog().MappingProfileComboBox->count(), 0);
+        ASSERT_GT(Dialog().FromPortComboBox->count(), 0);
+        PortPvcCache.Dirty = 1;
+        SilenceDevice();
+        platform::ui::RunHandler([this] { Dialog().FormShow(); });
+        agent->SetFaults({});
+        // Another dialog's showing reads the cache whole again.
+        platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
+        Forget();
+        platform::ui::RunHandler(c.write);
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    }
 }
 
 }  // namespace
