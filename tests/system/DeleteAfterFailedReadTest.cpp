@@ -168,6 +168,48 @@ TEST_F(DeleteAfterFailedReadTest, ARowOfAListThatFailedIsNotDestroyed)
         Run(c);
 }
 
+// Another manager adds a row whose index holds no whole name, walked after the row picked: the
+// re-showing's walk stops there, the rows before it listed. The row picked again is not
+// destroyed, as that walk never reached the table's end.
+TEST_F(DeleteAfterFailedReadTest, ARowListedBeforeAnUnreadableIndexIsNotDestroyed)
+{
+    GlobalDialog<TSNMPCommunityConfigurationDialog> communities{SNMPCommunityConfigurationDialog};
+    GlobalDialog<TSNMPHostConfigurationDialog> hosts{SNMPHostConfigurationDialog};
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        std::function<void()> show;
+        std::function<QTreeWidget&()> list;
+        QString picked;
+        snmp::Oid unreadable;  // the other manager's row: its name claims 9 characters, holds 1
+        std::function<void()> remove;
+    } cases[] = {
+        {"community", [] {}, [&] { communities->FormShow(); },
+         [&]() -> QTreeWidget& { return *communities->SNMPCommunityListView; }, "private",
+         Row(".7.11.1.2", {9, 'x'}), [&] { communities->DeleteBtnClick(); }},
+        {"manager host",
+         [this] { agent->Mib().Set(Row(".7.10.1.3", {10, 0, 0, 7}, "public"), AsnValue::MakeInteger(1)); },
+         [&] { hosts->FormShow(); }, [&]() -> QTreeWidget& { return *hosts->SNMPHostListView; }, "10.0.0.7",
+         Row(".7.10.1.3", {10, 0, 0, 8, 9, 'p'}), [&] { hosts->DeleteBtnClick(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_L_DC");
+        c.fill();
+        platform::ui::RunHandler(c.show);
+        Select(c.list(), c.picked);
+        agent->Mib().Set(c.unreadable, AsnValue::MakeInteger(1));
+        Forget();
+        platform::ui::RunHandler(c.show);
+        EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
+        Select(c.list(), c.picked);
+        Forget();
+        platform::ui::RunHandler(c.remove);
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList{ReadFailed});
+    }
+}
+
 // The SNTP list is read after the status: a showing whose status read fails leaves the list of
 // the showing before, and none of its servers is destroyed.
 TEST_F(DeleteAfterFailedReadTest, AnSntpServerOfTheShowingBeforeIsNotDestroyed)
