@@ -175,8 +175,9 @@ TEST_F(IrlProfileTest, AReShowingWritesOnlyWhatItRead)
         std::vector<std::string> sets;
         QStringList said;
     } cases[] = {
-        {"every profile removed", [this] { Mib().RemoveSubtree(devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".9.2.1")); },
-         {}, {"Get IRL profile information failed."}},
+        {"every profile removed",
+         [this] { Mib().RemoveSubtree(devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".9.2.1")); }, {},
+         {"Get IRL profile information failed."}},
         {"the profile's CIR changed", [this] { Mib().Set(Private(".9.2.1.3.97.98"), snmp::AsnValue::MakeInteger(96)); },
          {Column(2, "ab") + "=1 " + Column(3, "ab") + "=96 " + Column(4, "ab") + "=200 " + Column(5, "ab") + "=128 " +
           Column(6, "ab") + "=300 " + Column(7, "ab") + "=3 " + Column(8, "ab") + "=1 " + Column(9, "ab") + "=2"},
