@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +15,7 @@
 #include "dialogs/acl_qos/AddIRLProfileDlg.h"
 #include "dialogs/acl_qos/IRLProfileDlg.h"
 #include "dialogs/acl_qos/QosObjects.h"
+#include "platform/ui/HandlerGuard.h"
 #include "tests/acl_qos/QosTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 
@@ -157,6 +162,43 @@ TEST_F(IrlProfileTest, WithoutAProfileApplyAndDeleteLeaveItToTheDevice)
     EXPECT_NE(sets[0].find(" P.9.2.1.3=64 "), std::string::npos) << sets[0];
     EXPECT_EQ(sets[1], "P.9.2.1.10=6");
     EXPECT_EQ(user.MessageTexts(), QStringList({"Set failed!", "Delete failed!"}));
+}
+
+// Shown as the program shows it, closed, then shown again after another manager's change: the
+// values the first showing read are not the second's. With every profile gone the second reads
+// none, and Apply sends nothing and says so; a profile read again sends what the device holds.
+TEST_F(IrlProfileTest, AReShowingWritesOnlyWhatItRead)
+{
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::vector<std::string> sets;
+        QStringList said;
+    } cases[] = {
+        {"every profile removed",
+         [this] { Mib().RemoveSubtree(devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot + ".9.2.1")); }, {},
+         {"Get IRL profile information failed."}},
+        {"the profile's CIR changed", [this] { Mib().Set(Private(".9.2.1.3.97.98"), snmp::AsnValue::MakeInteger(96)); },
+         {Column(2, "ab") + "=1 " + Column(3, "ab") + "=96 " + Column(4, "ab") + "=200 " + Column(5, "ab") + "=128 " +
+          Column(6, "ab") + "=300 " + Column(7, "ab") + "=3 " + Column(8, "ab") + "=1 " + Column(9, "ab") + "=2"},
+         {"Set success."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDevice("KWO_VOVE_L_DC");
+        devicesim::AddIrlProfile(Mib(), {.name = "ab", .type = 1, .cir = 64, .cbs = 200, .pir = 128, .pbs = 300,
+                                         .exceed = 1, .violate = 2});
+        dialog->show();
+        ASSERT_EQ(dialog->ProfileNameComboBox->currentText(), "ab");
+        dialog->reject();
+        c.meanwhile();
+        dialog->show();
+        Forget();
+        platform::ui::RunHandler([this] { dialog->ApplyButtonClick(); });
+        EXPECT_EQ(SetTexts(), c.sets);
+        EXPECT_EQ(user.MessageTexts(), c.said);
+        dialog->reject();
+    }
 }
 
 class AddIrlProfileTest : public QosTest {

@@ -156,6 +156,21 @@ protected:
             {"spanning tree, the device's status unread", "KWO_L_DC", showStp, showStp, GetFails(stpFirst),
              Saying(StpReadFailed), [this] { ChooseShown(*stp->StatusSTPComboBox); },
              [this] { stp->ApplyBtn1Click(); }, {"P.3.10.1.0=1 P.3.10.2.0=1"}, {"P.3.10.1.0=1 P.3.10.2.0=1"}},
+            // The opener reads, then shows; the exit button closes. The re-showing's read fails:
+            // the timers the earlier showing read are not this one's.
+            {"spanning tree, the bridge timers after a re-showing whose read failed", "KWO_L_DC",
+             [this, showStp] {
+                 showStp();
+                 stp->show();
+                 stp->reject();
+             },
+             [this, showStp] {
+                 showStp();
+                 stp->show();
+             },
+             GetFails(stpFirst), Saying(StpReadFailed),
+             [this] { Type(*stp->STPStatusEdit2, stp->STPStatusEdit2->text()); }, [this] { stp->ApplyBtnClick(); },
+             {".1.3.6.1.2.1.17.2.12.0=2000"}, {}},
             // The uplink is read after the bridge objects; with no answer to anything it is not read.
             {"spanning tree, an uplink's status unread", "KWO_L_DC", showStp, showStp,
              GetFails(Private(".3.11.1.1.385")),

@@ -18,6 +18,7 @@
 #include "tests/filter/FilterDialogTest.h"
 #include "tests/snmp_ui/DeleteAfterFailedShowing.h"
 #include "tests/snmp_ui/GlobalDialog.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/ReadFailureModes.h"
 #include "tools/devicesim/FaultInjection.h"
 
@@ -155,6 +156,17 @@ TEST_F(FilterDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
              platform::ui::RunHandler([this] { subRules->FormShow(); });
              platform::ui::RunHandler([this] { subRules->FilterSubRuleTimerTimer(); });
          },
+         [this] { Select(*subRules->FilterSubRuleListView, "5", "1"); }, [this] { subRules->DeleteSubRuleBtnClick(); },
+         ReadFailed, {"P.10.1.1.5.5=2", "P.10.2.1.31.5.1=6"}},
+        // A view chosen again empties the list and reads it anew, as a showing does; "Connection
+        // lost!" stops that read before its walk.
+        {"sub-rule Delete after the view is chosen again", Private(".10.2.1"),
+         [this] {
+             devicesim::AddFilterRule(Mib(), {.id = 5, .description = "five"});
+             devicesim::AddSubRule(Mib(), 2, 5, 1);
+             devicesim::AddSubRule(Mib(), 2, 5, 2);
+         },
+         [this] { operator_acts::Choose(*subRules->FilterSubRuleComboBox, 0); },
          [this] { Select(*subRules->FilterSubRuleListView, "5", "1"); }, [this] { subRules->DeleteSubRuleBtnClick(); },
          ReadFailed, {"P.10.1.1.5.5=2", "P.10.2.1.31.5.1=6"}},
     };
