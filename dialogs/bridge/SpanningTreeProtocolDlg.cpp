@@ -257,9 +257,10 @@ void TSpanningTreeProtocolDialog::ApplyBtnClick()
 {
     using namespace spanning_tree_protocol;
     screen::BeginDeviceHandler();
-    const int64_t maxAge = Number(*STPStatusEdit2);
-    const int64_t hello = Number(*STPStatusEdit3);
-    const int64_t forwardDelay = Number(*STPStatusEdit4);
+    // A timer a failed read left blank ends the Apply with that read's failure.
+    const int64_t maxAge = screen_->Number("STPStatusEdit2");
+    const int64_t hello = screen_->Number("STPStatusEdit3");
+    const int64_t forwardDelay = screen_->Number("STPStatusEdit4");
     const auto refuse = [](const char* message) {
         platform::ui::ShowMessage(message);
         return;
