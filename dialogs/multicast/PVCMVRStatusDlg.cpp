@@ -40,7 +40,7 @@ QString LeftOutText(const QStringList& labels)
     for (qsizetype i = 0; i < shown; ++i)
         lines << "Get " + labels.at(i) + "'s MVR status failed!";
     if (!named)
-        lines << QString("Get the MVR status of %1 more PVCs failed: %2 PVCs are left out of the list.")
+        lines << QString("Get the MVR status of %1 more PVCs failed! %2 in all are not listed.")
                      .arg(labels.size() - shown)
                      .arg(labels.size());
     return lines.join('\n');

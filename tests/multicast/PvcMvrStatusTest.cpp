@@ -197,7 +197,7 @@ TEST_F(PvcMvrStatusTest, AMessageOfManyRowsLeftOutFitsTheScreen)
     QStringList lines;
     for (qsizetype i = 0; i < 19; ++i)
         lines << "Get " + ElementOf(labels, i) + "'s MVR status failed!";
-    lines << "Get the MVR status of 365 more PVCs failed: 384 PVCs are left out of the list.";
+    lines << "Get the MVR status of 365 more PVCs failed! 384 in all are not listed.";
     const QString told = lines.join('\n');
     EXPECT_EQ(user.MessageTexts(), (QStringList{"Connection lost!", told}));
 
