@@ -8,14 +8,11 @@
 
 #include "dialogs/bridge/RSTPConfigurationDlg.h"
 #include "dialogs/common/PortChoice.h"
-#include "platform/Time.h"
 #include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/NoPortOpener.h"
-#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -70,43 +67,13 @@ TEST_F(RstpConfigurationTest, TheBridgeApplySendsItsSixItemsInOrder)
     EXPECT_EQ(Number(RstpScalar(1)), 0);
 }
 
-// A first showing whose read failed leaves the bridge timers blank: the bridge Apply sends
-// nothing and says that the read failed, not that a blank is no number, whichever of the three
-// timers is the first the operator left blank.
+// A timer a failed first read left blank says that read's failure.
 TEST_F(RstpConfigurationTest, TheBridgeApplyAfterAFirstShowingWhoseReadFailedSaysThatFailure)
 {
-    struct Typed {
-        const char* name;
-        const char* maxAge;  // nullptr: left as the read left it
-        const char* hello;
-    };
-    const Typed typed[] = {
-        {"nothing typed", nullptr, nullptr},
-        {"only the max age typed", "20", nullptr},
-        {"the max age and the hello time typed", "20", "2"},
-    };
-    for (const Typed& t : typed) {
-        for (const auto& [name, mode] : read_failure::Modes) {
-            const auto faults = read_failure::GetFaultsFor(mode, RstpScalar(1));
-            if (!faults)
-                continue;
-            SCOPED_TRACE(std::string(t.name) + ", " + name);
-            TRSTPConfigurationDialog first;
-            agent->SetFaults(*faults);
-            ExpectSilentAgent();
-            platform::ui::RunHandler([&] { first.FormShow(); });
-            agent->SetFaults({});
-            platform::SetTimeScale(TimeScale);
-            if (t.maxAge != nullptr)
-                operator_acts::Type(*first.BridgeMaxAgeEdit, t.maxAge);
-            if (t.hello != nullptr)
-                operator_acts::Type(*first.BridgeHelloTimeEdit, t.hello);
-            Forget();
-            platform::ui::RunHandler([&] { first.ApplyDSLAMButtonClick(); });
-            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-            EXPECT_EQ(user.MessageTexts(), QStringList{"Get snmp information failed."});
-        }
-    }
+    BlankTimersSayTheReadsFailure(BridgeTimers<TRSTPConfigurationDialog>{
+        &TRSTPConfigurationDialog::FormShow, &TRSTPConfigurationDialog::ApplyDSLAMButtonClick,
+        &TRSTPConfigurationDialog::BridgeMaxAgeEdit, &TRSTPConfigurationDialog::BridgeHelloTimeEdit, RstpScalar(1),
+        "Get snmp information failed."});
 }
 
 TEST_F(RstpConfigurationTest, TheBridgeChecksRunInTheirOrderAndSendNothing)

@@ -2,21 +2,15 @@
 // the priority's item, the exact SETs of each of the three Apply buttons, and what a refused
 // status change says: what the device holds, or a failure, never a guess.
 
-#include <string>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "dialogs/bridge/SpanningTreeProtocolDlg.h"
-#include "platform/Time.h"
-#include "platform/ui/HandlerGuard.h"
 #include "tests/ElementOf.h"
 #include "tests/bridge/SpanningTreeTest.h"
 #include "tests/snmp_ui/GetsOf.h"
 #include "tests/snmp_ui/GlobalDialog.h"
-#include "tests/snmp_ui/OperatorActs.h"
-#include "tests/snmp_ui/ReadFailureModes.h"
 
 namespace {
 
@@ -122,43 +116,13 @@ TEST_F(SpanningTreeProtocolTest, TheFormulasComeBeforeTheRangesAndEachSendsNothi
     }
 }
 
-// A first showing whose read failed leaves the bridge timers blank: the bridge Apply sends
-// nothing and says that the read failed, not that a blank is no number, whichever of the three
-// timers is the first the operator left blank.
+// A timer a failed first read left blank says that read's failure.
 TEST_F(SpanningTreeProtocolTest, TheBridgeApplyAfterAFirstShowingWhoseReadFailedSaysThatFailure)
 {
-    struct Typed {
-        const char* name;
-        const char* maxAge;  // nullptr: left as the read left it
-        const char* hello;
-    };
-    const Typed typed[] = {
-        {"nothing typed", nullptr, nullptr},
-        {"only the max age typed", "20", nullptr},
-        {"the max age and the hello time typed", "20", "2"},
-    };
-    for (const Typed& t : typed) {
-        for (const auto& [name, mode] : read_failure::Modes) {
-            const auto faults = read_failure::GetFaultsFor(mode, Dot1dStpScalar(1));
-            if (!faults)
-                continue;
-            SCOPED_TRACE(std::string(t.name) + ", " + name);
-            TSpanningTreeProtocolDialog first;
-            agent->SetFaults(*faults);
-            ExpectSilentAgent();
-            platform::ui::RunHandler([&] { first.RefreshBtnClick(); });
-            agent->SetFaults({});
-            platform::SetTimeScale(TimeScale);
-            if (t.maxAge != nullptr)
-                operator_acts::Type(*first.STPStatusEdit2, t.maxAge);
-            if (t.hello != nullptr)
-                operator_acts::Type(*first.STPStatusEdit3, t.hello);
-            Forget();
-            platform::ui::RunHandler([&] { first.ApplyBtnClick(); });
-            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-            EXPECT_EQ(user.MessageTexts(), QStringList{"Get STP Status Information failed"});
-        }
-    }
+    BlankTimersSayTheReadsFailure(BridgeTimers<TSpanningTreeProtocolDialog>{
+        &TSpanningTreeProtocolDialog::RefreshBtnClick, &TSpanningTreeProtocolDialog::ApplyBtnClick,
+        &TSpanningTreeProtocolDialog::STPStatusEdit2, &TSpanningTreeProtocolDialog::STPStatusEdit3, Dot1dStpScalar(1),
+        "Get STP Status Information failed"});
 }
 
 TEST_F(SpanningTreeProtocolTest, NothingChangedSaysSoAndReadsAgain)
