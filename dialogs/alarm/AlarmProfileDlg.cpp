@@ -246,7 +246,7 @@ bool TAlarmProfileDialog::CheckThresholdRanges(int tab)
     for (int position : PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
-        const int32_t value = platform::StrToInt(screen::FieldBytes(*Edits[position]));
+        const int32_t value = fills_->Number(*Edits[position]);
         if (value < 0 || value > max) {
             platform::ui::ShowMessage(QString("The valid range is between 0 and %1.").arg(max));
             return false;
@@ -265,9 +265,11 @@ void TAlarmProfileDialog::ApplyTab(int tab)
         return;
 
     std::vector<SSnmpOidTypeValue> items;
+    std::vector<const char*> shown;
     for (int position : alarm_profile::PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
+        shown.push_back(ThresholdFields()[position].edit);
         const std::string text = screen::FieldBytes(*Edits[position]);
         if (text == LastReadValues[position])
             continue;
@@ -275,6 +277,10 @@ void TAlarmProfileDialog::ApplyTab(int tab)
         fills_->StandOn({ThresholdFields()[position].edit});
         items.push_back(screen::IntegerItem(SetOid(position, port), std::to_string(platform::StrToInt(text))));
     }
+    // Nothing changed is known only from a read of this port: after a failed one the port does
+    // not go down and up on a guess.
+    if (items.empty())
+        fills_->StandOn(shown);
 
     // The port goes down on every Apply that passed the checks, changed fields or not, and back
     // up afterwards when it was up; the tab is read again when the last SET succeeded.

@@ -110,7 +110,6 @@ constexpr RangeCheck RangeChecks[] = {
     {"LineProfileEdit19", 0, 900, "ATUR Minimum DownShift Time's value should be between 0~900"},
 };
 
-int64_t Number(const QLineEdit& edit) { return platform::StrToInt(edit.text().toStdString()); }
 
 // The refresh fills every field of the table and the standards boxes; Apply sends those it
 // finds changed. After a refresh that failed, a control it would send must show what the
@@ -132,9 +131,9 @@ constexpr const char* StandardBoxNames[] = {"GdmtCheckbox",  "T1413CheckBox",   
                                             "ADSL2CheckBox", "ADSL2PlusCheckBox", "AnnexMCheckBox"};
 
 // The text a rate field takes at Apply: up to the next whole step of 32.
-QString NormalisedRate(const QLineEdit& rate)
+QString NormalisedRate(const QLineEdit& rate, const screen::ReadFills& fills)
 {
-    const int64_t value = Number(rate);
+    const int64_t value = fills.Number(rate);
     return value % RateStep != 0 ? QString::number(value / RateStep * RateStep + RateStep) : rate.text();
 }
 
@@ -495,32 +494,42 @@ void TLineProfileDialog::StandOnSentControls() const
     // Each rate field as the normalisation and, in fixed mode, the copy of the maximum will leave
     // it, with the field its value comes from.
     const bool fixed = LineProfileComboBox2->currentIndex() == 0;
-    const QString atucMax = NormalisedRate(*LineProfileEdit13);
-    const QString aturMax = NormalisedRate(*LineProfileEdit21);
+    const QString atucMax = NormalisedRate(*LineProfileEdit13, *fills_);
+    const QString aturMax = NormalisedRate(*LineProfileEdit21, *fills_);
     const std::pair<const char*, std::pair<QString, const char*>> rates[] = {
         {"LineProfileEdit12", fixed ? std::pair{atucMax, "LineProfileEdit13"}
-                                    : std::pair{NormalisedRate(*LineProfileEdit12), "LineProfileEdit12"}},
+                                    : std::pair{NormalisedRate(*LineProfileEdit12, *fills_), "LineProfileEdit12"}},
         {"LineProfileEdit13", {atucMax, "LineProfileEdit13"}},
         {"LineProfileEdit20", fixed ? std::pair{aturMax, "LineProfileEdit21"}
-                                    : std::pair{NormalisedRate(*LineProfileEdit20), "LineProfileEdit20"}},
+                                    : std::pair{NormalisedRate(*LineProfileEdit20, *fills_), "LineProfileEdit20"}},
         {"LineProfileEdit21", {aturMax, "LineProfileEdit21"}},
     };
+    bool sends = false;
     for (size_t i = 0; i < std::size(Fields); ++i) {
         QString text = CurrentText(Fields[i].control);
         const char* source = Fields[i].control;
         for (const auto& [rate, becomes] : rates)
             if (std::strcmp(rate, Fields[i].control) == 0)
                 std::tie(text, source) = becomes;
-        if (text != LineProfileShownValues[i].second)
+        if (text != LineProfileShownValues[i].second) {
             fills_->StandOn({source});
+            sends = true;
+        }
     }
     const auto boxes = StandardBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i]->isChecked() != StandardsShownState[i]) {
-            for (const char* box : StandardBoxNames)
-                fills_->StandOn({box});
+            fills_->StandOn(StandardBoxNames);
+            sends = true;
             break;
         }
+    // Nothing changed is known only from a read of this port: after a failed one the line does
+    // not go down and up on a guess.
+    if (!sends) {
+        for (const line_profile::LineField& field : Fields)
+            fills_->StandOn({field.control});
+        fills_->StandOn(StandardBoxNames);
+    }
 }
 
 void TLineProfileDialog::ApplyBtnClick()
@@ -531,7 +540,7 @@ void TLineProfileDialog::ApplyBtnClick()
     StandOnSentControls();
     // The rates in whole steps of 32, up to the next step.
     for (QLineEdit* rate : {LineProfileEdit12, LineProfileEdit13, LineProfileEdit20, LineProfileEdit21})
-        rate->setText(NormalisedRate(*rate));
+        rate->setText(NormalisedRate(*rate, *fills_));
     const bool fixed = LineProfileComboBox2->currentIndex() == 0;
     const std::pair<QLineEdit*, QLineEdit*> ranges[] = {{LineProfileEdit12, LineProfileEdit13},
                                                         {LineProfileEdit20, LineProfileEdit21}};
@@ -541,13 +550,13 @@ void TLineProfileDialog::ApplyBtnClick()
         auto [minimum, maximum] = ranges[i];
         if (fixed) {
             minimum->setText(maximum->text());
-        } else if (Number(*minimum) > Number(*maximum)) {
+        } else if (fills_->Number(*minimum) > fills_->Number(*maximum)) {
             platform::ui::ShowMessage(rangeTexts[i]);
             return;
         }
     }
     for (const RangeCheck& check : RangeChecks) {
-        const int64_t value = Number(*findChild<QLineEdit*>(QString::fromLatin1(check.control)));
+        const int64_t value = fills_->Number(*findChild<QLineEdit*>(QString::fromLatin1(check.control)));
         if (value < check.low || value > check.high) {
             platform::ui::ShowMessage(check.message);
             return;
@@ -590,17 +599,17 @@ void TLineProfileDialog::ApplyBtnClick()
                 integer(DslLinePsdMaskOid + lci, line::PsdMasks[LineProfileComboBox7->currentIndex()].number);
                 break;
             case Kind::Integer:
-                integer(line::AdslLineConfOid(field.column, lci), Number(*edit));
+                integer(line::AdslLineConfOid(field.column, lci), fills_->Number(*edit));
                 break;
             case Kind::RatePair:
-                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column, lci), Number(*edit)));
-                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column + 1, lci), Number(*edit)));
+                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column, lci), fills_->Number(*edit)));
+                batch.push_back(line::RateItem(line::AdslLineConfOid(field.column + 1, lci), fills_->Number(*edit)));
                 break;
             case Kind::MaxRate: {
                 maxRateChanged = true;
                 // A shown text without a figure stands for a rate below 1 kbit/s.
                 const int64_t old = platform::StrToIntDef(shown.toStdString(), 0);
-                if (!line::SendMaxRateChange(port, old, Number(*edit)))
+                if (!line::SendMaxRateChange(port, old, fills_->Number(*edit)))
                     platform::ui::ShowMessage(line::MaxRateFailedText);
                 break;
             }

@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <QLineEdit>
 #include <QWidget>
 
+#include "platform/ClassLibrary.h"
 #include "platform/HandlerScope.h"
+#include "snmp/ui/ScalarScreen.h"
 
 namespace screen {
 
@@ -113,6 +116,18 @@ void ReadFills::StandOn(std::span<const char* const> controls) const
     }
 }
 
+int32_t ReadFills::Number(const QLineEdit& edit) const
+{
+    try {
+        return platform::StrToInt(FieldBytes(edit));
+    } catch (const platform::ClassLibraryError&) {
+        const std::string name = edit.objectName().toStdString();
+        if (Find(name.c_str()) != nullptr)
+            StandOn({name.c_str()});
+        throw;
+    }
+}
+
 size_t ReadFills::ReadOf(const char* read) const
 {
     for (size_t k = 0; k < reads_.size(); ++k)
@@ -121,12 +136,19 @@ size_t ReadFills::ReadOf(const char* read) const
     throw std::logic_error(std::string("no read named ") + read);
 }
 
-const ReadFills::Control& ReadFills::ControlOf(const char* name) const
+const ReadFills::Control* ReadFills::Find(const char* name) const
 {
     Bind();
     for (const Control& control : controls_)
         if (std::strcmp(control.name, name) == 0)
-            return control;
+            return &control;
+    return nullptr;
+}
+
+const ReadFills::Control& ReadFills::ControlOf(const char* name) const
+{
+    if (const Control* control = Find(name))
+        return *control;
     throw std::logic_error(std::string("no control filled by a read named ") + name);
 }
 

@@ -20,8 +20,12 @@
 //
 // A change of a watched control in a later handler counts as the operator's unless a read marks
 // it after its last change: a handler that sets a control marks it (Filled or Failed) after.
+//
+// A write with nothing to send that still acts (a line taken down and up) stands on every
+// control it would send: "nothing changed" after a failed read would be a guess.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -31,6 +35,7 @@
 
 #include "snmp/ui/OperatorChanges.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace screen {
@@ -65,6 +70,10 @@ public:
     // first that shows neither a device value nor the operator's own.
     void StandOn(std::initializer_list<const char*> controls) const;
     void StandOn(std::span<const char* const> controls) const;
+    // The edit's text as a number, with the class library's StrToInt: a text that does not
+    // convert raises its conversion error, but one that a failed read left in a filled control
+    // (no device value, nor the operator's own) ends the handler with that read's failure.
+    int32_t Number(const QLineEdit& edit) const;
 
 private:
     struct Control {
@@ -76,6 +85,7 @@ private:
     void Bind() const;
     size_t ReadOf(const char* read) const;
     const Control& ControlOf(const char* name) const;
+    const Control* Find(const char* name) const;
     void Unfill(size_t read);
 
     QWidget& form_;

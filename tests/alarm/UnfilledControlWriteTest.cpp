@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,55 @@ TEST_F(AlarmThresholdUnfilledTest, AValueTypedBeforeAFailedShowingIsNotWritten)
     dialog->Edits[0]->setText("123");
     ApplyTab1();
     EXPECT_EQ(SetTexts(), (SetList{{Admin(1) + "=i:2"}, {Threshold(0, 1) + "=i:123"}, {Admin(1) + "=i:1"}}));
+}
+
+// Apply with nothing typed takes the port down and up ("Nothing changed.") only on a whole read of
+// that port: after a read that failed (a first showing, a showing again, another port picked) it
+// sends nothing and says that read's failure, not that a blank is no number.
+TEST_F(AlarmThresholdUnfilledTest, NothingTypedAfterAFailedReadLeavesThePortUp)
+{
+    const struct {
+        const char* name;
+        int port;              // the port whose read fails
+        bool firstShowing;
+        QString failure;
+    } situations[] = {
+        {"a first showing", 1, true, "Get Alarm Profile information failed"},
+        {"a showing again", 1, false, "Get Alarm Profile information failed"},
+        {"port 2 picked", 2, false, "Get alarm profile information failed!"},
+    };
+    for (const auto& s : situations) {
+        for (const auto& [modeName, mode] : read_failure::Modes) {
+            const auto faults = read_failure::GetFaultsFor(mode, FirstThreshold(s.port));
+            if (!faults)
+                continue;
+            SCOPED_TRACE(std::string(s.name) + ", " + modeName);
+            std::unique_ptr<TAlarmProfileDialog> first;
+            TAlarmProfileDialog* form = dialog.get();
+            if (s.firstShowing) {
+                first = std::make_unique<TAlarmProfileDialog>();
+                form = first.get();
+            }
+            ExpectSilentAgent();
+            agent->SetFaults(*faults);
+            if (s.port == 1) {
+                platform::ui::RunHandler([&] { form->FormShow(); });
+            } else {
+                form->AlarmProfileComboBox->setCurrentIndex(1);
+                emit form->AlarmProfileComboBox->activated(1);
+            }
+            agent->SetFaults({});
+            Forget();
+            platform::ui::RunHandler([&] { form->ApplyBtn1Click(); });
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{s.failure});
+            platform::ui::RunHandler([&] { form->FormShow(); });  // read whole again
+        }
+    }
+    Forget();
+    platform::ui::RunHandler([&] { dialog->ApplyBtn1Click(); });
+    EXPECT_EQ(SetTexts(), (SetList{{Admin(1) + "=i:2"}, {Admin(1) + "=i:1"}}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing changed."});
 }
 
 }  // namespace unfilled_alarm

@@ -232,6 +232,38 @@ TEST_F(LineProfileUnfilledTest, NothingAFailedReadLeftIsWritten)
     }
 }
 
+// Nothing to send is known only from a whole read of the port: a port that holds no standards and
+// rates in whole steps, its read failing (read again, or at a first showing that leaves every
+// field blank), is not taken down and up on a "Nothing Changed" guess, and the read's failure is
+// said, not that a blank is no number.
+TEST_F(LineProfileUnfilledTest, NothingToSendAfterAFailedReadLeavesTheLineUp)
+{
+    agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port2)),
+                     AsnValue::MakeOctets(std::string(8, '\0')));
+    Choose(*dialog->LineProfileComboBox1, Port2);
+    Apply();
+    EXPECT_EQ(SetItemTexts(), Around(Port2, {}));
+    EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing Changed"});
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        for (const bool firstShowing : {false, true}) {
+            const auto faults = read_failure::GetFaultsFor(mode, ReadOid(firstShowing ? Port1 : Port2));
+            if (!faults)
+                continue;
+            SCOPED_TRACE(std::string(modeName) + (firstShowing ? ", a first showing" : ", port 2 read again"));
+            TLineProfileDialog first;
+            TLineProfileDialog& form = firstShowing ? first : *dialog;
+            ExpectSilentAgent();
+            agent->SetFaults(*faults);
+            platform::ui::RunHandler([&] { firstShowing ? form.FormShow() : form.RefreshBtnClick(); });
+            agent->SetFaults({});
+            Forget();
+            platform::ui::RunHandler([&] { form.ApplyBtnClick(); });
+            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+            EXPECT_EQ(user.MessageTexts(), QStringList{"Get Line Profile failed"});
+        }
+    }
+}
+
 // The standards that another port's read left go out only when the operator has set every box
 // since (a box clicked twice keeps the tick the failed read left, now the operator's).
 TEST_F(LineProfileUnfilledTest, AnotherPortsStandardsGoOnlyAsTheOperatorSetsThem)

@@ -143,4 +143,26 @@ TEST_F(ReadFillsTest, TheFailingHandlersOwnChangesAreNoChoice)
     EXPECT_EQ(Write({"Status"}), QStringList{"sent"});
 }
 
+// A number a failed read left says that read's failure; one the operator typed since, or in a
+// control no read fills, raises its conversion error; a read's own number converts.
+TEST_F(ReadFillsTest, ANumberAFailedReadLeftSaysThatFailure)
+{
+    auto& limit = *form.findChild<QLineEdit*>("Limit");
+    auto& other = *new QLineEdit(&form);
+    other.setObjectName("Other");
+    const auto number = [&](const QLineEdit& edit) {
+        user.Clear();
+        platform::ui::RunHandler([&] { platform::ui::ShowMessage(QString::number(fills->Number(edit))); });
+        return user.MessageTexts();
+    };
+    platform::ui::RunHandler([&] { fills->Failed("uplink"); });
+    EXPECT_EQ(number(limit), QStringList{"Get uplink failed!"});
+    limit.setText("x");
+    EXPECT_EQ(number(limit), QStringList{"'x' is not a valid integer value"});
+    EXPECT_EQ(number(other), QStringList{"'' is not a valid integer value"});
+    platform::ui::RunHandler([&] { fills->Filled("uplink"); });
+    limit.setText("12");
+    EXPECT_EQ(number(limit), QStringList{"12"});
+}
+
 }  // namespace
