@@ -106,8 +106,6 @@ const screen::FilledBy Reads[] = {
     {.read = "uplink", .controls = {"STPStatusComboBox"}, .failure = screen::TableReadFailedText()},
 };
 
-int64_t Number(const QLineEdit& edit) { return platform::StrToInt64(screen::ToDevice(edit.text())); }
-
 QString UplinkName(int item) { return QString("Ethernet port-%1").arg(item + 1); }
 
 std::string UplinkStatusOid(int item)
