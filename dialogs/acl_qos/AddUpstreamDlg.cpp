@@ -100,7 +100,8 @@ bool CreateRule(int64_t rule, const std::string& description, int32_t tos)
 
 }  // namespace add_upstream
 
-TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, "AddUpstreamDialog", "Add Upstream Qos")
+TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent)
+    : TDeviceDialog(parent, "AddUpstreamDialog", "Add Upstream Qos"), pvcsRead_(PortPvcReadFailed)
 {
     QStringList dscps;
     for (const DscpCode& code : DscpCodeTable)
@@ -138,6 +139,9 @@ TAddUpstreamDialog::TAddUpstreamDialog(QWidget* parent) : TDeviceDialog(parent, 
 
 void TAddUpstreamDialog::FormShow()
 {
+    // A showing that stops before its list is filled keeps the earlier showing's rows, whose
+    // places in the cache a later read may give to other PVCs.
+    pvcsRead_.Begin();
     Profile->clear();
     screen::BeginDeviceHandler();
     const screen::WalkResult profiles = screen::WalkTable(IrlProfileEntryOid, {IrlProfileRowStatusColumn}, tablemax::Profiles, [this](const screen::TableRow& row) {
@@ -180,11 +184,13 @@ void TAddUpstreamDialog::FormShow()
             item->setData(add_upstream::EntryRole, slot * PvcEntriesPerSlot + e);
         }
     }
+    pvcsRead_.Ended({}, PortPvcReadFailed);
 }
 
 void TAddUpstreamDialog::AddButtonClick()
 {
     using namespace add_upstream;
+    pvcsRead_.StandOn();
     const std::string profile = screen::ToDevice(Profile->currentText());
     // An empty name has no index: its OID would be the column itself.
     const auto rowStatus = IrlProfileOid(IrlProfileRowStatusColumn, profile);

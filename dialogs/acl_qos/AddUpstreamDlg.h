@@ -5,6 +5,7 @@
 // profile.
 
 #include "dialogs/common/DeviceDialog.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,6 +30,10 @@ public:
 public slots:
     void FormShow() override;
     void AddButtonClick();
+
+private:
+    // The read the PVC list came from: Add binds the ticked PVCs of this showing's whole read only.
+    screen::ListedRead pvcsRead_;
 };
 
 extern TAddUpstreamDialog* AddUpstreamDialog;

@@ -59,7 +59,7 @@ struct ReaderCase {
     cache_break::Reader reader;
 };
 
-const char* const ReaderCaseNames[] = {"AddUpstreamAddAfterItsOwnShowing", "PortAclDeleteAfterItsOwnShowing",
+const char* const ReaderCaseNames[] = {"AddUpstreamAdd", "PortAclDeleteAfterItsOwnShowing",
                                        "PortAclAdd"};
 
 class PvcCacheLeftInPartTest : public cache_break::ReadAgainTest<AclTest>,
@@ -77,7 +77,8 @@ protected:
     std::vector<ReaderCase> Cases()
     {
         return {
-            // Its showing keeps the list of the last whole one, ticks and all.
+            // Another reader's refresh leaves the cache in part after the add dialog's whole
+            // showing. (After a showing of its own that failed, Add sends nothing at all.)
             {"KWO_VOVE_L_DC",
              {.show =
                   [this] {
@@ -88,8 +89,6 @@ protected:
                       for (int i : {0, 1})
                           upstream->PVC->item(i)->setCheckState(Qt::Checked);
                   },
-              .breaker = [this] { upstream->FormShow(); },
-              .breakerFailure = PortPvcReadFailed,
               .read = [this] { upstream->AddButtonClick(); },
               // The rule, its sub-rule and its enabling; each PVC's five.
               .done = Sent(3 + 2 * 5),

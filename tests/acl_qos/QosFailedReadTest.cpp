@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -314,14 +315,16 @@ TEST_F(QosFailedReadTest, AProfileReadThatFailedIsNoTableWithoutProfiles)
     }
 }
 
-// Each Delete of a listed row or a listed profile name, after a showing whose read of the list
-// failed (the port ACL's also at its port/PVC cache read, which ends the showing before the
-// pairs' walk): nothing destroyed or unbound, the read's failure said; the earlier showing's row
-// or name is never taken.
+// Each Delete of a listed row or a listed profile name, and the upstream Add of the PVCs ticked
+// in its list, after a showing whose read of the list failed (the port ACL's also at its
+// port/PVC cache read, which ends the showing before the pairs' walk): nothing destroyed, bound
+// or unbound, the read's failure said; the earlier showing's row or name is never taken (a later
+// read of the cache may have given its place to another PVC).
 class QosDeleteTest : public failed_showing::DeleteAfterShowingTest<QosFailedReadTest> {};
 
 TEST_F(QosDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
 {
+    GlobalDialog<TAddUpstreamDialog> add{AddUpstreamDialog};
     const auto twoPairs = [this] {
         Mib().Set(Private(".13.2.1.3.1.0.17.34.51.68.85"), snmp::AsnValue::MakeInteger(1));
         Mib().Set(Private(".13.2.1.3.2.0.17.34.51.68.86"), snmp::AsnValue::MakeInteger(1));
@@ -353,6 +356,20 @@ TEST_F(QosDeleteTest, DeletesOnlyARowOfThisShowingsWholeRead)
          [this] { schedule->ProfileNameComboBox->setCurrentText("gold"); }, [this] { schedule->DeleteButtonClick(); },
          "Get Schedule Profile information failed.",
          {"P.1.2.1.7.152='SPPROFILE'", "P.1.2.1.7.154='SPPROFILE'", "P.17.1.1.4.4.103.111.108.100=6"}},
+        {"upstream Add, the port/PVC cache read failed", Private(".1.4.1.12"), [] {},
+         [&] { platform::ui::RunHandler([&] { add->FormShow(); }); },
+         [&] {
+             const QList<QListWidgetItem*> rows = add->PVC->findItems("Port1(8/35)", Qt::MatchExactly);
+             if (!rows.isEmpty())
+                 rows.first()->setCheckState(Qt::Checked);
+             add->DSCPName->setCurrentText("EF");
+         },
+         [&] { add->AddButtonClick(); }, "Get Port/PVC information failed.",
+         // The rule; the second PVC's priority with its port down meanwhile, its IRL binding and
+         // its rule mapping.
+         {"P.10.1.1.15.3=4 P.10.1.1.3.3='[QoS]UpStreamEF' P.10.1.1.2.3=11 P.10.1.1.13.3=184 P.10.1.1.14.3=255",
+          "P.10.3.1.20.3.1=4", "P.10.1.1.5.3=1 P.10.1.1.6.3=1", "P.3.7.1.4.2=2", ".1.3.6.1.2.1.17.6.1.2.1.1.1.2=0",
+          "P.3.7.1.4.2=1", "P.9.1.1.3.199=4 P.9.1.1.2.199='default'", "P.10.10.1.5.584.1.3=4 P.10.10.1.4.584.1.3=3"}},
         {"IRL profile Delete", Private(".9.2.1"), irlProfiles,
          [this] { platform::ui::RunHandler([this] { irl->FormShow(); }); },
          [this] { irl->ProfileNameComboBox->setCurrentText("bb"); }, [this] { irl->DeleteButtonClick(); },
