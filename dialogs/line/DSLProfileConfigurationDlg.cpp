@@ -124,8 +124,13 @@ void TDSLProfileConfigurationDialog::FormShow()
 void TDSLProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    if (AgentReachable == 0)
+    // Without a whole list no profile's values are read (a first showing has none): Apply's
+    // checks then say the list's failure, not a conversion error of the blank values.
+    if (AgentReachable == 0) {
+        if (!profilesRead_.Whole())
+            screen_->NotRead(dsl_profile_configuration::ReadFailedText);
         return;
+    }
     const std::string shown = ShownProfile();
     // A list read in part offers no profile of an earlier read to apply or delete, and Apply
     // takes no holding profile from it.
@@ -134,8 +139,10 @@ void TDSLProfileConfigurationDialog::RefreshButtonClick()
     const auto names =
         dslprofile::ListProfiles({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
                                  dsl_profile_configuration::ReadFailedText, &profilesRead_);
-    if (!names)
+    if (!names) {
+        screen_->NotRead(dsl_profile_configuration::ReadFailedText);
         return;
+    }
     RefillProfileNames(*names, shown, WhenGone::ShowFirst);
     ProfileNameComboBoxChange();
 }

@@ -218,6 +218,7 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     if (!PortPvcCacheWhole(PortPvcCache) && !ListPvcs()) {
         PortStartComboBox->clear();
         PortEndComboBox->clear();
+        fills_->Failed("pvcs");  // emptied by the failed read, not by the operator
     }
     const PortOpener opener = CurrentPortOpener();
     if (opener.fromPopup) {
@@ -306,8 +307,11 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
         platform::ui::ShowMessage("End Port_PVC's value can't be smaller than Start Port_PVC's value");
         return;
     }
-    if (start < 0)
+    if (start < 0) {
+        // No PVC listed: a device without one, or a cache read that failed, which says so.
+        fills_->StandOn({"PortStartComboBox"});
         return;
+    }
     fills_->StandOn({"PortStatusComboBox", "LeaveModeComboBox2"});
     const int32_t wanted = SnoopingValue(*PortStatusComboBox);
     const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);

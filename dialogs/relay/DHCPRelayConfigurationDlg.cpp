@@ -282,6 +282,8 @@ void TDHCPRelayConfigurationDialog::ApplyBtnClick()
         return;
     }
     if (CircuitIDEdit->text().isEmpty()) {
+        // Empty as a failed read left it (a first showing's blank), it is that read's failure.
+        relayFills_->StandOn({"CircuitIDEdit"});
         platform::ui::ShowMessage("Circuit ID can't be empty.");
         return;
     }

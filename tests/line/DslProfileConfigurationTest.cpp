@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,7 +296,8 @@ TEST_F(DslProfileConfigurationTest, RefreshKeepsTheShownProfileAndDeleteReportsA
 // Apply takes the profile that holds the ports meanwhile (and whether one is made for them) from
 // the profile list: after a list read that failed it sends nothing and says the read failed; a
 // whole read lets it go. After "Connection lost!" the refresh walks nothing and the list of the
-// read before stands (ASilentAgentLosesNothing): no failed walk for Apply to stand on.
+// read before stands (ASilentAgentLosesNothing): no failed walk for Apply to stand on, and it
+// goes.
 TEST_F(DslProfileConfigurationTest, ApplySendsNothingAfterAProfileListReadThatFailed)
 {
     const QString readFailed = "Get DSL profile information failed.";
@@ -316,6 +318,12 @@ TEST_F(DslProfileConfigurationTest, ApplySendsNothingAfterAProfileListReadThatFa
             EXPECT_EQ(user.MessageTexts(), QStringList{"Connection lost!"});
             EXPECT_EQ(Dialog().ProfileNameComboBox->count(), 3);
             EXPECT_EQ(Requests(snmp::pdu::GetNextRequest), 0u);
+            // What this showing read whole stands, the list and the values: Apply goes.
+            agent->SetFaults({});
+            Forget();
+            platform::ui::RunHandler([this] { Dialog().ApplyButtonClick(); });
+            EXPECT_FALSE(Sets().empty());
+            EXPECT_EQ(user.MessageTexts(), QStringList{Success});
             continue;
         }
         EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
@@ -383,7 +391,9 @@ TEST_F(DslProfileConfigurationTest, ApplyMakesNoProfileAgainFromTheValuesAFailed
 // stopped at "Connection lost!" before it (the list of the showing before still shown), a first
 // showing among them, it sends nothing and says the read failed; after a whole read it destroys
 // the profile shown. "AAA", used by no port and listed first, is what a Delete would destroy.
-TEST_F(DslProfileConfigurationTest, DeleteDestroysNothingAfterAProfileListReadThatFailed)
+// Apply, the operator touching nothing, says the same: a first showing read no profile's values,
+// and their blanks are no number the operator typed.
+TEST_F(DslProfileConfigurationTest, DeleteAndApplySendNothingAfterAProfileListReadThatFailed)
 {
     const QString readFailed = "Get DSL profile information failed.";
     const auto withAaa = [this] {
@@ -391,26 +401,36 @@ TEST_F(DslProfileConfigurationTest, DeleteDestroysNothingAfterAProfileListReadTh
         for (int column = 2; column <= 23; ++column)
             agent->Mib().Set(Cell(column, "AAA"), *agent->Mib().Get(Cell(column, "FAST")));
     };
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } writes[] = {
+        {"Delete", [this] { Dialog().DeleteButtonClick(); }},
+        {"Apply", [this] { Dialog().ApplyButtonClick(); }},
+    };
     const snmp::Oid table = devicesim::ParseOid(Entry().substr(0, Entry().size() - 1));
-    for (const bool firstShowing : {false, true}) {
-        for (const auto& [modeName, mode] : read_failure::Modes) {
-            SCOPED_TRACE(std::string(modeName) + (firstShowing ? ", a first showing" : ", a showing again"));
-            dialog.reset();
-            withAaa();
-            ExpectSilentAgent();
-            if (!firstShowing) {
-                Open();
-                ASSERT_EQ(Dialog().ProfileNameComboBox->currentText(), "AAA");
+    for (const auto& [writeName, write] : writes) {
+        for (const bool firstShowing : {false, true}) {
+            for (const auto& [modeName, mode] : read_failure::Modes) {
+                SCOPED_TRACE(std::string(writeName) + ", " + modeName +
+                             (firstShowing ? ", a first showing" : ", a showing again"));
+                dialog.reset();
+                withAaa();
+                ExpectSilentAgent();
+                if (!firstShowing) {
+                    Open();
+                    ASSERT_EQ(Dialog().ProfileNameComboBox->currentText(), "AAA");
+                }
+                agent->SetFaults(read_failure::FaultsFor(mode, table));
+                if (firstShowing)
+                    dialog = std::make_unique<GlobalDialog<TDSLProfileConfigurationDialog>>(DSLProfileConfigurationDialog);
+                platform::ui::RunHandler([this] { Dialog().FormShow(); });
+                agent->SetFaults({});  // the device answers again
+                Forget();
+                platform::ui::RunHandler(write);
+                EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+                EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
             }
-            agent->SetFaults(read_failure::FaultsFor(mode, table));
-            if (firstShowing)
-                dialog = std::make_unique<GlobalDialog<TDSLProfileConfigurationDialog>>(DSLProfileConfigurationDialog);
-            platform::ui::RunHandler([this] { Dialog().FormShow(); });
-            agent->SetFaults({});  // the device answers again
-            Forget();
-            platform::ui::RunHandler([this] { Dialog().DeleteButtonClick(); });
-            EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
-            EXPECT_EQ(user.MessageTexts(), QStringList{readFailed});
         }
     }
     SCOPED_TRACE("a whole read");

@@ -131,6 +131,28 @@ TEST_P(IgmpShowingWithoutCache, TheOperatorsOwnChoiceGoesOut)
     Sent(UplinkApply(), {"P.8.2.1.3.385=1 P.8.2.1.6.385=2", "P.8.2.1.2.385=1"});
 }
 
+// A first showing whose cache read failed lists no PVC: the PVC Apply says that read's failure,
+// as the other two do, where a device that has no PVC, read whole, leaves it silent.
+TEST_P(IgmpShowingWithoutCache, AFirstShowingListingNoPvcSaysTheReadsFailure)
+{
+    Fresh();
+    BreakRefresh(cache_break::BreakAt(GetParam()), [&] { dialog->FormShow(); });
+    ASSERT_EQ(dialog->PortStartComboBox->count(), 0);
+    Refused(PvcApply(), ReadFailed);
+    Refused(UplinkApply(), ReadFailed);
+    Refused(DeviceWideApply(), ReadFailed);
+
+    Give({});
+    Forget();
+    platform::ui::RunHandler([&] { dialog->FormShow(); });
+    ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    ASSERT_EQ(dialog->PortStartComboBox->count(), 0);
+    Forget();
+    platform::ui::RunHandler(PvcApply());
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Breaks, IgmpShowingWithoutCache, cache_break::EveryBreak(), cache_break::BreakName);
 
 // After a showing whose cache read failed, one read with the device answering again is enough:
@@ -169,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Breaks, IgmpReadAfterShowingWithoutCache,
 class IgmpRefreshWithoutCache : public IgmpFailedReadTest, public ::testing::WithParamInterface<int> {};
 
 // A refresh whose own read of the cache fails again offers no PVC of the part it read and says
-// so once; it reads the device-wide and uplink values all the same, and their Applies send them.
+// so once, and again at the PVC Apply; it reads the device-wide and uplink values all the same,
+// and their Applies send them.
 TEST_P(IgmpRefreshWithoutCache, ReadsTheDeviceWideAndUplinkValuesAndOffersNoPvc)
 {
     const cache_break::Case broken = cache_break::BreakAt(GetParam());
@@ -181,9 +204,7 @@ TEST_P(IgmpRefreshWithoutCache, ReadsTheDeviceWideAndUplinkValuesAndOffersNoPvc)
     EXPECT_EQ(dialog->PortEndComboBox->count(), 0);
     Sent(UplinkApply(), UplinkSent);
     Sent(DeviceWideApply(), DeviceWideSent);
-    Forget();
-    platform::ui::RunHandler(PvcApply());
-    EXPECT_TRUE(Sets().empty());
+    Refused(PvcApply(), ReadFailed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, IgmpRefreshWithoutCache, cache_break::EveryBreak(), cache_break::BreakName);

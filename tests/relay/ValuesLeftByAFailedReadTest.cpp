@@ -273,6 +273,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, DhcpRelaySwitchValuesLeft, ::testing::Combine(::
                                     read_failure::NameOf(GetModes[std::get<1>(info.param)]);
                          });
 
+// A first showing whose read failed shows no relay status and no circuit ID: Apply, the operator
+// touching nothing, says that read's failure rather than blame the empty circuit ID on the
+// operator; a circuit ID the operator emptied is theirs, and the check says so.
+class DhcpRelayFirstShowingFailed : public RelayValuesLeftTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DhcpRelayFirstShowingFailed, ApplySaysTheReadsFailure)
+{
+    const auto show = [&] { configuration->FormShow(); };
+    const auto apply = [&] { configuration->ApplyBtnClick(); };
+    const QString failure = "Get DHCP Relay information failed.";
+    Fresh();
+    platform::ui::RunHandler([] { screen::BeginDeviceHandler(); });
+    FailingGet(show, Private2(".1.1.1.0"), GetModes[GetParam()], failure, false);
+    ASSERT_FALSE(configuration->RadioButton1->isChecked() || configuration->RadioButton2->isChecked());
+    Refused(apply, failure);
+
+    operator_acts::Type(*configuration->CircuitIDEdit, "c");
+    configuration->CircuitIDEdit->clear();
+    Refused(apply, "Circuit ID can't be empty.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DhcpRelayFirstShowingFailed, ::testing::Range(0, 3),
+                         [](const auto& info) { return std::string(read_failure::NameOf(GetModes[info.param])); });
+
 // A remote ID whose read failed is emptied on the screen: Apply would write the empty text over
 // the device's remote ID. It sends nothing until the operator types one.
 class RemoteIdValueLeft : public RelayValuesLeftTest, public ::testing::WithParamInterface<int> {};
@@ -299,7 +323,7 @@ TEST_P(RemoteIdValueLeft, SendsNoRemoteIdThatAFailedReadEmptied)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RemoteIdValueLeft, ::testing::Range(0, 3),
-                         [](const auto& info) { return read_failure::NameOf(GetModes[info.param]); });
+                         [](const auto& info) { return std::string(read_failure::NameOf(GetModes[info.param])); });
 
 // The remote ID page shown while the cache refresh failed: its Refresh reads the PVCs again and
 // the first one's remote ID, once the device answers; while the cache still fails it offers no
