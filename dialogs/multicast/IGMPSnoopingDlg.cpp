@@ -184,6 +184,7 @@ void TIGMPSnoopingDialog::FormShow()
 
 bool TIGMPSnoopingDialog::ListPvcs()
 {
+    pvcsRead_.Begin();
     if (!PreparePortPvcCacheForReading(PortPvcCache)) {
         fills_->Failed("pvcs");
         return false;
@@ -204,6 +205,7 @@ bool TIGMPSnoopingDialog::ListPvcs()
     PortStartComboBox->setCurrentIndex(PortStartComboBox->count() > 0 ? chosen : -1);
     PortEndComboBox->setCurrentIndex(PortEndComboBox->count() > 0 ? chosen : -1);
     fills_->Filled("pvcs");
+    pvcsRead_.Ended({});
     return true;
 }
 
@@ -307,11 +309,11 @@ void TIGMPSnoopingDialog::PortApplyBtnClick()
         platform::ui::ShowMessage("End Port_PVC's value can't be smaller than Start Port_PVC's value");
         return;
     }
-    if (start < 0) {
-        // No PVC listed: a device without one, or a cache read that failed, which says so.
-        fills_->StandOn({"PortStartComboBox"});
+    // The range is one of this showing's whole read of the PVCs, or none is written; a device
+    // without PVCs lists none and says nothing.
+    pvcsRead_.StandOn();
+    if (start < 0)
         return;
-    }
     fills_->StandOn({"PortStatusComboBox", "LeaveModeComboBox2"});
     const int32_t wanted = SnoopingValue(*PortStatusComboBox);
     const int32_t leaveMode = LeaveModeValue(*LeaveModeComboBox2);

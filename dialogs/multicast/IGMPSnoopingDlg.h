@@ -8,6 +8,7 @@
 
 #include "dialogs/common/DeviceDialog.h"
 #include "snmp/ui/ReadFills.h"
+#include "snmp/ui/TableScreen.h"
 
 class QComboBox;
 class QPushButton;
@@ -57,6 +58,9 @@ private:
     // Which read filled which value shown: an Apply sends no value that the showing left and
     // no read filled since, unless the operator chose it.
     std::unique_ptr<screen::ReadFills> fills_;
+    // The read the PVC range lists came from: a read that failed keeps an earlier showing's
+    // labels, which may name PVCs the device no longer has.
+    screen::ListedRead pvcsRead_;
 };
 
 extern TIGMPSnoopingDialog* IGMPSnoopingDialog;

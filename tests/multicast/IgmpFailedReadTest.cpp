@@ -17,6 +17,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "snmp/PortPvcCache.h"
 #include "snmp/SharedOids.h"
+#include "snmp/ui/PortPvcCacheRefresh.h"
 #include "tests/multicast/MvrTest.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/OperatorActs.h"
@@ -129,6 +130,25 @@ TEST_P(IgmpShowingWithoutCache, TheOperatorsOwnChoiceGoesOut)
     Choose(*dialog->LeaveModeComboBox1, 0);
     Choose(*dialog->QuerierComboBox1, 1);
     Sent(UplinkApply(), {"P.8.2.1.3.385=1 P.8.2.1.6.385=2", "P.8.2.1.2.385=1"});
+}
+
+// Another manager changes the PVCs, the showing's cache read fails, and another dialog then
+// reads the cache whole: the lists keep the earlier showing's labels (a choice in them reads no
+// PVC again), one of which the device no longer has. The operator's range of them is not written.
+TEST_P(IgmpShowingWithoutCache, ARangeOfTheEarlierShowingsPvcsIsNotWritten)
+{
+    Fresh();
+    ShowWhole();
+    GivePvcs({{1, 0, 35}, {1, 0, 40}});
+    devicesim::SyncMulticastPortRows(agent->Mib());
+    BreakRefresh(cache_break::BreakAt(GetParam()), [&] { dialog->FormShow(); });
+    platform::ui::RunHandler([] { ASSERT_TRUE(ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache)); });
+    Choose(*dialog->PortStartComboBox, 0);
+    Choose(*dialog->PortEndComboBox, 1);
+    ASSERT_EQ(dialog->PortEndComboBox->currentText(), "Port2(0/35)");
+    Choose(*dialog->PortStatusComboBox, 0);
+    Choose(*dialog->LeaveModeComboBox2, 0);
+    Refused(PvcApply(), ReadFailed);
 }
 
 // A first showing whose cache read failed lists no PVC: the PVC Apply says that read's failure,
