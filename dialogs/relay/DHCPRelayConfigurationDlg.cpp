@@ -364,6 +364,7 @@ void TDHCPRelayConfigurationDialog::RefreshBtn2Click()
     if (!PortPvcCacheWhole(PortPvcCache) && !ListRemoteIdPvcs()) {
         RemoteIDComboBox->clear();
         RemoteIDEdit->clear();
+        remoteIdFills_->Failed("pvcs");  // emptied by the failed read, not by the operator
         remoteIdFills_->Failed("remoteId");
         return;
     }
@@ -389,8 +390,11 @@ void TDHCPRelayConfigurationDialog::ApplyBtn2Click()
 {
     screen::BeginDeviceHandler();
     const std::string oid = ChosenRemoteIdOid();
-    if (oid.empty())
+    if (oid.empty()) {
+        // No PVC listed: a device without one, or a cache read that failed, which says so.
+        remoteIdFills_->StandOn({"RemoteIDComboBox"});
         return;
+    }
     remoteIdFills_->StandOn({"RemoteIDEdit"});
     const std::vector<SSnmpOidTypeValue> items{screen::OctetStringItem(oid, screen::FieldBytes(*RemoteIDEdit))};
     screen::SetAndReport(items, "Set success.", "Set failed!");

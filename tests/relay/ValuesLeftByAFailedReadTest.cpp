@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RemoteIdValueLeft, ::testing::Range(0, 3),
 
 // The remote ID page shown while the cache refresh failed: its Refresh reads the PVCs again and
 // the first one's remote ID, once the device answers; while the cache still fails it offers no
-// PVC and says so once.
+// PVC and says so once, and again at Apply.
 class RemoteIdPageWithoutCache : public RelayValuesLeftTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RemoteIdPageWithoutCache, OneRefreshReadsThePvcsAgain)
@@ -344,10 +344,9 @@ TEST_P(RemoteIdPageWithoutCache, OneRefreshReadsThePvcsAgain)
     BreakRefresh(broken, refresh);
     EXPECT_EQ(configuration->RemoteIDComboBox->count(), 0);
     EXPECT_EQ(configuration->RemoteIDEdit->text(), "");
-    Forget();
-    platform::ui::RunHandler(apply);
-    EXPECT_TRUE(Sets().empty());
+    Refused(apply, ReadFailed);
 
+    Forget();
     platform::ui::RunHandler(refresh);
     EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(configuration->RemoteIDComboBox->count(), 3);
@@ -369,6 +368,28 @@ TEST_P(RemoteIdPageWithoutCache, NoRemoteIdAnEarlierShowingReadIsSent)
     platform::ui::RunHandler([] { ASSERT_TRUE(PreparePortPvcCacheForReading(PortPvcCache)); });
     Refused([&] { configuration->ApplyBtn2Click(); }, ReadFailed);
     EXPECT_EQ(Octets(Private2(".1.2.1.2.1")), "rid-2");
+}
+
+// A first showing whose cache read failed lists no PVC: Apply says that read's failure, where a
+// device that has no PVC, read whole, leaves it silent.
+TEST_P(RemoteIdPageWithoutCache, AFirstShowingListingNoPvcSaysTheReadsFailure)
+{
+    const auto show = [&] { configuration->TabSheet2Show(); };
+    const auto apply = [&] { configuration->ApplyBtn2Click(); };
+    Fresh();
+    BreakRefresh(cache_break::BreakAt(GetParam()), show);
+    ASSERT_EQ(configuration->RemoteIDComboBox->count(), 0);
+    Refused(apply, ReadFailed);
+
+    Give({});
+    Forget();
+    platform::ui::RunHandler(show);
+    ASSERT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
+    ASSERT_EQ(configuration->RemoteIDComboBox->count(), 0);
+    Forget();
+    platform::ui::RunHandler(apply);
+    EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+    EXPECT_TRUE(user.MessageTexts().isEmpty()) << user.MessageTexts().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, RemoteIdPageWithoutCache, cache_break::EveryBreak(), cache_break::BreakName);
