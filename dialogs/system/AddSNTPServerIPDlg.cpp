@@ -48,6 +48,9 @@ void TAddSNTPServerIPDialog::AddButtonClick()
 {
     using namespace add_sntp_server_ip;
     screen::BeginDeviceHandler();
+    // The count, and room for one more, are known only from a list that read the whole table
+    // in this showing: else nothing is sent, the status neither, and no "full" is said.
+    SntpServerListRead.StandOn();
     if (SntpServerCount >= MaxSntpServers) {
         platform::ui::ShowMessage("SNTP Server IP Table is full.");
         return;
@@ -55,10 +58,6 @@ void TAddSNTPServerIPDialog::AddButtonClick()
     const std::string address = screen::FieldBytes(*SNTPServerIPEdit);
     if (!CheckIpAddressText(address, "Server IP Address is wrong.", "Server IP Address is wrong", false))
         return;
-    // Room for one more is known only from a list that read the whole table: else nothing is
-    // sent, the status neither.
-    SntpServerListRead.StandOn();
-
     screen::ScreenRead status({SntpStatusOid});
     if (!status.Run()) {
         platform::ui::ShowMessage(SntpStatusReadFailed);

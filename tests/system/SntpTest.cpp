@@ -8,6 +8,8 @@
 
 #include "dialogs/system/AddSNTPServerIPDlg.h"
 #include "dialogs/system/SNTPProtocolConfigurationDlg.h"
+#include "platform/ui/HandlerGuard.h"
+#include "tests/snmp_ui/ReadFailureModes.h"
 #include "tests/system/AccessTableTest.h"
 
 namespace {
@@ -180,6 +182,38 @@ TEST_F(SntpTest, FullTableIsRefusedBeforeTheAddressIsChecked)
     AddServer("bad");
     EXPECT_EQ(user.MessageTexts(), QStringList({"SNTP Server IP Table is full."}));
     EXPECT_TRUE(Sets().empty());
+}
+
+// A full table that an earlier showing listed is no ground for "full" once this showing's status
+// read has failed (the list is not read again): another manager may have removed servers since.
+// The add sends nothing and says the list's read failed.
+TEST_F(SntpTest, AFailedShowingSaysNoFullTableOfAnEarlierOne)
+{
+    ExpectSilentAgent();
+    for (const auto& [modeName, mode] : read_failure::Modes) {
+        const auto faults = read_failure::GetFaultsFor(mode, Status());
+        if (!faults)
+            continue;
+        SCOPED_TRACE(modeName);
+        for (uint32_t i = 1; i <= 5; ++i)
+            AddServerRow({10, 0, 0, i});
+        Enable();
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(SntpServerCount, 5);
+        for (uint32_t i = 1; i <= 3; ++i) {
+            agent->Mib().Remove(Row(Servers + ".3", {10, 0, 0, i}));
+            agent->Mib().Remove(Row(Servers + ".4", {10, 0, 0, i}));
+        }
+        agent->SetFaults(*faults);
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        agent->SetFaults({});  // the device answers again
+        agent->ClearLog();
+        user.Clear();
+        add->SNTPServerIPEdit->setText("10.0.0.9");
+        platform::ui::RunHandler([&] { add->AddButtonClick(); });
+        EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
+        EXPECT_EQ(user.MessageTexts(), QStringList({"Get snmp information failed."}));
+    }
 }
 
 TEST_F(SntpTest, DeleteNeedsASelectionThenDestroysTheRow)
