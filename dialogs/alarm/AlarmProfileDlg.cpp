@@ -265,11 +265,11 @@ void TAlarmProfileDialog::ApplyTab(int tab)
         return;
 
     std::vector<SSnmpOidTypeValue> items;
-    std::vector<const char*> shown;
+    std::vector<const char*> tabFields;
     for (int position : alarm_profile::PositionsOf(tab)) {
         if (ThresholdFields()[position].hidden)
             continue;
-        shown.push_back(ThresholdFields()[position].edit);
+        tabFields.push_back(ThresholdFields()[position].edit);
         const std::string text = screen::FieldBytes(*Edits[position]);
         if (text == LastReadValues[position])
             continue;
@@ -280,7 +280,7 @@ void TAlarmProfileDialog::ApplyTab(int tab)
     // Nothing changed is known only from a read of this port: after a failed one the port does
     // not go down and up on a guess.
     if (items.empty())
-        fills_->StandOn(shown);
+        fills_->StandOn(tabFields);
 
     // The port goes down on every Apply that passed the checks, changed fields or not, and back
     // up afterwards when it was up; the tab is read again when the last SET succeeded.

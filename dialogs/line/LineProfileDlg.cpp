@@ -110,7 +110,6 @@ constexpr RangeCheck RangeChecks[] = {
     {"LineProfileEdit19", 0, 900, "ATUR Minimum DownShift Time's value should be between 0~900"},
 };
 
-
 // The refresh fills every field of the table and the standards boxes; Apply sends those it
 // finds changed. After a refresh that failed, a control it would send must show what the
 // operator set since, not another port's values or the form's own.

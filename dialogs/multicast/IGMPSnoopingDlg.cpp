@@ -220,7 +220,6 @@ void TIGMPSnoopingDialog::RefreshBtn2Click()
     if (!PortPvcCacheWhole(PortPvcCache) && !ListPvcs()) {
         PortStartComboBox->clear();
         PortEndComboBox->clear();
-        fills_->Failed("pvcs");  // emptied by the failed read, not by the operator
     }
     const PortOpener opener = CurrentPortOpener();
     if (opener.fromPopup) {
