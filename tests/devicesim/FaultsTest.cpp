@@ -49,6 +49,29 @@ TEST_F(SimFaultsTest, NoAnswerDropsEveryRequestUntilCleared)
     EXPECT_TRUE(client.Request(snmp::pdu::GetRequest, {SysName}));
 }
 
+TEST_F(SimFaultsTest, AnsweredBeforeSilenceAnswersSoManyRequestsThenNone)
+{
+    {
+        Faults faults;
+        faults.answeredBeforeSilence = 1;
+        agent.SetFaults(faults);
+    }
+    EXPECT_TRUE(client.Request(snmp::pdu::GetRequest, {SysName}));
+    EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {SysName}, "public", 200ms));
+    EXPECT_FALSE(client.Set({{SysName, AsnValue::MakeOctets("x")}}, "private", 200ms));
+    EXPECT_EQ(*agent.Mib().Get(SysName), AsnValue::MakeOctets("KWO_M_AC"));
+
+    // Set again, the count starts afresh.
+    {
+        Faults faults;
+        faults.answeredBeforeSilence = 0;
+        agent.SetFaults(faults);
+    }
+    EXPECT_FALSE(client.Request(snmp::pdu::GetRequest, {SysName}, "public", 200ms));
+    agent.SetFaults({});
+    EXPECT_TRUE(client.Request(snmp::pdu::GetRequest, {SysName}));
+}
+
 TEST_F(SimFaultsTest, AnswerRetryOnlyAnswersTheRepeatOfEachRequest)
 {
     {

@@ -110,6 +110,7 @@ struct Agent::Impl {
     std::condition_variable stopped;  // wakes a delayed answer when the agent stops
     Faults faults;
     int setsSinceFaults = 0;  // SET requests received since the faults were set
+    int requestsSinceFaults = 0;  // requests of any kind received since the faults were set
     std::deque<ReceivedRequest> log;
     size_t logCapacity = MaxLogEntries;
     RetryFilter retries;
@@ -156,6 +157,7 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
     Faults current;
     bool firstSighting = false;
     bool refused = false;
+    bool silenced = false;
     WalkBreakSteps::Step walkStep = WalkBreakSteps::Step::Answer;
     {
         std::lock_guard lock(mutex);
@@ -167,10 +169,11 @@ bool Agent::Impl::Answer(const snmp::Message& message, const sockaddr_in& from)
             firstSighting = retries.FirstSighting(static_cast<uint32_t>(request.requestId));
         if (message.pduType == snmp::pdu::SetRequest && !firstSighting)
             refused = ++setsSinceFaults == current.refusedSet;
+        silenced = current.answeredBeforeSilence && ++requestsSinceFaults > *current.answeredBeforeSilence;
         if (current.walkBreak && !firstSighting)
             walkStep = walkSteps.Take(*current.walkBreak, message.pduType, request);
     }
-    if (current.noAnswer || firstSighting || walkStep == WalkBreakSteps::Step::Drop)
+    if (current.noAnswer || silenced || firstSighting || walkStep == WalkBreakSteps::Step::Drop)
         return false;
     if (current.silentGetsUnder && message.pduType == snmp::pdu::GetRequest && !request.bindings.empty()) {
         const snmp::Oid& first = request.bindings.front().name;
@@ -327,6 +330,7 @@ void Agent::SetFaults(const Faults& faults)
     std::lock_guard lock(impl_->mutex);
     impl_->faults = faults;
     impl_->setsSinceFaults = 0;
+    impl_->requestsSinceFaults = 0;
     impl_->retries.Clear();
     impl_->walkSteps.Clear();
 }

@@ -127,6 +127,9 @@ struct Faults {
     // at its first binding and changes nothing; the SETs before and after it are answered as
     // usual. Lets a test fail each step of a sequence of SETs in turn.
     int refusedSet = 0;
+    // Set: the device answers this many requests after these faults were set (retries counted),
+    // then stops answering: a device lost partway through a handler's reads.
+    std::optional<int> answeredBeforeSilence;
     // Set: GET requests whose first object lies at or under this OID get no answer (a device
     // that cannot read that object in time); every other request is answered as usual.
     std::optional<snmp::Oid> silentGetsUnder;

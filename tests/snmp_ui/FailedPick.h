@@ -1,0 +1,115 @@
+#pragma once
+// A form shown whole, then the operator picks another item of its list (a port, a profile, a
+// rule) while the device fails the pick's read: genErr at the pick's first request, or no answer
+// from its first or its second request on. The device then answers again and the operator
+// presses the write untouched in the next handler. It must send nothing of the item read before
+// and say the read's failure, never "nothing changed" from a comparison with another item's
+// values. After a whole pick the write does exactly what it always did.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "platform/snmp/Asn.h"
+#include "platform/ui/HandlerGuard.h"
+#include "tools/devicesim/DeviceSim.h"
+
+// Each SET's items as "OID=value" texts, oldest first (DeviceDialogTest::SetItemTexts).
+using SetTexts = std::vector<std::vector<std::string>>;
+
+struct FailedPickCase {
+    const char* name;
+    const char* model;
+    std::function<QDialog&()> dialog;
+    std::function<void()> fill;   // the device's values before the showing: the two items differ
+    std::function<void()> pick;   // the operator's pick of another item, as the window makes it
+    std::function<void()> write;  // the write, pressed untouched
+    QString failure;              // what the write says after a failed pick
+    // Each SET the write sends after a whole pick (asked once the device is in use, so that it
+    // may name the model's interface numbers), and what it says.
+    std::function<SetTexts()> wholeSets;
+    QStringList wholeSays;
+};
+
+namespace failed_pick {
+
+struct Failure {
+    const char* name;
+    int requestsAnswered;  // before the device fails
+    bool genErr;           // refuses with genErr, else gives no answer
+};
+
+inline constexpr Failure Failures[] = {
+    {"genErr at the first request", 0, true},
+    {"no answer from the first request", 0, false},
+    {"no answer from the second request", 1, false},
+};
+
+inline devicesim::Faults FaultsOf(const Failure& failure)
+{
+    devicesim::Faults faults;
+    if (failure.genErr)
+        faults.errorStatus = snmp::error::GenErr;
+    else
+        faults.answeredBeforeSilence = failure.requestsAnswered;
+    return faults;
+}
+
+}  // namespace failed_pick
+
+template <typename Fixture>
+class FailedPickTest : public Fixture {
+protected:
+    void Check(const FailedPickCase& c)
+    {
+        // A whole pick first: what the write does today, and how many requests the pick makes.
+        size_t pickRequests = 0;
+        {
+            SCOPED_TRACE(std::string(c.name) + ", " + c.model + ", a whole pick");
+            Show(c);
+            c.pick();
+            pickRequests = this->agent->Log().size();
+            EXPECT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
+            this->Forget();
+            platform::ui::RunHandler(c.write);
+            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+            EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+            c.dialog().reject();
+        }
+        for (const failed_pick::Failure& failure : failed_pick::Failures) {
+            if (static_cast<size_t>(failure.requestsAnswered) >= pickRequests)
+                continue;  // the pick makes no such request
+            SCOPED_TRACE(std::string(c.name) + ", " + c.model + ", " + failure.name);
+            Show(c);
+            this->agent->SetFaults(failed_pick::FaultsOf(failure));
+            this->ExpectSilentAgent();
+            c.pick();
+            ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            this->agent->SetFaults({});
+            this->Forget();
+            platform::ui::RunHandler(c.write);
+            EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
+            EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            c.dialog().reject();
+        }
+    }
+
+private:
+    // A device of the case's model with its values, the form shown whole on it; log and
+    // messages cleared.
+    void Show(const FailedPickCase& c)
+    {
+        this->UseDevice(c.model);
+        this->user.Clear();
+        c.fill();
+        c.dialog().show();
+        ASSERT_TRUE(c.dialog().isVisible());
+        ASSERT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
+        this->Forget();
+    }
+};
