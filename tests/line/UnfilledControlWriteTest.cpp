@@ -235,7 +235,8 @@ TEST_F(LineProfileUnfilledTest, NothingAFailedReadLeftIsWritten)
 // Nothing to send is known only from a whole read of the port: a port that holds no standards and
 // rates in whole steps, its read failing (read again, or at a first showing that leaves every
 // field blank), is not taken down and up on a "Nothing Changed" guess, and the read's failure is
-// said, not that a blank is no number.
+// said, not that a blank is no number. Every field typed over as shown is the operator's, but the
+// standards boxes, untouched, still show the failed read's.
 TEST_F(LineProfileUnfilledTest, NothingToSendAfterAFailedReadLeavesTheLineUp)
 {
     agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port2)),
@@ -244,18 +245,34 @@ TEST_F(LineProfileUnfilledTest, NothingToSendAfterAFailedReadLeavesTheLineUp)
     Apply();
     EXPECT_EQ(SetItemTexts(), Around(Port2, {}));
     EXPECT_EQ(user.MessageTexts(), QStringList{"Nothing Changed"});
+    enum class After { ReadAgain, EveryFieldTyped, FirstShowing };
+    const std::pair<After, const char*> cases[] = {{After::ReadAgain, "port 2 read again"},
+                                                   {After::EveryFieldTyped, "port 2 read again, every field typed"},
+                                                   {After::FirstShowing, "a first showing"}};
     for (const auto& [modeName, mode] : read_failure::Modes) {
-        for (const bool firstShowing : {false, true}) {
+        for (const auto& [after, caseName] : cases) {
+            const bool firstShowing = after == After::FirstShowing;
             const auto faults = read_failure::GetFaultsFor(mode, ReadOid(firstShowing ? Port1 : Port2));
             if (!faults)
                 continue;
-            SCOPED_TRACE(std::string(modeName) + (firstShowing ? ", a first showing" : ", port 2 read again"));
+            SCOPED_TRACE(std::string(modeName) + ", " + caseName);
             TLineProfileDialog first;
             TLineProfileDialog& form = firstShowing ? first : *dialog;
             ExpectSilentAgent();
             agent->SetFaults(*faults);
             platform::ui::RunHandler([&] { firstShowing ? form.FormShow() : form.RefreshBtnClick(); });
             agent->SetFaults({});
+            if (after == After::EveryFieldTyped) {
+                // The texts as shown, before a pick of the rate mode sets the minimum rates.
+                std::vector<std::pair<QLineEdit*, QString>> shown;
+                for (QLineEdit* field : form.findChildren<QLineEdit*>())
+                    shown.emplace_back(field, field->text());
+                for (QComboBox* list : form.findChildren<QComboBox*>())
+                    if (list != form.LineProfileComboBox1)
+                        operator_acts::ChooseShown(*list);
+                for (const auto& [field, text] : shown)
+                    operator_acts::Type(*field, text);
+            }
             Forget();
             platform::ui::RunHandler([&] { form.ApplyBtnClick(); });
             EXPECT_TRUE(Sets().empty()) << Sets().size() << " SETs";
@@ -339,12 +356,26 @@ TEST_F(LineProfileUnfilledTest, ARateTypedSinceTheFailedReadGoesOut)
 }
 
 // A rate that is no whole step, left on screen by port 1, would be rounded by Apply and so
-// sent: none goes onto port 2, whose read failed, whichever rate field holds it.
+// sent: none goes onto port 2, whose read failed, whichever rate field holds it. Nor is a rate
+// that is no number, as port 1 answered its ATU-C maximum, taken for the operator's: Apply says
+// the read's failure, not the text's.
 TEST_F(LineProfileUnfilledTest, NoRateAnotherPortLeftIsRoundedOntoAPortWhoseReadFailed)
 {
     agent->Mib().Set(devicesim::ParseOid(DslStandardsMaskOid + PortIfIndexText(Port1)), AsnValue::MakeOctets(std::string(8, '\0')));
-    for (const char* name : {"LineProfileEdit13", "LineProfileEdit20", "LineProfileEdit21"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        const char* text;
+        bool answered;  // the device's answer, else typed before the pick
+    } cases[] = {
+        {"LineProfileEdit13", "1000", false},
+        {"LineProfileEdit20", "1000", false},
+        {"LineProfileEdit21", "1000", false},
+        {"LineProfileEdit13", "x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.text);
+        if (c.answered)
+            agent->Mib().Set(Adsl(Port1, 13), AsnValue::MakeOctets(c.text));
         Choose(*dialog->LineProfileComboBox1, Port1);  // read whole
         ASSERT_NE(dialog->LineProfileComboBox2->currentText(), "fixed");
         // Whole steps, the minimum below the maximum, but in the field of this case.
@@ -353,7 +384,11 @@ TEST_F(LineProfileUnfilledTest, NoRateAnotherPortLeftIsRoundedOntoAPortWhoseRead
                                                             {dialog->LineProfileEdit20, "32"},
                                                             {dialog->LineProfileEdit21, "2048"}};
         for (const auto& [rate, text] : rates)
-            rate->setText(rate->objectName() == name ? "1000" : text);
+            if (rate->objectName() != c.name)
+                rate->setText(text);
+            else if (!c.answered)
+                rate->setText(c.text);
+        ASSERT_EQ(dialog->findChild<QLineEdit*>(c.name)->text(), c.text);
         Forget();
         PickPort2ThatFails();
         Apply();

@@ -134,21 +134,34 @@ TEST_P(IgmpShowingWithoutCache, TheOperatorsOwnChoiceGoesOut)
 
 // Another manager changes the PVCs, the showing's cache read fails, and another dialog then
 // reads the cache whole: the lists keep the earlier showing's labels (a choice in them reads no
-// PVC again), one of which the device no longer has. The operator's range of them is not written.
+// PVC again), one of which the device no longer has. The operator's range of them is not written;
+// one that ends before its start is told so first, as after a whole read.
 TEST_P(IgmpShowingWithoutCache, ARangeOfTheEarlierShowingsPvcsIsNotWritten)
 {
-    Fresh();
-    ShowWhole();
-    GivePvcs({{1, 0, 35}, {1, 0, 40}});
-    devicesim::SyncMulticastPortRows(agent->Mib());
-    BreakRefresh(cache_break::BreakAt(GetParam()), [&] { dialog->FormShow(); });
-    platform::ui::RunHandler([] { ASSERT_TRUE(ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache)); });
-    Choose(*dialog->PortStartComboBox, 0);
-    Choose(*dialog->PortEndComboBox, 1);
-    ASSERT_EQ(dialog->PortEndComboBox->currentText(), "Port2(0/35)");
-    Choose(*dialog->PortStatusComboBox, 0);
-    Choose(*dialog->LeaveModeComboBox2, 0);
-    Refused(PvcApply(), ReadFailed);
+    const struct {
+        int start;
+        int end;
+        QString said;
+    } ranges[] = {
+        {0, 1, ReadFailed},
+        {1, 0, "End Port_PVC's value can't be smaller than Start Port_PVC's value"},
+    };
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(range.said.toStdString());
+        Fresh();
+        ShowWhole();
+        GivePvcs({{1, 0, 35}, {1, 0, 40}});
+        devicesim::SyncMulticastPortRows(agent->Mib());
+        BreakRefresh(cache_break::BreakAt(GetParam()), [&] { dialog->FormShow(); });
+        platform::ui::RunHandler([] { ASSERT_TRUE(ReadPortPvcCacheAgainIfLeftInPart(PortPvcCache)); });
+        Choose(*dialog->PortStartComboBox, range.start);
+        Choose(*dialog->PortEndComboBox, range.end);
+        ASSERT_EQ(dialog->PortEndComboBox->count(), 2);
+        ASSERT_EQ(dialog->PortEndComboBox->itemText(1), "Port2(0/35)");
+        Choose(*dialog->PortStatusComboBox, 0);
+        Choose(*dialog->LeaveModeComboBox2, 0);
+        Refused(PvcApply(), range.said);
+    }
 }
 
 // A first showing whose cache read failed lists no PVC: the PVC Apply says that read's failure,

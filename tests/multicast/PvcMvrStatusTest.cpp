@@ -175,37 +175,51 @@ TEST_F(PvcMvrStatusTest, ApplyOverAListThatFailedReadsEmptiedAppliesNothing)
 
 // A refresh that leaves out more rows than a message can show names the first of them and counts
 // the rest and all, in a message that fits the screen; Apply then sends nothing and says the same.
-// A 48-port device with 8 PVCs on each port refuses every status GET.
+// Twenty rows fit and are all named. A 48-port device with up to 8 PVCs on each port refuses
+// every status GET.
 TEST_F(PvcMvrStatusTest, AMessageOfManyRowsLeftOutFitsTheScreen)
 {
-    UseDevice("KWO_L_DC");
-    std::vector<devicesim::SimulatedPvc> pvcs;
-    QStringList labels;
-    for (int32_t port = 1; port <= 48; ++port)
-        for (uint32_t vpi = 0; vpi < 8; ++vpi) {
-            pvcs.push_back({port, vpi, 35});
-            labels << QString("Port%1(%2/35)").arg(port).arg(vpi);
-        }
-    Give(pvcs);
-    platform::ui::RunHandler([&] { dialog->FormShow(); });
-    ASSERT_EQ(Rows().size(), 384);
+    const struct {
+        int pvcs;
+        qsizetype named;
+        QString counted;  // the last line, when not every row is named
+    } cases[] = {
+        {20, 20, {}},
+        {21, 19, "Get the MVR status of 2 more PVCs failed! 21 in all are not listed."},
+        {384, 19, "Get the MVR status of 365 more PVCs failed! 384 in all are not listed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pvcs);
+        UseDevice("KWO_L_DC");
+        std::vector<devicesim::SimulatedPvc> pvcs;
+        QStringList labels;
+        for (int32_t port = 1; port <= 48; ++port)
+            for (uint32_t vpi = 0; vpi < 8 && std::ssize(pvcs) < c.pvcs; ++vpi) {
+                pvcs.push_back({port, vpi, 35});
+                labels << QString("Port%1(%2/35)").arg(port).arg(vpi);
+            }
+        Give(pvcs);
+        platform::ui::RunHandler([&] { dialog->FormShow(); });
+        ASSERT_EQ(Rows().size(), c.pvcs);
 
-    agent->SetFaults(*read_failure::GetFaultsFor(read_failure::Mode::GenErrAtFirstStep, Status(1)));
-    Forget();
-    platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
-    EXPECT_TRUE(Rows().isEmpty());
-    QStringList lines;
-    for (qsizetype i = 0; i < 19; ++i)
-        lines << "Get " + ElementOf(labels, i) + "'s MVR status failed!";
-    lines << "Get the MVR status of 365 more PVCs failed! 384 in all are not listed.";
-    const QString told = lines.join('\n');
-    EXPECT_EQ(user.MessageTexts(), (QStringList{"Connection lost!", told}));
+        agent->SetFaults(*read_failure::GetFaultsFor(read_failure::Mode::GenErrAtFirstStep, Status(1)));
+        Forget();
+        platform::ui::RunHandler([&] { dialog->RefreshButtonClick(); });
+        EXPECT_TRUE(Rows().isEmpty());
+        QStringList lines;
+        for (qsizetype i = 0; i < c.named; ++i)
+            lines << "Get " + ElementOf(labels, i) + "'s MVR status failed!";
+        if (!c.counted.isEmpty())
+            lines << c.counted;
+        const QString told = lines.join('\n');
+        EXPECT_EQ(user.MessageTexts(), (QStringList{"Connection lost!", told}));
 
-    agent->SetFaults({});
-    Forget();
-    platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
-    EXPECT_TRUE(Sets().empty());
-    EXPECT_EQ(user.MessageTexts(), QStringList{told});
+        agent->SetFaults({});
+        Forget();
+        platform::ui::RunHandler([&] { dialog->ApplyButtonClick(); });
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(user.MessageTexts(), QStringList{told});
+    }
 }
 
 }  // namespace
