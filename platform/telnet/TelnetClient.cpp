@@ -81,9 +81,11 @@ bool TelnetClient::Connect()
         std::lock_guard lock(handOverMutex_);
         stopping_ = false;
     }
-    ++connection_;
+    // The reader's blocks carry this connection's number from the start: taken at each hand-over,
+    // a block received as Disconnect runs would carry the next one and reach the handler after it.
+    const uint64_t connection = ++connection_;
     connected_ = true;
-    reader_ = std::thread([this] { ReadLoop(); });
+    reader_ = std::thread([this, connection] { ReadLoop(connection); });
     return true;
 }
 
@@ -147,7 +149,7 @@ void TelnetClient::SendRaw(const char* data, size_t size)
     }
 }
 
-void TelnetClient::ReadLoop()
+void TelnetClient::ReadLoop(uint64_t connection)
 {
     char buffer[4096];
     for (;;) {
@@ -162,7 +164,7 @@ void TelnetClient::ReadLoop()
             receiving_ = nullptr;
         }
         if (!block.empty())
-            HandOver(std::move(block));
+            HandOver(std::move(block), connection);
         std::lock_guard lock(handOverMutex_);
         if (stopping_)
             break;
@@ -172,10 +174,9 @@ void TelnetClient::ReadLoop()
 
 // The block goes to the UI thread, and the reader waits until it has been handled there, or
 // until Disconnect lets it go (so that the UI thread never waits for a reader that waits for it).
-void TelnetClient::HandOver(std::string block)
+void TelnetClient::HandOver(std::string block, uint64_t connection)
 {
     const uint64_t number = ++nextBlock_;
-    const uint64_t connection = connection_;
     QMetaObject::invokeMethod(
         this,
         [this, number, connection, data = QByteArray(block.data(), static_cast<qsizetype>(block.size()))] {

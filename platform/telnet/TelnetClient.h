@@ -56,8 +56,9 @@ signals:
 
 private:
     static void OnEvent(telnet_t* telnet, telnet_event_t* event, void* self);
-    void ReadLoop();
-    void HandOver(std::string block);
+    // `connection`: the number Connect gave the reader's connection.
+    void ReadLoop(uint64_t connection);
+    void HandOver(std::string block, uint64_t connection);
     void SendRaw(const char* data, size_t size);
 
     std::string host_;

@@ -100,7 +100,9 @@ protected:
     }
 
     // Connects and lets the dialogue run until the client has closed the connection; the 5 s of
-    // silence after the device's last output pass on the program's clock.
+    // silence after the device's last output pass on the program's clock. Then every block the
+    // client's reader handed over has run, however busy the machine: the checks see what the
+    // dialog does with all the device said.
     void RunLoad()
     {
         const int ended = telnet->EndedSessions();
@@ -117,6 +119,9 @@ protected:
             },
             60000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return telnet->EndedSessions() > ended; }, 60000));
+        // Closed by the client, its reader has been joined and what it handed over is posted;
+        // closed by the device, each block was handled before the reader read on.
+        QCoreApplication::processEvents();
     }
 
     std::optional<platform::TestClock> clock;
