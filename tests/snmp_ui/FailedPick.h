@@ -26,7 +26,9 @@ struct FailedPickCase {
     const char* name;
     const char* model;
     std::function<QDialog&()> dialog;
-    std::function<void()> fill;   // the device's values before the showing: the two items differ
+    // The device's values before the showing (the two items differ); a form that keeps its
+    // pick from the showing before is set back here, so that each showing shows the same item.
+    std::function<void()> fill;
     std::function<void()> pick;   // the operator's pick of another item, as the window makes it
     std::function<void()> write;  // the write, pressed untouched
     QString failure;              // what the write says after a failed pick
@@ -34,6 +36,8 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
+    // For a write of many long SETs, a check of them in the test's own terms instead.
+    std::function<void()> wholeCheck = {};
 };
 
 namespace failed_pick {
@@ -77,7 +81,10 @@ protected:
             EXPECT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+            if (c.wholeCheck)
+                c.wholeCheck();
+            else
+                EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
             EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
             c.dialog().reject();
         }
