@@ -38,6 +38,10 @@ struct FailedPickCase {
     QStringList wholeSays;
     // For a write of many long SETs, a check of them in the test's own terms instead.
     std::function<void()> wholeCheck = {};
+    // What the write says after a pick refused with genErr, where that differs from `failure`:
+    // a pick of several reads whose later read, not stopped by a refusal as by silence, failed
+    // with its own text (empty: `failure`).
+    QString failureAtGenErr = {};
 };
 
 namespace failed_pick {
@@ -101,7 +105,8 @@ protected:
             this->Forget();
             platform::ui::RunHandler(c.write);
             EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
-            EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            const bool ownGenErrText = failure.genErr && !c.failureAtGenErr.isEmpty();
+            EXPECT_EQ(this->user.MessageTexts(), QStringList{ownGenErrText ? c.failureAtGenErr : c.failure});
             c.dialog().reject();
         }
     }
