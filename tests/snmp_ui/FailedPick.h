@@ -34,6 +34,9 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
+    // What the operator opens after the showing, before the pick (another page of the form, whose
+    // showing reads the list): part of the form shown whole. None by default.
+    std::function<void()> open = {};
 };
 
 namespace failed_pick {
@@ -109,6 +112,8 @@ private:
         c.fill();
         c.dialog().show();
         ASSERT_TRUE(c.dialog().isVisible());
+        if (c.open)
+            c.open();
         ASSERT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
         this->Forget();
     }
