@@ -106,8 +106,9 @@ TEST_F(MulticastFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfThe
         const std::string lastPvc = "Port" + std::to_string(LastPort(model)) + "(0/33)";
         cases.push_back({"IGMP PVC pick, device-wide Apply", model, dialog, fill, pickPvc,
                          [this] { igmp->ApplyBtnClick(); }, StatusReadFailed, DeviceWideSent, DeviceWideSays()});
-        cases.push_back({"IGMP PVC pick, PVC Apply", model, dialog, fill, pickPvc, [this] { igmp->PortApplyBtnClick(); },
-                         StatusReadFailed, [] { return PvcSent(2, 0, 2); }, PvcSays(lastPvc, "disable")});
+        cases.push_back({"IGMP PVC pick, PVC Apply", model, dialog, fill, pickPvc,
+                         [this] { igmp->PortApplyBtnClick(); }, StatusReadFailed, [] { return PvcSent(2, 0, 2); },
+                         PvcSays(lastPvc, "disable")});
         cases.push_back({"IGMP PVC pick, uplink Apply", model, dialog, fill, pickPvc,
                          [this] { igmp->EthernetApplyBtnClick(); }, UplinkReadFailed(1),
                          [] { return UplinkSent(1, 1, 3, 1); }, UplinkSays(1, "enable")});
@@ -125,8 +126,8 @@ TEST_F(MulticastFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfThe
     auto profileDialog = [this]() -> QDialog& { return *profiles; };
     auto pickNews = [this] { operator_acts::Choose(*profiles->ProfileNameComboBox, 1); };
     cases.push_back(
-        {"multicast profile Apply", "KWO_L_DC", profileDialog, [] {}, pickNews, [this] { profiles->ApplyButtonClick(); },
-         "Get snmp information failed.",
+        {"multicast profile Apply", "KWO_L_DC", profileDialog, [] {}, pickNews,
+         [this] { profiles->ApplyButtonClick(); }, "Get snmp information failed.",
          [] {
              using namespace mcprofile;
              const std::string zero = "=0.0.0.0";

@@ -48,7 +48,8 @@ TEST_F(RelayFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItem
              [this] { operator_acts::Choose(*relay->RemoteIDComboBox, 1); }, [this] { relay->ApplyBtn2Click(); },
              QString::fromStdString("Get " + lastPvc + "'s remote ID failed!"),
              [] {
-                 return ::SetTexts{{OidToText(devicesim::ParseOid(DhcpRelayRemoteIdOid + "2")) + "=0x" + Hex("rid-last")}};
+                 const std::string remoteId = OidToText(devicesim::ParseOid(DhcpRelayRemoteIdOid + "2"));
+                 return ::SetTexts{{remoteId + "=0x" + Hex("rid-last")}};
              },
              {"Set success."},
              // The operator turns to the remote ID page, whose showing lists the PVCs.
