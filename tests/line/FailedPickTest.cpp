@@ -107,7 +107,7 @@ TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemR
              },
              [this] { operator_acts::Choose(*dslProfiles->ProfileNameComboBox, 1); },
              [this] { dslProfiles->ApplyButtonClick(); }, "Get DSL profile information failed.", {},
-             {"Apply a DSL profile success!"}, [this] {
+             {"Apply a DSL profile success!"}, {}, [this] {
                  std::vector<int> ports;
                  for (int port = 1; port <= PortCount(); ++port)
                      if (devicesim::FactoryPortProfile(port) == "DEFVAL")

@@ -36,7 +36,10 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
-    // For a write of many long SETs, a check of them in the test's own terms instead.
+    // What the operator opens after the showing, before the pick (another page of the form, whose
+    // showing reads the list): part of the form shown whole. None by default.
+    std::function<void()> open = {};
+    // For a write of many long SETs, a check of them in the test's own terms instead of wholeSets.
     std::function<void()> wholeCheck = {};
     // What the write says after a pick refused with genErr, where that differs from `failure`:
     // a pick of several reads whose later read, not stopped by a refusal as by silence, failed
@@ -121,6 +124,8 @@ private:
         c.fill();
         c.dialog().show();
         ASSERT_TRUE(c.dialog().isVisible());
+        if (c.open)
+            c.open();
         ASSERT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
         this->Forget();
     }
