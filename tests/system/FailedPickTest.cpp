@@ -60,7 +60,7 @@ TEST_F(SystemFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfThePor
                              operator_acts::Choose(*cpe->CPEPortNumComboBox, 1);
                          },
                          [this] { cpe->DeleteBtnClick(); }, "Get port-2 CPE's information failed!",
-                         [] { return SetTexts{{".1.3.6.1.2.1.37.1.7.1.13.140000.8.35=6"}}; }, {}, {},
+                         [] { return SetTexts{{".1.3.6.1.2.1.37.1.7.1.13.140000.8.35=6"}}; }, {}, {}, {},
                          // A refused information read does not stop the PVC walk, whose own
                          // refusal Delete then says.
                          "Get snmp information failed."});
