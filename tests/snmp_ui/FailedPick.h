@@ -4,7 +4,8 @@
 // from its first or its second request on. The device then answers again and the operator
 // presses the write untouched in the next handler. It must send nothing of the item read before
 // and say the read's failure, never "nothing changed" from a comparison with another item's
-// values. After a whole pick the write does exactly what it always did.
+// values. After a whole pick the write does exactly what it always did. A write that sends
+// nothing the pick reads does after a failed pick what it does after a whole one.
 
 #include <functional>
 #include <string>
@@ -34,6 +35,11 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
+    // The form keeps the pick's failed read silent (no message box): nothing to see at the pick.
+    bool silentPick = false;
+    // The write sends nothing the pick reads (the device's own settings, the operator's choices):
+    // after a failed pick it does what it does after a whole one, and `failure` is not used.
+    bool apartFromThePick = false;
 };
 
 namespace failed_pick {
@@ -89,12 +95,19 @@ protected:
             this->agent->SetFaults(failed_pick::FaultsOf(failure));
             this->ExpectSilentAgent();
             c.pick();
-            ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            if (!c.silentPick) {
+                ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            }
             this->agent->SetFaults({});
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
-            EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            if (c.apartFromThePick) {
+                EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+                EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+            } else {
+                EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
+                EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            }
             c.dialog().reject();
         }
     }
