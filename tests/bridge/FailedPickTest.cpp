@@ -71,8 +71,9 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
     using devicesim::UplinkStpColumn;
     std::vector<FailedPickCase> cases;
     for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
-        // Uplink 1 runs spanning tree, uplink 2 does not; the opener reads before it shows.
+        // Uplink 1 runs spanning tree, uplink 2 does not; the opener reads uplink 1 before it shows.
         const auto stpFill = [this] {
+            stp->STPPortComboBox->setCurrentIndex(0);
             SetInteger(UplinkStpColumn(1, 385), 1);
             SetInteger(UplinkStpColumn(1, 386), 2);
             SetInteger(devicesim::DslamStpStatus(), 1);
@@ -98,8 +99,10 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
                          stpPick, [this] { stp->ApplyBtnClick(); }, {}, [] { return SetTexts{}; },
                          {"Nothing changed."}, false, true});
 
-        // The uplinks' RSTP fields differ; the form reads as it is shown, and a failed read is silent.
+        // The uplinks' RSTP fields differ; the form reads uplink 1 as it is shown, and a failed
+        // read is silent.
         const auto rstpFill = [this] {
+            rstp->EthernetPortComboBox->setCurrentIndex(0);
             for (const uint32_t uplink : {1u, 2u}) {
                 SetInteger(RstpPortColumn(5, uplink), uplink == 1 ? 1 : 0);
                 SetInteger(RstpPortColumn(11, uplink), uplink == 1 ? 0 : 1);

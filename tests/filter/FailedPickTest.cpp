@@ -93,6 +93,7 @@ TEST_F(FilterFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
                          devicesim::AddFilterRule(agent->Mib(), {.id = 5, .description = "five"});
                          devicesim::AddSubRule(agent->Mib(), 2, 5, 1);
                          devicesim::AddSubRule(agent->Mib(), 3, 5, 2);
+                         Choose(*subRules->FilterSubRuleComboBox, 0);
                          ProgramClock clock;
                          subRules->show();
                          clock.Advance(std::chrono::milliseconds(100));
