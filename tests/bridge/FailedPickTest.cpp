@@ -118,7 +118,8 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
                                               T(RstpPortColumn(3, 2)) + "=64", T(RstpPortColumn(6, 2)) + "=4000"}};
                          },
                          {"Apply ok."}, true});
-        // The bridge's six fields go whole, each time: none stands on a read that failed.
+        // The bridge's six fields come in the same read as the uplink's and go whole each time:
+        // a failed read of the other uplink leaves none to send.
         cases.push_back({"RSTP, the bridge Apply", model, [this]() -> QDialog& { return *rstp; }, rstpFill, rstpPick,
                          [this] { rstp->ApplyDSLAMButtonClick(); }, ReadFailed,
                          [] {
