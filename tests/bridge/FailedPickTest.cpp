@@ -28,6 +28,8 @@
 
 namespace bridge_failed_pick {
 
+using failed_pick::ApartFromThePick;
+using failed_pick::SilentPick;
 using operator_acts::Choose;
 
 const QString ReadFailed = "Get snmp information failed.";
@@ -69,6 +71,11 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
     using devicesim::RstpPortColumn;
     using devicesim::RstpScalar;
     using devicesim::UplinkStpColumn;
+    const auto stpForm = [this]() -> QDialog& { return *stp; };
+    const auto rstpForm = [this]() -> QDialog& { return *rstp; };
+    const auto gvrpForm = [this]() -> QDialog& { return *gvrp; };
+    const auto portsForm = [this]() -> QDialog& { return *ports; };
+    const auto limitForm = [this]() -> QDialog& { return *macLimit; };
     std::vector<FailedPickCase> cases;
     for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
         // Uplink 1 runs spanning tree, uplink 2 does not; the opener reads uplink 1 before it shows.
@@ -80,24 +87,23 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
             platform::ui::RunHandler([this] { stp->RefreshBtnClick(); });
         };
         const auto stpPick = [this] { Choose(*stp->STPPortComboBox, 1); };
-        cases.push_back({"spanning tree, the uplink's Apply", model, [this]() -> QDialog& { return *stp; }, stpFill,
-                         stpPick, [this] { stp->ApplyBtn2Click(); }, StpReadFailed,
-                         [] {
-                             // The device refuses the state it holds; the read-back says so.
-                             return SetTexts{{T(UplinkStpColumn(1, 386)) + "=2"}};
-                         },
+        // The device refuses the state it holds; the read-back says so.
+        cases.push_back({"spanning tree, the uplink's Apply", model, stpForm, stpFill, stpPick,
+                         [this] { stp->ApplyBtn2Click(); }, StpReadFailed,
+                         [] { return SetTexts{{T(UplinkStpColumn(1, 386)) + "=2"}}; },
                          {"Ethernet port-2's STP status is set to disable originally"}});
-        cases.push_back({"spanning tree, the device's Apply", model, [this]() -> QDialog& { return *stp; }, stpFill,
-                         stpPick, [this] { stp->ApplyBtn1Click(); }, StpReadFailed,
+        cases.push_back({"spanning tree, the device's Apply", model, stpForm, stpFill, stpPick,
+                         [this] { stp->ApplyBtn1Click(); }, StpReadFailed,
                          [] {
-                             return SetTexts{{T(devicesim::DslamStpStatus()) + "=1", T(devicesim::DslamStpReset()) + "=1"}};
+                             return SetTexts{
+                                 {T(devicesim::DslamStpStatus()) + "=1", T(devicesim::DslamStpReset()) + "=1"}};
                          },
                          {"STP Status was set to enable originally"}});
         // The bridge's priority and timers are no uplink's: an untouched Apply compares them with
         // their own read, which the pick's failure leaves standing.
-        cases.push_back({"spanning tree, the bridge Apply", model, [this]() -> QDialog& { return *stp; }, stpFill,
-                         stpPick, [this] { stp->ApplyBtnClick(); }, {}, [] { return SetTexts{}; },
-                         {"Nothing changed."}, false, true});
+        cases.push_back(ApartFromThePick({"spanning tree, the bridge Apply", model, stpForm, stpFill, stpPick,
+                                          [this] { stp->ApplyBtnClick(); }, {}, [] { return SetTexts{}; },
+                                          {"Nothing changed."}}));
 
         // The uplinks' RSTP fields differ; the form reads uplink 1 as it is shown, and a failed
         // read is silent.
@@ -111,22 +117,25 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
             }
         };
         const auto rstpPick = [this] { Choose(*rstp->EthernetPortComboBox, 1); };
-        cases.push_back({"RSTP, the uplink's Apply", model, [this]() -> QDialog& { return *rstp; }, rstpFill, rstpPick,
-                         [this] { rstp->ApplyEthernetButtonClick(); }, ReadFailed,
-                         [] {
-                             return SetTexts{{T(RstpPortColumn(5, 2)) + "=0", T(RstpPortColumn(11, 2)) + "=1",
-                                              T(RstpPortColumn(3, 2)) + "=64", T(RstpPortColumn(6, 2)) + "=4000"}};
-                         },
-                         {"Apply ok."}, true});
+        cases.push_back(SilentPick({"RSTP, the uplink's Apply", model, rstpForm, rstpFill, rstpPick,
+                                    [this] { rstp->ApplyEthernetButtonClick(); }, ReadFailed,
+                                    [] {
+                                        return SetTexts{{T(RstpPortColumn(5, 2)) + "=0",
+                                                         T(RstpPortColumn(11, 2)) + "=1",
+                                                         T(RstpPortColumn(3, 2)) + "=64",
+                                                         T(RstpPortColumn(6, 2)) + "=4000"}};
+                                    },
+                                    {"Apply ok."}}));
         // The bridge's six fields come in the same read as the uplink's and go whole each time:
         // a failed read of the other uplink leaves none to send.
-        cases.push_back({"RSTP, the bridge Apply", model, [this]() -> QDialog& { return *rstp; }, rstpFill, rstpPick,
-                         [this] { rstp->ApplyDSLAMButtonClick(); }, ReadFailed,
-                         [] {
-                             return SetTexts{{T(RstpScalar(1)) + "=1", T(RstpScalar(2)) + "=2", T(RstpScalar(4)) + "=32768",
-                                              T(RstpScalar(12)) + "=20", T(RstpScalar(13)) + "=2", T(RstpScalar(14)) + "=15"}};
-                         },
-                         {"Apply ok."}, true});
+        cases.push_back(SilentPick({"RSTP, the bridge Apply", model, rstpForm, rstpFill, rstpPick,
+                                    [this] { rstp->ApplyDSLAMButtonClick(); }, ReadFailed,
+                                    [] {
+                                        return SetTexts{{T(RstpScalar(1)) + "=1", T(RstpScalar(2)) + "=2",
+                                                         T(RstpScalar(4)) + "=32768", T(RstpScalar(12)) + "=20",
+                                                         T(RstpScalar(13)) + "=2", T(RstpScalar(14)) + "=15"}};
+                                    },
+                                    {"Apply ok."}}));
 
         // The uplinks' GVRP status differs; a port's read carries the device's status, silently.
         const auto gvrpFill = [this] {
@@ -136,18 +145,19 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
             SetInteger(devicesim::Dot1qGvrpStatus(), 1);
         };
         const auto gvrpPick = [this] { Choose(*gvrp->GVRPInfoComboBox6, 1); };
-        cases.push_back({"GVRP ports, the device's Apply", model, [this]() -> QDialog& { return *gvrp; }, gvrpFill,
-                         gvrpPick, [this] { gvrp->ApplyBtn1Click(); }, ReadFailed,
-                         [] { return SetTexts{{T(devicesim::Dot1qGvrpStatus()) + "=1"}}; },
-                         {"GVRP Status was set to enable originally"}, true});
+        cases.push_back(SilentPick({"GVRP ports, the device's Apply", model, gvrpForm, gvrpFill, gvrpPick,
+                                    [this] { gvrp->ApplyBtn1Click(); }, ReadFailed,
+                                    [] { return SetTexts{{T(devicesim::Dot1qGvrpStatus()) + "=1"}}; },
+                                    {"GVRP Status was set to enable originally"}}));
         // The uplink Apply and the PVC range send the operator's choices, which no read fills.
-        cases.push_back({"GVRP ports, the uplink's Apply", model, [this]() -> QDialog& { return *gvrp; }, gvrpFill,
-                         gvrpPick, [this] { gvrp->ApplyBtn2Click(); }, {},
-                         [] { return SetTexts{{Q("4.385") + "=1"}}; },
-                         {"Ethernet port-1 GVRP status was set to enable originally"}, true, true});
-        cases.push_back({"GVRP ports, the PVC range's Apply", model, [this]() -> QDialog& { return *gvrp; }, gvrpFill,
-                         gvrpPick, [this] { gvrp->ApplyBtnClick(); }, {}, [] { return SetTexts{{Q("4.1") + "=1"}}; },
-                         {"Set Port_PVC's GVRP status all ok."}, true, true});
+        cases.push_back(ApartFromThePick(SilentPick({"GVRP ports, the uplink's Apply", model, gvrpForm, gvrpFill,
+                                                     gvrpPick, [this] { gvrp->ApplyBtn2Click(); }, {},
+                                                     [] { return SetTexts{{Q("4.385") + "=1"}}; },
+                                                     {"Ethernet port-1 GVRP status was set to enable originally"}})));
+        cases.push_back(ApartFromThePick(SilentPick({"GVRP ports, the PVC range's Apply", model, gvrpForm, gvrpFill,
+                                                     gvrpPick, [this] { gvrp->ApplyBtnClick(); }, {},
+                                                     [] { return SetTexts{{Q("4.1") + "=1"}}; },
+                                                     {"Set Port_PVC's GVRP status all ok."}})));
 
         // The uplinks' and the first PVC's VLAN IDs differ; the information list's read is
         // silent and fills nothing that a write sends.
@@ -158,14 +168,16 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
             devicesim::SetPortVlan(agent->Mib(), {1, 40, 2, 1, 2});
         };
         const auto vlanPick = [this] { Choose(*ports->VLANPortsComboBox8, 1); };
-        cases.push_back({"VLAN ports, the uplink's Apply", model, [this]() -> QDialog& { return *ports; }, vlanFill,
-                         vlanPick, [this] { ports->ApplyBtn2Click(); }, {},
-                         [] { return SetTexts{{Q("1.385") + "=20", Q("2.385") + "=1", Q("3.385") + "=1"}}; },
-                         {"Set VLAN ethernet port-1 configuration all ok." + VlanReminder}, true, true});
-        cases.push_back({"VLAN ports, the PVC range's Apply", model, [this]() -> QDialog& { return *ports; }, vlanFill,
-                         vlanPick, [this] { ports->ApplyBtnClick(); }, {},
-                         [] { return SetTexts{{Q("1.1") + "=40", Q("2.1") + "=1", Q("3.1") + "=1"}}; },
-                         {"Set VLAN port status all ok." + VlanReminder}, true, true});
+        cases.push_back(ApartFromThePick(SilentPick(
+            {"VLAN ports, the uplink's Apply", model, portsForm, vlanFill, vlanPick,
+             [this] { ports->ApplyBtn2Click(); }, {},
+             [] { return SetTexts{{Q("1.385") + "=20", Q("2.385") + "=1", Q("3.385") + "=1"}}; },
+             {"Set VLAN ethernet port-1 configuration all ok." + VlanReminder}})));
+        cases.push_back(ApartFromThePick(SilentPick(
+            {"VLAN ports, the PVC range's Apply", model, portsForm, vlanFill, vlanPick,
+             [this] { ports->ApplyBtnClick(); }, {},
+             [] { return SetTexts{{Q("1.1") + "=40", Q("2.1") + "=1", Q("3.1") + "=1"}}; },
+             {"Set VLAN port status all ok." + VlanReminder}})));
 
         // Each port's limit differs; an uplink's failed read is silent, a PVC's says so.
         const auto limitFill = [this] {
@@ -178,15 +190,17 @@ TEST_F(BridgeFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
         };
         const auto limitSets = [](const std::string& bridgePort, const std::string& limit) {
             const std::string status = T(devicesim::PrivateOid(".3.7.1.4." + bridgePort));
-            return SetTexts{{status + "=2"}, {T(devicesim::PrivateOid(".3.7.1.1." + bridgePort)) + "=" + limit}, {status + "=1"}};
+            const std::string limitOid = T(devicesim::PrivateOid(".3.7.1.1." + bridgePort));
+            return SetTexts{{status + "=2"}, {limitOid + "=" + limit}, {status + "=1"}};
         };
-        cases.push_back({"MAC limit, an uplink picked", model, [this]() -> QDialog& { return *macLimit; }, limitFill,
-                         [this] { Choose(*macLimit->LimitMACNumberComboBox, 1); }, [this] { macLimit->ApplyBtnClick(); },
-                         ReadFailed, [limitSets] { return limitSets("386", "500"); }, {"Apply ok."}, true});
-        cases.push_back({"MAC limit, a PVC picked", model, [this]() -> QDialog& { return *macLimit; }, limitFill,
-                         [this] { Choose(*macLimit->LimitMACNumberComboBox, 3); }, [this] { macLimit->ApplyBtnClick(); },
-                         "Get " + LastPortPvc(model) + "'s limit MAC number failed!", [limitSets] { return limitSets("2", "30"); },
-                         {"Apply ok."}});
+        const auto limitApply = [this] { macLimit->ApplyBtnClick(); };
+        cases.push_back(SilentPick({"MAC limit, an uplink picked", model, limitForm, limitFill,
+                                    [this] { Choose(*macLimit->LimitMACNumberComboBox, 1); }, limitApply, ReadFailed,
+                                    [limitSets] { return limitSets("386", "500"); }, {"Apply ok."}}));
+        cases.push_back({"MAC limit, a PVC picked", model, limitForm, limitFill,
+                         [this] { Choose(*macLimit->LimitMACNumberComboBox, 3); }, limitApply,
+                         "Get " + LastPortPvc(model) + "'s limit MAC number failed!",
+                         [limitSets] { return limitSets("2", "30"); }, {"Apply ok."}});
     }
     for (const FailedPickCase& c : cases)
         Check(c);

@@ -70,7 +70,10 @@ TEST_F(FilterFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
                              devicesim::AddRuleMapping(agent->Mib(), 583, 1);
                              devicesim::AddRuleMapping(agent->Mib(), 2, 5);
                          },
-                         [this] { Choose(*mapping->MappingInterfaceComboBox, mapping->MappingInterfaceComboBox->findText("Rule-5")); },
+                         [this] {
+                             QComboBox& rules = *mapping->MappingInterfaceComboBox;
+                             Choose(rules, rules.findText("Rule-5"));
+                         },
                          [this] { mapping->ApplyBtnClick(); }, ReadFailed,
                          [] {
                              // The rule enabled, then every row and group: made when marked, else destroyed.
@@ -98,7 +101,8 @@ TEST_F(FilterFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheIte
                          subRules->show();
                          clock.Advance(std::chrono::milliseconds(100));
                      },
-                     [this] { Choose(*subRules->FilterSubRuleComboBox, 1); }, [this] { subRules->DeleteSubRuleBtnClick(); },
+                     [this] { Choose(*subRules->FilterSubRuleComboBox, 1); },
+                     [this] { subRules->DeleteSubRuleBtnClick(); },
                      ReadFailed, [] { return SetTexts{}; }, {"Please select a Sub Rule"}});
     for (const FailedPickCase& c : cases)
         Check(c);

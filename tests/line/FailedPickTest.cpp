@@ -4,14 +4,17 @@
 
 #include <QComboBox>
 
+#include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/LineConfigObjects.h"
 #include "dialogs/line/PowerManagementDlg.h"
+#include "snmp/OidIndex.h"
 #include "snmp/PortIndex.h"
 #include "snmp/SharedOids.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/FailedPick.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/OperatorActs.h"
+#include "tools/devicesim/DslProfileModule.h"
 #include "tools/devicesim/InterfacesModule.h"
 
 namespace line_failed_pick {
@@ -19,6 +22,13 @@ namespace line_failed_pick {
 class LineFailedPickTest : public FailedPickTest<DeviceDialogTest> {
 protected:
     GlobalDialog<TPowerManagementDialog> power{PowerManagementDialog};
+    GlobalDialog<TDSLProfileConfigurationDialog> dslProfiles{DSLProfileConfigurationDialog};
+
+    // A column of a DSL profile's row.
+    static std::string ProfileCell(int column, const std::string& name)
+    {
+        return ".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.1.1." + std::to_string(column) + "." + NameToOidIndex(name);
+    }
 
     void SetIntegerText(const std::string& oid, int64_t value)
     {
@@ -50,6 +60,38 @@ TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemR
                  return SetTexts{{admin + "=2"}, {admin + "=1"}};
              },
              {"Nothing Changed"}});
+    }
+    for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {
+        // Listed FAST, DEFVAL, ADSL2PLUS; FAST, shown first, holds an ATU-C target SNR margin out
+        // of its range (another manager's). DEFVAL is made again whole with its own values, its
+        // ports parked on ADSL2PLUS meanwhile.
+        cases.push_back(
+            {"DSL profile Apply", model, [this]() -> QDialog& { return *dslProfiles; },
+             [this] {
+                 // Each showing shows FAST, as a first showing does (the form keeps the profile
+                 // shown before).
+                 dslProfiles->ProfileNameComboBox->setCurrentIndex(0);
+                 SetIntegerText(ProfileCell(12, "FAST"), 400);
+                 // The map rows past a smaller model's ports use no profile the test makes again.
+                 for (int port = PortCount() + 1; port <= devicesim::DslProfileMapRows; ++port)
+                     agent->Mib().Set(devicesim::ParseOid(".1.3.6.1.4.1." + PrivateMibRoot2 + ".7.2.1.2." +
+                                                          std::to_string(port)),
+                                      snmp::AsnValue::MakeOctets("FAST"));
+             },
+             [this] { operator_acts::Choose(*dslProfiles->ProfileNameComboBox, 1); },
+             [this] { dslProfiles->ApplyButtonClick(); }, "Get DSL profile information failed.", {},
+             {"Apply a DSL profile success!"}, {}, [this] {
+                 std::vector<int> ports;
+                 for (int port = 1; port <= PortCount(); ++port)
+                     if (devicesim::FactoryPortProfile(port) == "DEFVAL")
+                         ports.push_back(port);
+                 const auto sets = SetItemTexts();
+                 ASSERT_EQ(sets.size(), 2 * ports.size() + 2);
+                 EXPECT_EQ(sets[ports.size()], SetTexts::value_type{Text(ProfileCell(23, "DEFVAL")) + "=6"});
+                 const auto& made = sets[ports.size() + 1];
+                 ASSERT_EQ(made.size(), 22u);
+                 EXPECT_EQ(made[10], Text(ProfileCell(12, "DEFVAL")) + "=60");
+             }});
     }
     for (const FailedPickCase& c : cases)
         Check(c);

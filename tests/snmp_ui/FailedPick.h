@@ -27,7 +27,9 @@ struct FailedPickCase {
     const char* name;
     const char* model;
     std::function<QDialog&()> dialog;
-    std::function<void()> fill;   // the device's values before the showing: the two items differ
+    // The device's values before the showing (the two items differ); a form that keeps its
+    // pick from the showing before is set back here, so that each showing shows the same item.
+    std::function<void()> fill;
     std::function<void()> pick;   // the operator's pick of another item, as the window makes it
     std::function<void()> write;  // the write, pressed untouched
     QString failure;              // what the write says after a failed pick
@@ -35,6 +37,11 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
+    // What the operator opens after the showing, before the pick (another page of the form, whose
+    // showing reads the list): part of the form shown whole. None by default.
+    std::function<void()> open = {};
+    // For a write of many long SETs, a check of them in the test's own terms instead of wholeSets.
+    std::function<void()> wholeCheck = {};
     // The form keeps the pick's failed read silent (no message box): nothing to see at the pick.
     bool silentPick = false;
     // The write sends nothing the pick reads (the device's own settings, the operator's choices):
@@ -66,6 +73,19 @@ inline devicesim::Faults FaultsOf(const Failure& failure)
     return faults;
 }
 
+// A case whose form says nothing when the pick's read fails.
+inline FailedPickCase SilentPick(FailedPickCase c)
+{
+    c.silentPick = true;
+    return c;
+}
+// A case whose write sends nothing the pick reads.
+inline FailedPickCase ApartFromThePick(FailedPickCase c)
+{
+    c.apartFromThePick = true;
+    return c;
+}
+
 }  // namespace failed_pick
 
 template <typename Fixture>
@@ -83,8 +103,7 @@ protected:
             EXPECT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
-            EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+            CheckWhole(c);
             c.dialog().reject();
         }
         for (const failed_pick::Failure& failure : failed_pick::Failures) {
@@ -102,8 +121,7 @@ protected:
             this->Forget();
             platform::ui::RunHandler(c.write);
             if (c.apartFromThePick) {
-                EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
-                EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+                CheckWhole(c);
             } else {
                 EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
                 EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
@@ -113,6 +131,16 @@ protected:
     }
 
 private:
+    // What the write sent and said is what it does after a whole pick.
+    void CheckWhole(const FailedPickCase& c)
+    {
+        if (c.wholeCheck)
+            c.wholeCheck();
+        else
+            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+        EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+    }
+
     // A device of the case's model with its values, the form shown whole on it; log and
     // messages cleared.
     void Show(const FailedPickCase& c)
@@ -122,6 +150,8 @@ private:
         c.fill();
         c.dialog().show();
         ASSERT_TRUE(c.dialog().isVisible());
+        if (c.open)
+            c.open();
         ASSERT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
         this->Forget();
     }
