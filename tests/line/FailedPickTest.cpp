@@ -6,6 +6,7 @@
 
 #include "dialogs/line/DSLProfileConfigurationDlg.h"
 #include "dialogs/line/LineConfigObjects.h"
+#include "dialogs/line/LineProfileDlg.h"
 #include "dialogs/line/PowerManagementDlg.h"
 #include "snmp/OidIndex.h"
 #include "snmp/PortIndex.h"
@@ -23,6 +24,7 @@ class LineFailedPickTest : public FailedPickTest<DeviceDialogTest> {
 protected:
     GlobalDialog<TPowerManagementDialog> power{PowerManagementDialog};
     GlobalDialog<TDSLProfileConfigurationDialog> dslProfiles{DSLProfileConfigurationDialog};
+    GlobalDialog<TLineProfileDialog> profile{LineProfileDialog};
 
     // A column of a DSL profile's row.
     static std::string ProfileCell(int column, const std::string& name)
@@ -39,6 +41,11 @@ protected:
         devicesim::SetInterfaceStatus(agent->Mib(), static_cast<uint32_t>(std::stoi(PortIfIndexText(port))), 1, 1);
     }
     static std::string Text(const std::string& oid) { return OidToText(devicesim::ParseOid(oid)); }
+    static SetTexts DownAndUp(int port)
+    {
+        const std::string admin = Text(IfAdminStatusOid + PortIfIndexText(port));
+        return {{admin + "=2"}, {admin + "=1"}};
+    }
 };
 
 TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemReadBefore)
@@ -55,10 +62,30 @@ TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemR
              },
              [this] { operator_acts::Choose(*power->PowerManagementComboBox1, 1); },
              [this] { power->ApplyBtnClick(); }, "Get Power Management Information failed",
+             [] { return DownAndUp(1); }, {"Nothing Changed"}});
+        cases.push_back(
+            {"power management Force state", model, [this]() -> QDialog& { return *power; },
              [this] {
-                 const std::string admin = Text(IfAdminStatusOid + PortIfIndexText(1));
-                 return SetTexts{{admin + "=2"}, {admin + "=1"}};
+                 // Port 1's last forced transition "To L3 State" (3), port 2's "L3 To L0 State" (0).
+                 SetIntegerText(DslLineForcePowerStateOid + PortIfIndexText(0), 3);
              },
+             [this] { operator_acts::Choose(*power->PowerManagementComboBox1, 1); },
+             [this] { power->ForceStateBtnClick(); }, "Get Power Management Information failed",
+             [] { return SetTexts{{Text(DslLineForcePowerStateOid + PortIfIndexText(1)) + "=0"}}; },
+             {"Set success."}});
+        cases.push_back(
+            {"line profile Apply", model, [this]() -> QDialog& { return *profile; },
+             [this] {
+                 // The ports' values differ as the device starts (rates, line type, standards);
+                 // port 2's ATU-R rates in whole steps of 32 kbit/s, as Apply writes them.
+                 for (const int column : {27, 28})
+                     agent->Mib().Set(devicesim::ParseOid(line::AdslLineConfOid(column, line::LineConfigIndex(1))),
+                                      snmp::AsnValue::MakeUnsigned(snmp::asn::Gauge32, 832000));
+                 LineUp(0);
+                 LineUp(1);
+             },
+             [this] { operator_acts::Choose(*profile->LineProfileComboBox1, 1); },
+             [this] { profile->ApplyBtnClick(); }, "Get Line Profile failed", [] { return DownAndUp(1); },
              {"Nothing Changed"}});
     }
     for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {

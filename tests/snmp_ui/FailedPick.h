@@ -42,6 +42,10 @@ struct FailedPickCase {
     std::function<void()> open = {};
     // For a write of many long SETs, a check of them in the test's own terms instead of wholeSets.
     std::function<void()> wholeCheck = {};
+    // What the write says after a pick refused with genErr, where that differs from `failure`:
+    // a pick of several reads whose later read, not stopped by a refusal as by silence, failed
+    // with its own text (empty: `failure`).
+    QString failureAtGenErr = {};
     // The form keeps the pick's failed read silent (no message box): nothing to see at the pick.
     bool silentPick = false;
     // The write sends nothing the pick reads (the device's own settings, the operator's choices):
@@ -124,7 +128,8 @@ protected:
                 CheckWhole(c);
             } else {
                 EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
-                EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+                const bool ownGenErrText = failure.genErr && !c.failureAtGenErr.isEmpty();
+                EXPECT_EQ(this->user.MessageTexts(), QStringList{ownGenErrText ? c.failureAtGenErr : c.failure});
             }
             c.dialog().reject();
         }
