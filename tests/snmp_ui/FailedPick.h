@@ -4,7 +4,8 @@
 // from its first or its second request on. The device then answers again and the operator
 // presses the write untouched in the next handler. It must send nothing of the item read before
 // and say the read's failure, never "nothing changed" from a comparison with another item's
-// values. After a whole pick the write does exactly what it always did.
+// values. After a whole pick the write does exactly what it always did. A write that sends
+// nothing the pick reads does after a failed pick what it does after a whole one.
 
 #include <functional>
 #include <string>
@@ -45,6 +46,11 @@ struct FailedPickCase {
     // a pick of several reads whose later read, not stopped by a refusal as by silence, failed
     // with its own text (empty: `failure`).
     QString failureAtGenErr = {};
+    // The form keeps the pick's failed read silent (no message box): nothing to see at the pick.
+    bool silentPick = false;
+    // The write sends nothing the pick reads (the device's own settings, the operator's choices):
+    // after a failed pick it does what it does after a whole one, and `failure` is not used.
+    bool apartFromThePick = false;
 };
 
 namespace failed_pick {
@@ -71,6 +77,19 @@ inline devicesim::Faults FaultsOf(const Failure& failure)
     return faults;
 }
 
+// A case whose form says nothing when the pick's read fails.
+inline FailedPickCase SilentPick(FailedPickCase c)
+{
+    c.silentPick = true;
+    return c;
+}
+// A case whose write sends nothing the pick reads.
+inline FailedPickCase ApartFromThePick(FailedPickCase c)
+{
+    c.apartFromThePick = true;
+    return c;
+}
+
 }  // namespace failed_pick
 
 template <typename Fixture>
@@ -88,11 +107,7 @@ protected:
             EXPECT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
             this->Forget();
             platform::ui::RunHandler(c.write);
-            if (c.wholeCheck)
-                c.wholeCheck();
-            else
-                EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
-            EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+            CheckWhole(c);
             c.dialog().reject();
         }
         for (const failed_pick::Failure& failure : failed_pick::Failures) {
@@ -103,18 +118,34 @@ protected:
             this->agent->SetFaults(failed_pick::FaultsOf(failure));
             this->ExpectSilentAgent();
             c.pick();
-            ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            if (!c.silentPick) {
+                ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            }
             this->agent->SetFaults({});
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
-            const bool ownGenErrText = failure.genErr && !c.failureAtGenErr.isEmpty();
-            EXPECT_EQ(this->user.MessageTexts(), QStringList{ownGenErrText ? c.failureAtGenErr : c.failure});
+            if (c.apartFromThePick) {
+                CheckWhole(c);
+            } else {
+                EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
+                const bool ownGenErrText = failure.genErr && !c.failureAtGenErr.isEmpty();
+                EXPECT_EQ(this->user.MessageTexts(), QStringList{ownGenErrText ? c.failureAtGenErr : c.failure});
+            }
             c.dialog().reject();
         }
     }
 
 private:
+    // What the write sent and said is what it does after a whole pick.
+    void CheckWhole(const FailedPickCase& c)
+    {
+        if (c.wholeCheck)
+            c.wholeCheck();
+        else
+            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+        EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+    }
+
     // A device of the case's model with its values, the form shown whole on it; log and
     // messages cleared.
     void Show(const FailedPickCase& c)
