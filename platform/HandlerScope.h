@@ -32,9 +32,26 @@ inline uint64_t NextNumber()
     static thread_local uint64_t last = 0;
     return ++last;
 }
+// The handler that the operator's last act on a control ran (a pick in a list), and the control.
+struct ActRun {
+    const void* control = nullptr;
+    uint64_t handler = 0;
+};
+inline thread_local ActRun lastAct;
 }  // namespace handler_detail
 
 inline uint64_t CurrentHandler() { return handler_detail::current; }
+
+// Called by the handler that an act on `control` runs, as it begins. The act comes before the
+// handler, though the control's other watchers hear of it after the handler has ended: what the
+// handler left of the control is not the operator's.
+inline void NoteActRun(const void* control) { handler_detail::lastAct = {control, handler_detail::current}; }
+
+// Whether `handler` is the one the last act on `control` ran.
+inline bool RanForAct(const void* control, uint64_t handler)
+{
+    return handler_detail::lastAct.control == control && handler_detail::lastAct.handler == handler;
+}
 
 // Inside a RunHandler (a handler of the running program) rather than called directly.
 inline bool InsideHandlerRun() { return !handler_detail::around.empty(); }

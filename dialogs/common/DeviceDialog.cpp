@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/ButtonRowLayout.h"
+#include "platform/HandlerScope.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WindowPlacement.h"
 #include "snmp/ui/ScreenWidgets.h"
@@ -74,7 +75,10 @@ QComboBox* TDeviceDialog::AddCombo(const char* name, const QStringList& items, s
     if (!items.isEmpty())
         combo->setCurrentIndex(0);
     if (onChange)
-        connect(combo, &QComboBox::activated, this, platform::ui::Guarded(std::move(onChange)));
+        connect(combo, &QComboBox::activated, this, platform::ui::Guarded([combo, onChange = std::move(onChange)] {
+                    platform::NoteActRun(combo);
+                    onChange();
+                }));
     return combo;
 }
 

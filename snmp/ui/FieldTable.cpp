@@ -230,10 +230,11 @@ bool FieldScreen::Read(const RowIndex& row, const QString& failure)
     lastReadFailure_ = failure;
     ScreenRead read(ReadOids(row));
     if (!read.Run()) {
-        NoteFailedRead(failure);
+        NoteFailedRead(failure, row);
         return false;
     }
     failedRead_ = false;
+    readRow_ = row;
     for (size_t position = 0; position < fields_.size(); ++position) {
         const int at = static_cast<int>(position);
         KeepShown(position, {read.Value(at), read.Raw(at)});
@@ -249,10 +250,11 @@ bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, cons
     TextList values;
     std::vector<RawCopy> raws(oids.size());
     if (GetFrom(target, asked, values, raws) != SnmpResultOk || values.size() != oids.size()) {
-        NoteFailedRead(failure);
+        NoteFailedRead(failure, row);
         return false;
     }
     failedRead_ = false;
+    readRow_ = row;
     for (size_t position = 0; position < fields_.size(); ++position)
         KeepShown(position, {values[position], raws[position] ? &*raws[position] : nullptr});
     return true;
@@ -261,6 +263,7 @@ bool FieldScreen::ReadFrom(const DeviceTarget& target, const RowIndex& row, cons
 void FieldScreen::NotRead(const QString& failure)
 {
     lastReadFailure_ = failure;
+    // The row the handler was to read is not known to be the one the controls show.
     NoteFailedRead(failure);
 }
 
@@ -268,14 +271,25 @@ void FieldScreen::ShowingEnded()
 {
     // What this showing read is no value the next showing read. A screen never read (an add
     // dialog's new row) has nothing to forget.
-    for (Shown& shown : shown_)
-        shown.read = false;
+    ForgetRead();
     if (lastReadFailure_)
         NoteFailedRead(*lastReadFailure_);
 }
 
-void FieldScreen::NoteFailedRead(const QString& failure)
+void FieldScreen::ForgetRead()
 {
+    for (Shown& shown : shown_)
+        shown.read = false;
+    readRow_.reset();
+}
+
+void FieldScreen::NoteFailedRead(const QString& failure, const std::optional<RowIndex>& row)
+{
+    // A failed read of another row (a port or profile picked) leaves the controls showing the
+    // row read before: no value of the row now chosen, and nothing to compare the operator's
+    // changes with.
+    if (!row || !readRow_ || row->row != readRow_->row || row->line != readRow_->line)
+        ForgetRead();
     for (size_t position = 0; position < fields_.size(); ++position)
         changes_->Mark(position);
     failedRead_ = true;
@@ -354,6 +368,10 @@ bool FieldScreen::RunChecks() const
             break;
         }
         if (!passes) {
+            // A value a failed read left (a blank, another row's) is none the operator typed:
+            // the read's failure is what stands in the write's way.
+            if (LeftByFailedRead(check.control) || LeftByFailedRead(check.other))
+                throw platform::HandlerStop{readFailure_.toStdString()};
             if (!check.message.isEmpty())
                 platform::ui::ShowMessage(check.message);
             return false;
@@ -411,6 +429,11 @@ SSnmpOidTypeValue FieldScreen::ItemOf(const Field& field, const RowIndex& row) c
         break;
     }
     return OctetStringItem(oid, text);
+}
+
+bool FieldScreen::LeftByFailedRead(const char* control) const
+{
+    return control != nullptr && FieldOf(control) != nullptr && LeftByFailedRead(PositionOf(control), false);
 }
 
 bool FieldScreen::LeftByFailedRead(size_t position, bool wholeRow) const

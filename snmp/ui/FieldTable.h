@@ -21,8 +21,8 @@
 // control as the same bytes), and the device's own bytes stay available.
 //
 // A read that failed leaves controls that show no device's value: a blank, a control no read
-// has filled yet (the form's own first item), or in a write of the whole row the values of an
-// earlier read (another row's, or the form's own). Such a control is sent by no later write
+// has filled yet (the form's own first item), after a failed read of another row (a port or
+// profile picked) every control, or in a write of the whole row the values of an earlier read. Such a control is sent by no later write
 // unless the operator set it since (whatever value they chose: OperatorChanges): the write ends
 // with the read's failure before anything is sent.
 //
@@ -182,8 +182,8 @@ public:
     bool ReadFrom(const DeviceTarget& target, const RowIndex& row = {},
                   const QString& failure = TableReadFailedText());
 
-    // A read that was not made (the agent found gone) leaves the controls as a read that failed
-    // with `failure` does.
+    // A read that was not made (the agent found gone) leaves the controls as a failed read of
+    // another row does: they show no value of the device.
     void NotRead(const QString& failure);
 
     // Whether the operator changed the control since the last successful read.
@@ -191,7 +191,8 @@ public:
     // The bytes the device gave the field at the last successful read ("" before one).
     std::string DeviceBytes(const char* control) const;
 
-    // Runs the checks in order; the first that fails shows its message. True when all pass.
+    // Runs the checks in order; the first that fails shows its message, or, when it fails on a
+    // value a failed read left, ends the handler with that read's failure. True when all pass.
     bool RunChecks() const;
     // The control's text as a number, with the class library's rules: a text that does not
     // convert raises its conversion error, but one that a failed read left (no value of the
@@ -228,11 +229,16 @@ private:
     const Field* FieldOf(const char* control) const;
     size_t PositionOf(const char* control) const;
     void KeepShown(size_t position, const FieldValue& value);
-    void NoteFailedRead(const QString& failure);
+    // A failed read of `row` (none: a read not made, or the showing's end).
+    void NoteFailedRead(const QString& failure, const std::optional<RowIndex>& row = std::nullopt);
     void ShowingEnded();
+    // No control shows a value of the device any more.
+    void ForgetRead();
     // Whether the field shows what the last read, which failed, left: its blank, a value no read
     // of this showing filled, and in a row written whole any value; the operator's own excepted.
     bool LeftByFailedRead(size_t position, bool wholeRow) const;
+    // The same for a check's control, which may be none of the fields.
+    bool LeftByFailedRead(const char* control) const;
     SSnmpOidTypeValue ItemOf(const Field& field, const RowIndex& row) const;
     std::vector<SSnmpOidTypeValue> Items(const RowIndex& row, bool changedOnly, bool wholeRow) const;
 
@@ -247,6 +253,8 @@ private:
     // Since the last read failed, with this failure, until one succeeds.
     bool failedRead_ = false;
     QString readFailure_;
+    // The row the controls show, read whole; none before a read, or after one was forgotten.
+    std::optional<RowIndex> readRow_;
     // The failure text the last read was given; none before the screen's first read.
     std::optional<QString> lastReadFailure_;
     // Tells the screen when the program hides its form.

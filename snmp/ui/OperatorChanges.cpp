@@ -37,7 +37,12 @@ size_t OperatorChanges::Watch(std::vector<QWidget*> controls)
             connect(memo, &QPlainTextEdit::textChanged, this, changed);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             connect(combo, &QComboBox::currentIndexChanged, this, changed);
-            connect(combo, &QComboBox::activated, this, changed);
+            // A pick that ran a handler of its own came before it: what that handler marked
+            // stands (a read that failed and emptied the list is no choice of the operator's).
+            connect(combo, &QComboBox::activated, this, [this, value, combo] {
+                if (!platform::RanForAct(combo, watched_.at(value).markedIn))
+                    Changed(value);
+            });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             connect(button, &QAbstractButton::toggled, this, changed);
             connect(button, &QAbstractButton::clicked, this, changed);

@@ -78,8 +78,8 @@ protected:
 
     static std::string Hex(const std::string& bytes) { return HexText(bytes); }
 
-    // Each SET's bindings as "OID=value" texts, the OID in full and an octet string as "0x" and
-    // its bytes in hex, oldest first.
+    // Each SET's bindings as "OID=value" texts, the OID in full, an octet string as "0x" and its
+    // bytes in hex and an IpAddress dotted, oldest first.
     std::vector<std::vector<std::string>> SetItemTexts() const
     {
         std::vector<std::vector<std::string>> sets;
@@ -89,6 +89,8 @@ protected:
                 std::string value = std::to_string(binding.value.number);
                 if (binding.value.type == snmp::asn::OctetString)
                     value = "0x" + Hex(binding.value.bytes);
+                if (binding.value.type == snmp::asn::IpAddress)
+                    value = Dotted(binding.value.bytes);
                 set.push_back(OidToText(binding.name) + "=" + value);
             }
             sets.push_back(set);
@@ -96,20 +98,24 @@ protected:
         return sets;
     }
 
-    // The IpAddress values of every SET the device received, oldest first, each as its octets
-    // in decimal joined by dots ("10.2.2.10"), whatever their number.
+    // The IpAddress values of every SET the device received, oldest first, each dotted.
     std::vector<std::string> SentAddresses() const
     {
         std::vector<std::string> addresses;
         for (const auto& request : Sets())
             for (const auto& binding : request.bindings)
-                if (binding.value.type == snmp::asn::IpAddress) {
-                    std::string text;
-                    for (unsigned char octet : binding.value.bytes)
-                        text += (text.empty() ? "" : ".") + std::to_string(octet);
-                    addresses.push_back(text);
-                }
+                if (binding.value.type == snmp::asn::IpAddress)
+                    addresses.push_back(Dotted(binding.value.bytes));
         return addresses;
+    }
+
+    // An IpAddress value's octets in decimal joined by dots ("10.2.2.10"), whatever their number.
+    static std::string Dotted(const std::string& octets)
+    {
+        std::string text;
+        for (unsigned char octet : octets)
+            text += (text.empty() ? "" : ".") + std::to_string(octet);
+        return text;
     }
 
     // The device's log and the user's messages cleared: what follows is what a step did.

@@ -4,7 +4,8 @@
 // from its first or its second request on. The device then answers again and the operator
 // presses the write untouched in the next handler. It must send nothing of the item read before
 // and say the read's failure, never "nothing changed" from a comparison with another item's
-// values. After a whole pick the write does exactly what it always did.
+// values. After a whole pick the write does exactly what it always did. A write that sends
+// nothing the pick reads does after a failed pick what it does after a whole one.
 
 #include <functional>
 #include <string>
@@ -26,7 +27,9 @@ struct FailedPickCase {
     const char* name;
     const char* model;
     std::function<QDialog&()> dialog;
-    std::function<void()> fill;   // the device's values before the showing: the two items differ
+    // The device's values before the showing (the two items differ); a form that keeps its
+    // pick from the showing before is set back here, so that each showing shows the same item.
+    std::function<void()> fill;
     std::function<void()> pick;   // the operator's pick of another item, as the window makes it
     std::function<void()> write;  // the write, pressed untouched
     QString failure;              // what the write says after a failed pick
@@ -34,6 +37,20 @@ struct FailedPickCase {
     // may name the model's interface numbers), and what it says.
     std::function<SetTexts()> wholeSets;
     QStringList wholeSays;
+    // What the operator opens after the showing, before the pick (another page of the form, whose
+    // showing reads the list): part of the form shown whole. None by default.
+    std::function<void()> open = {};
+    // For a write of many long SETs, a check of them in the test's own terms instead of wholeSets.
+    std::function<void()> wholeCheck = {};
+    // What the write says after a pick refused with genErr, where that differs from `failure`:
+    // a pick of several reads whose later read, not stopped by a refusal as by silence, failed
+    // with its own text (empty: `failure`).
+    QString failureAtGenErr = {};
+    // The form keeps the pick's failed read silent (no message box): nothing to see at the pick.
+    bool silentPick = false;
+    // The write sends nothing the pick reads (the device's own settings, the operator's choices):
+    // after a failed pick it does what it does after a whole one, and `failure` is not used.
+    bool apartFromThePick = false;
 };
 
 namespace failed_pick {
@@ -60,6 +77,19 @@ inline devicesim::Faults FaultsOf(const Failure& failure)
     return faults;
 }
 
+// A case whose form says nothing when the pick's read fails.
+inline FailedPickCase SilentPick(FailedPickCase c)
+{
+    c.silentPick = true;
+    return c;
+}
+// A case whose write sends nothing the pick reads.
+inline FailedPickCase ApartFromThePick(FailedPickCase c)
+{
+    c.apartFromThePick = true;
+    return c;
+}
+
 }  // namespace failed_pick
 
 template <typename Fixture>
@@ -77,8 +107,7 @@ protected:
             EXPECT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
-            EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+            CheckWhole(c);
             c.dialog().reject();
         }
         for (const failed_pick::Failure& failure : failed_pick::Failures) {
@@ -89,17 +118,34 @@ protected:
             this->agent->SetFaults(failed_pick::FaultsOf(failure));
             this->ExpectSilentAgent();
             c.pick();
-            ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            if (!c.silentPick) {
+                ASSERT_FALSE(this->user.MessageTexts().isEmpty()) << "the pick's read did not fail";
+            }
             this->agent->SetFaults({});
             this->Forget();
             platform::ui::RunHandler(c.write);
-            EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
-            EXPECT_EQ(this->user.MessageTexts(), QStringList{c.failure});
+            if (c.apartFromThePick) {
+                CheckWhole(c);
+            } else {
+                EXPECT_TRUE(this->Sets().empty()) << this->Sets().size() << " SETs";
+                const bool ownGenErrText = failure.genErr && !c.failureAtGenErr.isEmpty();
+                EXPECT_EQ(this->user.MessageTexts(), QStringList{ownGenErrText ? c.failureAtGenErr : c.failure});
+            }
             c.dialog().reject();
         }
     }
 
 private:
+    // What the write sent and said is what it does after a whole pick.
+    void CheckWhole(const FailedPickCase& c)
+    {
+        if (c.wholeCheck)
+            c.wholeCheck();
+        else
+            EXPECT_EQ(this->SetItemTexts(), c.wholeSets());
+        EXPECT_EQ(this->user.MessageTexts(), c.wholeSays);
+    }
+
     // A device of the case's model with its values, the form shown whole on it; log and
     // messages cleared.
     void Show(const FailedPickCase& c)
@@ -109,6 +155,8 @@ private:
         c.fill();
         c.dialog().show();
         ASSERT_TRUE(c.dialog().isVisible());
+        if (c.open)
+            c.open();
         ASSERT_TRUE(this->user.MessageTexts().isEmpty()) << this->user.MessageTexts().join(" | ").toStdString();
         this->Forget();
     }

@@ -18,6 +18,10 @@
 #include "dialogs/common/DeviceDialog.h"
 #include "dialogs/common/PortChoice.h"
 #include "dialogs/system/SystemGeneralInfo.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/UserDialogs.h"
+#include "snmp/ui/ReadFills.h"
+#include "tests/snmp_ui/OperatorActs.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/system/SystemDialogTest.h"
 
@@ -37,6 +41,47 @@ public:
     QComboBox* List;
     int shows = 0;
     int changes = 0;
+};
+
+// A list of names that its own pick reads again (a profile list): the read fills the list, and
+// a read that fails empties it. Another list picks without reading.
+const screen::FilledBy PickReads[] = {
+    {.read = "names", .controls = {"NameCombo"}, .failure = "Get names failed."},
+};
+
+class PickDialog : public TDeviceDialog {
+public:
+    PickDialog() : TDeviceDialog(nullptr, "PickDialog", "Pick")
+    {
+        Names = AddCombo("NameCombo", {"a", "b"}, [this] { ReadNames(); });
+        Other = AddCombo("OtherCombo", {"x", "y"}, [] {});
+    }
+    void FormShow() override { fills.Showing(); }
+    void ReadNames()
+    {
+        Names->clear();
+        if (!readWhole) {
+            fills.Failed("names");
+            return;
+        }
+        Names->addItems({"a", "b"});
+        fills.Filled("names");
+    }
+    // A write of the name shown: what the operator is told, "sent" when it went on.
+    QStringList Write(platform::ui::UserDialogRecorder& user)
+    {
+        user.Clear();
+        platform::ui::RunHandler([this] {
+            fills.StandOn({"NameCombo"});
+            platform::ui::ShowMessage("sent");
+        });
+        return user.MessageTexts();
+    }
+
+    QComboBox* Names;
+    QComboBox* Other;
+    bool readWhole = true;
+    screen::ReadFills fills{*this, PickReads};
 };
 
 class DialogBaseTest : public SystemDialogTest {};
@@ -101,6 +146,41 @@ TEST_F(DialogBaseTest, GeneralInformationFieldsShowWhatTheDeviceHoldsWhole)
         EXPECT_GE(field->contentsRect().width() - field->textMargins().left() - field->textMargins().right(), needed)
             << field->objectName().toStdString() << ": " << field->text().toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The operator's pick comes before the handler it runs, though the list's other watchers hear of
+// it after: a list that the pick's own read emptied is no choice of the operator's.
+TEST_F(DialogBaseTest, APickIsNoChoiceOfWhatItsOwnHandlerLeft)
+{
+    PickDialog dialog;
+    dialog.show();
+    platform::ui::RunHandler([&] { dialog.ReadNames(); });
+    ASSERT_EQ(dialog.Write(user), QStringList{"sent"});
+
+    dialog.readWhole = false;
+    operator_acts::Choose(*dialog.Names, 1);
+    EXPECT_EQ(dialog.Write(user), QStringList{"Get names failed."});
+    // A pick in another list changes nothing of it.
+    operator_acts::Choose(*dialog.Other, 1);
+    EXPECT_EQ(dialog.Write(user), QStringList{"Get names failed."});
+
+    // A whole read of a pick fills it; a choice of the operator's that runs no read of it is
+    // theirs.
+    dialog.readWhole = true;
+    operator_acts::Choose(*dialog.Names, 0);
+    EXPECT_EQ(dialog.Write(user), QStringList{"sent"});
+    platform::ui::RunHandler([&] {
+        dialog.readWhole = false;
+        dialog.ReadNames();
+    });
+    ASSERT_EQ(dialog.Write(user), QStringList{"Get names failed."});
+    dialog.Names->addItems({"c"});
+    dialog.Names->setCurrentIndex(0);
+    EXPECT_EQ(dialog.Write(user), QStringList{"sent"});
 }
 
 }  // namespace
