@@ -21,8 +21,8 @@ constexpr const char* NoProfileText = "No multicast profile existed.";
 
 const screen::FilledBy Reads[] = {
     {.read = "profiles",
-     .controls = {"StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3", "EndIPEdit3",
-                  "StartIPEdit4", "EndIPEdit4"},
+     .controls = {"ProfileNameComboBox", "StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3",
+                  "EndIPEdit3", "StartIPEdit4", "EndIPEdit4"},
      .failure = screen::TableReadFailedText()},
 };
 
@@ -57,7 +57,6 @@ void TMulticastProfileConfigurationDialog::ProfileNameComboBoxChange() { Refresh
 void TMulticastProfileConfigurationDialog::RefreshButtonClick()
 {
     screen::BeginDeviceHandler();
-    names_.Begin();
     const auto listed = mcprofile::ListMulticastProfiles();
     if (!listed) {
         // A read that failed offers no name of an earlier one to write to or delete.
@@ -79,16 +78,14 @@ void TMulticastProfileConfigurationDialog::RefreshButtonClick()
         ShowAddresses(rows[static_cast<size_t>(selected)]);
     if (rows.empty())
         ClearAddresses();
-    names_.Ended({});
     fills_->Filled("profiles");
 }
 
 void TMulticastProfileConfigurationDialog::ApplyButtonClick()
 {
     // After a read that failed no name is listed, which says nothing of the device's profiles.
-    names_.StandOn();
-    fills_->StandOn({"StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3", "EndIPEdit3",
-                     "StartIPEdit4", "EndIPEdit4"});
+    fills_->StandOn({"ProfileNameComboBox", "StartIPEdit1", "EndIPEdit1", "StartIPEdit2", "EndIPEdit2", "StartIPEdit3",
+                     "EndIPEdit3", "StartIPEdit4", "EndIPEdit4"});
     const std::string name = ShownProfile();
     if (name.empty()) {
         platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);
@@ -109,7 +106,7 @@ void TMulticastProfileConfigurationDialog::ApplyButtonClick()
 
 void TMulticastProfileConfigurationDialog::DeleteButtonClick()
 {
-    names_.StandOnListedRow();
+    fills_->StandOn({"ProfileNameComboBox"});
     const std::string name = ShownProfile();
     if (name.empty()) {
         platform::ui::ShowMessage(multicast_profile_configuration::NoProfileText);

@@ -8,7 +8,6 @@
 #include "dialogs/common/ProfileListDialog.h"
 #include "dialogs/multicast/MulticastProfileValues.h"
 #include "snmp/ui/ReadFills.h"
-#include "snmp/ui/TableScreen.h"
 
 class TMulticastProfileConfigurationDialog : public TProfileListDialog, public mcprofile::GroupAddressControls {
     Q_OBJECT
@@ -28,10 +27,7 @@ public slots:
     void AddButtonClick() override;
 
 private:
-    // The names and the shown profile's addresses come from one read: a write stands on it. The
-    // names are the list the operator picks from: a write stands on the list's read, whatever
-    // was picked since.
-    screen::ListedRead names_;
+    // The names and the shown profile's addresses come from one read: a write stands on it.
     std::unique_ptr<screen::ReadFills> fills_;
 };
 
