@@ -22,9 +22,9 @@
 //
 // A read that failed leaves controls that show no device's value: a blank, a control no read
 // has filled yet (the form's own first item), after a failed read of another row (a port or
-// profile picked) every control, or in a write of the whole row the values of an earlier read. Such a control is sent by no later write
-// unless the operator set it since (whatever value they chose: OperatorChanges): the write ends
-// with the read's failure before anything is sent.
+// profile picked) every control, or in a write of the whole row the values of an earlier read.
+// Such a control is sent by no later write unless the operator set it since (whatever value they
+// chose: OperatorChanges): the write ends with the read's failure before anything is sent.
 //
 // Each showing of the form starts with nothing read: when the program hides the form, every
 // field of a screen that has been read counts as left by a failed read (with the failure text of

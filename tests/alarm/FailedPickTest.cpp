@@ -5,29 +5,16 @@
 #include <QComboBox>
 
 #include "dialogs/alarm/AlarmProfileDlg.h"
-#include "snmp/PortIndex.h"
-#include "snmp/SharedOids.h"
 #include "tests/snmp_ui/DeviceDialogTest.h"
 #include "tests/snmp_ui/FailedPick.h"
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/OperatorActs.h"
-#include "tools/devicesim/InterfacesModule.h"
 
 namespace alarm_failed_pick {
 
 class AlarmFailedPickTest : public FailedPickTest<DeviceDialogTest> {
 protected:
     GlobalDialog<TAlarmProfileDialog> thresholds{AlarmProfileDialog};
-
-    void LineUp(int port)
-    {
-        devicesim::SetInterfaceStatus(agent->Mib(), static_cast<uint32_t>(std::stoi(PortIfIndexText(port))), 1, 1);
-    }
-    static SetTexts DownAndUp(int port)
-    {
-        const std::string admin = OidToText(devicesim::ParseOid(IfAdminStatusOid + PortIfIndexText(port)));
-        return {{admin + "=2"}, {admin + "=1"}};
-    }
 };
 
 TEST_F(AlarmFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfThePortReadBefore)
@@ -52,7 +39,7 @@ TEST_F(AlarmFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfThePort
                              },
                              [this] { operator_acts::Choose(*thresholds->AlarmProfileComboBox, 1); },
                              [this, apply = tab.apply] { ((*thresholds).*apply)(); },
-                             "Get alarm profile information failed!", [] { return DownAndUp(1); },
+                             "Get alarm profile information failed!", [] { return LineDownAndUp(1); },
                              {"Nothing changed."}});
         }
     }

@@ -16,7 +16,6 @@
 #include "tests/snmp_ui/GlobalDialog.h"
 #include "tests/snmp_ui/OperatorActs.h"
 #include "tools/devicesim/DslProfileModule.h"
-#include "tools/devicesim/InterfacesModule.h"
 
 namespace line_failed_pick {
 
@@ -36,16 +35,7 @@ protected:
     {
         agent->Mib().Set(devicesim::ParseOid(oid), snmp::AsnValue::MakeInteger(value));
     }
-    void LineUp(int port)
-    {
-        devicesim::SetInterfaceStatus(agent->Mib(), static_cast<uint32_t>(std::stoi(PortIfIndexText(port))), 1, 1);
-    }
     static std::string Text(const std::string& oid) { return OidToText(devicesim::ParseOid(oid)); }
-    static SetTexts DownAndUp(int port)
-    {
-        const std::string admin = Text(IfAdminStatusOid + PortIfIndexText(port));
-        return {{admin + "=2"}, {admin + "=1"}};
-    }
 };
 
 TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemReadBefore)
@@ -62,7 +52,7 @@ TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemR
              },
              [this] { operator_acts::Choose(*power->PowerManagementComboBox1, 1); },
              [this] { power->ApplyBtnClick(); }, "Get Power Management Information failed",
-             [] { return DownAndUp(1); }, {"Nothing Changed"}});
+             [] { return LineDownAndUp(1); }, {"Nothing Changed"}});
         cases.push_back(
             {"power management Force state", model, [this]() -> QDialog& { return *power; },
              [this] {
@@ -85,7 +75,7 @@ TEST_F(LineFailedPickTest, AWriteAfterAPickWhoseReadFailedSendsNothingOfTheItemR
                  LineUp(1);
              },
              [this] { operator_acts::Choose(*profile->LineProfileComboBox1, 1); },
-             [this] { profile->ApplyBtnClick(); }, "Get Line Profile failed", [] { return DownAndUp(1); },
+             [this] { profile->ApplyBtnClick(); }, "Get Line Profile failed", [] { return LineDownAndUp(1); },
              {"Nothing Changed"}});
     }
     for (const char* model : {"KWO_S_DC", "KWO_L_DC"}) {

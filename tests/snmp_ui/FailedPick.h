@@ -18,7 +18,11 @@
 
 #include "platform/snmp/Asn.h"
 #include "platform/ui/HandlerGuard.h"
+#include "snmp/PortIndex.h"
+#include "snmp/SharedOids.h"
+#include "snmp/Snmpunit.h"
 #include "tools/devicesim/DeviceSim.h"
+#include "tools/devicesim/InterfacesModule.h"
 
 // Each SET's items as "OID=value" texts, oldest first (DeviceDialogTest::SetItemTexts).
 using SetTexts = std::vector<std::vector<std::string>>;
@@ -133,6 +137,18 @@ protected:
             }
             c.dialog().reject();
         }
+    }
+
+    // The DSL line of `port` (0-based) up, so that a write that takes it down brings it back.
+    void LineUp(int port)
+    {
+        devicesim::SetInterfaceStatus(this->agent->Mib(), static_cast<uint32_t>(std::stoi(PortIfIndexText(port))), 1, 1);
+    }
+    // The two SETs of a write that takes the line of `port` down and brings it back up.
+    static SetTexts LineDownAndUp(int port)
+    {
+        const std::string admin = OidToText(devicesim::ParseOid(IfAdminStatusOid + PortIfIndexText(port)));
+        return {{admin + "=2"}, {admin + "=1"}};
     }
 
 private:
